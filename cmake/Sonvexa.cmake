@@ -1,0 +1,46 @@
+# Build helpers shared by every folder.
+include(GoogleTest)
+
+# sv_library(<target> [NUMERIC] [EXCLUDE <subdir>...] [DEPS <targets>...])
+# One static library from every source below the current folder. NUMERIC folders
+# keep floating-point results reproducible (no contraction into fused multiply-adds).
+function(sv_library target)
+  cmake_parse_arguments(SV "NUMERIC" "" "EXCLUDE;DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  foreach(sub IN LISTS SV_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
+  set(cpp ${sources})
+  list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+  if(cpp)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${SV_DEPS})
+    if(SV_NUMERIC)
+      target_compile_options(${target} PRIVATE -ffp-contract=off)
+    endif()
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${SV_DEPS})
+  endif()
+endfunction()
+
+# sv_tests(<folder> DEPS <targets>...)
+# One GoogleTest program per tests/<folder>, from every source below it.
+function(sv_tests folder)
+  cmake_parse_arguments(SV "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" name "test_${folder}")
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE -ffp-contract=off)
+  target_link_libraries(${name} PRIVATE sv_test_support ${SV_DEPS} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SV_AUDIO=null")
+endfunction()

@@ -1,0 +1,8 @@
+#pragma once
+
+/// A complex double as the vector routines and buffers store it: real part first.
+struct TOWRealComplex {
+    double Real;
+    double Imaginary;
+};
+static_assert(sizeof(TOWRealComplex) == 16);

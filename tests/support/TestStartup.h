@@ -1,0 +1,4 @@
+#pragma once
+
+/// Adds the start-up steps of the subsystems one test program needs; each test folder defines it.
+void AddTestStartupSteps();
