@@ -1,0 +1,8 @@
+#pragma once
+
+// The C signatures of every primitive, one header per family.
+
+#include "primitives/core/Complex.h"
+#include "primitives/core/Status.h"
+#include "primitives/memory/Memory.h"
+#include "primitives/real/Real.h"

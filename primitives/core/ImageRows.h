@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+/// Row y of an image whose rows lie step bytes apart; the offset is formed in pointer width so
+/// large images cannot overflow it.
+template <typename Pixel> Pixel *ImageRow(Pixel *base, std::int32_t step, std::int32_t y) {
+    using Byte = std::conditional_t<std::is_const_v<Pixel>, const std::uint8_t, std::uint8_t>;
+    auto *bytes = reinterpret_cast<Byte *>(base) + static_cast<std::ptrdiff_t>(step) * y;
+    return reinterpret_cast<Pixel *>(bytes);
+}

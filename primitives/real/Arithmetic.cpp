@@ -1,0 +1,148 @@
+// Vector-vector and vector-constant arithmetic on doubles and floats.
+#include "primitives/real/Real.h"
+
+#include "primitives/core/Checks.h"
+#include "primitives/core/ElementWise.h"
+#include "primitives/memory/ElementCopy.h"
+#include "primitives/memory/Memory.h"
+
+#include <bit>
+#include <limits>
+
+namespace {
+
+constexpr auto kAdd = [](auto a, auto b) { return a + b; };
+constexpr auto kMul = [](auto a, auto b) { return a * b; };
+
+// Adding or subtracting an exact 0 copies, so a -0.0 element keeps its sign.
+template <typename T> PrimitiveStatus addConstant(const T *src, T c, T *dst, std::int32_t n) {
+    if (c == T(0))
+        return CopyElements(src, dst, n);
+    return MapChecked(src, dst, n, [c](T x) { return x + c; });
+}
+
+template <typename T> PrimitiveStatus subtractConstant(const T *src, T c, T *dst, std::int32_t n) {
+    if (c == T(0))
+        return CopyElements(src, dst, n);
+    return MapChecked(src, dst, n, [c](T x) { return x - c; });
+}
+
+// A multiplier of exactly 1 copies and of exactly 0 zeroes, so an infinite element becomes 0.
+template <typename T>
+PrimitiveStatus multiplyConstant(const T *src, T c, T *dst, std::int32_t n,
+                                 PrimitiveStatus (*zero)(T *, std::int32_t)) {
+    const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
+    if (status != kPrimOk)
+        return status;
+    if (c == T(1))
+        return CopyElements(src, dst, n);
+    if (c == T(0))
+        return zero(dst, n);
+    MapElements(src, dst, n, [c](T x) { return x * c; });
+    return kPrimOk;
+}
+
+// Division by a constant multiplies by one reciprocal, computed once.
+template <typename T>
+PrimitiveStatus divideConstant(const T *src, T c, T *dst, std::int32_t n,
+                               PrimitiveStatus (*zero)(T *, std::int32_t)) {
+    const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
+    if (status != kPrimOk)
+        return status;
+    if (c == T(0))
+        return kPrimDivByZeroErr;
+    return multiplyConstant(src, static_cast<T>(1.0 / c), dst, n, zero);
+}
+
+// The quiet NaN a division of zero by zero stores.
+constexpr double kDivisionNaN = std::bit_cast<double>(0xFFF8000000000000ull);
+
+} // namespace
+
+extern "C" {
+
+PrimitiveStatus ippsAdd_64f(const double *a, const double *b, double *dst, std::int32_t n) {
+    return ZipChecked(a, b, dst, n, kAdd);
+}
+PrimitiveStatus ippsAdd_64f_I(const double *src, double *srcDst, std::int32_t n) {
+    return ZipChecked(src, srcDst, srcDst, n, kAdd);
+}
+PrimitiveStatus ippsSub_64f_I(const double *src, double *srcDst, std::int32_t n) {
+    return ZipChecked(src, srcDst, srcDst, n, [](double s, double d) { return d - s; });
+}
+PrimitiveStatus ippsSub_32f_I(const float *src, float *srcDst, std::int32_t n) {
+    return ZipChecked(src, srcDst, srcDst, n, [](float s, float d) { return d - s; });
+}
+PrimitiveStatus ippsMul_64f(const double *a, const double *b, double *dst, std::int32_t n) {
+    return ZipChecked(a, b, dst, n, kMul);
+}
+PrimitiveStatus ippsMul_64f_I(const double *src, double *srcDst, std::int32_t n) {
+    return ZipChecked(src, srcDst, srcDst, n, kMul);
+}
+PrimitiveStatus ippsMul_32f(const float *a, const float *b, float *dst, std::int32_t n) {
+    return ZipChecked(a, b, dst, n, kMul);
+}
+PrimitiveStatus ippsMul_32f_I(const float *src, float *srcDst, std::int32_t n) {
+    return ZipChecked(src, srcDst, srcDst, n, kMul);
+}
+
+PrimitiveStatus ippsDiv_64f_I(const double *src, double *srcDst, std::int32_t n) {
+    const PrimitiveStatus status = CheckVectorArgs(n, src, srcDst);
+    if (status != kPrimOk)
+        return status;
+    // Branch-free so the loop vectorises: a zero divisor selects the substitute value.
+    bool zeroDivisor = false;
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    for (std::int32_t i = 0; i < n; ++i) {
+        const double dividend = srcDst[i];
+        const double divisor = src[i];
+        const double substitute = dividend > 0.0 ? kInf : dividend == 0.0 ? kDivisionNaN : -kInf;
+        zeroDivisor |= divisor == 0.0;
+        srcDst[i] = divisor == 0.0 ? substitute : dividend / divisor;
+    }
+    return zeroDivisor ? kPrimDivByZero : kPrimOk;
+}
+
+PrimitiveStatus ippsAddC_64f(const double *src, double c, double *dst, std::int32_t n) {
+    return addConstant(src, c, dst, n);
+}
+PrimitiveStatus ippsAddC_64f_I(double c, double *srcDst, std::int32_t n) {
+    return addConstant<double>(srcDst, c, srcDst, n);
+}
+PrimitiveStatus ippsSubC_64f(const double *src, double c, double *dst, std::int32_t n) {
+    return subtractConstant(src, c, dst, n);
+}
+PrimitiveStatus ippsSubC_64f_I(double c, double *srcDst, std::int32_t n) {
+    return subtractConstant<double>(srcDst, c, srcDst, n);
+}
+PrimitiveStatus ippsMulC_64f(const double *src, double c, double *dst, std::int32_t n) {
+    return multiplyConstant(src, c, dst, n, ippsZero_64f);
+}
+PrimitiveStatus ippsMulC_64f_I(double c, double *srcDst, std::int32_t n) {
+    return multiplyConstant<double>(srcDst, c, srcDst, n, ippsZero_64f);
+}
+PrimitiveStatus ippsMulC_32f(const float *src, float c, float *dst, std::int32_t n) {
+    return multiplyConstant(src, c, dst, n, ippsZero_32f);
+}
+PrimitiveStatus ippsMulC_32f_I(float c, float *srcDst, std::int32_t n) {
+    return multiplyConstant<float>(srcDst, c, srcDst, n, ippsZero_32f);
+}
+PrimitiveStatus ippsDivC_64f(const double *src, double c, double *dst, std::int32_t n) {
+    return divideConstant(src, c, dst, n, ippsZero_64f);
+}
+PrimitiveStatus ippsDivC_64f_I(double c, double *srcDst, std::int32_t n) {
+    return divideConstant<double>(srcDst, c, srcDst, n, ippsZero_64f);
+}
+PrimitiveStatus ippsDivC_32f_I(float c, float *srcDst, std::int32_t n) {
+    return divideConstant<float>(srcDst, c, srcDst, n, ippsZero_32f);
+}
+PrimitiveStatus ippsSubCRev_64f(const double *src, double c, double *dst, std::int32_t n) {
+    return MapChecked(src, dst, n, [c](double x) { return c - x; });
+}
+PrimitiveStatus ippsSubCRev_64f_I(double c, double *srcDst, std::int32_t n) {
+    return MapChecked<double>(srcDst, srcDst, n, [c](double x) { return c - x; });
+}
+PrimitiveStatus ippsSubCRev_32f_I(float c, float *srcDst, std::int32_t n) {
+    return MapChecked<float>(srcDst, srcDst, n, [c](float x) { return c - x; });
+}
+}
