@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+namespace platform {
+
+/// One argument of Format: an integer (signed or unsigned), a float or a text.
+class FormatArg {
+public:
+    template <class T>
+    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)FormatArg(T value) {
+        if constexpr (std::is_signed_v<T>)
+            value_ = static_cast<int64_t>(value);
+        else
+            value_ = static_cast<uint64_t>(value);
+    }
+    FormatArg(double value) : value_(value) {}
+    FormatArg(std::string_view text) : value_(text) {}
+    FormatArg(const std::string &text) : value_(std::string_view(text)) {}
+    FormatArg(const char *text) : value_(std::string_view(text)) {}
+    FormatArg(bool) = delete;
+
+    /// The held value.
+    const std::variant<int64_t, uint64_t, double, std::string_view> &Value() const {
+        return value_;
+    }
+
+private:
+    std::variant<int64_t, uint64_t, double, std::string_view> value_;
+};
+
+/// Formats as the original platform does: %s, %d, %u (unsigned 32-bit), %x (upper-case hex of the
+/// 32-bit pattern), %g (general, 15 digits), %f (fixed, 2 decimals), %e and %%, each with optional
+/// '-', width and precision. Raises EConvertError for a bad format or argument.
+std::string Format(std::string_view format, std::initializer_list<FormatArg> args);
+
+} // namespace platform

@@ -1,0 +1,70 @@
+#include "platform/rtl/Format.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/NumberText.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace platform;
+
+TEST(Format, PrintsAsTheOriginalPlatform) {
+    struct Case {
+        std::string expected, actual;
+    };
+    const Case cases[] = {
+        {"Can't open audio device. - 4294967295 - FFFFFFFF",
+         Format("%s - %u - %x", {"Can't open audio device.", -1, -1})},
+        {"2 - 2 - 1F", Format("%d - %u - %x", {2, 2u, 31})},
+        {"4294967295", Format("%u", {0xFFFFFFFFu})},
+        {"-5|   -5|-5   |005", Format("%d|%5d|%-5d|%.3d", {-5, -5, -5, 5})},
+        {"-9223372036854775808", Format("%d", {std::numeric_limits<int64_t>::min()})},
+        {"100000000", Format("%x", {int64_t(1) << 32})},
+        {"50 db|1.50|3.14159|0.67", Format("%g db|%f|%.5f|%.2f", {50.0, 1.5, M_PI, 2.0 / 3})},
+        {"0.5|1E20|1.5E-7|0.0001|1.23456789012346E17",
+         Format("%g|%g|%g|%g|%g", {0.5, 1e20, 1.5e-7, 0.0001, 123456789012345678.0})},
+        {"1.00000000000000E+003", Format("%e", {1000.0})},
+        {"100% ab  |  x", Format("100%% %-4.2s|%3s", {"abc", "x"})},
+        {"NAN INF -INF 0.00", Format("%g %f %g %f", {NAN, INFINITY, -INFINITY, -0.001})},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.expected, c.actual);
+}
+
+TEST(Format, RejectsBadFormatsAndArguments) {
+    EXPECT_THROW(Format("%d", {"text"}), EConvertError);
+    EXPECT_THROW(Format("%s", {1}), EConvertError);
+    EXPECT_THROW(Format("%f", {1}), EConvertError);
+    EXPECT_THROW(Format("%d %d", {1}), EConvertError);
+    EXPECT_THROW(Format("%z", {1}), EConvertError);
+    EXPECT_THROW(Format("%", {1}), EConvertError);
+}
+
+TEST(NumberText, FloatTextUsesAPointAndFifteenDigits) {
+    EXPECT_EQ("528", FloatToStr(528.0));
+    EXPECT_EQ("0.1", FloatToStr(0.1));
+    EXPECT_EQ("-2.5", FloatToStr(-2.5));
+    EXPECT_EQ("0", FloatToStr(-0.0));
+    EXPECT_EQ("0.333333333333333", FloatToStr(1.0 / 3));
+    EXPECT_EQ("1E15", FloatToStr(1e15));
+    EXPECT_EQ("123456789012345", FloatToStr(123456789012345.0));
+    EXPECT_EQ("42", IntToStr(42));
+    EXPECT_EQ("-9223372036854775808", IntToStr(std::numeric_limits<int64_t>::min()));
+}
+
+TEST(NumberText, StrToFloatAcceptsDecimalTextOnly) {
+    const std::pair<const char *, double> valid[] = {
+        {"528.00", 528.0}, {" -1.5e3 ", -1500.0}, {"+.5", 0.5}, {"5.", 5.0}, {"1E-400", 0.0}};
+    for (const auto &[text, value] : valid)
+        EXPECT_EQ(value, StrToFloat(text)) << text;
+    for (const char *text :
+         {"", " ", "1,5", "abc", "1e", "--1", "1.5x", "inf", "nan", "0x10", "1e999", "."}) {
+        EXPECT_FALSE(TryStrToFloat(text)) << text;
+        EXPECT_THROW(StrToFloat(text), EConvertError) << text;
+    }
+    try {
+        StrToFloat("1,5");
+    } catch (const EConvertError &e) {
+        EXPECT_EQ("'1,5' is not a valid floating point value", e.Message());
+    }
+}
