@@ -4,5 +4,7 @@
 
 #include "primitives/core/Complex.h"
 #include "primitives/core/Status.h"
+#include "primitives/complex/ComplexVector.h"
+#include "primitives/explog/ExpLog.h"
 #include "primitives/memory/Memory.h"
 #include "primitives/real/Real.h"
