@@ -19,8 +19,8 @@ inline void ZipElements(const In *a, const In *b, Out *dst, std::int32_t n, Op o
 }
 
 /// Checks the arguments (-8, then -6) and on success maps src into dst.
-template <typename T, typename Op>
-PrimitiveStatus MapChecked(const T *src, T *dst, std::int32_t n, Op op) {
+template <typename In, typename Out, typename Op>
+PrimitiveStatus MapChecked(const In *src, Out *dst, std::int32_t n, Op op) {
     const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
     if (status == kPrimOk)
         MapElements(src, dst, n, op);

@@ -1,0 +1,85 @@
+#include "primitives/convert/Convert.h"
+#include "primitives/convert/Rounding.h"
+
+#include "primitives/core/ElementWise.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+template <typename Out> auto Cast() {
+    return [](auto x) { return static_cast<Out>(x); };
+}
+
+constexpr double kInt32Min = -2147483648.0;
+constexpr double kInt32Max = 2147483647.0;
+// Beyond this scale every finite double saturates or vanishes, in extended precision too.
+constexpr std::int32_t kScaleReach = 16000;
+
+// x * 2^-scale to Int32. Scale 0 stays in double; otherwise the factor is exact in extended
+// precision, so 0 times a huge factor stays 0.
+template <typename Real>
+PrimitiveStatus ToInt32(const Real *src, std::int32_t *dst, std::int32_t len,
+                        std::int32_t roundMode, std::int32_t scale, double upper) {
+    const bool nearest = roundMode == kRoundNearest;
+    if (scale == 0) {
+        return MapChecked(src, dst, len, [=](Real x) {
+            return RoundSaturate<std::int32_t, double>(x, kInt32Min, upper, nearest);
+        });
+    }
+    const long double factor = std::ldexp(1.0L, -std::clamp(scale, -kScaleReach, kScaleReach));
+    return MapChecked(src, dst, len, [=](Real x) {
+        return RoundSaturate<std::int32_t, long double>(x * factor, kInt32Min, upper, nearest);
+    });
+}
+
+} // namespace
+
+PrimitiveStatus ippsConvert_16s64f_Sfs(const std::int16_t *src, double *dst, std::int32_t len,
+                                       std::int32_t scale) {
+    const int exponent = -std::clamp(scale, -1008, 1022);
+    return MapChecked(src, dst, len, [exponent](std::int16_t x) {
+        return std::ldexp(static_cast<double>(x), exponent);
+    });
+}
+
+PrimitiveStatus ippsConvert_32s64f(const std::int32_t *src, double *dst, std::int32_t len) {
+    return MapChecked(src, dst, len, Cast<double>());
+}
+
+PrimitiveStatus ippsConvert_32s32f(const std::int32_t *src, float *dst, std::int32_t len) {
+    return MapChecked(src, dst, len, Cast<float>());
+}
+
+PrimitiveStatus ippsConvert_32f64f(const float *src, double *dst, std::int32_t len) {
+    return MapChecked(src, dst, len, Cast<double>());
+}
+
+PrimitiveStatus ippsConvert_8s16s(const std::int8_t *src, std::int16_t *dst, std::int32_t len) {
+    return MapChecked(src, dst, len, Cast<std::int16_t>());
+}
+
+PrimitiveStatus ippsConvert_64f32f(const double *src, float *dst, std::int32_t len) {
+    return MapChecked(src, dst, len, [](double x) {
+        if (x >= static_cast<double>(FLT_MAX)) {
+            return FLT_MAX;
+        }
+        if (x <= -static_cast<double>(FLT_MAX)) {
+            return -FLT_MAX;
+        }
+        return static_cast<float>(x);
+    });
+}
+
+PrimitiveStatus ippsConvert_64f32s_Sfs(const double *src, std::int32_t *dst, std::int32_t len,
+                                       std::int32_t roundMode, std::int32_t scale) {
+    return ToInt32(src, dst, len, roundMode, scale, kInt32Max);
+}
+
+// Every float at or above 2^31 saturates; below it the floats convert exactly.
+PrimitiveStatus ippsConvert_32f32s_Sfs(const float *src, std::int32_t *dst, std::int32_t len,
+                                       std::int32_t roundMode, std::int32_t scale) {
+    return ToInt32(src, dst, len, roundMode, scale, scale == 0 ? 2147483648.0 : kInt32Max);
+}
