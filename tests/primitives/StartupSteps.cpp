@@ -1,3 +1,5 @@
 #include "tests/support/TestStartup.h"
 
-void AddTestStartupSteps() {}
+#include "primitives/bind/PrimitiveStartup.h"
+
+void AddTestStartupSteps() { AddPrimitiveStartupSteps(); }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// Binds ippGetCpuType; run by LoadIppsLibraries.
+void BindLoaderPrimitives();
+
+/// The seven start-up binders; each fills its own slots once.
+void BindNormL2Primitive();
+void BindVectorPrimitives();
+void BindMiscPrimitives();
+void BindResizePrimitives();
+void BindIntegerPrimitives();
+void BindRampPrimitive();
+void BindWaveAndFilterPrimitives();
+
+/// Where a slot's routine came from.
+enum class SlotSource { Library, Own, NotBuilt, Empty };
+
+/// One bound slot, as the listing shows it.
+struct SlotRecord {
+    std::string binder;
+    std::string lookup; // "Signal", "Image" or "Core"
+    std::string name;
+    SlotSource source;
+};
+
+/// Every slot bound so far, in binding order.
+std::vector<SlotRecord> SlotListing();
+
+/// Points every slot that holds a library routine back at its own routine; run before the
+/// libraries are released so no slot is left pointing into unmapped code.
+void RestoreOwnRoutines();
+
+/// Text name of a source ("library", "own", "not built", "empty").
+const char *SlotSourceName(SlotSource source);

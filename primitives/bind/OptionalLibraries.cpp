@@ -1,0 +1,58 @@
+#include "primitives/bind/OptionalLibraries.h"
+
+#include "primitives/bind/Binders.h"
+
+platform::HMODULE IppiModule = nullptr;
+platform::HMODULE IppccModule = nullptr;
+platform::HMODULE IppsModule = nullptr;
+platform::HMODULE IppCoreModule = nullptr;
+
+namespace {
+
+platform::FARPROC lookUp(platform::HMODULE module, const char *name) {
+    return module ? platform::GetProcAddress(module, name) : nullptr;
+}
+
+// The handle is cleared as well, so no lookup can reach a released library.
+void release(platform::HMODULE &module) {
+    if (module)
+        platform::FreeLibrary(module);
+    module = nullptr;
+}
+
+} // namespace
+
+platform::FARPROC GetIppsProcAddress(const char *name) {
+    return lookUp(IppsModule, name);
+}
+
+platform::FARPROC GetIppiProcAddress(const char *name) {
+    if (platform::FARPROC found = lookUp(IppiModule, name))
+        return found;
+    return lookUp(IppccModule, name);
+}
+
+platform::FARPROC GetIppCoreProcAddress(const char *name) {
+    return lookUp(IppCoreModule, name);
+}
+
+void LoadIppiLibraries() {
+    IppiModule = platform::LoadLibraryW(L"ippi-5.1.dll");
+    IppccModule = platform::LoadLibraryW(L"ippcc-5.1.dll");
+}
+
+void LoadIppsLibraries() {
+    IppsModule = platform::LoadLibraryW(L"ipps-5.1.dll");
+    IppCoreModule = platform::LoadLibraryW(L"ippcore-5.1.dll");
+    BindLoaderPrimitives();
+}
+
+void FreeIppsLibraries() {
+    release(IppCoreModule);
+    release(IppsModule);
+}
+
+void FreeIppiLibraries() {
+    release(IppccModule);
+    release(IppiModule);
+}

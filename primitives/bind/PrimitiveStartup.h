@@ -1,0 +1,8 @@
+#pragma once
+
+/// Adds the primitive library's start-up steps: the optional libraries (released at shutdown,
+/// after every later subsystem has shut down) and the binders that fill every slot.
+void AddPrimitiveStartupSteps();
+
+/// Runs the seven binders in their start-up order.
+void RunPrimitiveBinders();
