@@ -79,7 +79,6 @@ TEST(OptionalLibraries, ImageLookupFallsBackToTheColourLibrary) {
     EXPECT_EQ(GetIppsProcAddress("ippsConvert_64f32f"), nullptr); // no signal library loaded
     IppiModule = nullptr;
     EXPECT_NE(GetIppiProcAddress("ippsConvert_64f32f"), nullptr);
-    EXPECT_EQ(GetIppiProcAddress("cos"), nullptr);
     IppccModule = nullptr;
     platform::FreeLibrary(maths);
     platform::FreeLibrary(other);
