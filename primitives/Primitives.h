@@ -8,3 +8,4 @@
 #include "primitives/explog/ExpLog.h"
 #include "primitives/memory/Memory.h"
 #include "primitives/real/Real.h"
+#include "primitives/waveform/Waveform.h"
