@@ -6,6 +6,7 @@
 #include "primitives/core/Status.h"
 #include "primitives/complex/ComplexVector.h"
 #include "primitives/explog/ExpLog.h"
+#include "primitives/integer/Integer.h"
 #include "primitives/memory/Memory.h"
 #include "primitives/real/Real.h"
 #include "primitives/waveform/Waveform.h"

@@ -1,0 +1,117 @@
+// Scaled add, subtract, multiply and divide of 32-bit and 8-bit integer vectors.
+#include "primitives/integer/Integer.h"
+
+#include "primitives/integer/ScaledLoops.h"
+#include "primitives/memory/ElementCopy.h"
+#include "primitives/memory/Memory.h"
+
+namespace {
+
+using I64 = std::int64_t;
+
+// Adding 0 or multiplying by 1 unscaled changes nothing: a copy, or no work in place.
+PrimitiveStatus unchanged(const std::int32_t *src, std::int32_t *dst, std::int32_t n) {
+    if (src == dst)
+        return CheckVectorArgs(n, dst);
+    return CopyElements(src, dst, n);
+}
+
+PrimitiveStatus addConstant(const std::int32_t *src, I64 c, std::int32_t *dst, std::int32_t n,
+                            std::int32_t s) {
+    if (c == 0 && s == 0)
+        return unchanged(src, dst, n);
+    return ScaledMap(src, dst, n, s, [c](I64 x) { return x + c; });
+}
+
+PrimitiveStatus multiplyConstant(const std::int32_t *src, I64 c, std::int32_t *dst, std::int32_t n,
+                                 std::int32_t s) {
+    if (c == 0)
+        return src ? ippsZero_32s(dst, n) : kPrimNullPtr;
+    if (c == 1 && s == 0)
+        return unchanged(src, dst, n);
+    return ScaledMap(src, dst, n, s, [c](I64 x) { return x * c; });
+}
+
+} // namespace
+
+extern "C" {
+
+PrimitiveStatus ippsAdd_32s_ISfs(const std::int32_t *src, std::int32_t *srcDst, std::int32_t n,
+                                 std::int32_t s) {
+    return ScaledZip(src, srcDst, srcDst, n, s, kExactSum);
+}
+PrimitiveStatus ippsSub_32s_ISfs(const std::int32_t *src, std::int32_t *srcDst, std::int32_t n,
+                                 std::int32_t s) {
+    return ScaledZip(src, srcDst, srcDst, n, s, [](I64 a, I64 b) { return b - a; });
+}
+PrimitiveStatus ippsMul_32s_ISfs(const std::int32_t *src, std::int32_t *srcDst, std::int32_t n,
+                                 std::int32_t s) {
+    return ScaledZip(src, srcDst, srcDst, n, s, kExactProduct);
+}
+
+PrimitiveStatus ippsDiv_32s_ISfs(const std::int32_t *src, std::int32_t *srcDst, std::int32_t n,
+                                 std::int32_t s) {
+    const PrimitiveStatus status = CheckVectorArgs(n, src, srcDst);
+    if (status != kPrimOk)
+        return status;
+    constexpr I64 lo = kLowest<std::int32_t>, hi = kHighest<std::int32_t>;
+    bool zeroDivisor = false;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const I64 dividend = srcDst[i];
+        if (src[i] == 0) {
+            zeroDivisor = true;
+            srcDst[i] = static_cast<std::int32_t>(dividend == 0 ? 0 : dividend < 0 ? lo : hi);
+        } else {
+            srcDst[i] = static_cast<std::int32_t>(ScaledQuotient<lo, hi>(dividend, src[i], s));
+        }
+    }
+    return zeroDivisor ? kPrimDivByZero : kPrimOk;
+}
+
+PrimitiveStatus ippsAddC_32s_ISfs(std::int32_t c, std::int32_t *srcDst, std::int32_t n,
+                                  std::int32_t s) {
+    return addConstant(srcDst, c, srcDst, n, s);
+}
+PrimitiveStatus ippsAddC_32s_Sfs(const std::int32_t *src, std::int32_t c, std::int32_t *dst,
+                                 std::int32_t n, std::int32_t s) {
+    return addConstant(src, c, dst, n, s);
+}
+PrimitiveStatus ippsSubC_32s_ISfs(std::int32_t c, std::int32_t *srcDst, std::int32_t n,
+                                  std::int32_t s) {
+    return addConstant(srcDst, -I64{c}, srcDst, n, s);
+}
+PrimitiveStatus ippsSubC_32s_Sfs(const std::int32_t *src, std::int32_t c, std::int32_t *dst,
+                                 std::int32_t n, std::int32_t s) {
+    return addConstant(src, -I64{c}, dst, n, s);
+}
+PrimitiveStatus ippsSubCRev_32s_Sfs(const std::int32_t *src, std::int32_t c, std::int32_t *dst,
+                                    std::int32_t n, std::int32_t s) {
+    return ScaledMap(src, dst, n, s, [c](I64 x) { return c - x; });
+}
+PrimitiveStatus ippsSubCRev_32s_ISfs(std::int32_t c, std::int32_t *srcDst, std::int32_t n,
+                                     std::int32_t s) {
+    return ippsSubCRev_32s_Sfs(srcDst, c, srcDst, n, s);
+}
+PrimitiveStatus ippsMulC_32s_ISfs(std::int32_t c, std::int32_t *srcDst, std::int32_t n,
+                                  std::int32_t s) {
+    return multiplyConstant(srcDst, c, srcDst, n, s);
+}
+PrimitiveStatus ippsMulC_32s_Sfs(const std::int32_t *src, std::int32_t c, std::int32_t *dst,
+                                 std::int32_t n, std::int32_t s) {
+    return multiplyConstant(src, c, dst, n, s);
+}
+
+PrimitiveStatus ippsAdd_8u_ISfs(const std::uint8_t *src, std::uint8_t *srcDst, std::int32_t n,
+                                std::int32_t s) {
+    return ScaledZip(src, srcDst, srcDst, n, s, kExactSum);
+}
+PrimitiveStatus ippsSub_8u_ISfs(const std::uint8_t *src, std::uint8_t *srcDst, std::int32_t n,
+                                std::int32_t s) {
+    return ScaledZip(src, srcDst, srcDst, n, s,
+                     [](I64 a, I64 b) { return b > a ? b - a : I64{0}; });
+}
+PrimitiveStatus ippsMul_8u_ISfs(const std::uint8_t *src, std::uint8_t *srcDst, std::int32_t n,
+                                std::int32_t s) {
+    return ScaledZip(src, srcDst, srcDst, n, s, kExactProduct);
+}
+}

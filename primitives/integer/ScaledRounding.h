@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+// Wide enough for every exact product and shifted quotient of 32-bit operands.
+__extension__ typedef __int128 Int128;
+
+/// v * 2^-s rounded to nearest with ties to even, clamped to [Lo, Hi]; v is an exact result
+/// of at most 63 bits.
+template <std::int64_t Lo, std::int64_t Hi>
+constexpr std::int64_t ScaleRound(std::int64_t v, std::int32_t s) {
+    if (s == 0)
+        return std::clamp(v, Lo, Hi);
+    if (s > 0) {
+        if (s > 62)
+            return 0; // |v| <= 2^62, so at most a tie at one half, which goes to 0
+        const std::int64_t half = std::int64_t{1} << (s - 1);
+        return std::clamp((v + half - 1 + ((v >> s) & 1)) >> s, Lo, Hi);
+    }
+    if (v == 0)
+        return 0;
+    if (s <= -32)
+        return v < 0 ? Lo : Hi;
+    // Clamping before the left shift gives the same result and cannot overflow.
+    return std::clamp(std::clamp(v, Lo, Hi) * (std::int64_t{1} << -s), Lo, Hi);
+}
+
+/// The exact quotient num / den rounded to nearest with ties to even; den is not 0.
+constexpr Int128 RoundedQuotient(Int128 num, Int128 den) {
+    Int128 quotient = num / den;
+    const Int128 remainder = num % den;
+    const Int128 twiceRemainder = remainder < 0 ? -2 * remainder : 2 * remainder;
+    const Int128 magnitude = den < 0 ? -den : den;
+    if (twiceRemainder > magnitude || (twiceRemainder == magnitude && (quotient & 1)))
+        quotient += (num < 0) == (den < 0) ? 1 : -1;
+    return quotient;
+}
+
+/// dividend * 2^-s / divisor rounded to nearest with ties to even, clamped to [Lo, Hi];
+/// divisor is not 0.
+template <std::int64_t Lo, std::int64_t Hi>
+constexpr std::int64_t ScaledQuotient(std::int64_t dividend, std::int64_t divisor, std::int32_t s) {
+    if (dividend == 0)
+        return 0;
+    if (s < -62) // every nonzero quotient saturates by the signs of the operands
+        return (dividend < 0) == (divisor < 0) ? Hi : Lo;
+    if (s > 62)
+        return 0;
+    const Int128 num = static_cast<Int128>(dividend) * (s < 0 ? Int128{1} << -s : 1);
+    const Int128 den = static_cast<Int128>(divisor) * (s > 0 ? Int128{1} << s : 1);
+    const Int128 q = RoundedQuotient(num, den);
+    return static_cast<std::int64_t>(q < Lo ? Lo : q > Hi ? Hi : q);
+}
