@@ -2,6 +2,7 @@
 
 // The C signatures of every primitive, one header per family.
 
+#include "primitives/audiobuffer/AudioBuffer.h"
 #include "primitives/core/Complex.h"
 #include "primitives/core/Status.h"
 #include "primitives/complex/ComplexVector.h"

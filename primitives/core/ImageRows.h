@@ -11,3 +11,9 @@ template <typename Pixel> Pixel *ImageRow(Pixel *base, std::int32_t step, std::i
     auto *bytes = reinterpret_cast<Byte *>(base) + static_cast<std::ptrdiff_t>(step) * y;
     return reinterpret_cast<Pixel *>(bytes);
 }
+
+/// Runs rowOp(y) for each row in order; the image routines call it after their checks.
+template <typename RowOp> void ForEachRow(std::int32_t height, RowOp rowOp) {
+    for (std::int32_t y = 0; y < height; ++y)
+        rowOp(y);
+}

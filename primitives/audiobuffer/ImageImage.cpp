@@ -1,0 +1,91 @@
+// Scaled arithmetic of two one-channel images; the result replaces the second image.
+#include "primitives/audiobuffer/AudioBuffer.h"
+#include "primitives/core/ImageRows.h"
+#include "primitives/integer/ScaledLoops.h"
+
+namespace {
+
+using U8 = std::uint8_t;
+using I16 = std::int16_t;
+using I32 = std::int32_t;
+using I64 = std::int64_t;
+
+template <typename T, typename Exact>
+PrimitiveStatus imageRows(const T *src, I32 srcStep, T *srcDst, I32 srcDstStep, I32 width,
+                          I32 height, I32 s, Exact exact) {
+    const PrimitiveStatus status = CheckImageArgs(width, height, src, srcDst);
+    if (status != kPrimOk)
+        return status;
+    ForEachRow(height, [&](I32 y) {
+        T *row = ImageRow(srcDst, srcDstStep, y);
+        ScaledZip(ImageRow(src, srcStep, y), static_cast<const T *>(row), row, width, s, exact);
+    });
+    return kPrimOk;
+}
+
+// A zero divisor gives 0 for a zero dividend, else the limit by the dividend's sign, and 6.
+template <typename T>
+PrimitiveStatus divideImages(const T *src, I32 srcStep, T *srcDst, I32 srcDstStep, I32 width,
+                             I32 height, I32 s) {
+    PrimitiveStatus status = CheckImageArgs(width, height, src, srcDst);
+    if (status == kPrimOk)
+        status = CheckSteps(srcStep, srcDstStep);
+    if (status != kPrimOk)
+        return status;
+    constexpr I64 lo = kLowest<T>, hi = kHighest<T>;
+    bool zeroDivisor = false;
+    ForEachRow(height, [&](I32 y) {
+        const T *divisors = ImageRow(src, srcStep, y);
+        T *row = ImageRow(srcDst, srcDstStep, y);
+        for (I32 x = 0; x < width; ++x) {
+            const I64 dividend = row[x];
+            if (divisors[x] == 0) {
+                zeroDivisor = true;
+                row[x] = static_cast<T>(dividend == 0 ? 0 : dividend < 0 ? lo : hi);
+            } else {
+                row[x] = static_cast<T>(ScaledQuotient<lo, hi>(dividend, divisors[x], s));
+            }
+        }
+    });
+    return zeroDivisor ? kPrimDivByZero : kPrimOk;
+}
+
+constexpr auto kDifference = [](I64 first, I64 second) { return second - first; };
+
+} // namespace
+
+extern "C" {
+
+PrimitiveStatus ippiAdd_8u_C1IRSfs(const U8 *src, I32 srcStep, U8 *srcDst, I32 srcDstStep,
+                                   I32 width, I32 height, I32 s) {
+    return imageRows(src, srcStep, srcDst, srcDstStep, width, height, s, kExactSum);
+}
+PrimitiveStatus ippiAdd_16s_C1IRSfs(const I16 *src, I32 srcStep, I16 *srcDst, I32 srcDstStep,
+                                    I32 width, I32 height, I32 s) {
+    return imageRows(src, srcStep, srcDst, srcDstStep, width, height, s, kExactSum);
+}
+PrimitiveStatus ippiSub_8u_C1IRSfs(const U8 *src, I32 srcStep, U8 *srcDst, I32 srcDstStep,
+                                   I32 width, I32 height, I32 s) {
+    return imageRows(src, srcStep, srcDst, srcDstStep, width, height, s, kDifference);
+}
+PrimitiveStatus ippiSub_16s_C1IRSfs(const I16 *src, I32 srcStep, I16 *srcDst, I32 srcDstStep,
+                                    I32 width, I32 height, I32 s) {
+    return imageRows(src, srcStep, srcDst, srcDstStep, width, height, s, kDifference);
+}
+PrimitiveStatus ippiMul_8u_C1IRSfs(const U8 *src, I32 srcStep, U8 *srcDst, I32 srcDstStep,
+                                   I32 width, I32 height, I32 s) {
+    return imageRows(src, srcStep, srcDst, srcDstStep, width, height, s, kExactProduct);
+}
+PrimitiveStatus ippiMul_16s_C1IRSfs(const I16 *src, I32 srcStep, I16 *srcDst, I32 srcDstStep,
+                                    I32 width, I32 height, I32 s) {
+    return imageRows(src, srcStep, srcDst, srcDstStep, width, height, s, kExactProduct);
+}
+PrimitiveStatus ippiDiv_8u_C1IRSfs(const U8 *src, I32 srcStep, U8 *srcDst, I32 srcDstStep,
+                                   I32 width, I32 height, I32 s) {
+    return divideImages(src, srcStep, srcDst, srcDstStep, width, height, s);
+}
+PrimitiveStatus ippiDiv_16s_C1IRSfs(const I16 *src, I32 srcStep, I16 *srcDst, I32 srcDstStep,
+                                    I32 width, I32 height, I32 s) {
+    return divideImages(src, srcStep, srcDst, srcDstStep, width, height, s);
+}
+}

@@ -1,0 +1,105 @@
+// Scaled vector-with-constant arithmetic on 8-bit and 16-bit elements.
+#include "primitives/audiobuffer/AudioBuffer.h"
+#include "primitives/audiobuffer/ConstantOps.h"
+#include "primitives/core/ElementWise.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using U8 = std::uint8_t;
+using I16 = std::int16_t;
+using I32 = std::int32_t;
+
+// R[v]: 1 / v rounded half up to six decimals, as a float (R[0] is never used for division).
+const std::array<float, 256> &sixDecimalReciprocals() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> r{};
+        r[0] = 0.000001f;
+        for (int v = 1; v < 256; ++v) {
+            const long long millionths = (2000000LL + v) / (2LL * v);
+            r[v] = static_cast<float>(static_cast<double>(millionths) / 1e6);
+        }
+        return r;
+    }();
+    return table;
+}
+
+} // namespace
+
+PrimitiveStatus DivideConstantScaled(const I16 *src, I16 c, I16 *dst, I32 n, I32 s) {
+    const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
+    if (status != kPrimOk)
+        return status;
+    if (c == 0)
+        return kPrimDivByZeroErr;
+    MapElements(src, dst, n, [c, s](I16 x) {
+        return static_cast<I16>(ScaledQuotient<kLowest<I16>, kHighest<I16>>(x, c, s));
+    });
+    return kPrimOk;
+}
+
+// x * f is exact in double: an 8-bit value times a float mantissa.
+PrimitiveStatus DivideConstantScaled(const U8 *src, U8 c, U8 *dst, I32 n, I32 s) {
+    const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
+    if (status != kPrimOk)
+        return status;
+    if (c == 0)
+        return kPrimDivByZeroErr;
+    const double f = std::ldexp(static_cast<double>(sixDecimalReciprocals()[c]), -s);
+    MapElements(src, dst, n, [f](U8 x) {
+        const double rounded = std::nearbyint(x * f);
+        return static_cast<U8>(rounded > 255.0 ? 255.0 : rounded);
+    });
+    return kPrimOk;
+}
+
+extern "C" {
+
+PrimitiveStatus ippsAddC_8u_ISfs(U8 c, U8 *srcDst, I32 n, I32 s) {
+    return AddConstantScaled<U8>(srcDst, c, srcDst, n, s);
+}
+PrimitiveStatus ippsAddC_8u_Sfs(const U8 *src, U8 c, U8 *dst, I32 n, I32 s) {
+    return AddConstantScaled(src, c, dst, n, s);
+}
+PrimitiveStatus ippsAddC_16s_ISfs(I16 c, I16 *srcDst, I32 n, I32 s) {
+    return AddConstantScaled<I16>(srcDst, c, srcDst, n, s);
+}
+PrimitiveStatus ippsAddC_16s_Sfs(const I16 *src, I16 c, I16 *dst, I32 n, I32 s) {
+    return AddConstantScaled(src, c, dst, n, s);
+}
+PrimitiveStatus ippsSubC_8u_ISfs(U8 c, U8 *srcDst, I32 n, I32 s) {
+    return SubtractConstantScaled<U8>(srcDst, c, srcDst, n, s);
+}
+PrimitiveStatus ippsSubC_8u_Sfs(const U8 *src, U8 c, U8 *dst, I32 n, I32 s) {
+    return SubtractConstantScaled(src, c, dst, n, s);
+}
+PrimitiveStatus ippsSubC_16s_ISfs(I16 c, I16 *srcDst, I32 n, I32 s) {
+    return SubtractConstantScaled<I16>(srcDst, c, srcDst, n, s);
+}
+PrimitiveStatus ippsSubC_16s_Sfs(const I16 *src, I16 c, I16 *dst, I32 n, I32 s) {
+    return SubtractConstantScaled(src, c, dst, n, s);
+}
+PrimitiveStatus ippsMulC_8u_ISfs(U8 c, U8 *srcDst, I32 n, I32 s) {
+    return MultiplyConstantScaled<U8>(srcDst, c, srcDst, n, s);
+}
+PrimitiveStatus ippsMulC_8u_Sfs(const U8 *src, U8 c, U8 *dst, I32 n, I32 s) {
+    return MultiplyConstantScaled(src, c, dst, n, s);
+}
+PrimitiveStatus ippsMulC_16s_ISfs(I16 c, I16 *srcDst, I32 n, I32 s) {
+    return MultiplyConstantScaled<I16>(srcDst, c, srcDst, n, s);
+}
+PrimitiveStatus ippsMulC_16s_Sfs(const I16 *src, I16 c, I16 *dst, I32 n, I32 s) {
+    return MultiplyConstantScaled(src, c, dst, n, s);
+}
+PrimitiveStatus ippsDivC_16s_ISfs(I16 c, I16 *srcDst, I32 n, I32 s) {
+    return DivideConstantScaled(srcDst, c, srcDst, n, s);
+}
+PrimitiveStatus ippsDivC_16s_Sfs(const I16 *src, I16 c, I16 *dst, I32 n, I32 s) {
+    return DivideConstantScaled(src, c, dst, n, s);
+}
+PrimitiveStatus ippsDivC_8u_Sfs(const U8 *src, U8 c, U8 *dst, I32 n, I32 s) {
+    return DivideConstantScaled(src, c, dst, n, s);
+}
+}
