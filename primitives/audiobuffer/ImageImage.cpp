@@ -37,15 +37,9 @@ PrimitiveStatus divideImages(const T *src, I32 srcStep, T *srcDst, I32 srcDstSte
     ForEachRow(height, [&](I32 y) {
         const T *divisors = ImageRow(src, srcStep, y);
         T *row = ImageRow(srcDst, srcDstStep, y);
-        for (I32 x = 0; x < width; ++x) {
-            const I64 dividend = row[x];
-            if (divisors[x] == 0) {
-                zeroDivisor = true;
-                row[x] = static_cast<T>(dividend == 0 ? 0 : dividend < 0 ? lo : hi);
-            } else {
-                row[x] = static_cast<T>(ScaledQuotient<lo, hi>(dividend, divisors[x], s));
-            }
-        }
+        for (I32 x = 0; x < width; ++x)
+            row[x] =
+                static_cast<T>(ScaledQuotientOrLimit<lo, hi>(row[x], divisors[x], s, zeroDivisor));
     });
     return zeroDivisor ? kPrimDivByZero : kPrimOk;
 }

@@ -56,15 +56,9 @@ PrimitiveStatus ippsDiv_32s_ISfs(const std::int32_t *src, std::int32_t *srcDst, 
         return status;
     constexpr I64 lo = kLowest<std::int32_t>, hi = kHighest<std::int32_t>;
     bool zeroDivisor = false;
-    for (std::int32_t i = 0; i < n; ++i) {
-        const I64 dividend = srcDst[i];
-        if (src[i] == 0) {
-            zeroDivisor = true;
-            srcDst[i] = static_cast<std::int32_t>(dividend == 0 ? 0 : dividend < 0 ? lo : hi);
-        } else {
-            srcDst[i] = static_cast<std::int32_t>(ScaledQuotient<lo, hi>(dividend, src[i], s));
-        }
-    }
+    for (std::int32_t i = 0; i < n; ++i)
+        srcDst[i] = static_cast<std::int32_t>(
+            ScaledQuotientOrLimit<lo, hi>(srcDst[i], src[i], s, zeroDivisor));
     return zeroDivisor ? kPrimDivByZero : kPrimOk;
 }
 

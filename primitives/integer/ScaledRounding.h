@@ -52,3 +52,14 @@ constexpr std::int64_t ScaledQuotient(std::int64_t dividend, std::int64_t diviso
     const Int128 q = RoundedQuotient(num, den);
     return static_cast<std::int64_t>(q < Lo ? Lo : q > Hi ? Hi : q);
 }
+
+/// ScaledQuotient, except that a zero divisor gives 0 for a zero dividend and otherwise the
+/// limit by the dividend's sign, and sets zeroDivisor.
+template <std::int64_t Lo, std::int64_t Hi>
+constexpr std::int64_t ScaledQuotientOrLimit(std::int64_t dividend, std::int64_t divisor,
+                                             std::int32_t s, bool &zeroDivisor) {
+    if (divisor != 0)
+        return ScaledQuotient<Lo, Hi>(dividend, divisor, s);
+    zeroDivisor = true;
+    return dividend == 0 ? 0 : dividend < 0 ? Lo : Hi;
+}
