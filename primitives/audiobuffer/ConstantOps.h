@@ -20,7 +20,7 @@ template <typename T>
 PrimitiveStatus AddConstantScaled(const T *src, T c, T *dst, std::int32_t n, std::int32_t s) {
     if (c == 0 && s == 0)
         return UnchangedElements(src, dst, n);
-    return ScaledMap(src, dst, n, s, [c](std::int64_t x) { return x + c; });
+    return ScaledMap(src, dst, n, s, [c](auto x) { return x + c; });
 }
 
 /// dst = scale(src - c); for unsigned bytes a negative difference counts as 0.
@@ -28,7 +28,7 @@ template <typename T>
 PrimitiveStatus SubtractConstantScaled(const T *src, T c, T *dst, std::int32_t n, std::int32_t s) {
     if (c == 0 && s == 0)
         return UnchangedElements(src, dst, n);
-    return ScaledMap(src, dst, n, s, [c](std::int64_t x) { return x - c; });
+    return ScaledMap(src, dst, n, s, [c](auto x) { return x - c; });
 }
 
 /// dst = scale(src * c); c = 0 zeroes.
@@ -36,7 +36,7 @@ template <typename T>
 PrimitiveStatus MultiplyConstantScaled(const T *src, T c, T *dst, std::int32_t n, std::int32_t s) {
     if (c == 1 && s == 0)
         return UnchangedElements(src, dst, n);
-    return ScaledMap(src, dst, n, s, [c](std::int64_t x) { return x * c; });
+    return ScaledMap(src, dst, n, s, [c](auto x) { return x * c; });
 }
 
 /// dst = src / (c 2^s) rounded to nearest with ties to even and clamped; c = 0 gives -10.

@@ -102,7 +102,7 @@ PrimitiveStatus ippsAdd_8u_ISfs(const std::uint8_t *src, std::uint8_t *srcDst, s
 PrimitiveStatus ippsSub_8u_ISfs(const std::uint8_t *src, std::uint8_t *srcDst, std::int32_t n,
                                 std::int32_t s) {
     return ScaledZip(src, srcDst, srcDst, n, s,
-                     [](I64 a, I64 b) { return b > a ? b - a : I64{0}; });
+                     [](auto a, auto b) { return b > a ? b - a : decltype(a){0}; });
 }
 PrimitiveStatus ippsMul_8u_ISfs(const std::uint8_t *src, std::uint8_t *srcDst, std::int32_t n,
                                 std::int32_t s) {

@@ -6,10 +6,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 /// The value range of an element type, as the bounds of ScaleRound.
 template <typename T> inline constexpr std::int64_t kLowest = std::numeric_limits<T>::lowest();
 template <typename T> inline constexpr std::int64_t kHighest = std::numeric_limits<T>::max();
+
+/// The arithmetic of the exact results: 32 bits are enough for 8-bit and 16-bit elements.
+template <typename T>
+using ScaledWide = std::conditional_t<(sizeof(T) <= 2), std::int32_t, std::int64_t>;
 
 /// dst[i] = scale(exact(src[i])) after the argument checks; s = 0 takes a plain clamp loop.
 template <typename In, typename Out, typename Exact>
@@ -17,13 +22,14 @@ PrimitiveStatus ScaledMap(const In *src, Out *dst, std::int32_t n, std::int32_t 
     const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
     if (status != kPrimOk)
         return status;
+    using Wide = ScaledWide<Out>;
     constexpr std::int64_t lo = kLowest<Out>, hi = kHighest<Out>;
     if (s == 0) {
         for (std::int32_t i = 0; i < n; ++i)
-            dst[i] = static_cast<Out>(std::clamp<std::int64_t>(exact(src[i]), lo, hi));
+            dst[i] = static_cast<Out>(std::clamp<Wide>(exact(Wide{src[i]}), lo, hi));
     } else {
         for (std::int32_t i = 0; i < n; ++i)
-            dst[i] = static_cast<Out>(ScaleRound<lo, hi>(exact(src[i]), s));
+            dst[i] = static_cast<Out>(ScaleRound<lo, hi, Wide>(exact(Wide{src[i]}), s));
     }
     return kPrimOk;
 }
@@ -35,17 +41,18 @@ PrimitiveStatus ScaledZip(const T *a, const T *b, T *dst, std::int32_t n, std::i
     const PrimitiveStatus status = CheckVectorArgs(n, a, b, dst);
     if (status != kPrimOk)
         return status;
+    using Wide = ScaledWide<T>;
     constexpr std::int64_t lo = kLowest<T>, hi = kHighest<T>;
     if (s == 0) {
         for (std::int32_t i = 0; i < n; ++i)
-            dst[i] = static_cast<T>(std::clamp<std::int64_t>(exact(a[i], b[i]), lo, hi));
+            dst[i] = static_cast<T>(std::clamp<Wide>(exact(Wide{a[i]}, Wide{b[i]}), lo, hi));
     } else {
         for (std::int32_t i = 0; i < n; ++i)
-            dst[i] = static_cast<T>(ScaleRound<lo, hi>(exact(a[i], b[i]), s));
+            dst[i] = static_cast<T>(ScaleRound<lo, hi, Wide>(exact(Wide{a[i]}, Wide{b[i]}), s));
     }
     return kPrimOk;
 }
 
 /// Exact results of the element operations, in 64 bits.
-inline constexpr auto kExactSum = [](std::int64_t a, std::int64_t b) { return a + b; };
-inline constexpr auto kExactProduct = [](std::int64_t a, std::int64_t b) { return a * b; };
+inline constexpr auto kExactSum = [](auto a, auto b) { return a + b; };
+inline constexpr auto kExactProduct = [](auto a, auto b) { return a * b; };

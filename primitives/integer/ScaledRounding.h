@@ -6,24 +6,27 @@
 // Wide enough for every exact product and shifted quotient of 32-bit operands.
 __extension__ typedef __int128 Int128;
 
-/// v * 2^-s rounded to nearest with ties to even, clamped to [Lo, Hi]; v is an exact result
-/// of at most 63 bits.
-template <std::int64_t Lo, std::int64_t Hi>
-constexpr std::int64_t ScaleRound(std::int64_t v, std::int32_t s) {
+/// v * 2^-s rounded to nearest with ties to even, clamped to [Lo, Hi]. v is an exact result of
+/// at most 62 bits in 64-bit arithmetic, or of at most 30 bits in 32-bit arithmetic (the 8-bit
+/// and 16-bit element types), which keeps the hot loops in narrow vector lanes.
+template <std::int64_t Lo, std::int64_t Hi, typename Wide>
+constexpr Wide ScaleRound(Wide v, std::int32_t s) {
+    constexpr std::int32_t kMaxShift = sizeof(Wide) == 8 ? 62 : 30;
     if (s == 0)
-        return std::clamp(v, Lo, Hi);
+        return std::clamp<Wide>(v, Lo, Hi);
     if (s > 0) {
-        if (s > 62)
-            return 0; // |v| <= 2^62, so at most a tie at one half, which goes to 0
-        const std::int64_t half = std::int64_t{1} << (s - 1);
-        return std::clamp((v + half - 1 + ((v >> s) & 1)) >> s, Lo, Hi);
+        if (s > kMaxShift)
+            return 0; // |v| <= 2^kMaxShift: at most a tie at one half, which goes to 0
+        const Wide half = Wide{1} << (s - 1);
+        return std::clamp<Wide>((v + half - 1 + ((v >> s) & 1)) >> s, Lo, Hi);
     }
     if (v == 0)
         return 0;
     if (s <= -32)
         return v < 0 ? Lo : Hi;
     // Clamping before the left shift gives the same result and cannot overflow.
-    return std::clamp(std::clamp(v, Lo, Hi) * (std::int64_t{1} << -s), Lo, Hi);
+    const std::int64_t clamped = std::clamp<std::int64_t>(v, Lo, Hi);
+    return static_cast<Wide>(std::clamp<std::int64_t>(clamped * (std::int64_t{1} << -s), Lo, Hi));
 }
 
 /// The exact quotient num / den rounded to nearest with ties to even; den is not 0.

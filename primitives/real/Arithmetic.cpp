@@ -90,17 +90,24 @@ PrimitiveStatus ippsDiv_64f_I(const double *src, double *srcDst, std::int32_t n)
     const PrimitiveStatus status = CheckVectorArgs(n, src, srcDst);
     if (status != kPrimOk)
         return status;
-    // Branch-free so the loop vectorises: a zero divisor selects the substitute value.
-    bool zeroDivisor = false;
+    // Zero divisors are rare: find them first so the common case is a plain vector division.
+    // (A select reduction in double is the form the compiler vectorises.)
+    double noZeroDivisor = 1.0;
+    for (std::int32_t i = 0; i < n; ++i)
+        noZeroDivisor = src[i] == 0.0 ? 0.0 : noZeroDivisor;
+    if (noZeroDivisor == 1.0) {
+        ZipElements(src, srcDst, srcDst, n, [](double s, double d) { return d / s; });
+        return kPrimOk;
+    }
     constexpr double kInf = std::numeric_limits<double>::infinity();
     for (std::int32_t i = 0; i < n; ++i) {
         const double dividend = srcDst[i];
-        const double divisor = src[i];
-        const double substitute = dividend > 0.0 ? kInf : dividend == 0.0 ? kDivisionNaN : -kInf;
-        zeroDivisor |= divisor == 0.0;
-        srcDst[i] = divisor == 0.0 ? substitute : dividend / divisor;
+        if (src[i] != 0.0)
+            srcDst[i] = dividend / src[i];
+        else
+            srcDst[i] = dividend > 0.0 ? kInf : dividend == 0.0 ? kDivisionNaN : -kInf;
     }
-    return zeroDivisor ? kPrimDivByZero : kPrimOk;
+    return kPrimDivByZero;
 }
 
 PrimitiveStatus ippsAddC_64f(const double *src, double c, double *dst, std::int32_t n) {

@@ -2,8 +2,6 @@
 
 #include "primitives/core/ScalarMath.h"
 
-#include <cmath>
-
 float AdvancedPhase(float phase, float relativeFrequency, std::int32_t n) {
     const double advanced = phase + kWaveTwoPi * relativeFrequency * n;
     const double reduced = advanced - kWaveTwoPi * PrimFloor(advanced / kWaveTwoPi);
@@ -12,13 +10,4 @@ float AdvancedPhase(float phase, float relativeFrequency, std::int32_t n) {
     const float stored = static_cast<float>(reduced);
     // Phases just below 2 pi round up to the float above it, which the next call would refuse.
     return stored < kWaveTwoPi ? stored : 0.0f;
-}
-
-std::int16_t TruncateToInt16(long double value) {
-    const long double whole = std::trunc(value);
-    if (whole >= 32767.0L)
-        return 32767;
-    if (whole <= -32768.0L)
-        return -32768;
-    return static_cast<std::int16_t>(whole);
 }

@@ -15,6 +15,11 @@ inline bool InHalfOpenRange(float value, double low, double high) {
 /// float; a result outside the range (also one that rounds up to 2 pi as a float) becomes 0.
 float AdvancedPhase(float phase, float relativeFrequency, std::int32_t n);
 
-/// The whole number nearest to value toward zero, clamped to the 16-bit range; the value must
-/// not be NaN.
-std::int16_t TruncateToInt16(long double value);
+/// The value truncated toward zero and clamped to the 16-bit range; the value must not be NaN.
+template <typename Real> std::int16_t TruncateToInt16(Real value) {
+    if (value >= Real(32767))
+        return 32767;
+    if (value <= Real(-32768))
+        return -32768;
+    return static_cast<std::int16_t>(static_cast<std::int32_t>(value));
+}

@@ -1,0 +1,167 @@
+// Vector primitives against the same operation as a plain loop compiled at -O3, in cache and
+// out of cache, and against memcpy bandwidth. Counters: bytes read plus written per second.
+#include "primitives/Primitives.h"
+#include "primitives/core/Aligned.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int kInCache = 4096;       // 32 KB of doubles per vector
+constexpr int kOutOfCache = 1 << 23; // 64 MB of doubles per vector
+
+template <typename T> struct Buffer {
+    T *data;
+    explicit Buffer(int n, T first)
+        : data(reinterpret_cast<T *>(PrimAlignedAlloc_8u(static_cast<int>(n * sizeof(T))))) {
+        for (int i = 0; i < n; ++i)
+            data[i] = static_cast<T>(first + (i % 97));
+    }
+    ~Buffer() { PrimAlignedFree(data); }
+    Buffer(const Buffer &) = delete;
+    Buffer &operator=(const Buffer &) = delete;
+};
+
+// Runs body once per iteration and reports the bytes the operation touches.
+template <typename Body> void run(benchmark::State &state, int bytesPerElement, Body body) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        body(n);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t{n} * bytesPerElement);
+}
+
+// The plain loops, compiled at -O3 whatever the build type.
+#define PLAIN [[gnu::noinline, gnu::optimize("O3")]]
+
+PLAIN void plainAdd(const double *a, const double *b, double *d, int n) {
+    for (int i = 0; i < n; ++i)
+        d[i] = a[i] + b[i];
+}
+PLAIN void plainMulC(double c, double *d, int n) {
+    for (int i = 0; i < n; ++i)
+        d[i] *= c;
+}
+PLAIN void plainDiv(const double *s, double *d, int n) {
+    for (int i = 0; i < n; ++i)
+        d[i] /= s[i];
+}
+PLAIN void plainSqrt(double *d, int n) {
+    for (int i = 0; i < n; ++i)
+        d[i] = std::sqrt(d[i]);
+}
+PLAIN void plainAdd32(const std::int32_t *s, std::int32_t *d, int n) {
+    for (int i = 0; i < n; ++i)
+        d[i] = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(std::int64_t{s[i]} + d[i], INT32_MIN, INT32_MAX));
+}
+PLAIN void plainAdd16(const std::int16_t *s, std::int16_t *d, int n) {
+    for (int i = 0; i < n; ++i)
+        d[i] = static_cast<std::int16_t>(std::clamp(s[i] + d[i], -32768, 32767));
+}
+PLAIN void plainMulC16(std::int16_t c, std::int16_t *d, int n) {
+    for (int i = 0; i < n; ++i) {
+        const std::int32_t v = d[i] * c;
+        d[i] = static_cast<std::int16_t>(std::clamp((v + ((v >> 1) & 1)) >> 1, -32768, 32767));
+    }
+}
+PLAIN void plainCopy(const double *s, double *d, int n) {
+    for (int i = 0; i < n; ++i)
+        d[i] = s[i];
+}
+
+void Add_64f(benchmark::State &state) {
+    Buffer<double> a(state.range(0), 1), b(state.range(0), 2), d(state.range(0), 0);
+    run(state, 24, [&](int n) { ippsAdd_64f(a.data, b.data, d.data, n); });
+}
+void PlainAdd_64f(benchmark::State &state) {
+    Buffer<double> a(state.range(0), 1), b(state.range(0), 2), d(state.range(0), 0);
+    run(state, 24, [&](int n) { plainAdd(a.data, b.data, d.data, n); });
+}
+void MulC_64f_I(benchmark::State &state) {
+    Buffer<double> d(state.range(0), 1);
+    run(state, 16, [&](int n) { ippsMulC_64f_I(1.0000001, d.data, n); });
+}
+void PlainMulC_64f_I(benchmark::State &state) {
+    Buffer<double> d(state.range(0), 1);
+    run(state, 16, [&](int n) { plainMulC(1.0000001, d.data, n); });
+}
+void Div_64f_I(benchmark::State &state) {
+    Buffer<double> s(state.range(0), 1), d(state.range(0), 1);
+    run(state, 24, [&](int n) { ippsDiv_64f_I(s.data, d.data, n); });
+}
+void PlainDiv_64f_I(benchmark::State &state) {
+    Buffer<double> s(state.range(0), 1), d(state.range(0), 1);
+    run(state, 24, [&](int n) { plainDiv(s.data, d.data, n); });
+}
+void Sqrt_64f_I(benchmark::State &state) {
+    Buffer<double> d(state.range(0), 1);
+    run(state, 16, [&](int n) { ippsSqrt_64f_I(d.data, n); });
+}
+void PlainSqrt_64f_I(benchmark::State &state) {
+    Buffer<double> d(state.range(0), 1);
+    run(state, 16, [&](int n) { plainSqrt(d.data, n); });
+}
+void Add_32s_ISfs(benchmark::State &state) {
+    Buffer<std::int32_t> s(state.range(0), 1), d(state.range(0), 2);
+    run(state, 12, [&](int n) { ippsAdd_32s_ISfs(s.data, d.data, n, 0); });
+}
+void PlainAdd_32s_ISfs(benchmark::State &state) {
+    Buffer<std::int32_t> s(state.range(0), 1), d(state.range(0), 2);
+    run(state, 12, [&](int n) { plainAdd32(s.data, d.data, n); });
+}
+void Add_16s_I(benchmark::State &state) {
+    Buffer<std::int16_t> s(state.range(0), 1), d(state.range(0), 2);
+    run(state, 6, [&](int n) { ippsAdd_16s_I(s.data, d.data, n); });
+}
+void PlainAdd_16s_I(benchmark::State &state) {
+    Buffer<std::int16_t> s(state.range(0), 1), d(state.range(0), 2);
+    run(state, 6, [&](int n) { plainAdd16(s.data, d.data, n); });
+}
+void MulC_16s_ISfs(benchmark::State &state) {
+    Buffer<std::int16_t> d(state.range(0), 1);
+    run(state, 4, [&](int n) { ippsMulC_16s_ISfs(3, d.data, n, 1); });
+}
+void PlainMulC_16s_ISfs(benchmark::State &state) {
+    Buffer<std::int16_t> d(state.range(0), 1);
+    run(state, 4, [&](int n) { plainMulC16(3, d.data, n); });
+}
+void Copy_64f(benchmark::State &state) {
+    Buffer<double> s(state.range(0), 1), d(state.range(0), 0);
+    run(state, 16, [&](int n) { ippsCopy_64f(s.data, d.data, n); });
+}
+void PlainCopy_64f(benchmark::State &state) {
+    Buffer<double> s(state.range(0), 1), d(state.range(0), 0);
+    run(state, 16, [&](int n) { plainCopy(s.data, d.data, n); });
+}
+void Memcpy(benchmark::State &state) {
+    Buffer<double> s(state.range(0), 1), d(state.range(0), 0);
+    run(state, 16, [&](int n) { std::memcpy(d.data, s.data, sizeof(double) * n); });
+}
+
+} // namespace
+
+#define SV_SIZES Arg(kInCache)->Arg(kOutOfCache)
+BENCHMARK(Add_64f)->SV_SIZES;
+BENCHMARK(PlainAdd_64f)->SV_SIZES;
+BENCHMARK(MulC_64f_I)->SV_SIZES;
+BENCHMARK(PlainMulC_64f_I)->SV_SIZES;
+BENCHMARK(Div_64f_I)->SV_SIZES;
+BENCHMARK(PlainDiv_64f_I)->SV_SIZES;
+BENCHMARK(Sqrt_64f_I)->SV_SIZES;
+BENCHMARK(PlainSqrt_64f_I)->SV_SIZES;
+BENCHMARK(Add_32s_ISfs)->SV_SIZES;
+BENCHMARK(PlainAdd_32s_ISfs)->SV_SIZES;
+BENCHMARK(Add_16s_I)->SV_SIZES;
+BENCHMARK(PlainAdd_16s_I)->SV_SIZES;
+BENCHMARK(MulC_16s_ISfs)->SV_SIZES;
+BENCHMARK(PlainMulC_16s_ISfs)->SV_SIZES;
+BENCHMARK(Copy_64f)->SV_SIZES;
+BENCHMARK(PlainCopy_64f)->SV_SIZES;
+BENCHMARK(Memcpy)->SV_SIZES;
+
+BENCHMARK_MAIN();
