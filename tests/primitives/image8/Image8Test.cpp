@@ -124,7 +124,7 @@ TEST(Image8, LinearLookupKeepsTheLastLevel) {
 TEST(Image8, CopyAndFillRegions) {
     const Bytes src = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     Bytes dst(16, 0);
-    ASSERT_EQ(ippiCopy_8u_C4R(src.data(), 4, dst.data(), 8, 1, 3), kPrimOk);
+    ASSERT_EQ(ippiCopy_8u_C4R(src.data(), 4, dst.data(), 8, 1, 2), kPrimOk);
     EXPECT_EQ(dst, (Bytes{1, 2, 3, 4, 0, 0, 0, 0, 5, 6, 7, 8, 0, 0, 0, 0}));
     const std::uint8_t value[4] = {9, 8, 7, 6};
     ASSERT_EQ(ippiSet_8u_C4R(value, dst.data(), 8, 1, 2), kPrimOk);
