@@ -13,26 +13,31 @@ template <typename Out> auto Cast() {
     return [](auto x) { return static_cast<Out>(x); };
 }
 
+constexpr double kFloatMax = FLT_MAX;
 constexpr double kInt32Min = -2147483648.0;
 constexpr double kInt32Max = 2147483647.0;
-// Beyond this scale every finite double saturates or vanishes, in extended precision too.
-constexpr std::int32_t kScaleReach = 16000;
+// Up to here 2^-scale is a normal double, so multiplying by it is exact: a result that
+// overflows saturates and one that underflows rounds to 0 either way.
+constexpr std::int32_t kFactorReach = 1000;
+// Beyond this every finite double saturates or vanishes.
+constexpr std::int32_t kScaleReach = 2200;
 
-// x * 2^-scale to Int32. Scale 0 stays in double; otherwise the factor is exact in extended
-// precision, so 0 times a huge factor stays 0.
+// x * 2^-scale to Int32, the scale applied exactly; ldexp keeps a zero zero where a factor of
+// 0 or infinity would not.
 template <typename Real>
 PrimitiveStatus ToInt32(const Real *src, std::int32_t *dst, std::int32_t len,
                         std::int32_t roundMode, std::int32_t scale, double upper) {
     const bool nearest = roundMode == kRoundNearest;
-    if (scale == 0) {
-        return MapChecked(src, dst, len, [=](Real x) {
-            return RoundSaturate<std::int32_t, double>(x, kInt32Min, upper, nearest);
-        });
+    auto round = [=](double v) {
+        return RoundSaturate<std::int32_t, double>(v, kInt32Min, upper, nearest);
+    };
+    if (scale >= -kFactorReach && scale <= kFactorReach) {
+        const double factor = std::ldexp(1.0, -scale);
+        return MapChecked(src, dst, len, [=](Real x) { return round(x * factor); });
     }
-    const long double factor = std::ldexp(1.0L, -std::clamp(scale, -kScaleReach, kScaleReach));
-    return MapChecked(src, dst, len, [=](Real x) {
-        return RoundSaturate<std::int32_t, long double>(x * factor, kInt32Min, upper, nearest);
-    });
+    const int exponent = -std::clamp(scale, -kScaleReach, kScaleReach);
+    return MapChecked(src, dst, len,
+                      [=](Real x) { return round(std::ldexp(static_cast<double>(x), exponent)); });
 }
 
 } // namespace
@@ -61,15 +66,10 @@ PrimitiveStatus ippsConvert_8s16s(const std::int8_t *src, std::int16_t *dst, std
     return MapChecked(src, dst, len, Cast<std::int16_t>());
 }
 
+// Clamping keeps a NaN (the comparisons fail) and leaves no value the narrowing cannot hold.
 PrimitiveStatus ippsConvert_64f32f(const double *src, float *dst, std::int32_t len) {
     return MapChecked(src, dst, len, [](double x) {
-        if (x >= static_cast<double>(FLT_MAX)) {
-            return FLT_MAX;
-        }
-        if (x <= -static_cast<double>(FLT_MAX)) {
-            return -FLT_MAX;
-        }
-        return static_cast<float>(x);
+        return static_cast<float>(std::min(std::max(x, -kFloatMax), kFloatMax));
     });
 }
 

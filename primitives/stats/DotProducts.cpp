@@ -52,10 +52,13 @@ PrimitiveStatus ippsDotProd_64fc(const TOWRealComplex *src1, const TOWRealComple
                                  std::int32_t len, TOWRealComplex *dp) {
     const PrimitiveStatus status = CheckVectorArgs(len, src1, src2, dp);
     if (status == kPrimOk) {
-        const auto [re, im] = InterleavedSums<2>(len, [=](std::int32_t i) {
-            const long double ar = src1[i].Real, ai = src1[i].Imaginary;
-            const long double br = src2[i].Real, bi = src2[i].Imaginary;
-            return std::array<long double, 2>{ar * br - ai * bi, ar * bi + ai * br};
+        const long double re = InterleavedSum(len, [=](std::int32_t i) {
+            return static_cast<long double>(src1[i].Real) * src2[i].Real -
+                   static_cast<long double>(src1[i].Imaginary) * src2[i].Imaginary;
+        });
+        const long double im = InterleavedSum(len, [=](std::int32_t i) {
+            return static_cast<long double>(src1[i].Real) * src2[i].Imaginary +
+                   static_cast<long double>(src1[i].Imaginary) * src2[i].Real;
         });
         *dp = {static_cast<double>(re), static_cast<double>(im)};
     }

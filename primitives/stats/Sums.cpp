@@ -48,9 +48,12 @@ PrimitiveStatus ippsStdDev_64f(const double *src, std::int32_t len, double *stdD
     if (len < 2) {
         return kPrimSizeErr;
     }
-    const auto [sum, squares] = InterleavedSums<2>(len, [src](std::int32_t i) {
+    // The sum and the sum of squares, each in the same interleaved order.
+    const long double sum =
+        InterleavedSum(len, [src](std::int32_t i) { return static_cast<long double>(src[i]); });
+    const long double squares = InterleavedSum(len, [src](std::int32_t i) {
         const long double x = src[i];
-        return std::array<long double, 2>{x, x * x};
+        return x * x;
     });
     const long double n = len;
     const long double numerator = n * squares - sum * sum;
