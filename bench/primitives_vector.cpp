@@ -10,29 +10,36 @@
 
 namespace {
 
-constexpr int kInCache = 4096;       // 32 KB of doubles per vector
-constexpr int kOutOfCache = 1 << 23; // 64 MB of doubles per vector
+constexpr int kInCache = 32 << 10;     // bytes per vector
+constexpr int kOutOfCache = 128 << 20; // bytes per vector, beyond the last-level cache
 
 template <typename T> struct Buffer {
     T *data;
     explicit Buffer(int n, T first)
         : data(reinterpret_cast<T *>(PrimAlignedAlloc_8u(static_cast<int>(n * sizeof(T))))) {
         for (int i = 0; i < n; ++i)
-            data[i] = static_cast<T>(first + (i % 97));
+            data[i] = static_cast<T>(first + (i & 63));
     }
     ~Buffer() { PrimAlignedFree(data); }
     Buffer(const Buffer &) = delete;
     Buffer &operator=(const Buffer &) = delete;
 };
 
-// Runs body once per iteration and reports the bytes the operation touches.
-template <typename Body> void run(benchmark::State &state, int bytesPerElement, Body body) {
-    const int n = static_cast<int>(state.range(0));
+// The element count of a vector of the benchmark's byte size.
+template <typename T> int elements(const benchmark::State &state) {
+    return static_cast<int>(state.range(0) / sizeof(T));
+}
+
+// Runs body once per iteration and reports the bytes read and written: vectors touched times
+// the vector size.
+template <typename T, typename Body>
+void run(benchmark::State &state, int vectorsTouched, Body body) {
+    const int n = elements<T>(state);
     for (auto _ : state) {
         body(n);
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * std::int64_t{n} * bytesPerElement);
+    state.SetBytesProcessed(state.iterations() * std::int64_t{n} * sizeof(T) * vectorsTouched);
 }
 
 // The plain loops, compiled at -O3 whatever the build type.
@@ -75,72 +82,74 @@ PLAIN void plainCopy(const double *s, double *d, int n) {
 }
 
 void Add_64f(benchmark::State &state) {
-    Buffer<double> a(state.range(0), 1), b(state.range(0), 2), d(state.range(0), 0);
-    run(state, 24, [&](int n) { ippsAdd_64f(a.data, b.data, d.data, n); });
+    Buffer<double> a(elements<double>(state), 1), b(elements<double>(state), 2),
+        d(elements<double>(state), 0);
+    run<double>(state, 3, [&](int n) { ippsAdd_64f(a.data, b.data, d.data, n); });
 }
 void PlainAdd_64f(benchmark::State &state) {
-    Buffer<double> a(state.range(0), 1), b(state.range(0), 2), d(state.range(0), 0);
-    run(state, 24, [&](int n) { plainAdd(a.data, b.data, d.data, n); });
+    Buffer<double> a(elements<double>(state), 1), b(elements<double>(state), 2),
+        d(elements<double>(state), 0);
+    run<double>(state, 3, [&](int n) { plainAdd(a.data, b.data, d.data, n); });
 }
 void MulC_64f_I(benchmark::State &state) {
-    Buffer<double> d(state.range(0), 1);
-    run(state, 16, [&](int n) { ippsMulC_64f_I(1.0000001, d.data, n); });
+    Buffer<double> d(elements<double>(state), 1);
+    run<double>(state, 2, [&](int n) { ippsMulC_64f_I(1.0000001, d.data, n); });
 }
 void PlainMulC_64f_I(benchmark::State &state) {
-    Buffer<double> d(state.range(0), 1);
-    run(state, 16, [&](int n) { plainMulC(1.0000001, d.data, n); });
+    Buffer<double> d(elements<double>(state), 1);
+    run<double>(state, 2, [&](int n) { plainMulC(1.0000001, d.data, n); });
 }
 void Div_64f_I(benchmark::State &state) {
-    Buffer<double> s(state.range(0), 1), d(state.range(0), 1);
-    run(state, 24, [&](int n) { ippsDiv_64f_I(s.data, d.data, n); });
+    Buffer<double> s(elements<double>(state), 1), d(elements<double>(state), 1);
+    run<double>(state, 3, [&](int n) { ippsDiv_64f_I(s.data, d.data, n); });
 }
 void PlainDiv_64f_I(benchmark::State &state) {
-    Buffer<double> s(state.range(0), 1), d(state.range(0), 1);
-    run(state, 24, [&](int n) { plainDiv(s.data, d.data, n); });
+    Buffer<double> s(elements<double>(state), 1), d(elements<double>(state), 1);
+    run<double>(state, 3, [&](int n) { plainDiv(s.data, d.data, n); });
 }
 void Sqrt_64f_I(benchmark::State &state) {
-    Buffer<double> d(state.range(0), 1);
-    run(state, 16, [&](int n) { ippsSqrt_64f_I(d.data, n); });
+    Buffer<double> d(elements<double>(state), 1);
+    run<double>(state, 2, [&](int n) { ippsSqrt_64f_I(d.data, n); });
 }
 void PlainSqrt_64f_I(benchmark::State &state) {
-    Buffer<double> d(state.range(0), 1);
-    run(state, 16, [&](int n) { plainSqrt(d.data, n); });
+    Buffer<double> d(elements<double>(state), 1);
+    run<double>(state, 2, [&](int n) { plainSqrt(d.data, n); });
 }
 void Add_32s_ISfs(benchmark::State &state) {
-    Buffer<std::int32_t> s(state.range(0), 1), d(state.range(0), 2);
-    run(state, 12, [&](int n) { ippsAdd_32s_ISfs(s.data, d.data, n, 0); });
+    Buffer<std::int32_t> s(elements<std::int32_t>(state), 1), d(elements<std::int32_t>(state), 2);
+    run<std::int32_t>(state, 3, [&](int n) { ippsAdd_32s_ISfs(s.data, d.data, n, 0); });
 }
 void PlainAdd_32s_ISfs(benchmark::State &state) {
-    Buffer<std::int32_t> s(state.range(0), 1), d(state.range(0), 2);
-    run(state, 12, [&](int n) { plainAdd32(s.data, d.data, n); });
+    Buffer<std::int32_t> s(elements<std::int32_t>(state), 1), d(elements<std::int32_t>(state), 2);
+    run<std::int32_t>(state, 3, [&](int n) { plainAdd32(s.data, d.data, n); });
 }
 void Add_16s_I(benchmark::State &state) {
-    Buffer<std::int16_t> s(state.range(0), 1), d(state.range(0), 2);
-    run(state, 6, [&](int n) { ippsAdd_16s_I(s.data, d.data, n); });
+    Buffer<std::int16_t> s(elements<std::int16_t>(state), 1), d(elements<std::int16_t>(state), 2);
+    run<std::int16_t>(state, 3, [&](int n) { ippsAdd_16s_I(s.data, d.data, n); });
 }
 void PlainAdd_16s_I(benchmark::State &state) {
-    Buffer<std::int16_t> s(state.range(0), 1), d(state.range(0), 2);
-    run(state, 6, [&](int n) { plainAdd16(s.data, d.data, n); });
+    Buffer<std::int16_t> s(elements<std::int16_t>(state), 1), d(elements<std::int16_t>(state), 2);
+    run<std::int16_t>(state, 3, [&](int n) { plainAdd16(s.data, d.data, n); });
 }
 void MulC_16s_ISfs(benchmark::State &state) {
-    Buffer<std::int16_t> d(state.range(0), 1);
-    run(state, 4, [&](int n) { ippsMulC_16s_ISfs(3, d.data, n, 1); });
+    Buffer<std::int16_t> d(elements<std::int16_t>(state), 1);
+    run<std::int16_t>(state, 2, [&](int n) { ippsMulC_16s_ISfs(3, d.data, n, 1); });
 }
 void PlainMulC_16s_ISfs(benchmark::State &state) {
-    Buffer<std::int16_t> d(state.range(0), 1);
-    run(state, 4, [&](int n) { plainMulC16(3, d.data, n); });
+    Buffer<std::int16_t> d(elements<std::int16_t>(state), 1);
+    run<std::int16_t>(state, 2, [&](int n) { plainMulC16(3, d.data, n); });
 }
 void Copy_64f(benchmark::State &state) {
-    Buffer<double> s(state.range(0), 1), d(state.range(0), 0);
-    run(state, 16, [&](int n) { ippsCopy_64f(s.data, d.data, n); });
+    Buffer<double> s(elements<double>(state), 1), d(elements<double>(state), 0);
+    run<double>(state, 2, [&](int n) { ippsCopy_64f(s.data, d.data, n); });
 }
 void PlainCopy_64f(benchmark::State &state) {
-    Buffer<double> s(state.range(0), 1), d(state.range(0), 0);
-    run(state, 16, [&](int n) { plainCopy(s.data, d.data, n); });
+    Buffer<double> s(elements<double>(state), 1), d(elements<double>(state), 0);
+    run<double>(state, 2, [&](int n) { plainCopy(s.data, d.data, n); });
 }
 void Memcpy(benchmark::State &state) {
-    Buffer<double> s(state.range(0), 1), d(state.range(0), 0);
-    run(state, 16, [&](int n) { std::memcpy(d.data, s.data, sizeof(double) * n); });
+    Buffer<double> s(elements<double>(state), 1), d(elements<double>(state), 0);
+    run<double>(state, 2, [&](int n) { std::memcpy(d.data, s.data, sizeof(double) * n); });
 }
 
 } // namespace
