@@ -1,6 +1,7 @@
 // Scaled image-with-constant arithmetic, row by row through the vector forms.
 #include "primitives/audiobuffer/AudioBuffer.h"
 #include "primitives/audiobuffer/ConstantOps.h"
+#include "primitives/core/Dispatch.h"
 #include "primitives/core/ImageRows.h"
 
 namespace {
@@ -41,68 +42,76 @@ PrimitiveStatus divideRows(const T *src, I32 srcStep, T c, T *dst, I32 dstStep, 
 
 extern "C" {
 
-PrimitiveStatus ippiAddC_8u_C1IRSfs(U8 c, U8 *srcDst, I32 step, I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiAddC_8u_C1IRSfs(U8 c, U8 *srcDst, I32 step, I32 width,
+                                                       I32 height, I32 s) {
     return constantRows<U8>(srcDst, step, c, srcDst, step, width, height, s, AddConstantScaled);
 }
-PrimitiveStatus ippiAddC_8u_C1RSfs(const U8 *src, I32 srcStep, U8 c, U8 *dst, I32 dstStep,
-                                   I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiAddC_8u_C1RSfs(const U8 *src, I32 srcStep, U8 c, U8 *dst,
+                                                      I32 dstStep, I32 width, I32 height, I32 s) {
     return constantRows<U8>(src, srcStep, c, dst, dstStep, width, height, s, AddConstantScaled);
 }
-PrimitiveStatus ippiAddC_16s_C1IRSfs(I16 c, I16 *srcDst, I32 step, I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiAddC_16s_C1IRSfs(I16 c, I16 *srcDst, I32 step, I32 width,
+                                                        I32 height, I32 s) {
     return constantRows<I16>(srcDst, step, c, srcDst, step, width, height, s, AddConstantScaled);
 }
-PrimitiveStatus ippiAddC_16s_C1RSfs(const I16 *src, I32 srcStep, I16 c, I16 *dst, I32 dstStep,
-                                    I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiAddC_16s_C1RSfs(const I16 *src, I32 srcStep, I16 c, I16 *dst,
+                                                       I32 dstStep, I32 width, I32 height, I32 s) {
     return constantRows<I16>(src, srcStep, c, dst, dstStep, width, height, s, AddConstantScaled);
 }
-PrimitiveStatus ippiSubC_8u_C1IRSfs(U8 c, U8 *srcDst, I32 step, I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiSubC_8u_C1IRSfs(U8 c, U8 *srcDst, I32 step, I32 width,
+                                                       I32 height, I32 s) {
     return constantRows<U8>(srcDst, step, c, srcDst, step, width, height, s,
                             SubtractConstantScaled);
 }
-PrimitiveStatus ippiSubC_8u_C1RSfs(const U8 *src, I32 srcStep, U8 c, U8 *dst, I32 dstStep,
-                                   I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiSubC_8u_C1RSfs(const U8 *src, I32 srcStep, U8 c, U8 *dst,
+                                                      I32 dstStep, I32 width, I32 height, I32 s) {
     return constantRows<U8>(src, srcStep, c, dst, dstStep, width, height, s,
                             SubtractConstantScaled);
 }
-PrimitiveStatus ippiSubC_16s_C1IRSfs(I16 c, I16 *srcDst, I32 step, I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiSubC_16s_C1IRSfs(I16 c, I16 *srcDst, I32 step, I32 width,
+                                                        I32 height, I32 s) {
     return constantRows<I16>(srcDst, step, c, srcDst, step, width, height, s,
                              SubtractConstantScaled);
 }
-PrimitiveStatus ippiSubC_16s_C1RSfs(const I16 *src, I32 srcStep, I16 c, I16 *dst, I32 dstStep,
-                                    I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiSubC_16s_C1RSfs(const I16 *src, I32 srcStep, I16 c, I16 *dst,
+                                                       I32 dstStep, I32 width, I32 height, I32 s) {
     return constantRows<I16>(src, srcStep, c, dst, dstStep, width, height, s,
                              SubtractConstantScaled);
 }
-PrimitiveStatus ippiMulC_8u_C1IRSfs(U8 c, U8 *srcDst, I32 step, I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiMulC_8u_C1IRSfs(U8 c, U8 *srcDst, I32 step, I32 width,
+                                                       I32 height, I32 s) {
     return constantRows<U8>(srcDst, step, c, srcDst, step, width, height, s,
                             MultiplyConstantScaled);
 }
-PrimitiveStatus ippiMulC_8u_C1RSfs(const U8 *src, I32 srcStep, U8 c, U8 *dst, I32 dstStep,
-                                   I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiMulC_8u_C1RSfs(const U8 *src, I32 srcStep, U8 c, U8 *dst,
+                                                      I32 dstStep, I32 width, I32 height, I32 s) {
     return constantRows<U8>(src, srcStep, c, dst, dstStep, width, height, s,
                             MultiplyConstantScaled);
 }
-PrimitiveStatus ippiMulC_16s_C1IRSfs(I16 c, I16 *srcDst, I32 step, I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiMulC_16s_C1IRSfs(I16 c, I16 *srcDst, I32 step, I32 width,
+                                                        I32 height, I32 s) {
     return constantRows<I16>(srcDst, step, c, srcDst, step, width, height, s,
                              MultiplyConstantScaled);
 }
-PrimitiveStatus ippiMulC_16s_C1RSfs(const I16 *src, I32 srcStep, I16 c, I16 *dst, I32 dstStep,
-                                    I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiMulC_16s_C1RSfs(const I16 *src, I32 srcStep, I16 c, I16 *dst,
+                                                       I32 dstStep, I32 width, I32 height, I32 s) {
     return constantRows<I16>(src, srcStep, c, dst, dstStep, width, height, s,
                              MultiplyConstantScaled);
 }
-PrimitiveStatus ippiDivC_8u_C1IRSfs(U8 c, U8 *srcDst, I32 step, I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiDivC_8u_C1IRSfs(U8 c, U8 *srcDst, I32 step, I32 width,
+                                                       I32 height, I32 s) {
     return divideRows<U8>(srcDst, step, c, srcDst, step, width, height, s);
 }
-PrimitiveStatus ippiDivC_8u_C1RSfs(const U8 *src, I32 srcStep, U8 c, U8 *dst, I32 dstStep,
-                                   I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiDivC_8u_C1RSfs(const U8 *src, I32 srcStep, U8 c, U8 *dst,
+                                                      I32 dstStep, I32 width, I32 height, I32 s) {
     return divideRows<U8>(src, srcStep, c, dst, dstStep, width, height, s);
 }
-PrimitiveStatus ippiDivC_16s_C1IRSfs(I16 c, I16 *srcDst, I32 step, I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiDivC_16s_C1IRSfs(I16 c, I16 *srcDst, I32 step, I32 width,
+                                                        I32 height, I32 s) {
     return divideRows<I16>(srcDst, step, c, srcDst, step, width, height, s);
 }
-PrimitiveStatus ippiDivC_16s_C1RSfs(const I16 *src, I32 srcStep, I16 c, I16 *dst, I32 dstStep,
-                                    I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiDivC_16s_C1RSfs(const I16 *src, I32 srcStep, I16 c, I16 *dst,
+                                                       I32 dstStep, I32 width, I32 height, I32 s) {
     return divideRows<I16>(src, srcStep, c, dst, dstStep, width, height, s);
 }
 }

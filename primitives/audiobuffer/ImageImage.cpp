@@ -1,5 +1,6 @@
 // Scaled arithmetic of two one-channel images; the result replaces the second image.
 #include "primitives/audiobuffer/AudioBuffer.h"
+#include "primitives/core/Dispatch.h"
 #include "primitives/core/ImageRows.h"
 #include "primitives/integer/ScaledLoops.h"
 
@@ -50,36 +51,44 @@ constexpr auto kDifference = [](I64 first, I64 second) { return second - first; 
 
 extern "C" {
 
-PrimitiveStatus ippiAdd_8u_C1IRSfs(const U8 *src, I32 srcStep, U8 *srcDst, I32 srcDstStep,
-                                   I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiAdd_8u_C1IRSfs(const U8 *src, I32 srcStep, U8 *srcDst,
+                                                      I32 srcDstStep, I32 width, I32 height,
+                                                      I32 s) {
     return imageRows(src, srcStep, srcDst, srcDstStep, width, height, s, kExactSum);
 }
-PrimitiveStatus ippiAdd_16s_C1IRSfs(const I16 *src, I32 srcStep, I16 *srcDst, I32 srcDstStep,
-                                    I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiAdd_16s_C1IRSfs(const I16 *src, I32 srcStep, I16 *srcDst,
+                                                       I32 srcDstStep, I32 width, I32 height,
+                                                       I32 s) {
     return imageRows(src, srcStep, srcDst, srcDstStep, width, height, s, kExactSum);
 }
-PrimitiveStatus ippiSub_8u_C1IRSfs(const U8 *src, I32 srcStep, U8 *srcDst, I32 srcDstStep,
-                                   I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiSub_8u_C1IRSfs(const U8 *src, I32 srcStep, U8 *srcDst,
+                                                      I32 srcDstStep, I32 width, I32 height,
+                                                      I32 s) {
     return imageRows(src, srcStep, srcDst, srcDstStep, width, height, s, kDifference);
 }
-PrimitiveStatus ippiSub_16s_C1IRSfs(const I16 *src, I32 srcStep, I16 *srcDst, I32 srcDstStep,
-                                    I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiSub_16s_C1IRSfs(const I16 *src, I32 srcStep, I16 *srcDst,
+                                                       I32 srcDstStep, I32 width, I32 height,
+                                                       I32 s) {
     return imageRows(src, srcStep, srcDst, srcDstStep, width, height, s, kDifference);
 }
-PrimitiveStatus ippiMul_8u_C1IRSfs(const U8 *src, I32 srcStep, U8 *srcDst, I32 srcDstStep,
-                                   I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiMul_8u_C1IRSfs(const U8 *src, I32 srcStep, U8 *srcDst,
+                                                      I32 srcDstStep, I32 width, I32 height,
+                                                      I32 s) {
     return imageRows(src, srcStep, srcDst, srcDstStep, width, height, s, kExactProduct);
 }
-PrimitiveStatus ippiMul_16s_C1IRSfs(const I16 *src, I32 srcStep, I16 *srcDst, I32 srcDstStep,
-                                    I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiMul_16s_C1IRSfs(const I16 *src, I32 srcStep, I16 *srcDst,
+                                                       I32 srcDstStep, I32 width, I32 height,
+                                                       I32 s) {
     return imageRows(src, srcStep, srcDst, srcDstStep, width, height, s, kExactProduct);
 }
-PrimitiveStatus ippiDiv_8u_C1IRSfs(const U8 *src, I32 srcStep, U8 *srcDst, I32 srcDstStep,
-                                   I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiDiv_8u_C1IRSfs(const U8 *src, I32 srcStep, U8 *srcDst,
+                                                      I32 srcDstStep, I32 width, I32 height,
+                                                      I32 s) {
     return divideImages(src, srcStep, srcDst, srcDstStep, width, height, s);
 }
-PrimitiveStatus ippiDiv_16s_C1IRSfs(const I16 *src, I32 srcStep, I16 *srcDst, I32 srcDstStep,
-                                    I32 width, I32 height, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiDiv_16s_C1IRSfs(const I16 *src, I32 srcStep, I16 *srcDst,
+                                                       I32 srcDstStep, I32 width, I32 height,
+                                                       I32 s) {
     return divideImages(src, srcStep, srcDst, srcDstStep, width, height, s);
 }
 }

@@ -1,6 +1,7 @@
 // Scaled vector-with-constant arithmetic on 8-bit and 16-bit elements.
 #include "primitives/audiobuffer/AudioBuffer.h"
 #include "primitives/audiobuffer/ConstantOps.h"
+#include "primitives/core/Dispatch.h"
 #include "primitives/core/ElementWise.h"
 
 #include <array>
@@ -57,49 +58,49 @@ PrimitiveStatus DivideConstantScaled(const U8 *src, U8 c, U8 *dst, I32 n, I32 s)
 
 extern "C" {
 
-PrimitiveStatus ippsAddC_8u_ISfs(U8 c, U8 *srcDst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAddC_8u_ISfs(U8 c, U8 *srcDst, I32 n, I32 s) {
     return AddConstantScaled<U8>(srcDst, c, srcDst, n, s);
 }
-PrimitiveStatus ippsAddC_8u_Sfs(const U8 *src, U8 c, U8 *dst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAddC_8u_Sfs(const U8 *src, U8 c, U8 *dst, I32 n, I32 s) {
     return AddConstantScaled(src, c, dst, n, s);
 }
-PrimitiveStatus ippsAddC_16s_ISfs(I16 c, I16 *srcDst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAddC_16s_ISfs(I16 c, I16 *srcDst, I32 n, I32 s) {
     return AddConstantScaled<I16>(srcDst, c, srcDst, n, s);
 }
-PrimitiveStatus ippsAddC_16s_Sfs(const I16 *src, I16 c, I16 *dst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAddC_16s_Sfs(const I16 *src, I16 c, I16 *dst, I32 n, I32 s) {
     return AddConstantScaled(src, c, dst, n, s);
 }
-PrimitiveStatus ippsSubC_8u_ISfs(U8 c, U8 *srcDst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSubC_8u_ISfs(U8 c, U8 *srcDst, I32 n, I32 s) {
     return SubtractConstantScaled<U8>(srcDst, c, srcDst, n, s);
 }
-PrimitiveStatus ippsSubC_8u_Sfs(const U8 *src, U8 c, U8 *dst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSubC_8u_Sfs(const U8 *src, U8 c, U8 *dst, I32 n, I32 s) {
     return SubtractConstantScaled(src, c, dst, n, s);
 }
-PrimitiveStatus ippsSubC_16s_ISfs(I16 c, I16 *srcDst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSubC_16s_ISfs(I16 c, I16 *srcDst, I32 n, I32 s) {
     return SubtractConstantScaled<I16>(srcDst, c, srcDst, n, s);
 }
-PrimitiveStatus ippsSubC_16s_Sfs(const I16 *src, I16 c, I16 *dst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSubC_16s_Sfs(const I16 *src, I16 c, I16 *dst, I32 n, I32 s) {
     return SubtractConstantScaled(src, c, dst, n, s);
 }
-PrimitiveStatus ippsMulC_8u_ISfs(U8 c, U8 *srcDst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMulC_8u_ISfs(U8 c, U8 *srcDst, I32 n, I32 s) {
     return MultiplyConstantScaled<U8>(srcDst, c, srcDst, n, s);
 }
-PrimitiveStatus ippsMulC_8u_Sfs(const U8 *src, U8 c, U8 *dst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMulC_8u_Sfs(const U8 *src, U8 c, U8 *dst, I32 n, I32 s) {
     return MultiplyConstantScaled(src, c, dst, n, s);
 }
-PrimitiveStatus ippsMulC_16s_ISfs(I16 c, I16 *srcDst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMulC_16s_ISfs(I16 c, I16 *srcDst, I32 n, I32 s) {
     return MultiplyConstantScaled<I16>(srcDst, c, srcDst, n, s);
 }
-PrimitiveStatus ippsMulC_16s_Sfs(const I16 *src, I16 c, I16 *dst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMulC_16s_Sfs(const I16 *src, I16 c, I16 *dst, I32 n, I32 s) {
     return MultiplyConstantScaled(src, c, dst, n, s);
 }
-PrimitiveStatus ippsDivC_16s_ISfs(I16 c, I16 *srcDst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsDivC_16s_ISfs(I16 c, I16 *srcDst, I32 n, I32 s) {
     return DivideConstantScaled(srcDst, c, srcDst, n, s);
 }
-PrimitiveStatus ippsDivC_16s_Sfs(const I16 *src, I16 c, I16 *dst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsDivC_16s_Sfs(const I16 *src, I16 c, I16 *dst, I32 n, I32 s) {
     return DivideConstantScaled(src, c, dst, n, s);
 }
-PrimitiveStatus ippsDivC_8u_Sfs(const U8 *src, U8 c, U8 *dst, I32 n, I32 s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsDivC_8u_Sfs(const U8 *src, U8 c, U8 *dst, I32 n, I32 s) {
     return DivideConstantScaled(src, c, dst, n, s);
 }
 }

@@ -1,6 +1,7 @@
 // Full-range rescales between sample widths.
 #include "primitives/audiobuffer/AudioBuffer.h"
 #include "primitives/core/Checks.h"
+#include "primitives/core/Dispatch.h"
 #include "primitives/core/ImageRows.h"
 
 #include <cmath>
@@ -49,38 +50,43 @@ U8 fastFrom32(I64 x) {
 
 extern "C" {
 
-PrimitiveStatus ippiScale_8u16u_C1R(const U8 *src, I32 srcStep, std::uint16_t *dst, I32 dstStep,
-                                    I32 width, I32 height) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiScale_8u16u_C1R(const U8 *src, I32 srcStep,
+                                                       std::uint16_t *dst, I32 dstStep, I32 width,
+                                                       I32 height) {
     return scaleRows(src, srcStep, dst, dstStep, width, height, [](I64 x) { return x * 257; });
 }
-PrimitiveStatus ippiScale_8u16s_C1R(const U8 *src, I32 srcStep, std::int16_t *dst, I32 dstStep,
-                                    I32 width, I32 height) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiScale_8u16s_C1R(const U8 *src, I32 srcStep,
+                                                       std::int16_t *dst, I32 dstStep, I32 width,
+                                                       I32 height) {
     return scaleRows(src, srcStep, dst, dstStep, width, height,
                      [](I64 x) { return x * 257 - 32768; });
 }
-PrimitiveStatus ippiScale_8u32s_C1R(const U8 *src, I32 srcStep, I32 *dst, I32 dstStep, I32 width,
-                                    I32 height) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiScale_8u32s_C1R(const U8 *src, I32 srcStep, I32 *dst,
+                                                       I32 dstStep, I32 width, I32 height) {
     return scaleRows(src, srcStep, dst, dstStep, width, height,
                      [](I64 x) { return x * 16843009 - 2147483648LL; });
 }
 
-PrimitiveStatus ippiScale_16u8u_C1R(const std::uint16_t *src, I32 srcStep, U8 *dst, I32 dstStep,
-                                    I32 width, I32 height, I32 hint) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiScale_16u8u_C1R(const std::uint16_t *src, I32 srcStep,
+                                                       U8 *dst, I32 dstStep, I32 width, I32 height,
+                                                       I32 hint) {
     if (hint == kPrimScaleAccurate)
         return scaleRows(src, srcStep, dst, dstStep, width, height,
                          [](I64 x) { return truncateTieToEven(x * kScale16 + 0.5); });
     return scaleRows(src, srcStep, dst, dstStep, width, height,
                      [](I64 x) { return fastFrom16(x - 32768); });
 }
-PrimitiveStatus ippiScale_16s8u_C1R(const std::int16_t *src, I32 srcStep, U8 *dst, I32 dstStep,
-                                    I32 width, I32 height, I32 hint) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiScale_16s8u_C1R(const std::int16_t *src, I32 srcStep,
+                                                       U8 *dst, I32 dstStep, I32 width, I32 height,
+                                                       I32 hint) {
     if (hint == kPrimScaleAccurate)
         return scaleRows(src, srcStep, dst, dstStep, width, height,
                          [](I64 x) { return truncateTieToEven(x * kScale16 + 128.001953125); });
     return scaleRows(src, srcStep, dst, dstStep, width, height, fastFrom16);
 }
-PrimitiveStatus ippiScale_32s8u_C1R(const I32 *src, I32 srcStep, U8 *dst, I32 dstStep, I32 width,
-                                    I32 height, I32 hint) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippiScale_32s8u_C1R(const I32 *src, I32 srcStep, U8 *dst,
+                                                       I32 dstStep, I32 width, I32 height,
+                                                       I32 hint) {
     if (hint == kPrimScaleAccurate)
         return scaleRows(src, srcStep, dst, dstStep, width, height,
                          [](I64 x) { return truncateTieToEven(x * kScale32 + 128.0000000296859); });

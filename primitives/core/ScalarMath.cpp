@@ -32,10 +32,6 @@ double PrimCos(double x) {
     return static_cast<double>(std::cos(static_cast<long double>(x)));
 }
 
-double PrimSqrt(double x) {
-    return std::sqrt(x);
-}
-
 double PrimExp(double x) {
     return static_cast<double>(std::exp(static_cast<long double>(x)));
 }

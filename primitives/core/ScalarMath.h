@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 /// Largest whole number not above x, within the signed 32-bit range (saturated; NaN gives the
 /// range's minimum).
 double PrimFloor(double x);
@@ -13,8 +15,10 @@ double PrimSin(double x);
 /// Cosine of x (radians), computed in extended precision and rounded to double.
 double PrimCos(double x);
 
-/// Square root of x, correctly rounded.
-double PrimSqrt(double x);
+/// Square root of x, correctly rounded; inline so vector loops keep it in their lanes.
+inline double PrimSqrt(double x) {
+    return std::sqrt(x);
+}
 
 /// e to the power x, computed in extended precision and rounded to double.
 double PrimExp(double x);

@@ -1,4 +1,5 @@
 // Bitwise logic, shifts and one-sided clips of 32-bit vectors.
+#include "primitives/core/Dispatch.h"
 #include "primitives/integer/Integer.h"
 
 #include "primitives/core/ElementWise.h"
@@ -48,55 +49,59 @@ constexpr auto kXor = [](U32 a, U32 b) { return a ^ b; };
 
 extern "C" {
 
-PrimitiveStatus ippsAnd_32u_I(const U32 *src, U32 *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAnd_32u_I(const U32 *src, U32 *srcDst, std::int32_t n) {
     return ZipChecked(src, srcDst, srcDst, n, kAnd);
 }
-PrimitiveStatus ippsOr_32u_I(const U32 *src, U32 *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsOr_32u_I(const U32 *src, U32 *srcDst, std::int32_t n) {
     return ZipChecked(src, srcDst, srcDst, n, kOr);
 }
-PrimitiveStatus ippsXor_32u_I(const U32 *src, U32 *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsXor_32u_I(const U32 *src, U32 *srcDst, std::int32_t n) {
     return ZipChecked(src, srcDst, srcDst, n, kXor);
 }
-PrimitiveStatus ippsAndC_32u(const U32 *src, U32 c, U32 *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAndC_32u(const U32 *src, U32 c, U32 *dst, std::int32_t n) {
     if (c == 0)
         return src ? ippsZero_32s(reinterpret_cast<std::int32_t *>(dst), n) : kPrimNullPtr;
     return MapChecked(src, dst, n, [c](U32 x) { return x & c; });
 }
-PrimitiveStatus ippsOrC_32u(const U32 *src, U32 c, U32 *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsOrC_32u(const U32 *src, U32 c, U32 *dst, std::int32_t n) {
     return MapChecked(src, dst, n, [c](U32 x) { return x | c; });
 }
-PrimitiveStatus ippsXorC_32u(const U32 *src, U32 c, U32 *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsXorC_32u(const U32 *src, U32 c, U32 *dst, std::int32_t n) {
     return MapChecked(src, dst, n, [c](U32 x) { return x ^ c; });
 }
-PrimitiveStatus ippsAndC_32u_I(U32 c, U32 *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAndC_32u_I(U32 c, U32 *srcDst, std::int32_t n) {
     return ippsAndC_32u(srcDst, c, srcDst, n);
 }
-PrimitiveStatus ippsOrC_32u_I(U32 c, U32 *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsOrC_32u_I(U32 c, U32 *srcDst, std::int32_t n) {
     return ippsOrC_32u(srcDst, c, srcDst, n);
 }
-PrimitiveStatus ippsXorC_32u_I(U32 c, U32 *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsXorC_32u_I(U32 c, U32 *srcDst, std::int32_t n) {
     return ippsXorC_32u(srcDst, c, srcDst, n);
 }
 
-PrimitiveStatus ippsLShiftC_32s(const std::int32_t *src, std::int32_t shift, std::int32_t *dst,
-                                std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsLShiftC_32s(const std::int32_t *src, std::int32_t shift,
+                                                   std::int32_t *dst, std::int32_t n) {
     return shiftLeft(src, shift, dst, n);
 }
-PrimitiveStatus ippsLShiftC_32s_I(std::int32_t shift, std::int32_t *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsLShiftC_32s_I(std::int32_t shift, std::int32_t *srcDst,
+                                                     std::int32_t n) {
     return shiftLeft(srcDst, shift, srcDst, n);
 }
-PrimitiveStatus ippsRShiftC_32s(const std::int32_t *src, std::int32_t shift, std::int32_t *dst,
-                                std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsRShiftC_32s(const std::int32_t *src, std::int32_t shift,
+                                                   std::int32_t *dst, std::int32_t n) {
     return shiftRight(src, shift, dst, n);
 }
-PrimitiveStatus ippsRShiftC_32s_I(std::int32_t shift, std::int32_t *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsRShiftC_32s_I(std::int32_t shift, std::int32_t *srcDst,
+                                                     std::int32_t n) {
     return shiftRight(srcDst, shift, srcDst, n);
 }
 
-PrimitiveStatus ippsThreshold_LT_32s_I(std::int32_t *srcDst, std::int32_t n, std::int32_t level) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsThreshold_LT_32s_I(std::int32_t *srcDst, std::int32_t n,
+                                                          std::int32_t level) {
     return clip(srcDst, n, [level](std::int32_t x) { return x < level ? level : x; });
 }
-PrimitiveStatus ippsThreshold_GT_32s_I(std::int32_t *srcDst, std::int32_t n, std::int32_t level) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsThreshold_GT_32s_I(std::int32_t *srcDst, std::int32_t n,
+                                                          std::int32_t level) {
     return clip(srcDst, n, [level](std::int32_t x) { return x > level ? level : x; });
 }
 }

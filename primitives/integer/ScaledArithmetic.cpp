@@ -1,6 +1,8 @@
 // Scaled add, subtract, multiply and divide of 32-bit and 8-bit integer vectors.
+#include "primitives/core/Dispatch.h"
 #include "primitives/integer/Integer.h"
 
+#include "primitives/core/ElementWise.h"
 #include "primitives/integer/ScaledLoops.h"
 #include "primitives/memory/ElementCopy.h"
 #include "primitives/memory/Memory.h"
@@ -32,25 +34,47 @@ PrimitiveStatus multiplyConstant(const std::int32_t *src, I64 c, std::int32_t *d
     return ScaledMap(src, dst, n, s, [c](I64 x) { return x * c; });
 }
 
+// Unscaled 32-bit sums saturate without widening: an overflow shows in the sign bits, and the
+// loops keep eight elements per AVX2 register.
+constexpr std::int32_t saturatingSum(std::int32_t a, std::int32_t b) {
+    const auto sum =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+    const bool overflow = ((a ^ sum) & (b ^ sum)) < 0;
+    return overflow ? (a < 0 ? INT32_MIN : INT32_MAX) : sum;
+}
+
+constexpr std::int32_t saturatingDifference(std::int32_t a, std::int32_t b) {
+    const auto difference =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+    const bool overflow = ((a ^ b) & (a ^ difference)) < 0;
+    return overflow ? (a < 0 ? INT32_MIN : INT32_MAX) : difference;
+}
+
 } // namespace
 
 extern "C" {
 
-PrimitiveStatus ippsAdd_32s_ISfs(const std::int32_t *src, std::int32_t *srcDst, std::int32_t n,
-                                 std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAdd_32s_ISfs(const std::int32_t *src, std::int32_t *srcDst,
+                                                    std::int32_t n, std::int32_t s) {
+    if (s == 0)
+        return ZipChecked(src, srcDst, srcDst, n, saturatingSum);
     return ScaledZip(src, srcDst, srcDst, n, s, kExactSum);
 }
-PrimitiveStatus ippsSub_32s_ISfs(const std::int32_t *src, std::int32_t *srcDst, std::int32_t n,
-                                 std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSub_32s_ISfs(const std::int32_t *src, std::int32_t *srcDst,
+                                                    std::int32_t n, std::int32_t s) {
+    if (s == 0)
+        return ZipChecked(src, srcDst, srcDst, n, [](std::int32_t a, std::int32_t b) {
+            return saturatingDifference(b, a);
+        });
     return ScaledZip(src, srcDst, srcDst, n, s, [](I64 a, I64 b) { return b - a; });
 }
-PrimitiveStatus ippsMul_32s_ISfs(const std::int32_t *src, std::int32_t *srcDst, std::int32_t n,
-                                 std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMul_32s_ISfs(const std::int32_t *src, std::int32_t *srcDst,
+                                                    std::int32_t n, std::int32_t s) {
     return ScaledZip(src, srcDst, srcDst, n, s, kExactProduct);
 }
 
-PrimitiveStatus ippsDiv_32s_ISfs(const std::int32_t *src, std::int32_t *srcDst, std::int32_t n,
-                                 std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsDiv_32s_ISfs(const std::int32_t *src, std::int32_t *srcDst,
+                                                    std::int32_t n, std::int32_t s) {
     const PrimitiveStatus status = CheckVectorArgs(n, src, srcDst);
     if (status != kPrimOk)
         return status;
@@ -62,50 +86,54 @@ PrimitiveStatus ippsDiv_32s_ISfs(const std::int32_t *src, std::int32_t *srcDst, 
     return zeroDivisor ? kPrimDivByZero : kPrimOk;
 }
 
-PrimitiveStatus ippsAddC_32s_ISfs(std::int32_t c, std::int32_t *srcDst, std::int32_t n,
-                                  std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAddC_32s_ISfs(std::int32_t c, std::int32_t *srcDst,
+                                                     std::int32_t n, std::int32_t s) {
     return addConstant(srcDst, c, srcDst, n, s);
 }
-PrimitiveStatus ippsAddC_32s_Sfs(const std::int32_t *src, std::int32_t c, std::int32_t *dst,
-                                 std::int32_t n, std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAddC_32s_Sfs(const std::int32_t *src, std::int32_t c,
+                                                    std::int32_t *dst, std::int32_t n,
+                                                    std::int32_t s) {
     return addConstant(src, c, dst, n, s);
 }
-PrimitiveStatus ippsSubC_32s_ISfs(std::int32_t c, std::int32_t *srcDst, std::int32_t n,
-                                  std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSubC_32s_ISfs(std::int32_t c, std::int32_t *srcDst,
+                                                     std::int32_t n, std::int32_t s) {
     return addConstant(srcDst, -I64{c}, srcDst, n, s);
 }
-PrimitiveStatus ippsSubC_32s_Sfs(const std::int32_t *src, std::int32_t c, std::int32_t *dst,
-                                 std::int32_t n, std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSubC_32s_Sfs(const std::int32_t *src, std::int32_t c,
+                                                    std::int32_t *dst, std::int32_t n,
+                                                    std::int32_t s) {
     return addConstant(src, -I64{c}, dst, n, s);
 }
-PrimitiveStatus ippsSubCRev_32s_Sfs(const std::int32_t *src, std::int32_t c, std::int32_t *dst,
-                                    std::int32_t n, std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSubCRev_32s_Sfs(const std::int32_t *src, std::int32_t c,
+                                                       std::int32_t *dst, std::int32_t n,
+                                                       std::int32_t s) {
     return ScaledMap(src, dst, n, s, [c](I64 x) { return c - x; });
 }
-PrimitiveStatus ippsSubCRev_32s_ISfs(std::int32_t c, std::int32_t *srcDst, std::int32_t n,
-                                     std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSubCRev_32s_ISfs(std::int32_t c, std::int32_t *srcDst,
+                                                        std::int32_t n, std::int32_t s) {
     return ippsSubCRev_32s_Sfs(srcDst, c, srcDst, n, s);
 }
-PrimitiveStatus ippsMulC_32s_ISfs(std::int32_t c, std::int32_t *srcDst, std::int32_t n,
-                                  std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMulC_32s_ISfs(std::int32_t c, std::int32_t *srcDst,
+                                                     std::int32_t n, std::int32_t s) {
     return multiplyConstant(srcDst, c, srcDst, n, s);
 }
-PrimitiveStatus ippsMulC_32s_Sfs(const std::int32_t *src, std::int32_t c, std::int32_t *dst,
-                                 std::int32_t n, std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMulC_32s_Sfs(const std::int32_t *src, std::int32_t c,
+                                                    std::int32_t *dst, std::int32_t n,
+                                                    std::int32_t s) {
     return multiplyConstant(src, c, dst, n, s);
 }
 
-PrimitiveStatus ippsAdd_8u_ISfs(const std::uint8_t *src, std::uint8_t *srcDst, std::int32_t n,
-                                std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAdd_8u_ISfs(const std::uint8_t *src, std::uint8_t *srcDst,
+                                                   std::int32_t n, std::int32_t s) {
     return ScaledZip(src, srcDst, srcDst, n, s, kExactSum);
 }
-PrimitiveStatus ippsSub_8u_ISfs(const std::uint8_t *src, std::uint8_t *srcDst, std::int32_t n,
-                                std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSub_8u_ISfs(const std::uint8_t *src, std::uint8_t *srcDst,
+                                                   std::int32_t n, std::int32_t s) {
     return ScaledZip(src, srcDst, srcDst, n, s,
                      [](auto a, auto b) { return b > a ? b - a : decltype(a){0}; });
 }
-PrimitiveStatus ippsMul_8u_ISfs(const std::uint8_t *src, std::uint8_t *srcDst, std::int32_t n,
-                                std::int32_t s) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMul_8u_ISfs(const std::uint8_t *src, std::uint8_t *srcDst,
+                                                   std::int32_t n, std::int32_t s) {
     return ScaledZip(src, srcDst, srcDst, n, s, kExactProduct);
 }
 }

@@ -16,7 +16,12 @@ template <typename T> inline constexpr std::int64_t kHighest = std::numeric_limi
 template <typename T>
 using ScaledWide = std::conditional_t<(sizeof(T) <= 2), std::int32_t, std::int64_t>;
 
-/// dst[i] = scale(exact(src[i])) after the argument checks; s = 0 takes a plain clamp loop.
+/// The largest right shift ScaleRound takes in the given arithmetic.
+template <typename Wide>
+inline constexpr std::int32_t kScaledMaxShift = sizeof(Wide) == 8 ? 62 : 30;
+
+/// dst[i] = scale(exact(src[i])) after the argument checks; the common scale factors take
+/// branch-free loops.
 template <typename In, typename Out, typename Exact>
 PrimitiveStatus ScaledMap(const In *src, Out *dst, std::int32_t n, std::int32_t s, Exact exact) {
     const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
@@ -27,6 +32,9 @@ PrimitiveStatus ScaledMap(const In *src, Out *dst, std::int32_t n, std::int32_t 
     if (s == 0) {
         for (std::int32_t i = 0; i < n; ++i)
             dst[i] = static_cast<Out>(std::clamp<Wide>(exact(Wide{src[i]}), lo, hi));
+    } else if (s > 0 && s <= kScaledMaxShift<Wide>) {
+        for (std::int32_t i = 0; i < n; ++i)
+            dst[i] = static_cast<Out>(RoundShiftRight<lo, hi, Wide>(exact(Wide{src[i]}), s));
     } else {
         for (std::int32_t i = 0; i < n; ++i)
             dst[i] = static_cast<Out>(ScaleRound<lo, hi, Wide>(exact(Wide{src[i]}), s));
@@ -46,6 +54,10 @@ PrimitiveStatus ScaledZip(const T *a, const T *b, T *dst, std::int32_t n, std::i
     if (s == 0) {
         for (std::int32_t i = 0; i < n; ++i)
             dst[i] = static_cast<T>(std::clamp<Wide>(exact(Wide{a[i]}, Wide{b[i]}), lo, hi));
+    } else if (s > 0 && s <= kScaledMaxShift<Wide>) {
+        for (std::int32_t i = 0; i < n; ++i)
+            dst[i] =
+                static_cast<T>(RoundShiftRight<lo, hi, Wide>(exact(Wide{a[i]}, Wide{b[i]}), s));
     } else {
         for (std::int32_t i = 0; i < n; ++i)
             dst[i] = static_cast<T>(ScaleRound<lo, hi, Wide>(exact(Wide{a[i]}, Wide{b[i]}), s));

@@ -6,19 +6,26 @@
 // Wide enough for every exact product and shifted quotient of 32-bit operands.
 __extension__ typedef __int128 Int128;
 
+/// v * 2^-s for 0 < s <= the shift limit of ScaleRound: rounded to nearest with ties to even
+/// and clamped to [Lo, Hi], branch-free.
+template <std::int64_t Lo, std::int64_t Hi, typename Wide>
+constexpr Wide RoundShiftRight(Wide v, std::int32_t s) {
+    const Wide half = Wide{1} << (s - 1);
+    return std::clamp<Wide>((v + half - 1 + ((v >> s) & 1)) >> s, Lo, Hi);
+}
+
 /// v * 2^-s rounded to nearest with ties to even, clamped to [Lo, Hi]. v is an exact result of
 /// at most 62 bits in 64-bit arithmetic, or of at most 30 bits in 32-bit arithmetic (the 8-bit
 /// and 16-bit element types), which keeps the hot loops in narrow vector lanes.
 template <std::int64_t Lo, std::int64_t Hi, typename Wide>
 constexpr Wide ScaleRound(Wide v, std::int32_t s) {
-    constexpr std::int32_t kMaxShift = sizeof(Wide) == 8 ? 62 : 30;
+    constexpr std::int32_t kMaxShift = sizeof(Wide) == 8 ? 62 : 30; // |v| bound of each width
     if (s == 0)
         return std::clamp<Wide>(v, Lo, Hi);
     if (s > 0) {
         if (s > kMaxShift)
             return 0; // |v| <= 2^kMaxShift: at most a tie at one half, which goes to 0
-        const Wide half = Wide{1} << (s - 1);
-        return std::clamp<Wide>((v + half - 1 + ((v >> s) & 1)) >> s, Lo, Hi);
+        return RoundShiftRight<Lo, Hi>(v, s);
     }
     if (v == 0)
         return 0;

@@ -1,4 +1,5 @@
 // Vector-vector and vector-constant arithmetic on doubles and floats.
+#include "primitives/core/Dispatch.h"
 #include "primitives/real/Real.h"
 
 #include "primitives/core/Checks.h"
@@ -61,95 +62,108 @@ constexpr double kDivisionNaN = std::bit_cast<double>(0xFFF8000000000000ull);
 
 extern "C" {
 
-PrimitiveStatus ippsAdd_64f(const double *a, const double *b, double *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAdd_64f(const double *a, const double *b, double *dst,
+                                               std::int32_t n) {
     return ZipChecked(a, b, dst, n, kAdd);
 }
-PrimitiveStatus ippsAdd_64f_I(const double *src, double *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAdd_64f_I(const double *src, double *srcDst,
+                                                 std::int32_t n) {
     return ZipChecked(src, srcDst, srcDst, n, kAdd);
 }
-PrimitiveStatus ippsSub_64f_I(const double *src, double *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSub_64f_I(const double *src, double *srcDst,
+                                                 std::int32_t n) {
     return ZipChecked(src, srcDst, srcDst, n, [](double s, double d) { return d - s; });
 }
-PrimitiveStatus ippsSub_32f_I(const float *src, float *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSub_32f_I(const float *src, float *srcDst, std::int32_t n) {
     return ZipChecked(src, srcDst, srcDst, n, [](float s, float d) { return d - s; });
 }
-PrimitiveStatus ippsMul_64f(const double *a, const double *b, double *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMul_64f(const double *a, const double *b, double *dst,
+                                               std::int32_t n) {
     return ZipChecked(a, b, dst, n, kMul);
 }
-PrimitiveStatus ippsMul_64f_I(const double *src, double *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMul_64f_I(const double *src, double *srcDst,
+                                                 std::int32_t n) {
     return ZipChecked(src, srcDst, srcDst, n, kMul);
 }
-PrimitiveStatus ippsMul_32f(const float *a, const float *b, float *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMul_32f(const float *a, const float *b, float *dst,
+                                               std::int32_t n) {
     return ZipChecked(a, b, dst, n, kMul);
 }
-PrimitiveStatus ippsMul_32f_I(const float *src, float *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMul_32f_I(const float *src, float *srcDst, std::int32_t n) {
     return ZipChecked(src, srcDst, srcDst, n, kMul);
 }
 
-PrimitiveStatus ippsDiv_64f_I(const double *src, double *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsDiv_64f_I(const double *src, double *srcDst,
+                                                 std::int32_t n) {
     const PrimitiveStatus status = CheckVectorArgs(n, src, srcDst);
     if (status != kPrimOk)
         return status;
-    // Zero divisors are rare: find them first so the common case is a plain vector division.
-    // (A select reduction in double is the form the compiler vectorises.)
+    // One vector pass divides and keeps the dividend wherever the divisor is zero; only when
+    // there was such a divisor does a second pass put the substitute values there.
     double noZeroDivisor = 1.0;
-    for (std::int32_t i = 0; i < n; ++i)
+    for (std::int32_t i = 0; i < n; ++i) {
+        const double dividend = srcDst[i];
+        const double quotient = dividend / src[i]; // traps stay masked; discarded for a zero
         noZeroDivisor = src[i] == 0.0 ? 0.0 : noZeroDivisor;
-    if (noZeroDivisor == 1.0) {
-        ZipElements(src, srcDst, srcDst, n, [](double s, double d) { return d / s; });
-        return kPrimOk;
+        srcDst[i] = src[i] == 0.0 ? dividend : quotient;
     }
+    if (noZeroDivisor == 1.0)
+        return kPrimOk;
     constexpr double kInf = std::numeric_limits<double>::infinity();
     for (std::int32_t i = 0; i < n; ++i) {
         const double dividend = srcDst[i];
-        if (src[i] != 0.0)
-            srcDst[i] = dividend / src[i];
-        else
+        if (src[i] == 0.0)
             srcDst[i] = dividend > 0.0 ? kInf : dividend == 0.0 ? kDivisionNaN : -kInf;
     }
     return kPrimDivByZero;
 }
 
-PrimitiveStatus ippsAddC_64f(const double *src, double c, double *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAddC_64f(const double *src, double c, double *dst,
+                                                std::int32_t n) {
     return addConstant(src, c, dst, n);
 }
-PrimitiveStatus ippsAddC_64f_I(double c, double *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAddC_64f_I(double c, double *srcDst, std::int32_t n) {
     return addConstant<double>(srcDst, c, srcDst, n);
 }
-PrimitiveStatus ippsSubC_64f(const double *src, double c, double *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSubC_64f(const double *src, double c, double *dst,
+                                                std::int32_t n) {
     return subtractConstant(src, c, dst, n);
 }
-PrimitiveStatus ippsSubC_64f_I(double c, double *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSubC_64f_I(double c, double *srcDst, std::int32_t n) {
     return subtractConstant<double>(srcDst, c, srcDst, n);
 }
-PrimitiveStatus ippsMulC_64f(const double *src, double c, double *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMulC_64f(const double *src, double c, double *dst,
+                                                std::int32_t n) {
     return multiplyConstant(src, c, dst, n, ippsZero_64f);
 }
-PrimitiveStatus ippsMulC_64f_I(double c, double *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMulC_64f_I(double c, double *srcDst, std::int32_t n) {
     return multiplyConstant<double>(srcDst, c, srcDst, n, ippsZero_64f);
 }
-PrimitiveStatus ippsMulC_32f(const float *src, float c, float *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMulC_32f(const float *src, float c, float *dst,
+                                                std::int32_t n) {
     return multiplyConstant(src, c, dst, n, ippsZero_32f);
 }
-PrimitiveStatus ippsMulC_32f_I(float c, float *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsMulC_32f_I(float c, float *srcDst, std::int32_t n) {
     return multiplyConstant<float>(srcDst, c, srcDst, n, ippsZero_32f);
 }
-PrimitiveStatus ippsDivC_64f(const double *src, double c, double *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsDivC_64f(const double *src, double c, double *dst,
+                                                std::int32_t n) {
     return divideConstant(src, c, dst, n, ippsZero_64f);
 }
-PrimitiveStatus ippsDivC_64f_I(double c, double *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsDivC_64f_I(double c, double *srcDst, std::int32_t n) {
     return divideConstant<double>(srcDst, c, srcDst, n, ippsZero_64f);
 }
-PrimitiveStatus ippsDivC_32f_I(float c, float *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsDivC_32f_I(float c, float *srcDst, std::int32_t n) {
     return divideConstant<float>(srcDst, c, srcDst, n, ippsZero_32f);
 }
-PrimitiveStatus ippsSubCRev_64f(const double *src, double c, double *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSubCRev_64f(const double *src, double c, double *dst,
+                                                   std::int32_t n) {
     return MapChecked(src, dst, n, [c](double x) { return c - x; });
 }
-PrimitiveStatus ippsSubCRev_64f_I(double c, double *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSubCRev_64f_I(double c, double *srcDst, std::int32_t n) {
     return MapChecked<double>(srcDst, srcDst, n, [c](double x) { return c - x; });
 }
-PrimitiveStatus ippsSubCRev_32f_I(float c, float *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSubCRev_32f_I(float c, float *srcDst, std::int32_t n) {
     return MapChecked<float>(srcDst, srcDst, n, [c](float x) { return c - x; });
 }
 }

@@ -1,4 +1,5 @@
 // Absolute value, square, square root, one-sided clips and normalisation.
+#include "primitives/core/Dispatch.h"
 #include "primitives/real/Real.h"
 
 #include "primitives/core/Checks.h"
@@ -22,13 +23,13 @@ PrimitiveStatus squareRoot(const double *src, double *dst, std::int32_t n) {
     const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
     if (status != kPrimOk)
         return status;
-    bool negative = false;
+    double noNegative = 1.0; // a select reduction in double is the form that vectorises
     for (std::int32_t i = 0; i < n; ++i) {
         const double x = src[i];
-        negative |= x < 0.0;
+        noNegative = x < 0.0 ? 0.0 : noNegative;
         dst[i] = x < 0.0 ? kNegativeRootNaN : x > 0.0 ? PrimSqrt(x) : x;
     }
-    return negative ? kPrimSqrtNegative : kPrimOk;
+    return noNegative == 1.0 ? kPrimOk : kPrimSqrtNegative;
 }
 
 // NaN elements stay: the comparisons are false for them.
@@ -55,47 +56,47 @@ PrimitiveStatus normalize(const T *src, T *dst, std::int32_t n, T offset, T divi
 
 extern "C" {
 
-PrimitiveStatus ippsAbs_64f(const double *src, double *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAbs_64f(const double *src, double *dst, std::int32_t n) {
     return MapChecked(src, dst, n, kAbs);
 }
-PrimitiveStatus ippsAbs_64f_I(double *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAbs_64f_I(double *srcDst, std::int32_t n) {
     return MapChecked<double>(srcDst, srcDst, n, kAbs);
 }
-PrimitiveStatus ippsSqr_64f(const double *src, double *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSqr_64f(const double *src, double *dst, std::int32_t n) {
     return MapChecked(src, dst, n, kSquare);
 }
-PrimitiveStatus ippsSqr_64f_I(double *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSqr_64f_I(double *srcDst, std::int32_t n) {
     return MapChecked<double>(srcDst, srcDst, n, kSquare);
 }
-PrimitiveStatus ippsSqr_32f_I(float *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSqr_32f_I(float *srcDst, std::int32_t n) {
     return MapChecked<float>(srcDst, srcDst, n, kSquare);
 }
-PrimitiveStatus ippsSqrt_64f(const double *src, double *dst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSqrt_64f(const double *src, double *dst, std::int32_t n) {
     return squareRoot(src, dst, n);
 }
-PrimitiveStatus ippsSqrt_64f_I(double *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsSqrt_64f_I(double *srcDst, std::int32_t n) {
     return squareRoot(srcDst, srcDst, n);
 }
 
-PrimitiveStatus ippsThreshold_64f(const double *src, double *dst, std::int32_t n, double level,
-                                  std::int32_t relation) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsThreshold_64f(const double *src, double *dst, std::int32_t n,
+                                                     double level, std::int32_t relation) {
     return clip(src, dst, n, level, relation);
 }
-PrimitiveStatus ippsThreshold_64f_I(double *srcDst, std::int32_t n, double level,
-                                    std::int32_t relation) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsThreshold_64f_I(double *srcDst, std::int32_t n, double level,
+                                                       std::int32_t relation) {
     return clip<double>(srcDst, srcDst, n, level, relation);
 }
-PrimitiveStatus ippsThreshold_32f_I(float *srcDst, std::int32_t n, float level,
-                                    std::int32_t relation) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsThreshold_32f_I(float *srcDst, std::int32_t n, float level,
+                                                       std::int32_t relation) {
     return clip<float>(srcDst, srcDst, n, level, relation);
 }
 
-PrimitiveStatus ippsNormalize_64f(const double *src, double *dst, std::int32_t n, double offset,
-                                  double divisor) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsNormalize_64f(const double *src, double *dst, std::int32_t n,
+                                                     double offset, double divisor) {
     return normalize(src, dst, n, offset, divisor);
 }
-PrimitiveStatus ippsNormalize_32f(const float *src, float *dst, std::int32_t n, float offset,
-                                  float divisor) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsNormalize_32f(const float *src, float *dst, std::int32_t n,
+                                                     float offset, float divisor) {
     return normalize(src, dst, n, offset, divisor);
 }
 }

@@ -2,6 +2,7 @@
 #include "primitives/waveform/Waveform.h"
 
 #include "primitives/core/Checks.h"
+#include "primitives/core/Dispatch.h"
 #include "primitives/core/ElementWise.h"
 
 #include <algorithm>
@@ -28,7 +29,8 @@ PrimitiveStatus ippsVectorRamp_16s(std::int16_t *dst, std::int32_t n, float offs
     return kPrimOk;
 }
 
-PrimitiveStatus ippsAdd_16s_I(const std::int16_t *src, std::int16_t *srcDst, std::int32_t n) {
+SV_VECTOR_DISPATCH PrimitiveStatus ippsAdd_16s_I(const std::int16_t *src, std::int16_t *srcDst,
+                                                 std::int32_t n) {
     return ZipChecked(src, srcDst, srcDst, n, [](std::int16_t a, std::int16_t b) {
         return static_cast<std::int16_t>(std::clamp(a + b, -32768, 32767));
     });
