@@ -34,23 +34,25 @@ struct TMethod {
 template <class Signature> class Method;
 
 /// An event: an object and one of its member functions; copied, compared and tested as a value.
+/// The member's own class decides the thunk, so a method bound in code and the same method
+/// bound by name compare equal.
 template <class R, class... A> class Method<R(A...)> {
 public:
     using Thunk = R (*)(TObject *, const TMethodCode &, A...);
 
     Method() = default;
     Method(std::nullptr_t) {}
-    template <class C> Method(C *object, R (C::*member)(A...)) { Bind<C>(object, member); }
-    template <class C> Method(C *object, R (C::*member)(A...) const) { Bind<C>(object, member); }
+    template <class O, class C> Method(O *object, R (C::*member)(A...)) {
+        Bind(static_cast<C *>(object), CodeOf(member));
+    }
+    template <class O, class C> Method(O *object, R (C::*member)(A...) const) {
+        Bind(static_cast<C *>(object), CodeOf(member));
+    }
 
     /// The code of a member function, as published method tables keep it.
-    template <class C, class M> static TMethodCode CodeOf(M member) {
-        static_assert(sizeof(M) <= sizeof(TMethodCode::Member), "member pointer too large");
-        TMethodCode code;
-        Thunk thunk = &Call<C, M>;
-        code.Thunk = reinterpret_cast<TMethodCode::AnyFunction>(thunk);
-        std::memcpy(code.Member.data(), &member, sizeof member);
-        return code;
+    template <class C> static TMethodCode CodeOf(R (C::*member)(A...)) { return Code<C>(member); }
+    template <class C> static TMethodCode CodeOf(R (C::*member)(A...) const) {
+        return Code<C>(member);
     }
 
     /// Rebuilds a method from its erased form; raises EConvertError when the signature differs.
@@ -84,10 +86,19 @@ public:
     bool operator==(const Method &other) const { return method_ == other.method_; }
 
 private:
-    template <class C, class M> void Bind(C *object, M member) {
-        method_.Code = CodeOf<C>(member);
+    template <class C> void Bind(C *object, const TMethodCode &code) {
+        method_.Code = code;
         method_.Data = object;
         method_.Signature = &typeid(R(A...));
+    }
+
+    template <class C, class M> static TMethodCode Code(M member) {
+        static_assert(sizeof(M) <= sizeof(TMethodCode::Member), "member pointer too large");
+        TMethodCode code;
+        Thunk thunk = &Call<C, M>;
+        code.Thunk = reinterpret_cast<TMethodCode::AnyFunction>(thunk);
+        std::memcpy(code.Member.data(), &member, sizeof member);
+        return code;
     }
 
     template <class C, class M> static R Call(TObject *self, const TMethodCode &code, A... args) {

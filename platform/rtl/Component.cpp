@@ -1,0 +1,214 @@
+#include "platform/rtl/Component.h"
+
+#include "platform/rtl/ClassBuilder.h"
+
+#include <algorithm>
+
+namespace platform {
+
+PLATFORM_DESCRIBE(TComponent, .Property("Name", &TComponent::Name, &TComponent::SetName)
+                                  .Stored(false)
+                                  .Property("Tag", &TComponent::Tag, &TComponent::SetTag)
+                                  .Default(intptr_t(0)))
+
+TComponent::TComponent(TComponent *owner) : owner_(owner) {}
+
+void TComponent::AfterConstruction() {
+    TPersistent::AfterConstruction();
+    TComponent *owner = owner_;
+    owner_ = nullptr;
+    if (owner)
+        owner->InsertComponent(this);
+}
+
+void TComponent::BeforeDestruction() {
+    TPersistent::BeforeDestruction();
+    Destroying();
+}
+
+TComponent::~TComponent() {
+    Destroying();
+    while (!freeNotifies_.empty()) {
+        TComponent *other = freeNotifies_.back();
+        freeNotifies_.pop_back();
+        std::erase(other->freeNotifies_, this);
+        other->Notification(this, opRemove);
+    }
+    DestroyComponents();
+    if (owner_)
+        owner_->RemoveComponent(this);
+}
+
+void TComponent::SetState(TComponentStateItem item, bool on) {
+    if (on)
+        state_.Include(item);
+    else
+        state_.Exclude(item);
+}
+
+void TComponent::Destroying() {
+    SetState(csDestroying, true);
+}
+
+void TComponent::SetName(const std::string &name) {
+    if (name == name_)
+        return;
+    if (!name.empty() && !IsValidIdent(name))
+        throw EComponentError("'" + name + "' is not a valid component name");
+    if (owner_)
+        owner_->ValidateRename(this, name_, name);
+    SetReference(false);
+    name_ = name;
+    SetReference(true);
+}
+
+void TComponent::ValidateRename(TComponent *component, const std::string &currentName,
+                                const std::string &newName) {
+    if (component && !SameText(currentName, newName) && component->owner_ == this &&
+        FindComponent(newName))
+        throw EComponentError("A component named " + newName + " already exists");
+}
+
+// Stores this component into (or clears) the owner's published field of the same name.
+void TComponent::SetReference(bool enable) {
+    if (!owner_ || name_.empty() || owner_->state_.Contains(csDestroying))
+        return;
+    if (const TPublishedField *field = owner_->ClassType().FindField(name_))
+        field->Set(*owner_, enable ? this : nullptr);
+}
+
+TComponent *TComponent::Components(int index) const {
+    if (index < 0 || index >= ComponentCount())
+        throw ERangeError("List index out of bounds (" + std::to_string(index) + ")");
+    return components_[size_t(index)];
+}
+
+int TComponent::ComponentIndex() const {
+    if (!owner_)
+        return -1;
+    const auto &list = owner_->components_;
+    const auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : int(it - list.begin());
+}
+
+TComponent *TComponent::FindComponent(std::string_view name) const {
+    if (name.empty())
+        return nullptr;
+    for (TComponent *c : components_)
+        if (SameText(c->name_, name))
+            return c;
+    return nullptr;
+}
+
+void TComponent::Insert(TComponent *component) {
+    components_.push_back(component);
+    component->owner_ = this;
+}
+
+void TComponent::Remove(TComponent *component) {
+    std::erase(components_, component);
+    component->owner_ = nullptr;
+}
+
+void TComponent::InsertComponent(TComponent *component) {
+    if (component->owner_)
+        component->owner_->RemoveComponent(component);
+    ValidateRename(component, "", component->name_);
+    Insert(component);
+    component->SetReference(true);
+    if (state_.Contains(csDesigning))
+        component->SetDesigning(true);
+    Notification(component, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent *component) {
+    Notification(component, opRemove);
+    component->SetReference(false);
+    Remove(component);
+}
+
+void TComponent::DestroyComponents() {
+    while (!components_.empty()) {
+        TComponent *last = components_.back();
+        Remove(last);
+        Free(last);
+    }
+}
+
+void TComponent::RemoveNotification(TComponent *component) {
+    std::erase(component->freeNotifies_, this);
+    std::erase(freeNotifies_, component);
+}
+
+void TComponent::FreeNotification(TComponent *component) {
+    // Components of one owner already hear of each other through the owner.
+    if (!component || component == this || (owner_ && component->owner_ == owner_))
+        return;
+    if (std::find(freeNotifies_.begin(), freeNotifies_.end(), component) == freeNotifies_.end()) {
+        freeNotifies_.push_back(component);
+        component->freeNotifies_.push_back(this);
+    }
+}
+
+void TComponent::RemoveFreeNotification(TComponent *component) {
+    if (component)
+        RemoveNotification(component);
+}
+
+void TComponent::SetDesigning(bool designing, bool setChildren) {
+    SetState(csDesigning, designing);
+    if (setChildren)
+        for (TComponent *c : components_)
+            c->SetDesigning(designing);
+}
+
+void TComponent::Loaded() {
+    SetState(csLoading, false);
+}
+
+void TComponent::Notification(TComponent *component, TOperation operation) {
+    if (operation == opRemove && component)
+        RemoveFreeNotification(component);
+    // A handler may free components: re-check the bound on every step.
+    for (size_t i = components_.size(); i-- > 0;)
+        if (i < components_.size())
+            components_[i]->Notification(component, operation);
+}
+
+void TComponent::GetChildren(const std::function<void(TComponent *)> &proc, TComponent *root) {
+    if (root != this)
+        return;
+    for (TComponent *c : std::vector<TComponent *>(components_))
+        if (!c->HasParent())
+            proc(c);
+}
+
+bool IsValidIdent(std::string_view text) {
+    const auto alpha = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
+    if (text.empty() || !alpha(text[0]))
+        return false;
+    return std::all_of(text.begin() + 1, text.end(),
+                       [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); });
+}
+
+TComponent *FindComponentPath(TComponent &root, std::string_view path) {
+    const auto walk = [](TComponent *c, std::string_view rest) {
+        for (size_t dot = 0; c && dot != std::string_view::npos; rest = rest.substr(dot + 1)) {
+            dot = rest.find('.');
+            c = c->FindComponent(rest.substr(0, dot)); // an empty segment finds nothing
+        }
+        return c;
+    };
+    if (path.empty())
+        return nullptr;
+    if (TComponent *found = walk(&root, path))
+        return found;
+    const size_t dot = path.find('.');
+    if (SameText(path.substr(0, dot), root.Name()))
+        return dot == std::string_view::npos ? &root : walk(&root, path.substr(dot + 1));
+    return nullptr;
+}
+
+} // namespace platform
