@@ -17,7 +17,8 @@ template <typename T> PrimitiveStatus UnchangedElements(const T *src, T *dst, st
 
 /// dst = scale(src + c).
 template <typename T>
-PrimitiveStatus AddConstantScaled(const T *src, T c, T *dst, std::int32_t n, std::int32_t s) {
+SV_LOOP_INLINE PrimitiveStatus AddConstantScaled(const T *src, T c, T *dst, std::int32_t n,
+                                                 std::int32_t s) {
     if (c == 0 && s == 0)
         return UnchangedElements(src, dst, n);
     return ScaledMap(src, dst, n, s, [c](auto x) { return x + c; });
@@ -25,7 +26,8 @@ PrimitiveStatus AddConstantScaled(const T *src, T c, T *dst, std::int32_t n, std
 
 /// dst = scale(src - c); for unsigned bytes a negative difference counts as 0.
 template <typename T>
-PrimitiveStatus SubtractConstantScaled(const T *src, T c, T *dst, std::int32_t n, std::int32_t s) {
+SV_LOOP_INLINE PrimitiveStatus SubtractConstantScaled(const T *src, T c, T *dst, std::int32_t n,
+                                                      std::int32_t s) {
     if (c == 0 && s == 0)
         return UnchangedElements(src, dst, n);
     return ScaledMap(src, dst, n, s, [c](auto x) { return x - c; });
@@ -33,7 +35,8 @@ PrimitiveStatus SubtractConstantScaled(const T *src, T c, T *dst, std::int32_t n
 
 /// dst = scale(src * c); c = 0 zeroes.
 template <typename T>
-PrimitiveStatus MultiplyConstantScaled(const T *src, T c, T *dst, std::int32_t n, std::int32_t s) {
+SV_LOOP_INLINE PrimitiveStatus MultiplyConstantScaled(const T *src, T c, T *dst, std::int32_t n,
+                                                      std::int32_t s) {
     if (c == 1 && s == 0)
         return UnchangedElements(src, dst, n);
     return ScaledMap(src, dst, n, s, [c](auto x) { return x * c; });

@@ -3,3 +3,7 @@
 /// Builds a routine twice, for AVX2 and for the baseline, and picks one at load time: the
 /// element loops are exact, so both builds give identical results.
 #define SV_VECTOR_DISPATCH [[gnu::target_clones("avx2", "default")]]
+
+/// Element loops and the helpers around them are inlined into each build of a routine, so the
+/// AVX2 build does not call a baseline copy.
+#define SV_LOOP_INLINE [[gnu::always_inline]] inline

@@ -1,26 +1,27 @@
 #pragma once
 
 #include "primitives/core/Checks.h"
+#include "primitives/core/Dispatch.h"
 
 #include <cstdint>
 
 /// dst[i] = op(src[i]) for n elements; src may equal dst.
 template <typename In, typename Out, typename Op>
-inline void MapElements(const In *src, Out *dst, std::int32_t n, Op op) {
+SV_LOOP_INLINE void MapElements(const In *src, Out *dst, std::int32_t n, Op op) {
     for (std::int32_t i = 0; i < n; ++i)
         dst[i] = op(src[i]);
 }
 
 /// dst[i] = op(a[i], b[i]) for n elements; either source may equal dst.
 template <typename In, typename Out, typename Op>
-inline void ZipElements(const In *a, const In *b, Out *dst, std::int32_t n, Op op) {
+SV_LOOP_INLINE void ZipElements(const In *a, const In *b, Out *dst, std::int32_t n, Op op) {
     for (std::int32_t i = 0; i < n; ++i)
         dst[i] = op(a[i], b[i]);
 }
 
 /// Checks the arguments (-8, then -6) and on success maps src into dst.
 template <typename In, typename Out, typename Op>
-PrimitiveStatus MapChecked(const In *src, Out *dst, std::int32_t n, Op op) {
+SV_LOOP_INLINE PrimitiveStatus MapChecked(const In *src, Out *dst, std::int32_t n, Op op) {
     const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
     if (status == kPrimOk)
         MapElements(src, dst, n, op);
@@ -29,7 +30,7 @@ PrimitiveStatus MapChecked(const In *src, Out *dst, std::int32_t n, Op op) {
 
 /// Checks the arguments (-8, then -6) and on success zips a and b into dst.
 template <typename T, typename Op>
-PrimitiveStatus ZipChecked(const T *a, const T *b, T *dst, std::int32_t n, Op op) {
+SV_LOOP_INLINE PrimitiveStatus ZipChecked(const T *a, const T *b, T *dst, std::int32_t n, Op op) {
     const PrimitiveStatus status = CheckVectorArgs(n, a, b, dst);
     if (status == kPrimOk)
         ZipElements(a, b, dst, n, op);

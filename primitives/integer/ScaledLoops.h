@@ -1,6 +1,7 @@
 #pragma once
 
 #include "primitives/core/Checks.h"
+#include "primitives/core/Dispatch.h"
 #include "primitives/integer/ScaledRounding.h"
 
 #include <algorithm>
@@ -20,32 +21,49 @@ using ScaledWide = std::conditional_t<(sizeof(T) <= 2), std::int32_t, std::int64
 template <typename Wide>
 inline constexpr std::int32_t kScaledMaxShift = sizeof(Wide) == 8 ? 62 : 30;
 
-/// dst[i] = scale(exact(src[i])) after the argument checks; the common scale factors take
-/// branch-free loops.
-template <typename In, typename Out, typename Exact>
-PrimitiveStatus ScaledMap(const In *src, Out *dst, std::int32_t n, std::int32_t s, Exact exact) {
-    const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
-    if (status != kPrimOk)
-        return status;
+/// dst[i] = scale(exact(load(i))) for every element; the common scale factors take branch-free
+/// loops.
+template <typename Out, typename Load, typename Exact>
+SV_LOOP_INLINE void ScaledLoops(Out *dst, std::int32_t n, std::int32_t s, Load load, Exact exact) {
     using Wide = ScaledWide<Out>;
     constexpr std::int64_t lo = kLowest<Out>, hi = kHighest<Out>;
     if (s == 0) {
         for (std::int32_t i = 0; i < n; ++i)
-            dst[i] = static_cast<Out>(std::clamp<Wide>(exact(Wide{src[i]}), lo, hi));
+            dst[i] = static_cast<Out>(std::clamp<Wide>(exact(load(i)), lo, hi));
     } else if (s > 0 && s <= kScaledMaxShift<Wide>) {
         for (std::int32_t i = 0; i < n; ++i)
-            dst[i] = static_cast<Out>(RoundShiftRight<lo, hi, Wide>(exact(Wide{src[i]}), s));
+            dst[i] = static_cast<Out>(RoundShiftRight<lo, hi, Wide>(exact(load(i)), s));
     } else {
         for (std::int32_t i = 0; i < n; ++i)
-            dst[i] = static_cast<Out>(ScaleRound<lo, hi, Wide>(exact(Wide{src[i]}), s));
+            dst[i] = static_cast<Out>(ScaleRound<lo, hi, Wide>(exact(load(i)), s));
     }
+}
+
+/// dst[i] = scale(exact(src[i])) after the argument checks. In place, the loop reads through
+/// the destination itself so that no overlap test keeps it from vectorising.
+template <typename In, typename Out, typename Exact>
+SV_LOOP_INLINE PrimitiveStatus ScaledMap(const In *src, Out *dst, std::int32_t n, std::int32_t s,
+                                         Exact exact) {
+    const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
+    if (status != kPrimOk)
+        return status;
+    using Wide = ScaledWide<Out>;
+    if constexpr (std::is_same_v<In, Out>) {
+        if (src == dst) {
+            ScaledLoops(
+                dst, n, s, [dst](std::int32_t i) { return Wide{dst[i]}; }, exact);
+            return kPrimOk;
+        }
+    }
+    ScaledLoops(
+        dst, n, s, [src](std::int32_t i) { return Wide{src[i]}; }, exact);
     return kPrimOk;
 }
 
 /// dst[i] = scale(exact(a[i], b[i])) after the argument checks.
 template <typename T, typename Exact>
-PrimitiveStatus ScaledZip(const T *a, const T *b, T *dst, std::int32_t n, std::int32_t s,
-                          Exact exact) {
+SV_LOOP_INLINE PrimitiveStatus ScaledZip(const T *a, const T *b, T *dst, std::int32_t n,
+                                         std::int32_t s, Exact exact) {
     const PrimitiveStatus status = CheckVectorArgs(n, a, b, dst);
     if (status != kPrimOk)
         return status;
