@@ -1,0 +1,112 @@
+#include "tests/transforms/Reference.h"
+#include "transforms/FFT.h"
+
+#include <gtest/gtest.h>
+
+#include <fftw3.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using reference::Cx;
+
+struct SpecHolder {
+    FFTSpec *spec = nullptr;
+    ~SpecHolder() {
+        if (spec)
+            (spec->kind == kFFTKindComplex ? ippsFFTFree_C_64fc : ippsFFTFree_R_64f)(spec);
+    }
+};
+
+double ScaleOf(int flag, double N, bool inverse) {
+    switch (flag) {
+    case 1:
+        return inverse ? 1.0 : 1.0 / N;
+    case 2:
+        return inverse ? 1.0 / N : 1.0;
+    case 4:
+        return 1.0 / std::sqrt(N);
+    default:
+        return 1.0;
+    }
+}
+
+std::vector<TOWRealComplex> RandomComplex(std::size_t n, unsigned seed) {
+    const auto v = reference::Random<double>(2 * n, seed);
+    std::vector<TOWRealComplex> x(n);
+    for (std::size_t i = 0; i < n; ++i)
+        x[i] = {v[2 * i], v[2 * i + 1]};
+    return x;
+}
+
+double ComplexNorm(const std::vector<TOWRealComplex> &x) {
+    long double s = 0;
+    for (const auto &c : x)
+        s += (long double)c.Real * c.Real + (long double)c.Imaginary * c.Imaginary;
+    return double(std::sqrt(s));
+}
+
+// Every order up to 10 and every flag against the direct DFT, both directions, in and out of place.
+TEST(FFTComplex, MatchesDirectDftForEveryFlagAndSmallOrder) {
+    for (int order = 0; order <= 10; ++order)
+        for (int flag : {1, 2, 4, 8}) {
+            SCOPED_TRACE(testing::Message() << "order " << order << " flag " << flag);
+            SpecHolder h;
+            ASSERT_EQ(ippsFFTInitAlloc_C_64fc(&h.spec, order, flag, 0), 0);
+            const std::size_t N = std::size_t{1} << order;
+            const auto x = RandomComplex(N, 7 + order);
+            std::vector<Cx> xl(N);
+            for (std::size_t i = 0; i < N; ++i)
+                xl[i] = Cx(x[i].Real, x[i].Imaginary);
+            const double tol = 1e-13 * std::max(1, order) * ComplexNorm(x);
+            for (bool inverse : {false, true}) {
+                const auto want = reference::Dft(xl, inverse ? 1 : -1);
+                const double s = ScaleOf(flag, double(N), inverse);
+                auto run = inverse ? ippsFFTInv_CToC_64fc : ippsFFTFwd_CToC_64fc;
+                std::vector<TOWRealComplex> out(N), inPlace = x;
+                ASSERT_EQ(run(x.data(), out.data(), h.spec, nullptr), 0);
+                ASSERT_EQ(run(inPlace.data(), inPlace.data(), h.spec, nullptr), 0);
+                for (std::size_t k = 0; k < N; ++k) {
+                    EXPECT_NEAR(out[k].Real, double(want[k].real()) * s, tol * s) << k;
+                    EXPECT_NEAR(out[k].Imaginary, double(want[k].imag()) * s, tol * s) << k;
+                    EXPECT_EQ(out[k].Real, inPlace[k].Real);
+                    EXPECT_EQ(out[k].Imaginary, inPlace[k].Imaginary);
+                }
+            }
+        }
+}
+
+// Orders that take the blocked form and one, two and three split levels, against FFTW.
+TEST(FFTComplex, MatchesFftwForLargeOrders) {
+    for (int order = 11; order <= 22; ++order) {
+        SCOPED_TRACE(testing::Message() << "order " << order);
+        const int N = 1 << order;
+        SpecHolder h;
+        ASSERT_EQ(ippsFFTInitAlloc_C_64fc(&h.spec, order, 8, 0), 0);
+        const auto x = RandomComplex(N, order);
+        std::vector<TOWRealComplex> out(N), back(N);
+        ASSERT_EQ(ippsFFTFwd_CToC_64fc(x.data(), out.data(), h.spec, nullptr), 0);
+        ASSERT_EQ(ippsFFTInv_CToC_64fc(out.data(), back.data(), h.spec, nullptr), 0);
+
+        std::vector<TOWRealComplex> want(N), in = x;
+        fftw_plan plan = fftw_plan_dft_1d(N, reinterpret_cast<fftw_complex *>(in.data()),
+                                          reinterpret_cast<fftw_complex *>(want.data()),
+                                          FFTW_FORWARD, FFTW_ESTIMATE);
+        fftw_execute(plan);
+        fftw_destroy_plan(plan);
+        const double tol = 1e-13 * order * ComplexNorm(x);
+        double err = 0, errBack = 0;
+        for (int k = 0; k < N; ++k) {
+            err = std::max({err, std::abs(out[k].Real - want[k].Real),
+                            std::abs(out[k].Imaginary - want[k].Imaginary)});
+            errBack = std::max({errBack, std::abs(back[k].Real / N - x[k].Real),
+                                std::abs(back[k].Imaginary / N - x[k].Imaginary)});
+        }
+        EXPECT_LT(err, tol);
+        EXPECT_LT(errBack, tol / std::sqrt(double(N)));
+    }
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+// How a complex transform of a given order is organised: the radix passes up to a limit, above
+// it a fixed chain of column splits that ends in a radix leaf or a blocked leaf.
+
+#include <cstdint>
+
+namespace fft {
+
+/// Engine limits of one precision.
+template <typename T> struct Plan;
+
+template <> struct Plan<double> {
+    static constexpr int kRadixMax = 9; // largest order the radix passes handle alone
+    static int Split(int n) {           // column split factor of order n (0: blocked form)
+        static constexpr std::int8_t kSplit[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5, 6, 7,
+                                                   7, 8, 9, 9, 9, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9};
+        return kSplit[n];
+    }
+};
+
+template <> struct Plan<float> {
+    static constexpr int kRadixMax = 10;
+    static int Split(int n) {
+        static constexpr std::int8_t kSplit[31] = {0,  0, 0, 0,  0,  0,  0,  0,  0,  0,  0,
+                                                   0,  0, 5, 6,  7,  8,  8,  8,  10, 10, 10,
+                                                   10, 8, 8, 10, 10, 10, 10, 10, 10};
+        return kSplit[n];
+    }
+};
+
+/// The split levels of one large order, top level first, and the leaf below them.
+struct Chain {
+    int levels = 0;
+    int split[3] = {};      // k of each level
+    int levelOrder[3] = {}; // order of the transform a level splits
+    int leafOrder = 0;
+    bool leafBlocked = false;
+};
+
+template <typename T> Chain ChainOf(int n) {
+    Chain c;
+    for (;;) {
+        const int k = n > Plan<T>::kRadixMax ? Plan<T>::Split(n) : 0;
+        if (n <= Plan<T>::kRadixMax || k == 0) {
+            c.leafOrder = n;
+            c.leafBlocked = n > Plan<T>::kRadixMax;
+            return c;
+        }
+        c.split[c.levels] = k;
+        c.levelOrder[c.levels] = n;
+        ++c.levels;
+        n -= k;
+    }
+}
+
+} // namespace fft

@@ -1,0 +1,271 @@
+#include "transforms/fft/Tables.h"
+
+#include "primitives/core/Aligned.h"
+#include "primitives/core/ScalarMath.h"
+#include "primitives/memory/Memory.h"
+#include "transforms/FFT.h"
+#include "transforms/fft/Engine.h"
+
+#include <algorithm>
+#include <limits>
+#include <type_traits>
+
+namespace fft {
+namespace {
+
+/// An aligned block of count elements, null when the byte count does not fit the allocator.
+template <typename E> E *AllocateArray(std::uint64_t count) {
+    const std::uint64_t bytes = count * sizeof(E);
+    if (count == 0 || bytes > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
+        return nullptr;
+    return reinterpret_cast<E *>(PrimAlignedAlloc_8u(std::int32_t(bytes)));
+}
+
+/// Releases an aligned block on every path out of the builder.
+struct ScopedBlock {
+    void *block;
+    ~ScopedBlock() { PrimAlignedFree(block); }
+};
+
+/// Quarter-wave sine table of a spec's own order: sin(2*pi*i/L) for i = 0 .. L/4.
+template <typename S> struct QuarterWave {
+    const S *table;
+    std::uint64_t quarter; // L/4
+
+    /// cos and sin of 2*pi*idx/L.
+    void CosSin(std::uint64_t idx, double &c, double &s) const {
+        idx &= 4 * quarter - 1;
+        const std::uint64_t q = idx / quarter, r = idx % quarter;
+        const double a = table[quarter - r], b = table[r];
+        static constexpr double kCos[4][2] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+        // quadrant q: (cos, sin) = (a, b) rotated by q quarter turns
+        c = kCos[q][0] * a + kCos[q][1] * b;
+        s = kCos[q][0] * b - kCos[q][1] * a;
+    }
+
+    /// e^(-2*pi*i*u/size) stored as (cos, -sin); size is a power of two not above L.
+    template <typename T> void Twiddle(std::uint64_t u, std::uint64_t size, T *out) const {
+        double c, s;
+        CosSin(u * (4 * quarter / size), c, s);
+        out[0] = T(c);
+        out[1] = T(-s);
+    }
+};
+
+template <typename S> S *BuildQuarterWave(int n) {
+    const std::uint64_t L = std::uint64_t{1} << n, quarter = L / 4;
+    S *table = AllocateArray<S>(quarter + 1);
+    if (table == nullptr)
+        return nullptr;
+    const double h = 6.283185307179586 / double(L);
+    for (std::uint64_t i = 0; i <= quarter; ++i)
+        table[i] = S(i <= L / 8 ? PrimSin(double(i) * h) : PrimCos(double(quarter - i) * h));
+    return table;
+}
+
+std::uint64_t ReverseBits(std::uint64_t v, int bits) {
+    std::uint64_t r = 0;
+    for (int b = 0; b < bits; ++b, v >>= 1)
+        r = (r << 1) | (v & 1);
+    return r;
+}
+
+/// Front pairs (4i, 4 rev(i)) for i < rev(i), a zero, the self-reversed 4i downwards, a zero.
+void FillBitReversal(std::int32_t *table, int m) {
+    const std::uint64_t Q = std::uint64_t{1} << (m - 2);
+    std::uint64_t front = 0, back = Q - 1;
+    for (std::uint64_t i = 1; i < Q; ++i) {
+        const std::uint64_t j = ReverseBits(i, m - 2);
+        if (i < j) {
+            table[front++] = std::int32_t(4 * i);
+            table[front++] = std::int32_t(4 * j);
+        } else if (i == j) {
+            table[back--] = std::int32_t(4 * i);
+        }
+    }
+    table[front] = 0;
+    table[Q] = 0;
+}
+
+/// Header (the eighth-wave cosine) and the stage twiddles w^j, w^2j, w^3j of w = e^(-2*pi*i/4L).
+template <typename T, typename S> void FillRadix(T *table, int m, const QuarterWave<S> &wave) {
+    double c, s;
+    wave.CosSin(wave.quarter / 2, c, s);
+    table[0] = table[1] = T(c);
+    for (std::uint64_t L = 4; 4 * L <= (std::uint64_t{1} << m); L *= 2) {
+        T *stage = table + RadixStageOffset(L);
+        for (std::uint64_t j = 0; j < L; ++j)
+            for (std::uint64_t p = 1; p <= 3; ++p)
+                wave.Twiddle(p * j, 4 * L, stage + 2 * ((p - 1) * L + j));
+    }
+}
+
+/// Twiddles of the radix-2 combining stages of the blocked form: w_{2L}^j per stage.
+template <typename T, typename S>
+void FillBlocked(T *table, int b, int radixMax, const QuarterWave<S> &wave) {
+    for (std::uint64_t L = std::uint64_t{1} << radixMax; L < (std::uint64_t{1} << b);
+         table += 2 * L, L *= 2)
+        for (std::uint64_t j = 0; j < L; ++j)
+            wave.Twiddle(j, 2 * L, table + 2 * j);
+}
+
+/// Column twiddles of a split level in gather order: group of four columns, row, column.
+template <typename T, typename S>
+void FillMatrix(T *table, int n, int k, const QuarterWave<S> &wave) {
+    const std::uint64_t N = std::uint64_t{1} << n, C = std::uint64_t{1} << k, A = N / C;
+    std::uint64_t reversed[1u << 10];
+    for (std::uint64_t r = 0; r < C; ++r)
+        reversed[r] = ReverseBits(r, k);
+    for (std::uint64_t g = 0; g < A / 4; ++g)
+        for (std::uint64_t r = 0; r < C; ++r)
+            for (std::uint64_t c = 0; c < 4; ++c, table += 2)
+                wave.Twiddle((reversed[r] * (4 * g + c)) & (N - 1), N, table);
+}
+
+/// Offsets (in T values, 32-byte aligned) of the parts of the twiddle block.
+struct BlockLayout {
+    std::uint64_t blocked = 0, matrix[3] = {}, total = 0;
+};
+
+template <typename T> BlockLayout LayoutOf(int m, const Chain &chain) {
+    constexpr std::uint64_t kAlign = 32 / sizeof(T);
+    auto aligned = [](std::uint64_t v) { return (v + kAlign - 1) / kAlign * kAlign; };
+    BlockLayout layout;
+    std::uint64_t at = aligned(RadixTableSize(std::min(m, Plan<T>::kRadixMax)));
+    if (chain.leafBlocked) {
+        layout.blocked = at;
+        at = aligned(at + 2 * ((std::uint64_t{1} << chain.leafOrder) -
+                               (std::uint64_t{1} << Plan<T>::kRadixMax)));
+    }
+    for (int lv = 0; lv < chain.levels; ++lv) {
+        layout.matrix[lv] = at;
+        at = aligned(at + 2 * (std::uint64_t{1} << chain.levelOrder[lv]));
+    }
+    layout.total = at;
+    return layout;
+}
+
+template <typename Spec> PrimitiveStatus BuildTablesOf(Spec *spec) {
+    using T = std::remove_pointer_t<decltype(spec->twiddles)>;
+    const int n = spec->order;
+    const bool real = spec->kind != kFFTKindComplex;
+    const int m = real ? n - 1 : n;
+    const Chain chain = ChainOf<T>(m);
+    const BlockLayout layout = LayoutOf<T>(m, chain);
+    const std::uint64_t quarter = (std::uint64_t{1} << n) / 4;
+    // Sizes that cannot be allocated fail before any sine is computed.
+    constexpr std::uint64_t kLimit = std::uint64_t(std::numeric_limits<std::int32_t>::max());
+    if (layout.total * sizeof(T) > kLimit || (quarter + 1) * sizeof(T) > kLimit)
+        return kPrimNoMemory;
+
+    ScopedBlock sines{BuildQuarterWave<T>(n)};
+    if (sines.block == nullptr)
+        return kPrimNoMemory;
+    const QuarterWave<T> wave{static_cast<const T *>(sines.block), quarter};
+
+    spec->bitReversal = AllocateArray<std::int32_t>((std::uint64_t{1} << (m - 2)) + 1);
+    spec->twiddles = AllocateArray<T>(layout.total);
+    if (spec->bitReversal == nullptr || spec->twiddles == nullptr)
+        return kPrimNoMemory;
+    FillBitReversal(spec->bitReversal, m);
+    FillRadix(spec->twiddles, std::min(m, Plan<T>::kRadixMax), wave);
+    if (chain.leafBlocked) {
+        spec->blockedTwiddles = spec->twiddles + layout.blocked;
+        FillBlocked(spec->blockedTwiddles, chain.leafOrder, Plan<T>::kRadixMax, wave);
+    }
+    std::uint64_t columns = 0;
+    for (int lv = 0; lv < chain.levels; ++lv) {
+        spec->levelTwiddles[lv] = spec->twiddles;
+        spec->levelMatrix[lv] = spec->twiddles + layout.matrix[lv];
+        FillMatrix(spec->levelMatrix[lv], chain.levelOrder[lv], chain.split[lv], wave);
+        columns = std::max(columns, std::uint64_t{1} << chain.split[lv]);
+    }
+    spec->workSize = std::int32_t(columns * 8 * sizeof(T)); // four columns of complex values
+
+    if (real) {
+        spec->recombineForward = AllocateArray<T>(2 * quarter);
+        spec->recombineInverse = AllocateArray<T>(2 * quarter);
+        if (spec->recombineForward == nullptr || spec->recombineInverse == nullptr)
+            return kPrimNoMemory;
+        for (std::uint64_t k = 0; k < quarter; ++k) {
+            const double c = wave.table[quarter - k], s = wave.table[k];
+            spec->recombineForward[2 * k] = T(0.5 * c);
+            spec->recombineForward[2 * k + 1] = T(0.5 - 0.5 * s);
+            spec->recombineInverse[2 * k] = T(c);
+            spec->recombineInverse[2 * k + 1] = T(-s);
+        }
+    }
+    return kPrimOk;
+}
+
+template <typename Spec>
+PrimitiveStatus NewSpecOf(Spec **out, std::int32_t kind, std::int32_t order, std::int32_t flag,
+                          std::int32_t hint) {
+    using Scale = decltype(Spec::scale);
+    Spec *spec = reinterpret_cast<Spec *>(PrimAlignedAlloc_8u(sizeof(Spec)));
+    if (spec == nullptr)
+        return kPrimNoMemory;
+    ippsZero_8u(reinterpret_cast<std::uint8_t *>(spec), sizeof(Spec));
+    spec->kind = kind;
+    spec->order = order;
+    spec->hint = hint;
+    spec->owned = 1;
+    const double N = double(std::uint64_t{1} << order);
+    switch (flag) {
+    case 1:
+        spec->scaleForward = 1;
+        spec->scale = Scale(1.0 / N);
+        break;
+    case 2:
+        spec->scaleInverse = 1;
+        spec->scale = Scale(1.0 / N);
+        break;
+    case 4:
+        spec->scaleForward = spec->scaleInverse = 1;
+        spec->scale = Scale(1.0 / PrimSqrt(N));
+        break;
+    case 8:
+        break;
+    default:
+        ReleaseSpec(spec);
+        return kPrimFftFlagErr;
+    }
+    *out = spec;
+    return kPrimOk;
+}
+
+template <typename Spec> void ReleaseSpecOf(Spec *spec) {
+    spec->kind = 0;
+    if (spec->owned != 1)
+        return;
+    PrimAlignedFree(spec->bitReversal);
+    PrimAlignedFree(spec->twiddles);
+    PrimAlignedFree(spec->recombineForward);
+    PrimAlignedFree(spec->recombineInverse);
+    PrimAlignedFree(spec);
+}
+
+} // namespace
+
+PrimitiveStatus NewSpec(FFTSpec **spec, std::int32_t kind, std::int32_t order, std::int32_t flag,
+                        std::int32_t hint) {
+    return NewSpecOf(spec, kind, order, flag, hint);
+}
+PrimitiveStatus NewSpec(FFTSpecFloat **spec, std::int32_t kind, std::int32_t order,
+                        std::int32_t flag, std::int32_t hint) {
+    return NewSpecOf(spec, kind, order, flag, hint);
+}
+PrimitiveStatus BuildTables(FFTSpec *spec) {
+    return BuildTablesOf(spec);
+}
+PrimitiveStatus BuildTables(FFTSpecFloat *spec) {
+    return BuildTablesOf(spec);
+}
+void ReleaseSpec(FFTSpec *spec) {
+    ReleaseSpecOf(spec);
+}
+void ReleaseSpec(FFTSpecFloat *spec) {
+    ReleaseSpecOf(spec);
+}
+
+} // namespace fft
