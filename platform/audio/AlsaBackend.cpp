@@ -1,0 +1,210 @@
+#include "platform/audio/AlsaBackend.h"
+
+#include <algorithm>
+#include <alsa/asoundlib.h>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr const char *kDefaultPcm = "default";
+constexpr unsigned kLatencyMicros = 60000;
+
+// The library's own diagnostics would go to stderr; failures reach the caller as result codes.
+void Quiet(const char *, int, const char *, int, const char *, ...) {}
+
+MMRESULT ResultOf(int error) {
+    switch (-error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return MMSYSERR_BADDEVICEID;
+    case EBUSY:
+    case EAGAIN:
+        return MMSYSERR_ALLOCATED;
+    case EINVAL:
+        return WAVERR_BADFORMAT;
+    case ENOMEM:
+        return MMSYSERR_NOMEM;
+    default:
+        return MMSYSERR_ERROR;
+    }
+}
+
+snd_pcm_format_t SampleFormat(uint16_t bits) {
+    switch (bits) {
+    case 8:
+        return SND_PCM_FORMAT_U8;
+    case 16:
+        return SND_PCM_FORMAT_S16_LE;
+    case 24:
+        return SND_PCM_FORMAT_S24_3LE;
+    default:
+        return SND_PCM_FORMAT_S32_LE;
+    }
+}
+
+// Playback PCM names from the device hints, "default" left out (it is device 0).
+std::vector<std::string> HintedPcms() {
+    std::vector<std::string> names;
+    void **hints = nullptr;
+    if (snd_device_name_hint(-1, "pcm", &hints) < 0)
+        return names;
+    for (void **hint = hints; *hint; ++hint) {
+        char *name = snd_device_name_get_hint(*hint, "NAME");
+        char *direction = snd_device_name_get_hint(*hint, "IOID");
+        const bool playback = direction == nullptr || std::string(direction) == "Output";
+        if (name && playback && std::string(name) != kDefaultPcm)
+            names.emplace_back(name);
+        std::free(name);
+        std::free(direction);
+    }
+    snd_device_name_free_hint(hints);
+    return names;
+}
+
+// One open PCM, fed without blocking by its device's thread.
+class AlsaSink : public WaveSink {
+public:
+    AlsaSink(snd_pcm_t *pcm, const WaveFormat &format) : pcm_(pcm), format_(format) {
+        snd_pcm_hw_params_t *hw = nullptr;
+        snd_pcm_hw_params_alloca(&hw);
+        if (snd_pcm_hw_params_current(pcm_, hw) == 0)
+            canPause_ = snd_pcm_hw_params_can_pause(hw) == 1;
+    }
+
+    ~AlsaSink() override {
+        snd_pcm_drop(pcm_);
+        snd_pcm_close(pcm_);
+    }
+
+    uint64_t Writable() override {
+        snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm_);
+        if (avail < 0) {
+            Recover(static_cast<int>(avail));
+            avail = snd_pcm_avail_update(pcm_);
+        }
+        return avail > 0 ? static_cast<uint64_t>(avail) : 0;
+    }
+
+    void Write(const uint8_t *data, uint64_t frames) override {
+        while (frames > 0) {
+            snd_pcm_sframes_t done = snd_pcm_writei(pcm_, data, frames);
+            if (done == -EAGAIN)
+                return;
+            if (done < 0) {
+                if (!Recover(static_cast<int>(done)))
+                    return;
+                continue;
+            }
+            written_ += static_cast<uint64_t>(done);
+            data += static_cast<size_t>(done) * format_.blockAlign;
+            frames -= static_cast<uint64_t>(done);
+        }
+    }
+
+    // The card plays its own silence when it runs dry.
+    void Starve(uint64_t) override {}
+
+    uint64_t Written() override { return written_; }
+
+    uint64_t Played() override {
+        snd_pcm_sframes_t delay = 0;
+        if (snd_pcm_delay(pcm_, &delay) < 0 || delay < 0)
+            return written_;
+        return written_ - std::min<uint64_t>(static_cast<uint64_t>(delay), written_);
+    }
+
+    MMRESULT Pause() override {
+        // A card that cannot pause is simply not fed; it plays out the little it holds.
+        if (canPause_ && snd_pcm_state(pcm_) == SND_PCM_STATE_RUNNING)
+            hwPaused_ = snd_pcm_pause(pcm_, 1) == 0;
+        return MMSYSERR_NOERROR;
+    }
+
+    MMRESULT Restart() override {
+        if (hwPaused_) {
+            const int error = snd_pcm_pause(pcm_, 0);
+            hwPaused_ = false;
+            if (error < 0 && !Recover(error))
+                return ResultOf(error);
+        }
+        return MMSYSERR_NOERROR;
+    }
+
+    MMRESULT Reset() override {
+        snd_pcm_drop(pcm_);
+        hwPaused_ = false;
+        written_ = 0;
+        const int error = snd_pcm_prepare(pcm_);
+        return error < 0 ? ResultOf(error) : MMSYSERR_NOERROR;
+    }
+
+    std::chrono::nanoseconds Period() const override { return std::chrono::milliseconds(5); }
+
+private:
+    // Recovers from an underrun or a suspend; false when the PCM cannot go on.
+    bool Recover(int error) {
+        if (error == -ESTRPIPE) {
+            while (snd_pcm_resume(pcm_) == -EAGAIN)
+                usleep(1000);
+        }
+        return snd_pcm_prepare(pcm_) == 0;
+    }
+
+    snd_pcm_t *pcm_;
+    const WaveFormat format_;
+    uint64_t written_ = 0;
+    bool canPause_ = false;
+    bool hwPaused_ = false;
+};
+
+} // namespace
+
+AlsaBackend::AlsaBackend() {
+    snd_lib_error_set_handler(Quiet);
+}
+
+std::vector<std::string> AlsaBackend::DeviceNames() {
+    std::vector<std::string> names{"Default"};
+    for (std::string &name : HintedPcms())
+        names.push_back(std::move(name));
+    return names;
+}
+
+MMRESULT AlsaBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat &format,
+                           std::unique_ptr<WaveSink> &sink) {
+    (void)handle;
+    const std::vector<std::string> names = DeviceNames();
+    const std::string pcmName = device == WAVE_MAPPER || device == 0 || device >= names.size()
+                                    ? kDefaultPcm
+                                    : names[device];
+    snd_pcm_t *pcm = nullptr;
+    int error = snd_pcm_open(&pcm, pcmName.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+    if (error < 0)
+        return ResultOf(error);
+    error = snd_pcm_set_params(pcm, SampleFormat(format.bits), SND_PCM_ACCESS_RW_INTERLEAVED,
+                               format.channels, format.rate, 1, kLatencyMicros);
+    if (error == 0) {
+        // Start on the first frame, so a short stream is played rather than held back.
+        snd_pcm_sw_params_t *sw = nullptr;
+        snd_pcm_sw_params_alloca(&sw);
+        error = snd_pcm_sw_params_current(pcm, sw);
+        if (error == 0)
+            error = snd_pcm_sw_params_set_start_threshold(pcm, sw, 1);
+        if (error == 0)
+            error = snd_pcm_sw_params(pcm, sw);
+    }
+    if (error < 0) {
+        snd_pcm_close(pcm);
+        return ResultOf(error);
+    }
+    sink = std::make_unique<AlsaSink>(pcm, format);
+    return MMSYSERR_NOERROR;
+}
+
+} // namespace platform

@@ -1,0 +1,192 @@
+#include "platform/audio/CaptureBackend.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int64_t kNanosPerSecond = 1000000000;
+
+// Frames due after `nanos` at `rate`, without overflow for any realistic run time.
+uint64_t FramesIn(int64_t nanos, uint32_t rate) {
+    const auto seconds = static_cast<uint64_t>(nanos / kNanosPerSecond);
+    const auto rest = static_cast<uint64_t>(nanos % kNanosPerSecond);
+    return seconds * rate + rest * rate / kNanosPerSecond;
+}
+
+// The capture device of one open: a clock that makes frames due, a running position, and the
+// silence owed since it ran dry.
+class CaptureSink : public WaveSink {
+public:
+    CaptureSink(CaptureBackend &backend, HWAVEOUT handle, const WaveFormat &format)
+        : backend_(backend), handle_(handle), format_(format), runStart_(MonotonicNanos()) {}
+
+    uint64_t Writable() override { return Due() - position_; }
+
+    void Write(const uint8_t *data, uint64_t frames) override {
+        if (owedSilence_ > 0)
+            backend_.Record({WaveCall::Underrun, handle_, MonotonicNanos(), CurrentThreadId(),
+                             owedSilence_, MMSYSERR_NOERROR});
+        backend_.Played(handle_, format_, owedSilence_, data, frames);
+        owedSilence_ = 0;
+        position_ += frames;
+        playedAny_ = true;
+    }
+
+    void Starve(uint64_t frames) override {
+        // Silence before the first frame or after the last one is no gap; it becomes one only
+        // when more frames follow.
+        if (playedAny_)
+            owedSilence_ += frames;
+        position_ += frames;
+    }
+
+    uint64_t Written() override { return position_; }
+    uint64_t Played() override { return position_; }
+
+    MMRESULT Pause() override {
+        const MMRESULT result = backend_.TakeFailure(WaveCall::Pause);
+        if (result == MMSYSERR_NOERROR && !paused_) {
+            dueBeforeRun_ = Due();
+            paused_ = true;
+        }
+        return result;
+    }
+
+    MMRESULT Restart() override {
+        const MMRESULT result = backend_.TakeFailure(WaveCall::Restart);
+        if (result == MMSYSERR_NOERROR && paused_) {
+            runStart_ = MonotonicNanos();
+            paused_ = false;
+        }
+        return result;
+    }
+
+    MMRESULT Reset() override {
+        const MMRESULT result = backend_.TakeFailure(WaveCall::Reset);
+        if (result == MMSYSERR_NOERROR) {
+            position_ = 0;
+            dueBeforeRun_ = 0;
+            runStart_ = MonotonicNanos();
+            owedSilence_ = 0;
+            playedAny_ = false;
+        }
+        return result;
+    }
+
+    std::chrono::nanoseconds Period() const override { return std::chrono::milliseconds(10); }
+
+private:
+    uint64_t Due() const {
+        if (paused_)
+            return dueBeforeRun_;
+        return dueBeforeRun_ + FramesIn(MonotonicNanos() - runStart_, format_.rate);
+    }
+
+    CaptureBackend &backend_;
+    const HWAVEOUT handle_;
+    const WaveFormat format_;
+    int64_t runStart_;
+    uint64_t dueBeforeRun_ = 0;
+    uint64_t position_ = 0;
+    uint64_t owedSilence_ = 0;
+    bool playedAny_ = false;
+    bool paused_ = false;
+};
+
+} // namespace
+
+CaptureBackend::CaptureBackend(CaptureOptions options) : options_(std::move(options)) {}
+
+std::vector<std::string> CaptureBackend::DeviceNames() {
+    return options_.deviceNames;
+}
+
+MMRESULT CaptureBackend::QueryCaps(uint32_t device) {
+    (void)device;
+    return TakeFailure(WaveCall::Caps);
+}
+
+MMRESULT CaptureBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat &format,
+                              std::unique_ptr<WaveSink> &sink) {
+    (void)device;
+    const MMRESULT result = TakeFailure(WaveCall::Open);
+    if (result != MMSYSERR_NOERROR)
+        return result;
+    {
+        std::lock_guard lock(mutex_);
+        sessions_.push_back({handle, format, {}, 0, 0});
+    }
+    sink = std::make_unique<CaptureSink>(*this, handle, format);
+    return MMSYSERR_NOERROR;
+}
+
+void CaptureBackend::Record(const WaveEvent &event) {
+    std::lock_guard lock(mutex_);
+    if (event.call == WaveCall::Underrun) {
+        auto session =
+            std::find_if(sessions_.begin(), sessions_.end(),
+                         [&](const CaptureSession &s) { return s.handle == event.handle; });
+        if (session != sessions_.end()) {
+            ++session->underruns;
+            session->underrunFrames += event.amount;
+        }
+    }
+    if (options_.keepHistory)
+        events_.push_back(event);
+}
+
+void CaptureBackend::FailNext(WaveCall call, MMRESULT code, int times) {
+    std::lock_guard lock(mutex_);
+    failures_[call] = {code, times};
+}
+
+MMRESULT CaptureBackend::TakeFailure(WaveCall call) {
+    std::lock_guard lock(mutex_);
+    const auto found = failures_.find(call);
+    if (found == failures_.end())
+        return MMSYSERR_NOERROR;
+    const MMRESULT code = found->second.code;
+    if (found->second.times > 0 && --found->second.times == 0)
+        failures_.erase(found);
+    return code;
+}
+
+void CaptureBackend::Played(HWAVEOUT handle, const WaveFormat &format, uint64_t gapFrames,
+                            const uint8_t *data, uint64_t frames) {
+    std::lock_guard lock(mutex_);
+    const size_t align = format.blockAlign;
+    auto session = std::find_if(sessions_.begin(), sessions_.end(),
+                                [&](const CaptureSession &s) { return s.handle == handle; });
+    if (options_.keepHistory && session != sessions_.end()) {
+        session->bytes.insert(session->bytes.end(), gapFrames * align, 0);
+        session->bytes.insert(session->bytes.end(), data, data + frames * align);
+    }
+    if (options_.wavPath.empty())
+        return;
+    // The file takes the format of the first device that plays; others stay out of it.
+    if (!file_)
+        file_ = std::make_unique<WavFile>(options_.wavPath, format.record);
+    if (file_->Format() != format.record)
+        return;
+    file_->Append(nullptr, gapFrames * align);
+    file_->Append(data, frames * align);
+}
+
+std::vector<WaveEvent> CaptureBackend::Events() const {
+    std::lock_guard lock(mutex_);
+    return events_;
+}
+
+std::vector<CaptureSession> CaptureBackend::Sessions() const {
+    std::lock_guard lock(mutex_);
+    return sessions_;
+}
+
+void CaptureBackend::ClearHistory() {
+    std::lock_guard lock(mutex_);
+    events_.clear();
+    sessions_.clear();
+}
+
+} // namespace platform

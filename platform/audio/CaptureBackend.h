@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/audio/WavFile.h"
+#include "platform/audio/WaveBackend.h"
+
+#include <map>
+#include <mutex>
+
+namespace platform {
+
+/// Settings of a capture back-end.
+struct CaptureOptions {
+    std::string wavPath; // where to write what is played; empty: no file
+    std::vector<std::string> deviceNames{"Capture"}; // the listed devices
+    bool keepHistory = true;                         // keep events and played frames for tests
+};
+
+/// What one open of a capture device played.
+struct CaptureSession {
+    HWAVEOUT handle = 0;
+    WaveFormat format;
+    std::vector<uint8_t> bytes; // played frames, the silence of gaps included
+    uint32_t underruns = 0;
+    uint64_t underrunFrames = 0;
+};
+
+/// A sound card without sound: every open device consumes frames at its format's rate on the
+/// monotonic clock, writes what it plays to a WAV file, plays silence when it runs dry and
+/// counts that as an underrun once more frames arrive. Tests read back every call and can make
+/// calls fail.
+class CaptureBackend : public WaveBackend {
+public:
+    explicit CaptureBackend(CaptureOptions options = {});
+
+    std::vector<std::string> DeviceNames() override;
+    MMRESULT QueryCaps(uint32_t device) override;
+    MMRESULT Open(HWAVEOUT handle, uint32_t device, const WaveFormat &format,
+                  std::unique_ptr<WaveSink> &sink) override;
+    void Record(const WaveEvent &event) override;
+
+    /// Makes the next `times` calls of `call` (Open, Pause, Restart, Reset or Caps) fail with
+    /// `code`; a negative count fails every later call.
+    void FailNext(WaveCall call, MMRESULT code, int times = 1);
+    /// Every watched call and event so far.
+    std::vector<WaveEvent> Events() const;
+    /// What each open played, in open order.
+    std::vector<CaptureSession> Sessions() const;
+    /// Forgets events and sessions.
+    void ClearHistory();
+
+    /// The failure set up for `call`, used once; MMSYSERR_NOERROR when none.
+    MMRESULT TakeFailure(WaveCall call);
+    /// Adds played frames to a session: `gapFrames` of silence, then `frames` of data.
+    void Played(HWAVEOUT handle, const WaveFormat &format, uint64_t gapFrames, const uint8_t *data,
+                uint64_t frames);
+
+private:
+    struct Failure {
+        MMRESULT code;
+        int times;
+    };
+
+    const CaptureOptions options_;
+    mutable std::mutex mutex_;
+    std::map<WaveCall, Failure> failures_;
+    std::vector<WaveEvent> events_;
+    std::vector<CaptureSession> sessions_;
+    std::unique_ptr<WavFile> file_;
+};
+
+} // namespace platform

@@ -1,0 +1,112 @@
+#pragma once
+
+// The interface every back-end of the wave output calls implements. The calls themselves
+// (handles, header flags, queue, callbacks, result codes) are shared; a back-end only lists
+// its devices and plays frames.
+
+#include "platform/audio/WaveOut.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// A checked open format.
+struct WaveFormat {
+    uint16_t channels = 0;
+    uint32_t rate = 0;
+    uint16_t bits = 0; // container bits per sample
+    uint16_t blockAlign = 0;
+    std::vector<uint8_t> record; // the format record as given (18 + cbSize bytes)
+};
+
+/// Checks a format record and fills `format`; WAVERR_BADFORMAT when it cannot be played.
+MMRESULT ParseWaveFormat(const WAVEFORMATEX *record, WaveFormat &format);
+
+/// The calls and device events a back-end can watch (and a test can read back).
+enum class WaveCall {
+    Open,
+    Close,
+    Prepare,
+    Unprepare,
+    Write,
+    Pause,
+    Restart,
+    Reset,
+    Caps,
+    Done,
+    Underrun,
+};
+
+/// One watched call or event: when, on which thread, with its size and result.
+struct WaveEvent {
+    WaveCall call;
+    HWAVEOUT handle = 0;
+    int64_t timeNs = 0;  // monotonic clock
+    int64_t thread = 0;  // kernel thread id of the caller
+    uint64_t amount = 0; // bytes for headers, frames for underruns, the device for an open
+    MMRESULT result = MMSYSERR_NOERROR;
+};
+
+/// Nanoseconds on the monotonic clock.
+int64_t MonotonicNanos();
+/// Kernel id of the calling thread.
+int64_t CurrentThreadId();
+
+/// One open stream of a back-end. Only its device's own thread calls it.
+class WaveSink {
+public:
+    virtual ~WaveSink() = default;
+    /// Frames the device takes now.
+    virtual uint64_t Writable() = 0;
+    /// Plays frames (at most what Writable offered).
+    virtual void Write(const uint8_t *data, uint64_t frames) = 0;
+    /// The device wanted frames that nobody had written: it plays silence.
+    virtual void Starve(uint64_t frames) = 0;
+    /// Position of the next frame written, counted from the open or the last reset.
+    virtual uint64_t Written() = 0;
+    /// Frames actually played, on the same count.
+    virtual uint64_t Played() = 0;
+    /// Stops consuming at once.
+    virtual MMRESULT Pause() = 0;
+    /// Consumes again.
+    virtual MMRESULT Restart() = 0;
+    /// Drops everything held; both counts go to 0.
+    virtual MMRESULT Reset() = 0;
+    /// Longest time between two feeds.
+    virtual std::chrono::nanoseconds Period() const = 0;
+};
+
+/// A family of devices: lists them and opens streams on them.
+class WaveBackend {
+public:
+    virtual ~WaveBackend() = default;
+    /// Product names, in device-number order.
+    virtual std::vector<std::string> DeviceNames() = 0;
+    /// Result of a capability query for a listed device or the mapper.
+    virtual MMRESULT QueryCaps(uint32_t device) {
+        (void)device;
+        return MMSYSERR_NOERROR;
+    }
+    /// Opens a stream on a listed device or the mapper.
+    virtual MMRESULT Open(HWAVEOUT handle, uint32_t device, const WaveFormat &format,
+                          std::unique_ptr<WaveSink> &sink) = 0;
+    /// Sees every call and event on this back-end's devices.
+    virtual void Record(const WaveEvent &event) { (void)event; }
+};
+
+/// Makes `backend` the one later opens and device queries use; null returns to the SV_AUDIO
+/// setting. Devices already open keep theirs.
+void SelectWaveBackend(std::shared_ptr<WaveBackend> backend);
+
+/// The back-end in use: the selected one, or the one SV_AUDIO names ("alsa" when unset,
+/// "wav:PATH", "null").
+std::shared_ptr<WaveBackend> CurrentWaveBackend();
+
+/// The back-end a SV_AUDIO value names; an unknown value is reported on stderr and plays nothing.
+std::shared_ptr<WaveBackend> WaveBackendFromSetting(const char *setting);
+
+} // namespace platform

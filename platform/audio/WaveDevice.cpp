@@ -1,0 +1,240 @@
+#include "platform/audio/WaveDevice.h"
+
+#include <algorithm>
+#include <pthread.h>
+#include <vector>
+
+namespace platform {
+
+WaveDevice::WaveDevice(HWAVEOUT handle, std::shared_ptr<WaveBackend> backend,
+                       std::unique_ptr<WaveSink> sink, const WaveFormat &format,
+                       WAVEOUTPROC callback, uintptr_t instance)
+    : handle_(handle), backend_(std::move(backend)), sink_(std::move(sink)), format_(format),
+      callback_(callback), instance_(instance) {}
+
+WaveDevice::~WaveDevice() {
+    if (thread_.joinable())
+        thread_.detach();
+}
+
+void WaveDevice::Start() {
+    std::unique_lock lock(mutex_);
+    thread_ = std::thread([self = shared_from_this()] { self->ThreadMain(); });
+    settled_.wait(lock, [this] { return opened_; });
+}
+
+bool WaveDevice::OnDeviceThread() const {
+    return threadId_.load() == std::this_thread::get_id();
+}
+
+void WaveDevice::Note(WaveCall call, uint64_t amount, MMRESULT result) {
+    backend_->Record({call, handle_, MonotonicNanos(), CurrentThreadId(), amount, result});
+}
+
+void WaveDevice::Callback(uint32_t message, uintptr_t param) {
+    if (callback_)
+        callback_(handle_, message, instance_, param, 0);
+}
+
+MMRESULT WaveDevice::Prepare(WAVEHDR *header) {
+    std::lock_guard lock(mutex_);
+    if (closed_)
+        return MMSYSERR_INVALHANDLE;
+    header->dwFlags |= WHDR_PREPARED;
+    Note(WaveCall::Prepare, header->dwBufferLength, MMSYSERR_NOERROR);
+    return MMSYSERR_NOERROR;
+}
+
+MMRESULT WaveDevice::Unprepare(WAVEHDR *header) {
+    std::lock_guard lock(mutex_);
+    if (closed_)
+        return MMSYSERR_INVALHANDLE;
+    const MMRESULT result =
+        (header->dwFlags & WHDR_INQUEUE) ? WAVERR_STILLPLAYING : MMSYSERR_NOERROR;
+    if (result == MMSYSERR_NOERROR)
+        header->dwFlags &= ~WHDR_PREPARED;
+    Note(WaveCall::Unprepare, header->dwBufferLength, result);
+    return result;
+}
+
+MMRESULT WaveDevice::Write(WAVEHDR *header) {
+    std::lock_guard lock(mutex_);
+    if (closed_)
+        return MMSYSERR_INVALHANDLE;
+    MMRESULT result = MMSYSERR_NOERROR;
+    if (!(header->dwFlags & WHDR_PREPARED))
+        result = WAVERR_UNPREPARED;
+    else if (header->dwFlags & WHDR_INQUEUE)
+        result = WAVERR_STILLPLAYING;
+    Note(WaveCall::Write, header->dwBufferLength, result);
+    if (result != MMSYSERR_NOERROR)
+        return result;
+    header->dwFlags = (header->dwFlags & ~WHDR_DONE) | WHDR_INQUEUE;
+    queue_.push_back({header});
+    kicked_ = true;
+    wake_.notify_all();
+    return MMSYSERR_NOERROR;
+}
+
+MMRESULT WaveDevice::Pause() {
+    return RunCommand(Command::Pause);
+}
+MMRESULT WaveDevice::Restart() {
+    return RunCommand(Command::Restart);
+}
+MMRESULT WaveDevice::Reset() {
+    return RunCommand(Command::Reset);
+}
+
+MMRESULT WaveDevice::Close() {
+    const MMRESULT result = RunCommand(Command::Close);
+    if (result == MMSYSERR_NOERROR) {
+        // Inside its own callback the thread ends once the callback returns.
+        if (OnDeviceThread())
+            thread_.detach();
+        else
+            thread_.join();
+    }
+    return result;
+}
+
+MMRESULT WaveDevice::RunCommand(Command command) {
+    std::unique_lock lock(mutex_);
+    if (closed_)
+        return MMSYSERR_INVALHANDLE;
+    // A callback that calls back into its own device must not wait for its own thread.
+    if (OnDeviceThread())
+        return Execute(command, lock);
+    settled_.wait(lock, [this] { return pending_ == nullptr || closed_; });
+    if (closed_)
+        return MMSYSERR_INVALHANDLE;
+    Pending pending{command};
+    pending_ = &pending;
+    wake_.notify_all();
+    settled_.wait(lock, [&pending] { return pending.done; });
+    return pending.result;
+}
+
+MMRESULT WaveDevice::Execute(Command command, std::unique_lock<std::mutex> &lock) {
+    MMRESULT result = MMSYSERR_NOERROR;
+    switch (command) {
+    case Command::Pause:
+        result = sink_->Pause();
+        if (result == MMSYSERR_NOERROR)
+            paused_ = true;
+        Note(WaveCall::Pause, 0, result);
+        break;
+    case Command::Restart:
+        result = sink_->Restart();
+        if (result == MMSYSERR_NOERROR)
+            paused_ = false;
+        kicked_ = true;
+        Note(WaveCall::Restart, 0, result);
+        break;
+    case Command::Reset: {
+        result = sink_->Reset();
+        Note(WaveCall::Reset, 0, result);
+        if (result != MMSYSERR_NOERROR)
+            break;
+        std::deque<WAVEHDR *> done;
+        for (const Queued &queued : queue_)
+            done.push_back(queued.header);
+        queue_.clear();
+        written_ = 0;
+        offset_ = 0;
+        Complete(std::move(done), lock);
+        break;
+    }
+    case Command::Close:
+        result = queue_.empty() ? MMSYSERR_NOERROR : WAVERR_STILLPLAYING;
+        Note(WaveCall::Close, 0, result);
+        if (result == MMSYSERR_NOERROR) {
+            closed_ = true;
+            sink_.reset();
+            wake_.notify_all();
+            settled_.notify_all();
+        }
+        break;
+    case Command::None:
+        break;
+    }
+    return result;
+}
+
+void WaveDevice::ThreadMain() {
+    threadId_ = std::this_thread::get_id();
+    pthread_setname_np(pthread_self(), "WaveOutDevice");
+    Callback(WOM_OPEN, 0);
+    std::unique_lock lock(mutex_);
+    opened_ = true;
+    settled_.notify_all();
+    while (!closed_) {
+        if (pending_) {
+            Pending *pending = pending_;
+            pending->result = Execute(pending->command, lock);
+            pending->done = true;
+            pending_ = nullptr;
+            settled_.notify_all();
+            continue;
+        }
+        if (!paused_)
+            Feed();
+        CompletePlayed(lock);
+        if (pending_ || closed_)
+            continue;
+        wake_.wait_for(lock, sink_->Period(), [this] { return pending_ || kicked_ || closed_; });
+        kicked_ = false;
+    }
+    lock.unlock();
+    Callback(WOM_CLOSE, 0);
+}
+
+void WaveDevice::Feed() {
+    const uint32_t align = format_.blockAlign;
+    uint64_t room = sink_->Writable();
+    while (room > 0 && written_ < queue_.size()) {
+        WAVEHDR *header = queue_[written_].header;
+        const uint32_t usable = header->dwBufferLength / align * align;
+        const uint64_t frames = std::min<uint64_t>((usable - offset_) / align, room);
+        if (frames > 0)
+            sink_->Write(reinterpret_cast<const uint8_t *>(header->lpData) + offset_, frames);
+        offset_ += static_cast<uint32_t>(frames * align);
+        room -= frames;
+        if (offset_ >= usable) {
+            queue_[written_].end = sink_->Written();
+            ++written_;
+            offset_ = 0;
+        }
+    }
+    if (room > 0)
+        sink_->Starve(room);
+}
+
+void WaveDevice::CompletePlayed(std::unique_lock<std::mutex> &lock) {
+    const uint64_t played = sink_->Played();
+    std::deque<WAVEHDR *> done;
+    while (written_ > 0 && queue_.front().end <= played) {
+        done.push_back(queue_.front().header);
+        queue_.pop_front();
+        --written_;
+    }
+    if (!done.empty())
+        Complete(std::move(done), lock);
+}
+
+void WaveDevice::Complete(std::deque<WAVEHDR *> done, std::unique_lock<std::mutex> &lock) {
+    std::vector<uint32_t> lengths;
+    for (WAVEHDR *header : done) {
+        lengths.push_back(header->dwBufferLength);
+        header->dwFlags = (header->dwFlags & ~WHDR_INQUEUE) | WHDR_DONE;
+    }
+    lock.unlock();
+    // A header may be freed as soon as its callback has run.
+    for (size_t i = 0; i < done.size(); ++i) {
+        Note(WaveCall::Done, lengths[i], MMSYSERR_NOERROR);
+        Callback(WOM_DONE, reinterpret_cast<uintptr_t>(done[i]));
+    }
+    lock.lock();
+}
+
+} // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/audio/WaveBackend.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+/// One open wave output handle: its queue of headers and the device's own thread, which feeds
+/// the back-end's sink, reports played headers and runs every callback.
+class WaveDevice : public std::enable_shared_from_this<WaveDevice> {
+public:
+    WaveDevice(HWAVEOUT handle, std::shared_ptr<WaveBackend> backend,
+               std::unique_ptr<WaveSink> sink, const WaveFormat &format, WAVEOUTPROC callback,
+               uintptr_t instance);
+    ~WaveDevice();
+
+    /// Starts the device's thread and returns once WOM_OPEN has been delivered.
+    void Start();
+
+    MMRESULT Prepare(WAVEHDR *header);
+    MMRESULT Unprepare(WAVEHDR *header);
+    MMRESULT Write(WAVEHDR *header);
+    MMRESULT Pause();
+    MMRESULT Restart();
+    MMRESULT Reset();
+    /// Ends the device; afterwards every call answers MMSYSERR_INVALHANDLE.
+    MMRESULT Close();
+
+private:
+    enum class Command { None, Pause, Restart, Reset, Close };
+    struct Pending {
+        Command command;
+        MMRESULT result = MMSYSERR_NOERROR;
+        bool done = false;
+    };
+    struct Queued {
+        WAVEHDR *header;
+        uint64_t end = 0; // sink position after its last frame, once fully written
+    };
+
+    MMRESULT RunCommand(Command command);
+    MMRESULT Execute(Command command, std::unique_lock<std::mutex> &lock);
+    void ThreadMain();
+    void Feed();
+    void CompletePlayed(std::unique_lock<std::mutex> &lock);
+    void Complete(std::deque<WAVEHDR *> done, std::unique_lock<std::mutex> &lock);
+    void Callback(uint32_t message, uintptr_t param);
+    void Note(WaveCall call, uint64_t amount, MMRESULT result);
+    bool OnDeviceThread() const;
+
+    const HWAVEOUT handle_;
+    const std::shared_ptr<WaveBackend> backend_;
+    std::unique_ptr<WaveSink> sink_;
+    const WaveFormat format_;
+    const WAVEOUTPROC callback_;
+    const uintptr_t instance_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;    // the device's thread waits here
+    std::condition_variable settled_; // callers wait here for a command or the open
+    std::deque<Queued> queue_;
+    size_t written_ = 0;  // headers at the queue's head whose frames all went to the sink
+    uint32_t offset_ = 0; // bytes of the next header already written
+    bool paused_ = false;
+    bool opened_ = false;
+    bool closed_ = false;
+    bool kicked_ = false;
+    Pending *pending_ = nullptr; // the command the device's thread is to run next
+    std::thread thread_;
+    std::atomic<std::thread::id> threadId_;
+};
+
+} // namespace platform

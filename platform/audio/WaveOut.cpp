@@ -1,0 +1,221 @@
+#include "platform/audio/WaveOut.h"
+
+#include "platform/audio/WaveBackend.h"
+#include "platform/audio/WaveDevice.h"
+
+#include <QString>
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <mutex>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// The sub-format identifier of integer PCM in an extensible record.
+constexpr uint8_t kPcmSubFormat[16] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
+                                       0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+constexpr uint16_t kExtensibleSize = 22;
+
+struct State {
+    std::mutex mutex;
+    std::shared_ptr<WaveBackend> selected;
+    std::shared_ptr<WaveBackend> fromSetting;
+    std::map<HWAVEOUT, std::shared_ptr<WaveDevice>> devices;
+    HWAVEOUT lastHandle = 0;
+};
+
+// Never destroyed: devices left open at exit keep their threads.
+State &TheState() {
+    static State *state = new State;
+    return *state;
+}
+
+std::shared_ptr<WaveDevice> FindDevice(HWAVEOUT handle) {
+    State &state = TheState();
+    std::lock_guard lock(state.mutex);
+    const auto found = state.devices.find(handle);
+    return found == state.devices.end() ? nullptr : found->second;
+}
+
+bool ValidHeader(const WAVEHDR *header, uint32_t size) {
+    return header != nullptr && size >= sizeof(WAVEHDR);
+}
+
+bool ValidDevice(WaveBackend &backend, uint32_t device) {
+    return device == WAVE_MAPPER || device < backend.DeviceNames().size();
+}
+
+} // namespace
+
+int64_t MonotonicNanos() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+int64_t CurrentThreadId() {
+    return static_cast<int64_t>(syscall(SYS_gettid));
+}
+
+MMRESULT ParseWaveFormat(const WAVEFORMATEX *record, WaveFormat &format) {
+    if (record == nullptr)
+        return MMSYSERR_INVALPARAM;
+    size_t size = sizeof(WAVEFORMATEX);
+    if (record->wFormatTag == WAVE_FORMAT_EXTENSIBLE) {
+        if (record->cbSize < kExtensibleSize)
+            return WAVERR_BADFORMAT;
+        const auto *bytes = reinterpret_cast<const uint8_t *>(record);
+        if (std::memcmp(bytes + size + 6, kPcmSubFormat, sizeof kPcmSubFormat) != 0)
+            return WAVERR_BADFORMAT;
+        size += kExtensibleSize;
+    } else if (record->wFormatTag != WAVE_FORMAT_PCM) {
+        return WAVERR_BADFORMAT;
+    }
+    const uint16_t bits = record->wBitsPerSample;
+    const bool knownWidth = bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    if (!knownWidth || record->nChannels == 0 || record->nSamplesPerSec == 0 ||
+        record->nBlockAlign != record->nChannels * (bits / 8))
+        return WAVERR_BADFORMAT;
+    format.channels = record->nChannels;
+    format.rate = record->nSamplesPerSec;
+    format.bits = bits;
+    format.blockAlign = record->nBlockAlign;
+    const auto *bytes = reinterpret_cast<const uint8_t *>(record);
+    format.record.assign(bytes, bytes + size);
+    // A plain record keeps its 18 bytes; only what was checked is carried.
+    if (record->wFormatTag == WAVE_FORMAT_PCM)
+        reinterpret_cast<WAVEFORMATEX *>(format.record.data())->cbSize = 0;
+    else
+        reinterpret_cast<WAVEFORMATEX *>(format.record.data())->cbSize = kExtensibleSize;
+    return MMSYSERR_NOERROR;
+}
+
+void SelectWaveBackend(std::shared_ptr<WaveBackend> backend) {
+    State &state = TheState();
+    std::lock_guard lock(state.mutex);
+    state.selected = std::move(backend);
+}
+
+std::shared_ptr<WaveBackend> CurrentWaveBackend() {
+    State &state = TheState();
+    std::lock_guard lock(state.mutex);
+    if (state.selected)
+        return state.selected;
+    if (!state.fromSetting)
+        state.fromSetting = WaveBackendFromSetting(std::getenv("SV_AUDIO"));
+    return state.fromSetting;
+}
+
+uint32_t waveOutGetNumDevs() {
+    return static_cast<uint32_t>(CurrentWaveBackend()->DeviceNames().size());
+}
+
+MMRESULT waveOutGetDevCapsW(uint32_t uDeviceID, WAVEOUTCAPSW *pwoc, uint32_t cbwoc) {
+    if (pwoc == nullptr || cbwoc < sizeof(WAVEOUTCAPSW))
+        return MMSYSERR_INVALPARAM;
+    const std::shared_ptr<WaveBackend> backend = CurrentWaveBackend();
+    const std::vector<std::string> names = backend->DeviceNames();
+    if (uDeviceID != WAVE_MAPPER && uDeviceID >= names.size())
+        return MMSYSERR_BADDEVICEID;
+    const MMRESULT result = backend->QueryCaps(uDeviceID);
+    backend->Record({WaveCall::Caps, 0, MonotonicNanos(), CurrentThreadId(), uDeviceID, result});
+    if (result != MMSYSERR_NOERROR)
+        return result;
+    *pwoc = WAVEOUTCAPSW{};
+    const std::string &name = uDeviceID == WAVE_MAPPER ? std::string("Default") : names[uDeviceID];
+    const std::u16string wide = QString::fromStdString(name).toStdU16String();
+    const size_t length = std::min<size_t>(wide.size(), std::size(pwoc->szPname) - 1);
+    std::copy_n(wide.begin(), length, pwoc->szPname);
+    pwoc->wChannels = 2;
+    return MMSYSERR_NOERROR;
+}
+
+MMRESULT waveOutOpen(HWAVEOUT *phwo, uint32_t uDeviceID, const WAVEFORMATEX *pwfx,
+                     WAVEOUTPROC dwCallback, uintptr_t dwInstance, uint32_t fdwOpen) {
+    if (phwo == nullptr)
+        return MMSYSERR_INVALPARAM;
+    const uint32_t callbackType = fdwOpen & CALLBACK_TYPEMASK;
+    if (callbackType != CALLBACK_FUNCTION && (callbackType != 0 || dwCallback != nullptr))
+        return MMSYSERR_INVALPARAM;
+    const std::shared_ptr<WaveBackend> backend = CurrentWaveBackend();
+    WaveFormat format;
+    MMRESULT result =
+        ValidDevice(*backend, uDeviceID) ? ParseWaveFormat(pwfx, format) : MMSYSERR_BADDEVICEID;
+    State &state = TheState();
+    HWAVEOUT handle = 0;
+    if (result == MMSYSERR_NOERROR) {
+        std::lock_guard lock(state.mutex);
+        handle = ++state.lastHandle;
+    }
+    std::unique_ptr<WaveSink> sink;
+    if (result == MMSYSERR_NOERROR)
+        result = backend->Open(handle, uDeviceID, format, sink);
+    backend->Record(
+        {WaveCall::Open, handle, MonotonicNanos(), CurrentThreadId(), uDeviceID, result});
+    if (result != MMSYSERR_NOERROR)
+        return result;
+    auto device = std::make_shared<WaveDevice>(handle, backend, std::move(sink), format, dwCallback,
+                                               dwInstance);
+    device->Start();
+    {
+        std::lock_guard lock(state.mutex);
+        state.devices[handle] = device;
+    }
+    *phwo = handle;
+    return MMSYSERR_NOERROR;
+}
+
+MMRESULT waveOutClose(HWAVEOUT hwo) {
+    const std::shared_ptr<WaveDevice> device = FindDevice(hwo);
+    if (!device)
+        return MMSYSERR_INVALHANDLE;
+    const MMRESULT result = device->Close();
+    if (result == MMSYSERR_NOERROR) {
+        State &state = TheState();
+        std::lock_guard lock(state.mutex);
+        state.devices.erase(hwo);
+    }
+    return result;
+}
+
+MMRESULT waveOutPrepareHeader(HWAVEOUT hwo, WAVEHDR *pwh, uint32_t cbwh) {
+    if (!ValidHeader(pwh, cbwh))
+        return MMSYSERR_INVALPARAM;
+    const std::shared_ptr<WaveDevice> device = FindDevice(hwo);
+    return device ? device->Prepare(pwh) : MMSYSERR_INVALHANDLE;
+}
+
+MMRESULT waveOutUnprepareHeader(HWAVEOUT hwo, WAVEHDR *pwh, uint32_t cbwh) {
+    if (!ValidHeader(pwh, cbwh))
+        return MMSYSERR_INVALPARAM;
+    const std::shared_ptr<WaveDevice> device = FindDevice(hwo);
+    return device ? device->Unprepare(pwh) : MMSYSERR_INVALHANDLE;
+}
+
+MMRESULT waveOutWrite(HWAVEOUT hwo, WAVEHDR *pwh, uint32_t cbwh) {
+    if (!ValidHeader(pwh, cbwh))
+        return MMSYSERR_INVALPARAM;
+    const std::shared_ptr<WaveDevice> device = FindDevice(hwo);
+    return device ? device->Write(pwh) : MMSYSERR_INVALHANDLE;
+}
+
+MMRESULT waveOutPause(HWAVEOUT hwo) {
+    const std::shared_ptr<WaveDevice> device = FindDevice(hwo);
+    return device ? device->Pause() : MMSYSERR_INVALHANDLE;
+}
+
+MMRESULT waveOutRestart(HWAVEOUT hwo) {
+    const std::shared_ptr<WaveDevice> device = FindDevice(hwo);
+    return device ? device->Restart() : MMSYSERR_INVALHANDLE;
+}
+
+MMRESULT waveOutReset(HWAVEOUT hwo) {
+    const std::shared_ptr<WaveDevice> device = FindDevice(hwo);
+    return device ? device->Reset() : MMSYSERR_INVALHANDLE;
+}
+
+} // namespace platform

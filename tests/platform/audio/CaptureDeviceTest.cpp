@@ -1,0 +1,290 @@
+#include "tests/platform/audio/WaveOutFixture.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace platform::test {
+namespace {
+
+constexpr uint32_t kRate = 44100;
+constexpr uint32_t kOpenFlags = CALLBACK_FUNCTION | WAVE_ALLOWSYNC;
+
+class CaptureDeviceTest : public testing::Test {
+protected:
+    void SetUp() override { Use(CaptureOptions{}); }
+    void TearDown() override { SelectWaveBackend(nullptr); }
+
+    void Use(CaptureOptions options) {
+        backend = std::make_shared<CaptureBackend>(std::move(options));
+        SelectWaveBackend(backend);
+    }
+
+    HWAVEOUT Open(bool paused = false) {
+        HWAVEOUT handle = 0;
+        EXPECT_EQ(waveOutOpen(&handle, WAVE_MAPPER, AsFormat(format), &Messages::Proc,
+                              reinterpret_cast<uintptr_t>(&messages), kOpenFlags),
+                  MMSYSERR_NOERROR);
+        if (paused) {
+            EXPECT_EQ(waveOutPause(handle), MMSYSERR_NOERROR);
+        }
+        return handle;
+    }
+
+    void Queue(HWAVEOUT handle, Block &block) {
+        ASSERT_EQ(waveOutPrepareHeader(handle, &block.header, sizeof(WAVEHDR)), MMSYSERR_NOERROR);
+        ASSERT_EQ(waveOutWrite(handle, &block.header, sizeof(WAVEHDR)), MMSYSERR_NOERROR);
+    }
+
+    void Finish(HWAVEOUT handle, std::vector<Block> &blocks) {
+        for (Block &block : blocks)
+            EXPECT_EQ(waveOutUnprepareHeader(handle, &block.header, sizeof(WAVEHDR)),
+                      MMSYSERR_NOERROR);
+        EXPECT_EQ(waveOutClose(handle), MMSYSERR_NOERROR);
+    }
+
+    std::vector<uint8_t> format = ExtensibleFormat(2, kRate, 16);
+    std::shared_ptr<CaptureBackend> backend;
+    Messages messages;
+};
+
+TEST_F(CaptureDeviceTest, PlaysHeadersInOrderAtTheFormatRateFromItsOwnThread) {
+    const int64_t caller = CurrentThreadId();
+    const HWAVEOUT handle = Open();
+    ASSERT_GT(handle, 0);
+    ASSERT_EQ(messages.Count(WOM_OPEN), 1u); // delivered before the open returned
+    std::vector<Block> blocks;
+    for (int16_t i = 0; i < 4; ++i)
+        blocks.emplace_back(kRate / 10, static_cast<int16_t>(100 * (i + 1)));
+    const int64_t start = MonotonicNanos();
+    for (Block &block : blocks)
+        Queue(handle, block);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 4; }));
+    const double seconds = (MonotonicNanos() - start) / 1e9;
+    EXPECT_GE(seconds, 0.39); // 4 x 100 ms of frames cannot be played sooner
+    EXPECT_LT(seconds, 1.5);
+
+    const std::vector<Message> list = messages.List();
+    for (size_t i = 0; i < 4; ++i) {
+        const Message &done = list[1 + i];
+        EXPECT_EQ(done.message, WOM_DONE);
+        EXPECT_EQ(done.header, reinterpret_cast<uintptr_t>(&blocks[i].header)) << i;
+        EXPECT_NE(done.thread, caller);
+        EXPECT_EQ(blocks[i].header.dwFlags, WHDR_PREPARED | WHDR_DONE);
+    }
+    EXPECT_NE(list[0].thread, caller);
+    // Each header is done when its last frame is due, about 100 ms after the one before.
+    const double gap = (list[4].timeNs - list[3].timeNs) / 1e9;
+    EXPECT_NEAR(gap, 0.1, 0.03);
+
+    Finish(handle, blocks);
+    EXPECT_EQ(messages.Count(WOM_CLOSE), 1u);
+    const size_t after = messages.List().size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(messages.List().size(), after); // nothing after the close returned
+
+    const std::vector<CaptureSession> sessions = backend->Sessions();
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].underruns, 0u);
+    std::vector<uint8_t> expected;
+    for (const Block &block : blocks) {
+        const auto *bytes = reinterpret_cast<const uint8_t *>(block.samples.data());
+        expected.insert(expected.end(), bytes, bytes + block.header.dwBufferLength);
+    }
+    EXPECT_EQ(sessions[0].bytes, expected);
+}
+
+TEST_F(CaptureDeviceTest, PauseHoldsTheQueueUntilRestart) {
+    const HWAVEOUT handle = Open(true);
+    std::vector<Block> blocks;
+    blocks.emplace_back(kRate / 50, 1);
+    blocks.emplace_back(kRate / 50, 2);
+    for (Block &block : blocks)
+        Queue(handle, block);
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    EXPECT_EQ(messages.Count(WOM_DONE), 0u);
+    EXPECT_EQ(blocks[0].header.dwFlags, WHDR_PREPARED | WHDR_INQUEUE);
+    EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
+    EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR); // a running device stays running
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 2; }));
+    Finish(handle, blocks);
+    EXPECT_EQ(backend->Sessions()[0].underruns, 0u);
+}
+
+TEST_F(CaptureDeviceTest, RunningDryPlaysSilenceCountedOnlyWhenMoreFramesFollow) {
+    const HWAVEOUT handle = Open();
+    std::vector<Block> blocks;
+    blocks.emplace_back(kRate / 20, 7);
+    blocks.emplace_back(kRate / 20, 9);
+    Queue(handle, blocks[0]);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Queue(handle, blocks[1]);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 2; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60)); // dry again, with no later write
+    Finish(handle, blocks);
+
+    const CaptureSession session = backend->Sessions()[0];
+    EXPECT_EQ(session.underruns, 1u);
+    EXPECT_GE(session.underrunFrames, kRate / 10 - kRate / 100);
+    EXPECT_LE(session.underrunFrames, kRate / 10 + kRate / 20);
+    const size_t frameBytes = 4;
+    ASSERT_EQ(session.bytes.size(), (2 * kRate / 20 + session.underrunFrames) * frameBytes);
+    const auto *samples = reinterpret_cast<const int16_t *>(session.bytes.data());
+    EXPECT_EQ(samples[0], 7);
+    EXPECT_EQ(samples[2 * (kRate / 20)], 0); // the gap is silence
+    EXPECT_EQ(samples[session.bytes.size() / 2 - 1], 9);
+    int underrunEvents = 0;
+    for (const WaveEvent &event : backend->Events())
+        underrunEvents += event.call == WaveCall::Underrun;
+    EXPECT_EQ(underrunEvents, 1);
+}
+
+TEST_F(CaptureDeviceTest, ResetReturnsEveryHeaderBeforeItReturns) {
+    const HWAVEOUT handle = Open(true);
+    std::vector<Block> blocks;
+    for (int16_t i = 0; i < 3; ++i)
+        blocks.emplace_back(kRate, i);
+    for (Block &block : blocks)
+        Queue(handle, block);
+    EXPECT_EQ(waveOutClose(handle), WAVERR_STILLPLAYING);
+    EXPECT_EQ(waveOutUnprepareHeader(handle, &blocks[0].header, sizeof(WAVEHDR)),
+              WAVERR_STILLPLAYING);
+    EXPECT_EQ(waveOutReset(handle), MMSYSERR_NOERROR);
+    const std::vector<Message> list = messages.List();
+    ASSERT_EQ(list.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(list[1 + i].header, reinterpret_cast<uintptr_t>(&blocks[i].header));
+        EXPECT_EQ(blocks[i].header.dwFlags, WHDR_PREPARED | WHDR_DONE);
+    }
+    Finish(handle, blocks);
+    EXPECT_TRUE(backend->Sessions()[0].bytes.empty());
+}
+
+TEST_F(CaptureDeviceTest, HandlesAreNeverReusedAndClosedOnesAreRefused) {
+    const HWAVEOUT first = Open();
+    EXPECT_EQ(waveOutClose(first), MMSYSERR_NOERROR);
+    const HWAVEOUT second = Open();
+    EXPECT_GT(second, first);
+    Block block(16, 0);
+    EXPECT_EQ(waveOutClose(first), MMSYSERR_INVALHANDLE);
+    EXPECT_EQ(waveOutPause(first), MMSYSERR_INVALHANDLE);
+    EXPECT_EQ(waveOutRestart(first), MMSYSERR_INVALHANDLE);
+    EXPECT_EQ(waveOutReset(first), MMSYSERR_INVALHANDLE);
+    EXPECT_EQ(waveOutPrepareHeader(first, &block.header, sizeof(WAVEHDR)), MMSYSERR_INVALHANDLE);
+    EXPECT_EQ(waveOutWrite(0, &block.header, sizeof(WAVEHDR)), MMSYSERR_INVALHANDLE);
+    EXPECT_EQ(waveOutClose(second), MMSYSERR_NOERROR);
+}
+
+TEST_F(CaptureDeviceTest, RefusesBadArguments) {
+    HWAVEOUT handle = 0;
+    const auto proc = &Messages::Proc;
+    const auto instance = reinterpret_cast<uintptr_t>(&messages);
+    struct Case {
+        const char *what;
+        std::vector<uint8_t> format;
+        uint32_t device;
+        uint32_t flags;
+        MMRESULT expected;
+    };
+    std::vector<uint8_t> oddWidth = ExtensibleFormat(2, kRate, 16);
+    oddWidth[14] = 12;
+    std::vector<uint8_t> badAlign = ExtensibleFormat(2, kRate, 16);
+    badAlign[12] = 3;
+    std::vector<uint8_t> noRate = ExtensibleFormat(2, 0, 16);
+    std::vector<uint8_t> floatSub = ExtensibleFormat(2, kRate, 32);
+    floatSub[24] = 3;
+    std::vector<uint8_t> plain = ExtensibleFormat(1, 11025, 8);
+    plain[0] = WAVE_FORMAT_PCM;
+    plain[1] = 0;
+    const Case cases[] = {
+        {"bits 12", oddWidth, WAVE_MAPPER, kOpenFlags, WAVERR_BADFORMAT},
+        {"block align", badAlign, WAVE_MAPPER, kOpenFlags, WAVERR_BADFORMAT},
+        {"rate 0", noRate, WAVE_MAPPER, kOpenFlags, WAVERR_BADFORMAT},
+        {"float samples", floatSub, WAVE_MAPPER, kOpenFlags, WAVERR_BADFORMAT},
+        {"device 1 of 1", format, 1, kOpenFlags, MMSYSERR_BADDEVICEID},
+        {"window callback", format, WAVE_MAPPER, 0x00010000, MMSYSERR_INVALPARAM},
+        {"plain PCM", plain, 0, kOpenFlags, MMSYSERR_NOERROR},
+    };
+    for (const Case &c : cases) {
+        handle = 0;
+        EXPECT_EQ(waveOutOpen(&handle, c.device, AsFormat(c.format), proc, instance, c.flags),
+                  c.expected)
+            << c.what;
+        if (handle) {
+            EXPECT_EQ(waveOutClose(handle), MMSYSERR_NOERROR);
+        }
+    }
+    EXPECT_EQ(waveOutOpen(nullptr, WAVE_MAPPER, AsFormat(format), proc, instance, kOpenFlags),
+              MMSYSERR_INVALPARAM);
+
+    handle = Open();
+    Block block(16, 0);
+    EXPECT_EQ(waveOutWrite(handle, &block.header, sizeof(WAVEHDR)), WAVERR_UNPREPARED);
+    EXPECT_EQ(waveOutPrepareHeader(handle, &block.header, 8), MMSYSERR_INVALPARAM);
+    EXPECT_EQ(waveOutPrepareHeader(handle, nullptr, sizeof(WAVEHDR)), MMSYSERR_INVALPARAM);
+    EXPECT_EQ(waveOutClose(handle), MMSYSERR_NOERROR);
+}
+
+TEST_F(CaptureDeviceTest, InjectedFailuresReachTheCallerOnce) {
+    backend->FailNext(WaveCall::Open, MMSYSERR_ALLOCATED);
+    HWAVEOUT handle = 0;
+    EXPECT_EQ(waveOutOpen(&handle, WAVE_MAPPER, AsFormat(format), &Messages::Proc,
+                          reinterpret_cast<uintptr_t>(&messages), kOpenFlags),
+              MMSYSERR_ALLOCATED);
+    EXPECT_EQ(messages.Count(WOM_OPEN), 0u);
+    handle = Open();
+    backend->FailNext(WaveCall::Pause, MMSYSERR_NOMEM);
+    backend->FailNext(WaveCall::Restart, MMSYSERR_NODRIVER);
+    backend->FailNext(WaveCall::Reset, MMSYSERR_ERROR);
+    EXPECT_EQ(waveOutPause(handle), MMSYSERR_NOMEM);
+    EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NODRIVER);
+    EXPECT_EQ(waveOutReset(handle), MMSYSERR_ERROR);
+    EXPECT_EQ(waveOutPause(handle), MMSYSERR_NOERROR);
+    EXPECT_EQ(waveOutClose(handle), MMSYSERR_NOERROR);
+
+    backend->FailNext(WaveCall::Caps, MMSYSERR_NODRIVER);
+    WAVEOUTCAPSW caps{};
+    EXPECT_EQ(waveOutGetDevCapsW(0, &caps, sizeof caps), MMSYSERR_NODRIVER);
+    EXPECT_EQ(waveOutGetDevCapsW(0, &caps, sizeof caps), MMSYSERR_NOERROR);
+}
+
+TEST_F(CaptureDeviceTest, CapabilitiesCarryTheNameCutTo31Characters) {
+    const std::string longName(40, 'x');
+    Use(CaptureOptions{"", {"Speakers", longName}, true});
+    EXPECT_EQ(waveOutGetNumDevs(), 2u);
+    WAVEOUTCAPSW caps{};
+    ASSERT_EQ(waveOutGetDevCapsW(0, &caps, sizeof caps), MMSYSERR_NOERROR);
+    EXPECT_EQ(std::u16string(caps.szPname), u"Speakers");
+    ASSERT_EQ(waveOutGetDevCapsW(1, &caps, sizeof caps), MMSYSERR_NOERROR);
+    EXPECT_EQ(std::u16string(caps.szPname), std::u16string(31, u'x'));
+    ASSERT_EQ(waveOutGetDevCapsW(WAVE_MAPPER, &caps, sizeof caps), MMSYSERR_NOERROR);
+    EXPECT_EQ(std::u16string(caps.szPname), u"Default");
+    EXPECT_EQ(waveOutGetDevCapsW(2, &caps, sizeof caps), MMSYSERR_BADDEVICEID);
+}
+
+TEST_F(CaptureDeviceTest, WavFileHoldsWhatWasPlayed) {
+    const std::string path = testing::TempDir() + "capture-test.wav";
+    Use(CaptureOptions{path, {"Capture"}, false});
+    const HWAVEOUT handle = Open();
+    std::vector<Block> blocks;
+    blocks.emplace_back(kRate / 100, 1234);
+    Queue(handle, blocks[0]);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 1; }));
+    Finish(handle, blocks);
+
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), {}};
+    std::remove(path.c_str());
+    const size_t dataBytes = kRate / 100 * 4;
+    ASSERT_EQ(file.size(), 12 + 8 + 40 + 8 + dataBytes);
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "RIFF");
+    EXPECT_EQ(file[4] | file[5] << 8 | file[6] << 16, static_cast<int>(file.size() - 8));
+    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 20, file.begin() + 60), format);
+    EXPECT_EQ(std::string(file.begin() + 60, file.begin() + 64), "data");
+    EXPECT_EQ(file[64] | file[65] << 8, static_cast<int>(dataBytes));
+    EXPECT_EQ(file[68] | file[69] << 8, 1234);
+}
+
+} // namespace
+} // namespace platform::test
