@@ -109,6 +109,7 @@ public:
 
     // The card plays its own silence when it runs dry.
     void Starve(uint64_t) override {}
+    void SilenceUntil(int64_t) override {}
 
     uint64_t Written() override { return written_; }
 

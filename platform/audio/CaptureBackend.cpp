@@ -21,7 +21,7 @@ public:
     CaptureSink(CaptureBackend &backend, HWAVEOUT handle, const WaveFormat &format)
         : backend_(backend), handle_(handle), format_(format), runStart_(MonotonicNanos()) {}
 
-    uint64_t Writable() override { return Due() - position_; }
+    uint64_t Writable() override { return Due(MonotonicNanos()) - position_; }
 
     void Write(const uint8_t *data, uint64_t frames) override {
         if (owedSilence_ > 0)
@@ -41,13 +41,19 @@ public:
         position_ += frames;
     }
 
+    void SilenceUntil(int64_t timeNs) override {
+        const uint64_t due = Due(timeNs);
+        if (due > position_)
+            Starve(due - position_);
+    }
+
     uint64_t Written() override { return position_; }
     uint64_t Played() override { return position_; }
 
     MMRESULT Pause() override {
         const MMRESULT result = backend_.TakeFailure(WaveCall::Pause);
         if (result == MMSYSERR_NOERROR && !paused_) {
-            dueBeforeRun_ = Due();
+            dueBeforeRun_ = Due(MonotonicNanos());
             paused_ = true;
         }
         return result;
@@ -77,10 +83,11 @@ public:
     std::chrono::nanoseconds Period() const override { return std::chrono::milliseconds(10); }
 
 private:
-    uint64_t Due() const {
-        if (paused_)
+    // Frames due by `timeNs` since the open or the last reset.
+    uint64_t Due(int64_t timeNs) const {
+        if (paused_ || timeNs <= runStart_)
             return dueBeforeRun_;
-        return dueBeforeRun_ + FramesIn(MonotonicNanos() - runStart_, format_.rate);
+        return dueBeforeRun_ + FramesIn(timeNs - runStart_, format_.rate);
     }
 
     CaptureBackend &backend_;

@@ -66,6 +66,9 @@ public:
     virtual void Write(const uint8_t *data, uint64_t frames) = 0;
     /// The device wanted frames that nobody had written: it plays silence.
     virtual void Starve(uint64_t frames) = 0;
+    /// Frames due before `timeNs` (monotonic) that were not written were silence: a header
+    /// written at that time is about to be played.
+    virtual void SilenceUntil(int64_t timeNs) = 0;
     /// Position of the next frame written, counted from the open or the last reset.
     virtual uint64_t Written() = 0;
     /// Frames actually played, on the same count.

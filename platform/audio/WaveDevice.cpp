@@ -70,7 +70,7 @@ MMRESULT WaveDevice::Write(WAVEHDR *header) {
     if (result != MMSYSERR_NOERROR)
         return result;
     header->dwFlags = (header->dwFlags & ~WHDR_DONE) | WHDR_INQUEUE;
-    queue_.push_back({header});
+    queue_.push_back({header, MonotonicNanos()});
     kicked_ = true;
     wake_.notify_all();
     return MMSYSERR_NOERROR;
@@ -191,21 +191,26 @@ void WaveDevice::ThreadMain() {
 
 void WaveDevice::Feed() {
     const uint32_t align = format_.blockAlign;
-    uint64_t room = sink_->Writable();
-    while (room > 0 && written_ < queue_.size()) {
-        WAVEHDR *header = queue_[written_].header;
+    while (written_ < queue_.size()) {
+        const Queued &next = queue_[written_];
+        if (offset_ == 0)
+            sink_->SilenceUntil(next.queuedAt);
+        const uint64_t room = sink_->Writable();
+        if (room == 0)
+            return;
+        WAVEHDR *header = next.header;
         const uint32_t usable = header->dwBufferLength / align * align;
         const uint64_t frames = std::min<uint64_t>((usable - offset_) / align, room);
         if (frames > 0)
             sink_->Write(reinterpret_cast<const uint8_t *>(header->lpData) + offset_, frames);
         offset_ += static_cast<uint32_t>(frames * align);
-        room -= frames;
         if (offset_ >= usable) {
             queue_[written_].end = sink_->Written();
             ++written_;
             offset_ = 0;
         }
     }
+    const uint64_t room = sink_->Writable();
     if (room > 0)
         sink_->Starve(room);
 }

@@ -41,7 +41,8 @@ private:
     };
     struct Queued {
         WAVEHDR *header;
-        uint64_t end = 0; // sink position after its last frame, once fully written
+        int64_t queuedAt = 0; // monotonic time of the write
+        uint64_t end = 0;     // sink position after its last frame, once fully written
     };
 
     MMRESULT RunCommand(Command command);
