@@ -1,6 +1,7 @@
 #include "tests/platform/rtl/Fixtures.h"
 
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/Filer.h"
 #include "platform/rtl/PropAccess.h"
 
 namespace rtltest {
@@ -9,8 +10,16 @@ std::vector<std::string> g_events;
 
 PLATFORM_DESCRIBE(TFont, .Property("Name", &TFont::FontName, &TFont::FontName)
                              .Property("Height", &TFont::Height, &TFont::Height)
+                             .Default(-11)
                              .Property("Shape", &TFont::Shape, &TFont::Shape)
                              .Default(shCircle))
+
+void TFont::DefineProperties(TFiler &filer) {
+    TPersistent::DefineProperties(filer);
+    filer.DefineBinaryProperty(
+        "Data", [this](const std::vector<uint8_t> &bytes) { Data = bytes; },
+        [this] { return Data; }, !Data.empty());
+}
 
 PLATFORM_DESCRIBE(TSection, .Property("Caption", &TSection::Caption, &TSection::Caption)
                                 .Property("Span", &TSection::Span, &TSection::Span)
@@ -64,6 +73,45 @@ TWidget::~TWidget() {
     Free(Font);
 }
 
+void TWidget::AfterConstruction() {
+    TComponent::AfterConstruction();
+    ownerLoadingAtCreation = Owner() && Owner()->ComponentState().Contains(csLoading);
+}
+
+void TWidget::DefineProperties(TFiler &filer) {
+    TComponent::DefineProperties(filer);
+    const auto readPairs = [this](TReader &reader) {
+        reader.ReadListBegin();
+        while (!reader.EndOfList()) {
+            reader.ReadListBegin();
+            std::string name = reader.ReadIdent();
+            Pairs.emplace_back(std::move(name), reader.ReadFloat());
+            reader.ReadListEnd();
+        }
+        reader.ReadListEnd();
+    };
+    const auto writePairs = [this](TWriter &writer) {
+        writer.WriteListBegin();
+        for (const auto &[name, value] : Pairs) {
+            writer.WriteListBegin();
+            writer.WriteIdent(name);
+            writer.WriteFloat(value);
+            writer.WriteListEnd();
+        }
+        writer.WriteListEnd();
+    };
+    filer.DefineProperty("Pairs", readPairs, writePairs, !Pairs.empty());
+    filer.DefineProperty(
+        "Ignored", [](TReader &reader) { reader.SkipValue(); }, nullptr, false);
+}
+
+void TWidget::GetChildren(const std::function<void(TComponent *)> &proc, TComponent *root) {
+    for (int i = 0; i < root->ComponentCount(); ++i)
+        if (root->Components(i)->GetParentComponent() == this)
+            proc(root->Components(i));
+    TComponent::GetChildren(proc, root);
+}
+
 void TWidget::Loaded() {
     TComponent::Loaded();
     ++loadedCalls;
@@ -81,12 +129,6 @@ PLATFORM_DESCRIBE(TPanel)
 
 void TPanel::SetParentComponent(TComponent *parent) {
     Parent = dynamic_cast<TWidget *>(parent);
-}
-
-void TPanel::GetChildren(const std::function<void(TComponent *)> &proc, TComponent *root) {
-    for (int i = 0; i < root->ComponentCount(); ++i)
-        if (root->Components(i)->GetParentComponent() == this)
-            proc(root->Components(i));
 }
 
 PLATFORM_DESCRIBE(TTestForm, .Field("panel1", &TTestForm::panel1)

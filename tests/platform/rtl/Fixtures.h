@@ -24,9 +24,11 @@ extern std::vector<std::string> g_events;
 
 class TFont : public TPersistent {
     PLATFORM_CLASS(TPersistent)
-    std::string FontName = "Tahoma";
+    std::string FontName;
     int32_t Height = -11;
     TShape Shape = shCircle;
+    std::vector<uint8_t> Data; // streamed through a defined binary property
+    void DefineProperties(TFiler &filer) override;
 };
 
 class TSection : public TCollectionItem {
@@ -51,7 +53,11 @@ class TWidget : public TComponent {
     PLATFORM_CLASS(TComponent)
     explicit TWidget(TComponent *owner);
     ~TWidget() override;
+    void AfterConstruction() override;
     void Loaded() override;
+    void DefineProperties(TFiler &filer) override;
+    /// Children with this widget as parent; for the root also its components without parent.
+    void GetChildren(const std::function<void(TComponent *)> &proc, TComponent *root) override;
     void Notification(TComponent *component, TOperation operation) override;
 
     int32_t Size = 3;
@@ -69,7 +75,9 @@ class TWidget : public TComponent {
     TFont *Font;
     TSections *Sections;
     TNotifyEvent OnClick;
+    std::vector<std::pair<std::string, double>> Pairs; // a defined list of (name, float) pairs
     int loadedCalls = 0;
+    bool ownerLoadingAtCreation = false;
     TWidget *buddyAtLoaded = nullptr;
     bool IsCaptionStored() const { return Caption != "skip"; }
     void SetSize(int32_t size) { Size = size; }
@@ -83,7 +91,6 @@ class TPanel : public TWidget {
     bool HasParent() const override { return Parent != nullptr; }
     TComponent *GetParentComponent() const override { return Parent; }
     void SetParentComponent(TComponent *parent) override;
-    void GetChildren(const std::function<void(TComponent *)> &proc, TComponent *root) override;
 };
 
 class TTestForm : public TWidget {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Length of the well-formed UTF-8 sequence that starts at s[i] (1 for ASCII), or 0.
+size_t Utf8SequenceLength(std::string_view s, size_t i);
+
+/// Appends a code point (at most 0x10FFFF, no surrogate) as UTF-8.
+void AppendUtf8(std::string &out, uint32_t codePoint);
+
+/// The code point of the sequence at s[i] of length n (from Utf8SequenceLength).
+uint32_t DecodeUtf8(std::string_view s, size_t i, size_t n);
+
+} // namespace platform
