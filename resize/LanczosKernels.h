@@ -1,0 +1,8 @@
+#pragma once
+
+#include "resize/KernelArguments.h"
+
+/// Lanczos kernels: multi-channel forms (8u, 16u, 32f), then one-channel forms. They take six
+/// float weights per destination row and column (BuildLanczosWeights), six float work rows and
+/// the image's extent around the region; taps beyond the image repeat its edge pixel or row.
+extern const ResizeKernel LanczosKernelTable[6];

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+/// Entries of LanczosTable: the three-lobe Lanczos window sampled every 1/100 pixel on [0, 3].
+inline constexpr int kLanczosTableSize = 301;
+
+/// The window L(k / 100) = sinc(x) sinc(x / 3) for k = 0 ... 300, with exact zeros at 1, 2 and
+/// 3 (entry 100 is -0.0), computed once.
+const float *LanczosTable();
+
+/// Six normalised weights per fraction, for the samples at offsets -2 ... 3 of each position's
+/// integer index; writes 6 * count floats, nothing for count <= 0.
+void BuildLanczosWeights(const float *fractions, std::int32_t count, float *weights);

@@ -1,0 +1,95 @@
+#include "resize/LinearKernels.h"
+
+#include "resize/RowWindow.h"
+
+#include <cstdint>
+
+namespace {
+
+// The arithmetic of each element type. 8u rows are kept with 6 fraction bits, 16u rows as
+// plain values; both round half up through the added constants.
+template <class T> struct LinearMath;
+
+template <> struct LinearMath<std::uint8_t> {
+    using Work = std::uint16_t;
+    using Weight = std::uint16_t;
+    static constexpr int kColumnWeights = 2;
+    static Work horizontal(std::int32_t left, std::int32_t right, const Weight *w) {
+        return static_cast<Work>((left * w[0] + right * w[1] + 128) >> 8);
+    }
+    static std::uint8_t vertical(std::int32_t upper, std::int32_t lower, Weight w) {
+        return static_cast<std::uint8_t>(
+            (upper * (kLinearOne - w) + lower * std::int32_t{w} + 524288) >> 20);
+    }
+};
+
+template <> struct LinearMath<std::uint16_t> {
+    using Work = std::uint16_t;
+    using Weight = std::uint16_t;
+    static constexpr int kColumnWeights = 2;
+    static Work horizontal(std::int32_t left, std::int32_t right, const Weight *w) {
+        return static_cast<Work>((left * w[0] + right * w[1] + 8192) >> 14);
+    }
+    static std::uint16_t vertical(std::int32_t upper, std::int32_t lower, Weight w) {
+        return static_cast<std::uint16_t>(
+            (upper * (kLinearOne - w) + lower * std::int32_t{w} + 8192) >> 14);
+    }
+};
+
+template <> struct LinearMath<float> {
+    using Work = float;
+    using Weight = float;
+    static constexpr int kColumnWeights = 1;
+    static Work horizontal(double left, double right, const Weight *t) {
+        return static_cast<float>(left + (right - left) * t[0]);
+    }
+    static float vertical(double upper, double lower, Weight t) {
+        return static_cast<float>(t * lower + (1.0 - t) * upper);
+    }
+};
+
+// Channels elements per pixel; the right neighbour lies one pixel stride on (the given stride
+// for three channels, Channels otherwise), and so does the next destination pixel.
+template <class T, int Channels> void resizeLinear(const KernelArguments &a) {
+    using M = LinearMath<T>;
+    using Work = typename M::Work;
+    const std::ptrdiff_t stride = Channels == 3 ? a.pixelStride : Channels;
+    const auto *source = static_cast<const T *>(a.source);
+    const auto *rowWeights = static_cast<const typename M::Weight *>(a.rowWeights);
+    const auto *columnWeights = static_cast<const typename M::Weight *>(a.columnWeights);
+    const std::int32_t width = a.width;
+
+    auto rowsOf = [&](std::int32_t i, std::ptrdiff_t(&needed)[2]) {
+        needed[0] = a.rows[i];
+        needed[1] = a.rows[i] + 1;
+    };
+    auto filter = [&](std::ptrdiff_t row, Work *out) {
+        const T *line = source + row * a.sourceStep;
+        for (std::int32_t j = 0; j < width; ++j) {
+            const T *pixel = line + a.columns[j];
+            const auto *w = columnWeights + M::kColumnWeights * j;
+            for (int c = 0; c < Channels; ++c)
+                out[j * Channels + c] = M::horizontal(pixel[c], pixel[stride + c], w);
+        }
+    };
+    auto combine = [&](std::int32_t i, const RowWindow<Work, 2> &window) {
+        T *out = static_cast<T *>(a.destination) + i * a.destinationStep;
+        const Work *upper = window[0];
+        const Work *lower = window[1];
+        const auto w = rowWeights[i];
+        WriteDestinationRow<Channels>(
+            out, width, stride, [&](std::int32_t k) { return M::vertical(upper[k], lower[k], w); });
+    };
+    RunSeparable<Work, 2>(a.workRows, a.height, rowsOf, filter, combine);
+}
+
+} // namespace
+
+const ResizeKernel LinearKernelTable[6] = {
+    ResizeMultiChannel<resizeLinear<std::uint8_t, 3>, resizeLinear<std::uint8_t, 4>>,
+    ResizeMultiChannel<resizeLinear<std::uint16_t, 3>, resizeLinear<std::uint16_t, 4>>,
+    ResizeMultiChannel<resizeLinear<float, 3>, resizeLinear<float, 4>>,
+    resizeLinear<std::uint8_t, 1>,
+    resizeLinear<std::uint16_t, 1>,
+    resizeLinear<float, 1>,
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "resize/KernelArguments.h"
+
+/// Nearest-neighbour kernels: three-channel forms (8u, 16u, 32f), one-channel forms, then
+/// four-channel forms.
+extern const ResizeKernel NearestKernelTable[9];

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "primitives/core/Aligned.h"
+
+#include <cstdint>
+#include <limits>
+
+/// A 32-byte-aligned scratch array from the primitive library's aligned allocator, freed when
+/// it goes out of scope. Empty when the count is 0 or less, when the byte size does not fit the
+/// allocator's signed 32-bit limit, or when the heap refuses.
+template <class T> class WorkArray {
+public:
+    explicit WorkArray(std::int64_t count) {
+        const std::int64_t bytes = count * static_cast<std::int64_t>(sizeof(T));
+        if (count > 0 &&
+            count <= std::numeric_limits<std::int32_t>::max() / std::int64_t{sizeof(T)})
+            data_ = reinterpret_cast<T *>(PrimAlignedAlloc_8u(static_cast<std::int32_t>(bytes)));
+    }
+    WorkArray(const WorkArray &) = delete;
+    WorkArray &operator=(const WorkArray &) = delete;
+    ~WorkArray() { PrimAlignedFree(data_); }
+
+    /// True when the block was allocated.
+    explicit operator bool() const { return data_ != nullptr; }
+    /// The first element.
+    T *get() const { return data_; }
+
+private:
+    T *data_ = nullptr;
+};

@@ -1,0 +1,65 @@
+#include "resize/LanczosWeights.h"
+#include "tests/resize/ReferenceResize.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LanczosWeights, TableHasExactZerosAndKnownValues) {
+    const float *table = LanczosTable();
+    EXPECT_EQ(table[0], 1.0f);
+    EXPECT_EQ(table[100], 0.0f);
+    EXPECT_TRUE(std::signbit(table[100]));
+    EXPECT_EQ(table[200], 0.0f);
+    EXPECT_FALSE(std::signbit(table[200]));
+    EXPECT_EQ(table[300], 0.0f);
+    EXPECT_NEAR(table[137], -0.147255, 1e-6);
+    EXPECT_NEAR(table[231], 0.0311567, 1e-7);
+    EXPECT_NEAR(table[299], 0.00001118, 1e-8);
+}
+
+TEST(LanczosWeights, RecordsForKnownFractions) {
+    struct Case {
+        float fraction;
+        double weights[6];
+        double tolerance;
+    };
+    const Case cases[] = {
+        {0.0f, {0, 0, 1, 0, 0, 0}, 0.0},
+        {-1e-7f, {0, 0, 1, 0, 0, 0}, 1e-6},
+        {0.5f, {0.0244565, -0.1358696, 0.6114131, 0.6114131, -0.1358696, 0.0244565}, 1e-6},
+        {0.25f, {0.0301123, -0.1332746, 0.8927708, 0.2710105, -0.0679973, 0.0073783}, 1e-6},
+        {-0.5f, {-0.1392758, 0.6267409, 0.6267409, -0.1392758, 0.0250696, 0.0}, 1e-6},
+    };
+    for (const Case &c : cases) {
+        float record[6];
+        BuildLanczosWeights(&c.fraction, 1, record);
+        for (int t = 0; t < 6; ++t)
+            EXPECT_NEAR(record[t], c.weights[t], c.tolerance) << c.fraction << " tap " << t;
+    }
+    float untouched[6] = {9, 9, 9, 9, 9, 9};
+    const float fraction = 0.5f;
+    BuildLanczosWeights(&fraction, 0, untouched);
+    EXPECT_EQ(untouched[0], 9.0f);
+}
+
+// Against the window evaluated exactly per pixel; the kernels interpolate a table and keep
+// single-precision rows, so results may differ by one 8-bit step. The cases put regions at the
+// image's corners and edges (0, 1 and more pixels beside them), downscale by more than the
+// window and take a region one row high.
+TEST(ResizeLanczos, WithinOneOfDoubleReference) {
+    const std::vector<ResizeCase> cases = {
+        {12, 10, {0, 0, 12, 10}, 2.0, 2.0},  {31, 17, {0, 0, 31, 17}, 0.6, 0.45},
+        {20, 20, {1, 1, 11, 9}, 1.7, 0.8},   {20, 20, {5, 7, 10, 10}, 1.3, 3.0},
+        {16, 16, {10, 9, 30, 30}, 3.0, 4.0}, {64, 64, {0, 0, 64, 64}, 0.1, 0.12},
+        {16, 16, {2, 15, 12, 1}, 1.5, 2.0},
+    };
+    auto reference = [](const TestImage &source, Region r, double fx, double fy, int dw, int dh) {
+        return ReferenceSeparable(source, LanczosTaps(dw, r.width, fx, r.x, source.width),
+                                  LanczosTaps(dh, r.height, fy, r.y, source.height));
+    };
+    ExpectNearReference(kResizeLanczos, cases, 41, reference, 1, 8);
+}
+
+} // namespace

@@ -1,0 +1,4 @@
+#include "tests/support/TestStartup.h"
+
+// The resize routines are called directly; they need no start-up step.
+void AddTestStartupSteps() {}
