@@ -168,16 +168,16 @@ TEST(ResizeLayout, SourceStepSizeRule) {
     EXPECT_EQ(out.bytes, expected.bytes);
 }
 
-// A destination so wide that the Lanczos work rows exceed the allocator's 32-bit limit, after
-// the tables were allocated: -9, nothing written, nothing leaked.
+// A destination so wide that the cubic work rows exceed the allocator's 32-bit limit, after the
+// tables were allocated: -9, nothing written, nothing leaked.
 TEST(ResizeLayout, FailedWorkRowAllocationReportsNoMemory) {
-    TestImage source(23, 9, 4);
+    TestImage source(34, 9, 4);
     source.randomise(80);
-    constexpr std::int32_t kWidth = 23000000;
+    constexpr std::int32_t kWidth = 34000000;
     // Never touched: the call must fail before writing.
     const std::unique_ptr<std::uint8_t[]> destination(new std::uint8_t[std::size_t{kWidth} * 4]);
-    EXPECT_EQ(ippiResize_8u_C4R(source.bytes.data(), 23, 9, source.step, 0, 0, 23, 9,
-                                destination.get(), kWidth * 4, kWidth, 1, 1e6, 0.1, kResizeLanczos),
+    EXPECT_EQ(ippiResize_8u_C4R(source.bytes.data(), 34, 9, source.step, 0, 0, 34, 9,
+                                destination.get(), kWidth * 4, kWidth, 1, 1e6, 0.1, kResizeCubic),
               kPrimNoMemory);
 }
 
