@@ -40,10 +40,12 @@ void ResizeMultiChannel(const KernelArguments &a) {
 
 /// Writes one destination row of Channels resized elements per pixel from value(k), k counting
 /// packed elements; pixels advance by the stride, so elements beyond Channels stay as they are.
+/// A packed row (stride Channels) starts at element `first`, the ones before being written.
 template <int Channels, class T, class Value>
-void WriteDestinationRow(T *out, std::int32_t width, std::ptrdiff_t stride, Value &&value) {
+void WriteDestinationRow(T *out, std::int32_t width, std::ptrdiff_t stride, Value &&value,
+                         std::int32_t first = 0) {
     if (stride == Channels) {
-        for (std::int32_t k = 0; k < width * Channels; ++k)
+        for (std::int32_t k = first; k < width * Channels; ++k)
             out[k] = value(k);
         return;
     }

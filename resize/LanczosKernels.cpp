@@ -1,10 +1,12 @@
 #include "resize/LanczosKernels.h"
 
+#include "resize/LanczosSimd.h"
 #include "resize/RowWindow.h"
 #include "resize/StoreRounded.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 namespace {
 
@@ -30,16 +32,21 @@ template <class T, int Channels> struct LanczosRowFilter {
     std::int32_t right;
     std::int32_t interiorBegin;
     std::int32_t interiorEnd;
+    bool vectors; // four-channel 8-bit interiors run the vector form
 
     void operator()(const T *line, float *out) const {
         for (std::int32_t i = 0; i < interiorBegin; ++i)
             edgeColumn(line, i, out);
-        for (std::int32_t i = interiorBegin; i < interiorEnd; ++i) {
-            const T *p = line + columns[i] - 2 * stride;
-            const T *const taps[6] = {
-                p, p + stride, p + 2 * stride, p + 3 * stride, p + 4 * stride, p + 5 * stride};
-            filterPixel<T, Channels>(taps, weights + 6 * i, out + i * Channels);
-        }
+        if (vectors)
+            LanczosInteriorRow8uC4(reinterpret_cast<const std::uint8_t *>(line), columns, weights,
+                                   out, interiorBegin, interiorEnd);
+        else
+            for (std::int32_t i = interiorBegin; i < interiorEnd; ++i) {
+                const T *p = line + columns[i] - 2 * stride;
+                const T *const taps[6] = {
+                    p, p + stride, p + 2 * stride, p + 3 * stride, p + 4 * stride, p + 5 * stride};
+                filterPixel<T, Channels>(taps, weights + 6 * i, out + i * Channels);
+            }
         for (std::int32_t i = interiorEnd; i < width; ++i)
             edgeColumn(line, i, out);
     }
@@ -69,9 +76,17 @@ template <class T, int Channels> void resizeLanczos(const KernelArguments &a) {
     const std::ptrdiff_t stride = Channels == 3 ? a.pixelStride : Channels;
     const auto *source = static_cast<const T *>(a.source);
     const auto *rowWeights = static_cast<const float *>(a.rowWeights);
-    LanczosRowFilter<T, Channels> rowFilter{
-        a.columns, static_cast<const float *>(a.columnWeights), a.width, stride, a.left, a.right, 0,
-        0};
+    constexpr bool kBytes = std::is_same_v<T, std::uint8_t>;
+    const bool vectors = kBytes && LanczosVectorsAvailable();
+    LanczosRowFilter<T, Channels> rowFilter{a.columns,
+                                            static_cast<const float *>(a.columnWeights),
+                                            a.width,
+                                            stride,
+                                            a.left,
+                                            a.right,
+                                            0,
+                                            0,
+                                            vectors && Channels == 4};
     findInterior(a, stride, rowFilter.interiorBegin, rowFilter.interiorEnd);
     const std::int32_t width = a.width;
 
@@ -90,8 +105,12 @@ template <class T, int Channels> void resizeLanczos(const KernelArguments &a) {
         auto value = [&](std::int32_t k) {
             return w0 * r0[k] + w1 * r1[k] + w2 * r2[k] + w3 * r3[k] + w4 * r4[k] + w5 * r5[k];
         };
-        WriteDestinationRow<Channels>(out, width, stride,
-                                      [&](std::int32_t k) { return StoreRounded<T>(value(k)); });
+        std::int32_t done = 0;
+        if constexpr (kBytes)
+            if (vectors && stride == Channels)
+                done = LanczosCombine8u(out, width * Channels, w, r.slots());
+        WriteDestinationRow<Channels>(
+            out, width, stride, [&](std::int32_t k) { return StoreRounded<T>(value(k)); }, done);
     };
     RunSeparable<float, 6>(a.workRows, a.height, rowsOf, filter, combine);
 }

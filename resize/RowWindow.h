@@ -43,6 +43,8 @@ public:
 
     /// The filtered row of slot k.
     const Work *operator[](int k) const { return slots_[k]; }
+    /// The filtered rows of all slots, in order.
+    const Work *const *slots() const { return slots_; }
 
 private:
     Work *buffers_[N];

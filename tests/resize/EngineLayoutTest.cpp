@@ -168,6 +168,35 @@ TEST(ResizeLayout, SourceStepSizeRule) {
     EXPECT_EQ(out.bytes, expected.bytes);
 }
 
+// Channels never mix: every channel of a four-channel image (whose 8-bit Lanczos path runs the
+// vector forms where the processor has them) equals that channel resized alone.
+TEST(ResizeLayout, ChannelsResizeLikeSeparateImages) {
+    for (const int code : kEveryCode)
+        for (const double factor : {0.5, 1.7}) {
+            TestImage source(37, 21, 4);
+            source.randomise(81);
+            const int dw = ReferenceSize(37, factor, 1000);
+            const int dh = ReferenceSize(21, factor, 1000);
+            if (code == kResizeSuperSample && factor > 1.0)
+                continue;
+            TestImage out(dw, dh, 4);
+            ASSERT_EQ(ResizeImage(source, WholeImage(source), out, factor, factor, code), kPrimOk);
+            for (int c = 0; c < 4; ++c) {
+                TestImage channel(37, 21, 1);
+                for (int y = 0; y < 21; ++y)
+                    for (int x = 0; x < 37; ++x)
+                        channel.set(x, y, 0, source.at(x, y, c));
+                TestImage alone(dw, dh, 1);
+                ASSERT_EQ(ResizeImage(channel, WholeImage(channel), alone, factor, factor, code),
+                          kPrimOk);
+                for (int y = 0; y < dh; ++y)
+                    for (int x = 0; x < dw; ++x)
+                        ASSERT_EQ(out.at(x, y, c), alone.at(x, y, 0))
+                            << code << " x " << factor << " at " << x << "," << y << "," << c;
+            }
+        }
+}
+
 // A destination so wide that the cubic work rows exceed the allocator's 32-bit limit, after the
 // tables were allocated: -9, nothing written, nothing leaked.
 TEST(ResizeLayout, FailedWorkRowAllocationReportsNoMemory) {

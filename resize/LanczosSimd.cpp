@@ -1,0 +1,61 @@
+#include "resize/LanczosSimd.h"
+
+#include <immintrin.h>
+
+bool LanczosVectorsAvailable() {
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
+
+__attribute__((target("avx2"))) void LanczosInteriorRow8uC4(const std::uint8_t *line,
+                                                            const std::ptrdiff_t *columns,
+                                                            const float *weights, float *out,
+                                                            std::int32_t begin, std::int32_t end) {
+    for (std::int32_t i = begin; i < end; ++i) {
+        const std::uint8_t *p = line + columns[i] - 8;
+        const float *w = weights + 6 * static_cast<std::ptrdiff_t>(i);
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i last = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p + 16));
+        const __m256d x0 = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(first));
+        const __m256d x1 = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(first, 4)));
+        const __m256d x2 = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(first, 8)));
+        const __m256d x3 = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(first, 12)));
+        const __m256d x4 = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(last));
+        const __m256d x5 = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_srli_si128(last, 4)));
+        __m256d sum = _mm256_mul_pd(_mm256_set1_pd(w[0]), x0);
+        sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_set1_pd(w[1]), x1));
+        sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_set1_pd(w[2]), x2));
+        sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_set1_pd(w[3]), x3));
+        sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_set1_pd(w[4]), x4));
+        sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_set1_pd(w[5]), x5));
+        _mm_storeu_ps(out + 4 * static_cast<std::ptrdiff_t>(i), _mm256_cvtpd_ps(sum));
+    }
+}
+
+namespace {
+
+// trunc(w0 r0 + ... + w5 r5 + 0.5000001) of four elements, as 32-bit integers.
+__attribute__((target("avx2"))) inline __m128i
+combineFour(const __m256d (&w)[6], const float *const rows[6], std::int32_t k) {
+    __m256d sum = _mm256_mul_pd(w[0], _mm256_cvtps_pd(_mm_loadu_ps(rows[0] + k)));
+    for (int t = 1; t < 6; ++t)
+        sum = _mm256_add_pd(sum, _mm256_mul_pd(w[t], _mm256_cvtps_pd(_mm_loadu_ps(rows[t] + k))));
+    return _mm256_cvttpd_epi32(_mm256_add_pd(sum, _mm256_set1_pd(0.5000001)));
+}
+
+} // namespace
+
+__attribute__((target("avx2"))) std::int32_t LanczosCombine8u(std::uint8_t *out, std::int32_t count,
+                                                              const float *weights,
+                                                              const float *const rows[6]) {
+    __m256d w[6];
+    for (int t = 0; t < 6; ++t)
+        w[t] = _mm256_set1_pd(weights[t]);
+    std::int32_t k = 0;
+    for (; k + 8 <= count; k += 8) {
+        // Saturating packs clamp to 0 ... 255 as the scalar store does.
+        const __m128i words = _mm_packs_epi32(combineFour(w, rows, k), combineFour(w, rows, k + 4));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + k), _mm_packus_epi16(words, words));
+    }
+    return k;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Vector forms of the hottest Lanczos steps for 8-bit images. They perform the same double
+// operations in the same order as the generic code, so their results are identical.
+
+/// True when the processor runs the vector forms.
+bool LanczosVectorsAvailable();
+
+/// The six-tap row filter of four-channel 8-bit pixels for destination columns [begin, end),
+/// whose taps all lie inside the row.
+void LanczosInteriorRow8uC4(const std::uint8_t *line, const std::ptrdiff_t *columns,
+                            const float *weights, float *out, std::int32_t begin, std::int32_t end);
+
+/// The six-row combiner into the leading whole groups of 8 of count consecutive 8-bit elements;
+/// returns how many it wrote.
+std::int32_t LanczosCombine8u(std::uint8_t *out, std::int32_t count, const float *weights,
+                              const float *const rows[6]);
