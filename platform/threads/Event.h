@@ -1,0 +1,30 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+namespace platform {
+
+/// A signal that threads wait for: a manual-reset event stays set until reset; an auto-reset
+/// event lets exactly one waiter through and resets itself.
+class TEvent {
+public:
+    /// `manualReset`: stays set for every waiter; `initialState`: starts set.
+    explicit TEvent(bool manualReset = true, bool initialState = false);
+
+    /// Sets the event, releasing the waiters it admits.
+    void SetEvent();
+    /// Clears the event.
+    void ResetEvent();
+    /// Waits up to `milliseconds` (INFINITE: no limit); true when the event was set.
+    bool WaitFor(std::uint32_t milliseconds);
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FChanged;
+    const bool FManualReset;
+    bool FSignaled;
+};
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/threads/Semaphore.h"
+
+#include "platform/threads/TimedWait.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+TSemaphore::TSemaphore(int initialCount, int maximumCount)
+    : FCount(initialCount), FMaximum(maximumCount) {
+    if (maximumCount <= 0 || initialCount < 0 || initialCount > maximumCount)
+        throw std::invalid_argument("semaphore counts out of range");
+}
+
+bool TSemaphore::Release(int count) {
+    {
+        std::lock_guard lock(FMutex);
+        if (count <= 0 || count > FMaximum - FCount)
+            return false;
+        FCount += count;
+    }
+    FChanged.notify_all();
+    return true;
+}
+
+bool TSemaphore::WaitFor(std::uint32_t milliseconds) {
+    std::unique_lock lock(FMutex);
+    if (!WaitUntilReady(FChanged, lock, milliseconds, [this] { return FCount > 0; }))
+        return false;
+    --FCount;
+    return true;
+}
+
+int TSemaphore::Count() {
+    std::lock_guard lock(FMutex);
+    return FCount;
+}
+
+} // namespace platform

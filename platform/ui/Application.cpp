@@ -1,0 +1,118 @@
+#include "platform/ui/Application.h"
+
+#include "platform/ui/MainThread.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+TApplication g_application;
+
+void RequireMainThread(const char *what) {
+    if (!IsMainThread())
+        throw std::logic_error(std::string(what) + " runs on the main thread only");
+}
+
+void DefaultPresenter(const std::string &text, const std::string &caption) {
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr) {
+        QMessageBox::critical(nullptr, QString::fromStdString(caption),
+                              QString::fromStdString(text));
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+} // namespace
+
+TApplication *const Application = &g_application;
+
+void TApplication::Initialize() {
+    RecordMainThread();
+}
+
+void TApplication::Run() {
+    RequireMainThread("Run");
+    QEventLoop loop;
+    {
+        std::lock_guard lock(FLoopMutex);
+        if (Terminated())
+            return;
+        FRunningLoop = &loop;
+    }
+    loop.exec();
+    std::lock_guard lock(FLoopMutex);
+    FRunningLoop = nullptr;
+}
+
+void TApplication::Terminate() {
+    std::lock_guard lock(FLoopMutex);
+    FTerminated.store(true);
+    if (FRunningLoop != nullptr)
+        QMetaObject::invokeMethod(FRunningLoop, &QEventLoop::quit, Qt::QueuedConnection);
+}
+
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool TApplication::ProcessMessagesUntil(const std::function<bool()> &done,
+                                        std::uint32_t timeoutMs) {
+    RequireMainThread("ProcessMessagesUntil");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    // Wakes the loop now and then, so a condition changed by another thread is seen.
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(1);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return done();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+void TApplication::HandleException() noexcept {
+    try {
+        throw;
+    } catch (const std::exception &error) {
+        try {
+            if (FOnException)
+                FOnException(error);
+            else
+                ShowException(error);
+        } catch (const std::exception &inHandler) {
+            ShowException(inHandler);
+        } catch (...) {
+            ShowException(std::runtime_error(""));
+        }
+    } catch (...) {
+        // Not an exception object: shown with an empty message.
+        ShowException(std::runtime_error(""));
+    }
+}
+
+void TApplication::ShowException(const std::exception &error) noexcept {
+    try {
+        if (FPresenter)
+            FPresenter(error.what(), FTitle);
+        else
+            DefaultPresenter(error.what(), FTitle);
+    } catch (...) {
+        // Showing failed; there is nowhere further to report it.
+    }
+}
+
+TApplication::TMessagePresenter TApplication::SetExceptionPresenter(TMessagePresenter presenter) {
+    std::swap(FPresenter, presenter);
+    return presenter;
+}
+
+} // namespace platform

@@ -1,0 +1,104 @@
+#include "platform/ui/MainThread.h"
+#include "platform/ui/MessageTarget.h"
+#include "tests/platform/ui/UiTestFixture.h"
+
+#include <QTimer>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using namespace platform;
+
+constexpr UINT kPrivateMessage = 0x8600;
+
+class ApplicationTest : public UiTest {};
+
+TEST_F(ApplicationTest, TheTestMainRunsOnTheMainThread) {
+    EXPECT_NE(MainThreadID(), 0u);
+    EXPECT_TRUE(IsMainThread());
+    std::atomic<bool> workerIsMain{true};
+    std::thread([&] { workerIsMain = IsMainThread(); }).join();
+    EXPECT_FALSE(workerIsMain.load());
+}
+
+// Posts one message that throws `thrown`, then one that does not: the loop goes on.
+template <class Thrown> int DeliverThrowing(Thrown thrown) {
+    int after = 0;
+    HWND target = AllocateHWnd([&](TMessage &message) {
+        if (message.WParam == 0)
+            throw thrown;
+        ++after;
+    });
+    PostMessage(target, kPrivateMessage, 0, 0);
+    PostMessage(target, kPrivateMessage, 1, 0);
+    Application->ProcessMessagesUntil([&] { return after == 1; }, 10000);
+    DeallocateHWnd(target);
+    return after;
+}
+
+TEST_F(ApplicationTest, EscapedExceptionsGoToOnExceptionAndTheLoopGoesOn) {
+    std::vector<std::string> caught;
+    Application->SetOnException(
+        [&](const std::exception &error) { caught.push_back(error.what()); });
+    EXPECT_EQ(DeliverThrowing(std::runtime_error("handler failed")), 1);
+    EXPECT_EQ(caught, std::vector<std::string>{"handler failed"});
+    EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(ApplicationTest, WithoutOnExceptionTheMessageIsShownUnderTheTitle) {
+    const std::string title = Application->Title();
+    Application->SetTitle("Sonvexa");
+    DeliverThrowing(std::runtime_error("Can't open audio device."));
+    DeliverThrowing(17); // not an exception object: an empty message
+    Application->SetOnException([](const std::exception &) { throw std::runtime_error("again"); });
+    DeliverThrowing(std::runtime_error("first"));
+    Application->SetTitle(title);
+    EXPECT_EQ(Shown, (std::vector<std::string>{"Sonvexa|Can't open audio device.", "Sonvexa|",
+                                               "Sonvexa|again"}));
+}
+
+TEST_F(ApplicationTest, ExceptionsFromOtherEventHandlersReachTheApplicationToo) {
+    std::vector<std::string> caught;
+    Application->SetOnException(
+        [&](const std::exception &error) { caught.push_back(error.what()); });
+    QTimer::singleShot(0, [] { throw std::runtime_error("stray"); });
+    EXPECT_TRUE(PumpUntil([&] { return !caught.empty(); }));
+    EXPECT_EQ(caught, std::vector<std::string>{"stray"});
+}
+
+TEST_F(ApplicationTest, ProcessMessagesUntilGivesUpAtTheTimeout) {
+    EXPECT_FALSE(Application->ProcessMessagesUntil([] { return false; }, 20));
+    EXPECT_TRUE(Application->ProcessMessagesUntil([] { return true; }, 0));
+    std::atomic<bool> refused{false};
+    std::thread([&] {
+        try {
+            Application->ProcessMessagesUntil([] { return true; }, 0);
+        } catch (const std::logic_error &) {
+            refused = true;
+        }
+    }).join();
+    EXPECT_TRUE(refused.load());
+}
+
+// Terminating is final for the process, so one test covers Run from start to end.
+TEST_F(ApplicationTest, RunHandlesMessagesUntilTerminatedFromAnyThread) {
+    int handled = 0;
+    HWND target = AllocateHWnd([&](TMessage &) { ++handled; });
+    std::thread worker([&] {
+        PostMessage(target, kPrivateMessage, 0, 0);
+        while (!Application->Terminated()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Application->Terminate();
+        }
+    });
+    EXPECT_FALSE(Application->Terminated());
+    Application->Run();
+    worker.join();
+    EXPECT_TRUE(Application->Terminated());
+    Application->Run(); // returns at once once terminated
+    DeallocateHWnd(target);
+}
+
+} // namespace

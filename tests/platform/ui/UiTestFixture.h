@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/Application.h"
+#include "tests/support/Watchdog.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// Records what the application would show and restores its handlers afterwards.
+class UiTest : public testing::Test {
+protected:
+    void SetUp() override {
+        FPrevious = platform::Application->SetExceptionPresenter(
+            [this](const std::string &text, const std::string &caption) {
+                Shown.push_back(caption + "|" + text);
+            });
+    }
+    void TearDown() override {
+        platform::Application->SetExceptionPresenter(FPrevious);
+        platform::Application->SetOnException(nullptr);
+    }
+
+    // Pumps the loop until `done` holds, at most 10 s.
+    static bool PumpUntil(const std::function<bool()> &done) {
+        return platform::Application->ProcessMessagesUntil(done, 10000);
+    }
+
+    std::vector<std::string> Shown;
+
+private:
+    Watchdog FGuard{std::chrono::seconds(30), "ui test"};
+    platform::TApplication::TMessagePresenter FPrevious;
+};
