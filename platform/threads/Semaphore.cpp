@@ -1,15 +1,14 @@
 #include "platform/threads/Semaphore.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/threads/TimedWait.h"
-
-#include <stdexcept>
 
 namespace platform {
 
 TSemaphore::TSemaphore(int initialCount, int maximumCount)
     : FCount(initialCount), FMaximum(maximumCount) {
     if (maximumCount <= 0 || initialCount < 0 || initialCount > maximumCount)
-        throw std::invalid_argument("semaphore counts out of range");
+        throw ERangeError("Semaphore counts out of range.");
 }
 
 bool TSemaphore::Release(int count) {

@@ -9,7 +9,7 @@ namespace platform {
 /// A counting semaphore with a maximum count.
 class TSemaphore {
 public:
-    /// Starts at `initialCount`; raises std::invalid_argument unless
+    /// Starts at `initialCount`; raises ERangeError unless
     /// 0 <= initialCount <= maximumCount and maximumCount > 0.
     TSemaphore(int initialCount, int maximumCount);
 

@@ -1,9 +1,9 @@
 #include "platform/threads/Thread.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/threads/ThreadPriority.h"
 
 #include <pthread.h>
-#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -24,6 +24,14 @@ std::string CutThreadName(const std::string &name) {
 TThread::TThread(std::string name) : FName(std::move(name)) {}
 
 TThread::~TThread() {
+    StopAndJoin();
+}
+
+void TThread::BeforeDestruction() {
+    StopAndJoin();
+}
+
+void TThread::StopAndJoin() {
     std::unique_lock lock(FMutex);
     if (!FThread.joinable())
         return;
@@ -69,7 +77,7 @@ void TThread::Run() {
     }
     FStateChanged.notify_all();
     if (freeSelf)
-        delete this;
+        Free(this);
 }
 
 void TThread::Terminate() {
@@ -81,7 +89,7 @@ void TThread::WaitFor() {
     if (!FThread.joinable() && !FStarted)
         return;
     if (FThreadID == GetCurrentThreadId())
-        throw std::logic_error("a thread cannot wait for itself");
+        throw Exception("A thread cannot wait for itself.");
     FStateChanged.wait(lock, [this] { return FFinished; });
     if (!FJoined) {
         FJoined = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rtl/Object.h"
 #include "platform/threads/ThreadId.h"
 
 #include <atomic>
@@ -15,30 +16,30 @@ namespace platform {
 /// process may use it and fall back silently to the default otherwise.
 enum TThreadPriority { tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest, tpTimeCritical };
 
-/// A worker thread that runs `Execute` once. It starts when `AfterConstruction` runs, so every
-/// derived constructor has finished first (make threads with NewThread). An exception escaping
-/// `Execute` ends the thread, never the process.
-class TThread {
+/// A worker thread that runs `Execute` once. Made with Create<T>, it starts in
+/// `AfterConstruction`, so every derived constructor has finished first; ended with Free, it is
+/// terminated and waited for while still whole. An exception escaping `Execute` ends the thread,
+/// never the process.
+class TThread : public TObject {
 public:
     /// `name` is shown by debuggers and tools, cut to the 15 bytes the system keeps.
     explicit TThread(std::string name);
-    /// From another thread: asks a running thread to terminate and waits for it. A derived class
-    /// whose `Execute` uses its own members terminates and waits in its own destructor.
-    virtual ~TThread();
-    TThread(const TThread &) = delete;
-    TThread &operator=(const TThread &) = delete;
+    /// Terminates and waits as BeforeDestruction does, in case the object is deleted without Free.
+    ~TThread() override;
 
-    /// Starts the thread; called once, after construction.
-    void AfterConstruction();
+    /// Starts the thread.
+    void AfterConstruction() override;
+    /// From another thread: asks the thread to terminate and waits for it.
+    void BeforeDestruction() override;
     /// Asks `Execute` to end by setting `Terminated`.
     virtual void Terminate();
     /// True once `Terminate` was called.
     bool Terminated() const { return FTerminated.load(); }
-    /// Waits until `Execute` has ended; raises std::logic_error when called by the thread itself.
+    /// Waits until `Execute` has ended; raises Exception when called by the thread itself.
     void WaitFor();
     /// True once `Execute` has ended.
     bool Finished();
-    /// When set, the thread deletes its object after `Execute` ends; nobody may touch it after.
+    /// When set, the thread frees its object after `Execute` ends; nobody may touch it after.
     void SetFreeOnTerminate(bool value) { FFreeOnTerminate.store(value); }
     /// Whether the thread deletes its object after `Execute`.
     bool FreeOnTerminate() const { return FFreeOnTerminate.load(); }
@@ -60,6 +61,7 @@ protected:
 
 private:
     void Run();
+    void StopAndJoin();
 
     const std::string FName;
     std::atomic<bool> FTerminated{false};
@@ -73,12 +75,5 @@ private:
     bool FFinished = false;
     bool FJoined = false;
 };
-
-/// Constructs a thread object, then starts it (so `Execute` never sees a half-made object).
-template <class T, class... Args> T *NewThread(Args &&...args) {
-    T *thread = new T(std::forward<Args>(args)...);
-    thread->AfterConstruction();
-    return thread;
-}
 
 } // namespace platform

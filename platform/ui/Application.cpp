@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/MainThread.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
-#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -18,7 +18,7 @@ TApplication g_application;
 
 void RequireMainThread(const char *what) {
     if (!IsMainThread())
-        throw std::logic_error(std::string(what) + " runs on the main thread only");
+        throw Exception(std::string(what) + " runs on the main thread only.");
 }
 
 void DefaultPresenter(const std::string &text, const std::string &caption) {
@@ -91,11 +91,11 @@ void TApplication::HandleException() noexcept {
         } catch (const std::exception &inHandler) {
             ShowException(inHandler);
         } catch (...) {
-            ShowException(std::runtime_error(""));
+            ShowException(Exception(""));
         }
     } catch (...) {
         // Not an exception object: shown with an empty message.
-        ShowException(std::runtime_error(""));
+        ShowException(Exception(""));
     }
 }
 

@@ -33,7 +33,7 @@ public:
     void SetTitle(std::string title) { FTitle = std::move(title); }
 
     /// Runs the message loop on the main thread until Terminate; returns at once when already
-    /// terminated.
+    /// terminated. Raises Exception on another thread (as ProcessMessagesUntil does).
     void Run();
     /// Ends Run; callable from any thread.
     void Terminate();

@@ -1,11 +1,11 @@
 #include "platform/ui/MessageTarget.h"
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/MainThread.h"
 #include "platform/ui/MessageTargetObject.h"
 
 #include <QCoreApplication>
 #include <mutex>
-#include <stdexcept>
 #include <unordered_map>
 
 namespace platform {
@@ -34,7 +34,7 @@ MessageTargetObject *FindTarget(HWND window) {
 
 HWND AllocateHWnd(TWndMethod handler) {
     if (QCoreApplication::instance() == nullptr)
-        throw std::runtime_error("no event loop for a message target");
+        throw EOutOfResources("No event loop for a message target.");
     std::lock_guard lock(Registry().mutex);
     const auto handle = reinterpret_cast<HWND>(++Registry().lastHandle);
     Registry().targets[handle] = new MessageTargetObject(std::move(handler));
@@ -72,7 +72,7 @@ bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!IsMainThread())
-        throw std::logic_error("SendMessage is served on the main thread only");
+        throw Exception("SendMessage runs on the main thread only.");
     MessageTargetObject *target = FindTarget(window);
     if (target == nullptr)
         return 0;

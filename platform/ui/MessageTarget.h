@@ -5,7 +5,7 @@
 namespace platform {
 
 /// Makes a hidden message target whose messages `handler` receives on the main thread, from any
-/// thread; raises std::runtime_error when no event loop object exists yet.
+/// thread; raises EOutOfResources when no event loop object exists yet.
 HWND AllocateHWnd(TWndMethod handler);
 
 /// Destroys a target made by AllocateHWnd, with its timers; messages still queued for it are
@@ -19,7 +19,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 /// Runs the target's handler at once and returns its result (0 for an unknown target). An
-/// exception from the handler reaches the caller. Main thread only (std::logic_error otherwise).
+/// exception from the handler reaches the caller. Main thread only (Exception otherwise).
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 /// Starts (or restarts) timer `id` of the target: WM_TIMER every `elapse` ms, at least 10 ms. A

@@ -1,3 +1,4 @@
+#include "platform/rtl/Exceptions.h"
 #include "platform/threads/CriticalSection.h"
 #include "platform/threads/Event.h"
 #include "platform/threads/Mutex.h"
@@ -7,7 +8,6 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -38,7 +38,7 @@ TEST_F(SyncTest, SemaphoreReleaseRespectsTheMaximum) {
 TEST_F(SyncTest, SemaphoreRejectsImpossibleCounts) {
     const int cases[][2] = {{-1, 10}, {11, 10}, {0, 0}, {0, -5}};
     for (const auto &c : cases)
-        EXPECT_THROW(platform::TSemaphore(c[0], c[1]), std::invalid_argument)
+        EXPECT_THROW(platform::TSemaphore(c[0], c[1]), platform::ERangeError)
             << c[0] << "/" << c[1];
 }
 

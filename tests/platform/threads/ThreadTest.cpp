@@ -1,4 +1,5 @@
 #include "platform/threads/Thread.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/threads/Event.h"
 #include "platform/threads/Timing.h"
 #include "tests/support/Watchdog.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-using platform::NewThread;
+using platform::Create;
+using platform::Free;
 using platform::TEvent;
 using platform::TThread;
 
@@ -22,10 +24,6 @@ class FunctionThread : public TThread {
 public:
     FunctionThread(std::string name, std::function<void(FunctionThread &)> body)
         : TThread(std::move(name)), FBody(std::move(body)) {}
-    ~FunctionThread() override {
-        Terminate();
-        WaitFor();
-    }
 
 protected:
     void Execute() override { FBody(*this); }
@@ -45,7 +43,6 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         FValue = 42;
     }
-    ~SlowlyBuiltThread() override { WaitFor(); }
     int Seen() const { return FSeen; }
 
 protected:
@@ -57,10 +54,10 @@ private:
 };
 
 TEST_F(ThreadTest, StartsOnlyAfterTheDerivedConstructorFinished) {
-    SlowlyBuiltThread *thread = NewThread<SlowlyBuiltThread>();
+    SlowlyBuiltThread *thread = Create<SlowlyBuiltThread>();
     thread->WaitFor();
     EXPECT_EQ(thread->Seen(), 42);
-    delete thread;
+    Free(thread);
 }
 
 TEST_F(ThreadTest, ExceptionsEndTheThreadNotTheProcess) {
@@ -69,16 +66,16 @@ TEST_F(ThreadTest, ExceptionsEndTheThreadNotTheProcess) {
         [] { throw 7; },
     };
     for (const auto &thrower : throwers) {
-        auto *thread = NewThread<FunctionThread>("thrower", [&](FunctionThread &) { thrower(); });
+        auto *thread = Create<FunctionThread>("thrower", [&](FunctionThread &) { thrower(); });
         thread->WaitFor();
         EXPECT_TRUE(thread->Finished());
-        delete thread;
+        Free(thread);
     }
 }
 
 TEST_F(ThreadTest, TerminateEndsALoopingBodyAndWaitForReturns) {
     std::atomic<int> rounds{0};
-    auto *thread = NewThread<FunctionThread>("loop", [&](FunctionThread &self) {
+    auto *thread = Create<FunctionThread>("loop", [&](FunctionThread &self) {
         while (!self.Terminated()) {
             ++rounds;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -91,17 +88,17 @@ TEST_F(ThreadTest, TerminateEndsALoopingBodyAndWaitForReturns) {
     thread->WaitFor();
     EXPECT_TRUE(thread->Finished());
     thread->WaitFor(); // a second wait returns at once
-    delete thread;
+    Free(thread);
 }
 
-TEST_F(ThreadTest, DeletingARunningThreadTerminatesAndWaits) {
+TEST_F(ThreadTest, FreeTerminatesAndWaitsWhileTheObjectIsWhole) {
     std::atomic<bool> ended{false};
-    auto *thread = NewThread<FunctionThread>("deleted", [&](FunctionThread &self) {
+    auto *thread = Create<FunctionThread>("deleted", [&](FunctionThread &self) {
         while (!self.Terminated())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ended = true;
     });
-    delete thread;
+    Free(thread);
     EXPECT_TRUE(ended.load());
 }
 
@@ -123,34 +120,34 @@ private:
 
 TEST_F(ThreadTest, FreeOnTerminateDeletesTheObjectOnItsOwnThread) {
     TEvent destroyed;
-    NewThread<SelfFreeingThread>(destroyed);
+    Create<SelfFreeingThread>(destroyed);
     EXPECT_TRUE(destroyed.WaitFor(10000));
 }
 
 TEST_F(ThreadTest, WaitForFromTheThreadItselfIsAnError) {
     std::atomic<bool> refused{false};
-    auto *thread = NewThread<FunctionThread>("self-wait", [&](FunctionThread &self) {
+    auto *thread = Create<FunctionThread>("self-wait", [&](FunctionThread &self) {
         try {
             self.WaitFor();
-        } catch (const std::logic_error &) {
+        } catch (const platform::Exception &) {
             refused = true;
         }
     });
     thread->WaitFor();
     EXPECT_TRUE(refused.load());
-    delete thread;
+    Free(thread);
 }
 
 TEST_F(ThreadTest, IdsAreThoseOfTheRunningThread) {
     std::atomic<platform::TThreadID> inside{0};
-    auto *thread = NewThread<FunctionThread>(
+    auto *thread = Create<FunctionThread>(
         "ids", [&](FunctionThread &) { inside = platform::GetCurrentThreadId(); });
     const platform::TThreadID id = thread->ThreadID();
     thread->WaitFor();
     EXPECT_NE(id, 0u);
     EXPECT_EQ(id, inside.load());
     EXPECT_NE(id, platform::GetCurrentThreadId());
-    delete thread;
+    Free(thread);
 }
 
 TEST_F(ThreadTest, NamesAreCutTo15BytesOnACharacterBoundary) {
@@ -166,7 +163,7 @@ TEST_F(ThreadTest, NamesAreCutTo15BytesOnACharacterBoundary) {
     };
     for (const auto &c : cases) {
         std::string shown;
-        auto *thread = NewThread<FunctionThread>(c.given, [&](FunctionThread &) {
+        auto *thread = Create<FunctionThread>(c.given, [&](FunctionThread &) {
             char name[16] = {};
             pthread_getname_np(pthread_self(), name, sizeof name);
             shown = name;
@@ -174,14 +171,14 @@ TEST_F(ThreadTest, NamesAreCutTo15BytesOnACharacterBoundary) {
         thread->WaitFor();
         EXPECT_EQ(shown, c.shown) << c.given;
         EXPECT_EQ(thread->Name(), c.given);
-        delete thread;
+        Free(thread);
     }
 }
 
 TEST_F(ThreadTest, PriorityAppliesToTheRunningThreadAsFarAsPermitted) {
     TEvent asked(false), answered(false);
     std::atomic<int> policy{-1};
-    auto *thread = NewThread<FunctionThread>("prio", [&](FunctionThread &self) {
+    auto *thread = Create<FunctionThread>("prio", [&](FunctionThread &self) {
         while (asked.WaitFor(platform::INFINITE) && !self.Terminated()) {
             int current = -1;
             sched_param param{};
@@ -204,7 +201,7 @@ TEST_F(ThreadTest, PriorityAppliesToTheRunningThreadAsFarAsPermitted) {
     EXPECT_EQ(thread->Priority(), platform::tpTimeCritical);
     thread->Terminate();
     asked.SetEvent();
-    delete thread;
+    Free(thread);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/MainThread.h"
 #include "platform/ui/MessageTarget.h"
 #include "tests/platform/ui/UiTestFixture.h"
@@ -75,7 +76,7 @@ TEST_F(ApplicationTest, ProcessMessagesUntilGivesUpAtTheTimeout) {
     std::thread([&] {
         try {
             Application->ProcessMessagesUntil([] { return true; }, 0);
-        } catch (const std::logic_error &) {
+        } catch (const platform::Exception &) {
             refused = true;
         }
     }).join();

@@ -1,4 +1,5 @@
 #include "platform/ui/MessageTarget.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/MainThread.h"
 #include "tests/platform/ui/UiTestFixture.h"
 
@@ -104,7 +105,7 @@ TEST_F(MessageTargetTest, SendMessageRunsAtOnceOnTheMainThread) {
     std::thread([&] {
         try {
             SendMessage(target, kPrivateMessage, 0, 0);
-        } catch (const std::logic_error &) {
+        } catch (const platform::Exception &) {
             refused = true;
         }
     }).join();

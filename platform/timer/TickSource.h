@@ -1,0 +1,31 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+/// Where a multimedia timer reads the time and waits; tests replace it to move time by hand.
+class TTickSource {
+public:
+    virtual ~TTickSource() = default;
+    /// The time in nanoseconds on a scale that never goes back.
+    virtual std::int64_t Now() = 0;
+    /// Returns once Now() reaches `deadline`, or earlier after `stop` was set and Interrupt called.
+    virtual void WaitUntil(std::int64_t deadline, const std::atomic<bool> &stop) = 0;
+    /// Wakes waits so they see their stop flag.
+    virtual void Interrupt() {}
+};
+
+/// The monotonic clock; waits sleep to absolute deadlines.
+std::shared_ptr<TTickSource> MonotonicTickSource();
+
+/// Replaces the tick source of timers set from now on (nullptr: the monotonic clock); returns the
+/// previous one.
+std::shared_ptr<TTickSource> SetTimerTickSource(std::shared_ptr<TTickSource> source);
+
+/// The tick source new timers use.
+std::shared_ptr<TTickSource> TimerTickSource();
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#include "tests/support/ManualTickSource.h"
+
+#include <chrono>
+
+std::int64_t ManualTickSource::Now() {
+    std::lock_guard lock(FMutex);
+    return FNow;
+}
+
+void ManualTickSource::WaitUntil(std::int64_t deadline, const std::atomic<bool> &stop) {
+    std::unique_lock lock(FMutex);
+    const auto waiting = FWaiting.insert(deadline);
+    FChanged.notify_all();
+    FChanged.wait(lock, [&] { return FNow >= deadline || stop.load(); });
+    FWaiting.erase(waiting);
+}
+
+void ManualTickSource::Interrupt() {
+    std::lock_guard lock(FMutex);
+    FChanged.notify_all();
+}
+
+void ManualTickSource::Advance(std::int64_t nanoseconds) {
+    std::lock_guard lock(FMutex);
+    FNow += nanoseconds;
+    FChanged.notify_all();
+}
+
+bool ManualTickSource::WaitIdle(std::size_t timers) {
+    std::unique_lock lock(FMutex);
+    return FChanged.wait_for(lock, std::chrono::seconds(10),
+                             [&] { return FWaiting.size() >= timers && *FWaiting.begin() > FNow; });
+}
+
+ManualTimerClock::ManualTimerClock()
+    : FSource(std::make_shared<ManualTickSource>()),
+      FPrevious(platform::SetTimerTickSource(FSource)) {}
+
+ManualTimerClock::~ManualTimerClock() {
+    platform::SetTimerTickSource(FPrevious);
+}

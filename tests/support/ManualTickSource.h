@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/timer/TickSource.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <set>
+
+/// A tick source whose time moves only when a test says so: timer arithmetic without timing.
+class ManualTickSource final : public platform::TTickSource {
+public:
+    std::int64_t Now() override;
+    void WaitUntil(std::int64_t deadline, const std::atomic<bool> &stop) override;
+    void Interrupt() override;
+
+    /// Moves the time forward.
+    void Advance(std::int64_t nanoseconds);
+    /// Waits until `timers` timer threads wait for deadlines after now, so every tick due has
+    /// run; false after 10 s.
+    bool WaitIdle(std::size_t timers = 1);
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FChanged;
+    std::int64_t FNow = 0;
+    std::multiset<std::int64_t> FWaiting; // deadlines being waited for
+};
+
+/// Uses a ManualTickSource for the timers set during its life.
+class ManualTimerClock {
+public:
+    ManualTimerClock();
+    ~ManualTimerClock();
+    ManualTimerClock(const ManualTimerClock &) = delete;
+    ManualTimerClock &operator=(const ManualTimerClock &) = delete;
+
+    /// The source the timers wait on.
+    ManualTickSource &Source() { return *FSource; }
+
+private:
+    std::shared_ptr<ManualTickSource> FSource;
+    std::shared_ptr<platform::TTickSource> FPrevious;
+};
