@@ -101,6 +101,13 @@ TEST(OptionalLibraries, DISABLED_SlotTakesTheLibraryExport) {
     double v[1] = {2.0};
     EXPECT_EQ(slots::vector::ippsMulC_64f_I(2.0, v, 1), kPrimOk);
     EXPECT_EQ(v[0], 4.0);
+
+    // Before the library is released, its slots go back to the own routines.
+    RestoreOwnRoutines();
+    EXPECT_NE(slots::vector::ippsConvert_64f32f(&src, &dst, 1), 4242);
+    EXPECT_EQ(slots::vector::ippsConvert_64f32f, slots::misc::ippsConvert_64f32f);
+    for (const SlotRecord &record : SlotListing())
+        EXPECT_NE(record.source, SlotSource::Library) << record.name;
 }
 
 TEST(OptionalLibraries, SeparateProcessBindsTheLibraryExport) {
