@@ -125,6 +125,12 @@ TEST(FIR, HistoryAndImpulseResponse) {
     double y = 0;
     ASSERT_EQ(ippsFIROne_64f(1.0, &y, f.state), 0);
     EXPECT_EQ(y, 5) << "history[0] is the most recent past input";
+    for (double oldest : {7.0, -100.0}) {
+        const double h[3] = {5, 6, oldest};
+        Filter sum({1, 1, 1}, h);
+        ASSERT_EQ(ippsFIROne_64f(1.0, &y, sum.state), 0);
+        EXPECT_EQ(y, 12) << "history[len-1] never reaches an output";
+    }
 
     const std::vector<double> taps = {2, 3, 4, 5};
     Filter g(taps);
