@@ -33,6 +33,8 @@ PLATFORM_EXCEPTION(ESLException, Exception);
 PLATFORM_EXCEPTION(ERangeError, Exception);
 /// A conversion that cannot be made (text to number, Assign between unrelated classes).
 PLATFORM_EXCEPTION(EConvertError, Exception);
+/// An object asked for an interface it does not offer.
+PLATFORM_EXCEPTION(EIntfCastError, Exception);
 /// An allocation that failed.
 PLATFORM_EXCEPTION(EOutOfMemory, Exception);
 /// A system resource (timer, handle) that could not be had.

@@ -1,0 +1,147 @@
+#include "audio/stores/BufferPool.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/startup/Startup.h"
+#include "primitives/core/Aligned.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace audio {
+
+namespace {
+
+// Idle ticks a list keeps all of its blocks.
+constexpr std::uint32_t kIdleTicks = 8;
+
+std::atomic<TSLSmartBufferManager *> gPool{nullptr};
+
+void *HeapBlock(std::uint32_t ASize) {
+    void *block = PrimAlignedAlloc_8u(std::int32_t(ASize));
+    if (!block)
+        throw platform::EOutOfMemory("Out of memory");
+    return block;
+}
+
+} // namespace
+
+TSLSmartBufferList::~TSLSmartBufferList() {
+    for (void *block : BufferList)
+        PrimAlignedFree(block);
+}
+
+void *TSLSmartBufferList::Allocate() {
+    FCountDown = std::uint32_t(BufferList.size()) + kIdleTicks;
+    if (BufferList.empty())
+        return HeapBlock(FSize);
+    void *block = BufferList.back();
+    BufferList.pop_back();
+    return block;
+}
+
+void TSLSmartBufferList::Deallocate(void *DataPtr) {
+    BufferList.push_back(DataPtr);
+    FCountDown = std::uint32_t(BufferList.size()) + kIdleTicks;
+}
+
+bool TSLSmartBufferList::DownSize() {
+    if (FCountDown > 0) {
+        --FCountDown;
+        while (BufferList.size() > FCountDown) {
+            PrimAlignedFree(BufferList.back());
+            BufferList.pop_back();
+        }
+    }
+    return FCountDown == 0;
+}
+
+TSLSmartBufferManager::~TSLSmartBufferManager() {
+    ReleaseMemory();
+}
+
+TSLSmartBufferList &TSLSmartBufferManager::ListFor(std::uint32_t ASize) {
+    for (auto &list : ChainsList)
+        if (list->Size() == ASize)
+            return *list;
+    ChainsList.push_back(std::make_unique<TSLSmartBufferList>(ASize));
+    return *ChainsList.back();
+}
+
+void *TSLSmartBufferManager::Allocate(std::uint32_t ASize) {
+    if (ASize == 0)
+        return nullptr;
+    std::lock_guard guard(FLock);
+    return ListFor(ASize).Allocate();
+}
+
+void TSLSmartBufferManager::Deallocate(void *DataPtr, std::uint32_t ASize) {
+    std::lock_guard guard(FLock);
+    ListFor(ASize).Deallocate(DataPtr);
+}
+
+void TSLSmartBufferManager::ReleaseMemory() {
+    std::lock_guard guard(FLock);
+    ChainsList.clear();
+}
+
+void TSLSmartBufferManager::TrimPools() {
+    std::lock_guard guard(FLock);
+    try {
+        for (std::size_t i = ChainsList.size(); i-- > 0;)
+            if (ChainsList[i]->DownSize())
+                ChainsList.erase(ChainsList.begin() + std::ptrdiff_t(i));
+    } catch (...) {
+        // A tick never fails; the next one carries on.
+    }
+}
+
+TSLSmartBufferManager::ListState TSLSmartBufferManager::StateOf(std::uint32_t ASize) {
+    std::lock_guard guard(FLock);
+    for (auto &list : ChainsList)
+        if (list->Size() == ASize)
+            return {true, list->FreeCount(), list->CountDown()};
+    return {};
+}
+
+std::size_t TSLSmartBufferManager::ListCount() {
+    std::lock_guard guard(FLock);
+    return ChainsList.size();
+}
+
+void *PoolAllocate(std::uint32_t ASize) {
+    if (TSLSmartBufferManager *pool = gPool.load(std::memory_order_acquire))
+        return pool->Allocate(ASize);
+    return ASize == 0 ? nullptr : HeapBlock(ASize);
+}
+
+void PoolDeallocate(void *DataPtr, std::uint32_t ASize) {
+    if (TSLSmartBufferManager *pool = gPool.load(std::memory_order_acquire))
+        pool->Deallocate(DataPtr, ASize);
+    else
+        PrimAlignedFree(DataPtr);
+}
+
+TSLSmartBufferManager *BufferPool() {
+    return gPool.load(std::memory_order_acquire);
+}
+
+void ReleasePoolMemory() {
+    if (TSLSmartBufferManager *pool = BufferPool())
+        pool->ReleaseMemory();
+}
+
+void StartBufferPool() {
+    if (!gPool.load())
+        gPool.store(new TSLSmartBufferManager, std::memory_order_release);
+}
+
+void StopBufferPool() {
+    delete gPool.exchange(nullptr, std::memory_order_acq_rel);
+}
+
+void AddBufferPoolStartupStep() {
+    platform::AddStartupStep(
+        {platform::StartupRank::BufferPool, "buffer pool", StartBufferPool, StopBufferPool});
+}
+
+} // namespace audio

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace audio {
+
+/// One free list of the pool: blocks of one exact byte size, the most recently returned last.
+class TSLSmartBufferList {
+public:
+    explicit TSLSmartBufferList(std::uint32_t ASize) : FSize(ASize) {}
+    TSLSmartBufferList(const TSLSmartBufferList &) = delete;
+    TSLSmartBufferList &operator=(const TSLSmartBufferList &) = delete;
+    ~TSLSmartBufferList();
+
+    /// The last returned block, or a new one from the heap; raises EOutOfMemory.
+    void *Allocate();
+    /// Takes a block back.
+    void Deallocate(void *DataPtr);
+    /// One trim tick: counts down and frees the blocks beyond the count; True once it reached 0.
+    bool DownSize();
+
+    std::uint32_t Size() const { return FSize; }
+    std::size_t FreeCount() const { return BufferList.size(); }
+    std::uint32_t CountDown() const { return FCountDown; }
+
+private:
+    std::uint32_t FSize;
+    std::vector<void *> BufferList;
+    std::uint32_t FCountDown = 0;
+};
+
+/// The process-wide pool of 32-byte-aligned blocks: one free list per exact size asked for,
+/// trimmed slowly by TrimPools so that a steady stream of equal buffers never reaches the heap.
+class TSLSmartBufferManager {
+public:
+    TSLSmartBufferManager() = default;
+    TSLSmartBufferManager(const TSLSmartBufferManager &) = delete;
+    TSLSmartBufferManager &operator=(const TSLSmartBufferManager &) = delete;
+    ~TSLSmartBufferManager();
+
+    /// A block of ASize bytes, null for 0; raises EOutOfMemory "Out of memory".
+    void *Allocate(std::uint32_t ASize);
+    /// Returns a block taken with the same size.
+    void Deallocate(void *DataPtr, std::uint32_t ASize);
+    /// Frees every free block and list; blocks in use stay valid and come back into new lists.
+    void ReleaseMemory();
+    /// One tick of the trim timer; never raises.
+    void TrimPools();
+
+    /// Snapshot of one list for tests: free blocks and count-down, or nothing when absent.
+    struct ListState {
+        bool exists = false;
+        std::size_t freeCount = 0;
+        std::uint32_t countDown = 0;
+    };
+    ListState StateOf(std::uint32_t ASize);
+    /// Number of free lists.
+    std::size_t ListCount();
+
+private:
+    TSLSmartBufferList &ListFor(std::uint32_t ASize);
+
+    std::mutex FLock;
+    std::vector<std::unique_ptr<TSLSmartBufferList>> ChainsList;
+};
+
+/// Trim interval of the pool's timer, in milliseconds.
+inline constexpr unsigned kPoolTrimInterval = 200;
+
+/// A block from the process-wide pool (straight from the heap while no pool exists).
+void *PoolAllocate(std::uint32_t ASize);
+/// Gives a block back to the pool, or to the heap once the pool has shut down.
+void PoolDeallocate(void *DataPtr, std::uint32_t ASize);
+/// The process-wide pool, or null outside start-up and shutdown.
+TSLSmartBufferManager *BufferPool();
+
+/// Frees the pool's free blocks, when a pool exists.
+void ReleasePoolMemory();
+
+/// Creates the process-wide pool (with its trim timer on the main loop).
+void StartBufferPool();
+/// Frees the process-wide pool; later releases go to the heap directly.
+void StopBufferPool();
+/// Adds the pool's start-up step.
+void AddBufferPoolStartupStep();
+
+} // namespace audio
