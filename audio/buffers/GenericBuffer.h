@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/buffers/DataInterfaces.h"
+#include "audio/stores/PooledObject.h"
 #include "audio/stores/SmartBuffer.h"
 
 #include <cstdint>
@@ -25,8 +26,9 @@ private:
     TSLGenericBuffer &FIntBuffer;
 };
 
-/// Interface-counted buffer base.
-class TSLBasicBuffer : public platform::TInterfacedObject, public ISLData {
+/// Interface-counted buffer base; buffer objects live in pool memory like their stores, so a
+/// steady stream of buffers never reaches the heap.
+class TSLBasicBuffer : public platform::TInterfacedObject, public ISLData, public PooledObject {
 public:
     platform::TObject *GetInstance() override { return this; }
     /// MakeCopy as ISLData.

@@ -3,6 +3,8 @@
 #include "audio/buffers/GenericBuffer.h"
 #include "audio/stores/SmartMemoryBuffer.h"
 
+#include <algorithm>
+
 namespace audio {
 
 /// Buffer over a memory store, counted in elements of GetElementSize bytes.
@@ -21,6 +23,10 @@ public:
 protected:
     /// A new memory store for ASize elements.
     virtual TSLSmartBuffer *NewDataContainer(std::uint32_t ASize);
+    /// New length of Size elements: a shorter one keeps the store when preserving, a longer one
+    /// grows in place for a sole owner with room, anything else takes a new store (the old
+    /// data copied when preserving). Raises EOutOfMemory, unchanged, beyond the largest block.
+    void ChangeLength(std::uint64_t Size, bool PreserveData);
     virtual std::uint32_t GetElementSize() { return 1; }
 };
 
@@ -29,8 +35,7 @@ class TSLLinearMemoryBuffer : public TSLMemoryBuffer {
 public:
     using TSLMemoryBuffer::TSLMemoryBuffer;
 
-    /// New length in elements: a shorter length keeps the store when preserving, a longer one
-    /// grows in place for a sole owner with room, anything else takes a new store.
+    /// New length in elements (see ChangeLength); the same length changes nothing.
     virtual void Resize(std::uint32_t Size, bool PreserveData);
 };
 

@@ -71,7 +71,9 @@ void *TSLSmartBufferManager::Allocate(std::uint32_t ASize) {
     if (ASize == 0)
         return nullptr;
     std::lock_guard guard(FLock);
-    return ListFor(ASize).Allocate();
+    TSLSmartBufferList &list = ListFor(ASize);
+    FHeapBlocks += list.FreeCount() == 0;
+    return list.Allocate();
 }
 
 void TSLSmartBufferManager::Deallocate(void *DataPtr, std::uint32_t ASize) {
@@ -101,6 +103,11 @@ TSLSmartBufferManager::ListState TSLSmartBufferManager::StateOf(std::uint32_t AS
         if (list->Size() == ASize)
             return {true, list->FreeCount(), list->CountDown()};
     return {};
+}
+
+std::size_t TSLSmartBufferManager::HeapBlocks() {
+    std::lock_guard guard(FLock);
+    return FHeapBlocks;
 }
 
 std::size_t TSLSmartBufferManager::ListCount() {

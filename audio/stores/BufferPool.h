@@ -59,12 +59,15 @@ public:
     ListState StateOf(std::uint32_t ASize);
     /// Number of free lists.
     std::size_t ListCount();
+    /// Blocks taken from the heap so far (every other block came from a free list).
+    std::size_t HeapBlocks();
 
 private:
     TSLSmartBufferList &ListFor(std::uint32_t ASize);
 
     std::mutex FLock;
     std::vector<std::unique_ptr<TSLSmartBufferList>> ChainsList;
+    std::size_t FHeapBlocks = 0;
 };
 
 /// Trim interval of the pool's timer, in milliseconds.

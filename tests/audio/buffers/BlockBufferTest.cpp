@@ -2,6 +2,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "primitives/bind/Slots.h"
 #include "tests/audio/BufferSharing.h"
+#include "tests/audio/RangeErrorText.h"
 #include "tests/audio/SlotSpy.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +22,6 @@ Ref<TSLBlockBuffer> Block(const Bytes &bytes) {
 
 Bytes Contents(TSLGenericBuffer &buffer) {
     return Bytes(buffer.ByteRead(), buffer.ByteRead() + buffer.GetByteSize());
-}
-
-std::string RangeErrorOf(const std::function<void()> &call) {
-    try {
-        call();
-    } catch (const platform::ERangeError &e) {
-        return e.what();
-    }
-    return "no range error";
 }
 
 TEST(BlockBuffer, ArithmeticSaturatesOverTheCommonLength) {

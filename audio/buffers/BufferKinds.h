@@ -1,0 +1,17 @@
+#pragma once
+
+namespace audio {
+
+/// Which side of the level a threshold clips.
+enum TSLThresholdType { ttGreaterThan, ttLessThan };
+/// Scaling of an autocorrelation: none, by n, or lag k by n - k.
+enum TSLAutoCorrType { actNormal, actBiased, actUnbiased };
+/// Norm of a difference: sum of magnitudes, Euclidean, largest magnitude.
+enum TSLNormType { ntL1Norm, ntL2Norm, ntCNorm };
+
+/// The primitives' relation code of a threshold type.
+constexpr int ThresholdRelation(TSLThresholdType AType) {
+    return AType == ttGreaterThan ? 4 : 0;
+}
+
+} // namespace audio

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/rtl/Exceptions.h"
+
+#include <functional>
+#include <string>
+
+namespace audio {
+
+/// The text of the ERangeError that `call` raises, or "no range error".
+inline std::string RangeErrorOf(const std::function<void()> &call) {
+    try {
+        call();
+    } catch (const platform::ERangeError &e) {
+        return e.what();
+    }
+    return "no range error";
+}
+
+} // namespace audio
