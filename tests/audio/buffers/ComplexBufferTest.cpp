@@ -94,7 +94,7 @@ TEST(ComplexBuffer, CorrelationCountsAndByteCopies) {
         EXPECT_EQ(spy.ints, (std::vector<std::int32_t>{2, 2}));
     }
     auto dest = Complex({{0, 0}, {0, 0}});
-    three->CopyTo(16, dest, 0, 16); // bytes: element 1 into element 0
+    Complex({{1, 0}, {2, 0}})->CopyTo(16, dest, 0, 16); // bytes: element 1 into element 0
     EXPECT_EQ(Flat(*dest), (Reals{2, 0, 0, 0}));
 }
 
