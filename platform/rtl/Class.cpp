@@ -54,36 +54,35 @@ const TPropInfo *TClass::FindProperty(std::string_view name) const {
     return nullptr;
 }
 
-const TPublishedMethod *TClass::FindMethod(std::string_view name) const {
+// The first entry of `list` that matches, in this class or the nearest ancestor.
+template <class Entry, class Match>
+const Entry *TClass::FindUp(std::vector<Entry> TClass::*list, Match match) const {
     for (const TClass *c = this; c; c = c->parent_)
-        for (const TPublishedMethod &m : c->methods_)
-            if (SameText(m.Name, name))
-                return &m;
+        for (const Entry &e : c->*list)
+            if (match(e))
+                return &e;
     return nullptr;
+}
+
+const TPublishedMethod *TClass::FindMethod(std::string_view name) const {
+    return FindUp(&TClass::methods_,
+                  [&](const TPublishedMethod &m) { return SameText(m.Name, name); });
 }
 
 const TPublishedMethod *TClass::FindMethod(const TMethodCode &code) const {
-    for (const TClass *c = this; c; c = c->parent_)
-        for (const TPublishedMethod &m : c->methods_)
-            if (m.Code == code)
-                return &m;
-    return nullptr;
+    return FindUp(&TClass::methods_, [&](const TPublishedMethod &m) { return m.Code == code; });
 }
 
 const TPublishedField *TClass::FindField(std::string_view name) const {
-    for (const TClass *c = this; c; c = c->parent_)
-        for (const TPublishedField &f : c->fields_)
-            if (SameText(f.Name, name))
-                return &f;
-    return nullptr;
+    return FindUp(&TClass::fields_,
+                  [&](const TPublishedField &f) { return SameText(f.Name, name); });
 }
 
 const TClass *TClass::FindFieldClass(std::string_view className) const {
-    for (const TClass *c = this; c; c = c->parent_)
-        for (const TPublishedField &f : c->fields_)
-            if (SameText(f.ClassType().Name(), className))
-                return &f.ClassType();
-    return nullptr;
+    const TPublishedField *field = FindUp(&TClass::fields_, [&](const TPublishedField &f) {
+        return SameText(f.ClassType().Name(), className);
+    });
+    return field ? &field->ClassType() : nullptr;
 }
 
 namespace {

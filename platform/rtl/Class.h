@@ -62,6 +62,9 @@ public:
     const TClass *FindFieldClass(std::string_view className) const;
 
 private:
+    template <class Entry, class Match>
+    const Entry *FindUp(std::vector<Entry> TClass::*list, Match match) const;
+
     std::string name_;
     const TClass *parent_;
     ClassParts::Factory make_;

@@ -151,22 +151,19 @@ FormToken TextLexer::ScanNumber() {
         number.remove_prefix(1);
     if (pos_ < text_.size() && (IsAlpha(text_[pos_]) || text_[pos_] == '.'))
         Fail("Invalid number");
-    const char *first = number.data(), *last = number.data() + number.size();
-    if (isFloat) {
-        t.kind = FormToken::Float;
-        const auto [end, ec] = std::from_chars(first, last, t.number);
+    const auto parse = [&](auto &value) {
+        const char *last = number.data() + number.size();
+        const auto [end, ec] = std::from_chars(number.data(), last, value);
         if (ec == std::errc::result_out_of_range)
             Fail("Number out of range");
         if (ec != std::errc() || end != last)
             Fail("Invalid number");
-    } else {
-        t.kind = FormToken::Integer;
-        const auto [end, ec] = std::from_chars(first, last, t.integer);
-        if (ec == std::errc::result_out_of_range)
-            Fail("Number out of range");
-        if (ec != std::errc() || end != last)
-            Fail("Invalid number");
-    }
+    };
+    t.kind = isFloat ? FormToken::Float : FormToken::Integer;
+    if (isFloat)
+        parse(t.number);
+    else
+        parse(t.integer);
     return t;
 }
 

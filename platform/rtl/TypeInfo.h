@@ -50,12 +50,13 @@ private:
     std::vector<std::string> names_;
 };
 
-/// Declares an enumeration with one byte of storage and describes it for published properties.
+/// Declares an enumeration with one byte of storage and describes it for published properties
+/// (at namespace scope: the description is found by argument-dependent lookup).
 #define PLATFORM_ENUM(Type, ...)                                                                   \
     enum Type : uint8_t { __VA_ARGS__ };                                                           \
     PLATFORM_DESCRIBE_ENUM(Type, __VA_ARGS__)
 
-/// Describes an existing enumeration whose values run from 0 in order.
+/// Describes an existing enumeration whose values run from 0 in order (at namespace scope).
 #define PLATFORM_DESCRIBE_ENUM(Type, ...)                                                          \
     [[maybe_unused]] inline const ::platform::EnumDescription &DescribeEnum(Type *) {              \
         static const ::platform::EnumDescription description(#Type, #__VA_ARGS__);                 \
