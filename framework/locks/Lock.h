@@ -64,6 +64,10 @@ public:
     /// a failed 20 ms wait and takes them back when the section ends.
     LockSection HoldSection(bool AWrite, IOWLock *ASlave);
 
+    /// The section that guards the counters. It is never held while waiting, so threads that
+    /// run without a hold (under another thread's stop) use it to copy or store values safely.
+    TOWCriticalSection &InternalSection() { return FIntLockSection; }
+
     /// Summary of the counters, for diagnostics and tests.
     struct State {
         uint32_t owningThread;
