@@ -1,0 +1,122 @@
+#pragma once
+
+#include "framework/locks/DestroyLock.h"
+#include "framework/locks/OWObject.h"
+#include "framework/pins/PinTypes.h"
+
+#include <string>
+
+namespace platform {
+class TComponent;
+}
+
+namespace framework {
+
+class TOWStateDispatcher;
+class TOWFormatConverter;
+class TOWFormatConverterRef;
+
+/// Base of pins and state dispatchers.
+class TOWPinObject : public TOWObject {};
+
+/// The abstract pin: registration in the registry of all pins, the destruction protocol, the
+/// destroy lock and the link operations every pin kind answers.
+class TOWBasicPin : public TOWPinObject, public IOWStream {
+public:
+    TOWBasicPin();
+    ~TOWBasicPin() override;
+    /// Disconnects and tells every other pin, while the whole object still stands.
+    void BeforeDestruction() override;
+
+    /// Called on every registered pin when APin is destroyed.
+    virtual void PinDestroyed(TOWBasicPin *APin);
+    /// Called when a placeholder is taken over by a real pin.
+    virtual void PinReplaced(TOWBasicPin *AOldPin, TOWBasicPin *ANewPin);
+    /// The owning component (null for the base).
+    virtual platform::TComponent *PinOwner() const { return nullptr; }
+    /// True when the owner's root container is being destroyed.
+    virtual bool IsOwnerDestroying() { return false; }
+    /// The peer dropped its link to this pin.
+    virtual void RemoveLink(TOWBasicPin *OtherPin, bool KeepPlaceholder);
+    /// The peer links to this pin.
+    virtual void AddLink(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin);
+    /// Told after a link to OtherPin went.
+    virtual void LinkRemoved(TOWBasicPin *OtherPin);
+    /// Whether a link to OtherPin can be made; may name a converter class that would serve it.
+    virtual bool CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) = 0;
+    /// Called before the pin unlinks.
+    virtual void BeforeDisconnect() {}
+    /// The kind of pin.
+    virtual TOWPinType GetPinType() = 0;
+    /// The after-pin of the link to OtherPin, or null.
+    virtual TOWBasicPin *GetNotifyAfterPin(TOWBasicPin *OtherPin);
+    /// True when this pin's output depends on OtherPin directly.
+    virtual bool DirectDependsOn(TOWBasicPin *OtherPin) { return DependsOn(OtherPin); }
+    /// True when this pin's output depends on OtherPin at any depth.
+    virtual bool DependsOn(TOWBasicPin *OtherPin) = 0;
+    /// The stream type of the link to OtherPin, nil when none.
+    virtual platform::TGUID GetConnectionID(TOWBasicPin *OtherPin);
+    /// The pin's name in its owner ("OutputPin").
+    virtual std::string GetName() = 0;
+    /// The dotted path of the pin, with the root form's name when IncludeRootForm.
+    virtual std::string GetFullName(bool IncludeRootForm) = 0;
+    /// The same path with identifiers.
+    virtual std::string GetFullIdentName(bool IncludeRootForm) = 0;
+    /// The root form's name.
+    virtual std::string GetRootName();
+    /// The owning component's name.
+    std::string GetOwnerName();
+
+    /// True when the pin has any link.
+    virtual bool IsConnected() { return false; }
+    /// True when the pin is linked to OtherPin.
+    virtual bool IsConnectedTo(TOWBasicPin *OtherPin);
+    /// True when the pin is linked to OtherPin with that after-pin.
+    virtual bool IsConnectedToAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin);
+    /// True when a format converter serves the link to OtherPin.
+    virtual bool IsConnectedByConverterTo(TOWBasicPin *) { return false; }
+    /// Links to OtherPin.
+    bool Connect(TOWBasicPin *OtherPin) { return ConnectAfter(OtherPin, nullptr); }
+    /// Links to OtherPin, to be served after NotifyAfterPin.
+    virtual bool ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) = 0;
+    /// Whether ConnectAfter would link.
+    virtual bool CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
+                                 bool UseConverters);
+    /// Drops every link.
+    virtual void Disconnect() {}
+    /// Drops the link to OtherPin.
+    virtual void DisconnectFrom(TOWBasicPin *) {}
+    /// Sends an operation along the pin's links; the empty set for the base.
+    virtual TOWNotifyResult Notify(const OperationRef &) { return 0; }
+    /// Number of linked pins.
+    virtual int GetConnectedPinCount() { return 0; }
+    /// A linked pin.
+    virtual TOWBasicPin *GetConnectedPin(int) { return nullptr; }
+    /// True while the owner component is designed.
+    virtual bool IsDesigning() = 0;
+    /// True when the pin implements the stream interface ID (its declared stream types).
+    virtual bool SupportsStreamType(const platform::TGUID &) { return false; }
+    /// True when the pin accepts the stream type ID on a link.
+    virtual bool AcceptsStreamType(const platform::TGUID &ID) { return SupportsStreamType(ID); }
+    /// The stream type the pin negotiates toward OtherPin, nil when none.
+    virtual platform::TGUID NegotiateConnectionID(TOWBasicPin *OtherPin, bool UseConverters);
+
+    /// CheckConnectTo without its out values.
+    bool CanConnectTo(TOWBasicPin *OtherPin, bool UseConverters) {
+        return CheckConnectTo(OtherPin, UseConverters);
+    }
+    /// The pin's destroy lock.
+    const IOWDestroyLockRef &DestroyLockRef() const { return FDestroyLock; }
+
+protected:
+    IOWDestroyLockRef FDestroyLock;
+    TOWStateDispatcher *FDispatcher = nullptr;
+    std::string FLoadFormName;
+};
+
+/// Number of registered pins (for tests and diagnostics).
+int RegisteredPinCount();
+/// True when APin is in the registry of all pins.
+bool IsPinRegistered(const TOWBasicPin *APin);
+
+} // namespace framework

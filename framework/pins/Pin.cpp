@@ -1,0 +1,174 @@
+#include "framework/pins/Pin.h"
+
+#include "framework/converters/FormatConverter.h"
+#include "framework/registry/StreamTypeRegistry.h"
+#include "platform/rtl/Class.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/PropAccess.h"
+
+namespace framework {
+namespace {
+
+constexpr int kDeepestPropertyPath = 8;
+
+bool IsRootClass(const platform::TComponent &c) {
+    return c.InheritsFrom("TCustomForm") || c.InheritsFrom("TFrame") ||
+           c.InheritsFrom("TDataModule");
+}
+
+/// The dotted property path under which `target` is published in `instance`, or "".
+std::string PropertyPath(const platform::TObject &instance, const platform::TObject *target,
+                         int depth) {
+    if (depth > kDeepestPropertyPath)
+        return {};
+    for (const platform::TPropInfo *prop : instance.ClassType().Properties()) {
+        if (prop->Type.Kind != platform::TTypeKind::tkClass)
+            continue;
+        platform::TObject *value = platform::GetObjectProp(instance, *prop);
+        if (!value)
+            continue;
+        if (value == target)
+            return prop->Name;
+        if (dynamic_cast<platform::TComponent *>(value) || dynamic_cast<TOWObject *>(value))
+            continue; // components and pins are not sub-objects of their owner
+        const std::string inner = PropertyPath(*value, target, depth + 1);
+        if (!inner.empty())
+            return prop->Name + "." + inner;
+    }
+    return {};
+}
+
+bool OwnedByConverter(TOWBasicPin *pin) {
+    return pin && dynamic_cast<TOWFormatConverter *>(pin->PinOwner()) != nullptr;
+}
+
+} // namespace
+
+platform::TComponent *FindRootContainer(platform::TComponent *C) {
+    while (C) {
+        platform::TComponent *owner = C->Owner();
+        if (!owner || owner->InheritsFrom("TApplication") || IsRootClass(*C))
+            return C;
+        C = owner;
+    }
+    return nullptr;
+}
+
+TOWPin::TOWPin(platform::TComponent *AOwner, IOWLockRef AOwnerLock)
+    : FOwner(AOwner), FOwnerLock(std::move(AOwnerLock)) {
+    GetRootName();
+}
+
+LockSection TOWPin::ReadLock() { return FIntLock->HoldSection(false, FOwnerLock.get()); }
+
+LockSection TOWPin::WriteLock() { return FIntLock->HoldSection(true, FOwnerLock.get()); }
+
+bool TOWPin::IsOwnerDestroying() {
+    LockSection hold = WriteLock();
+    platform::TComponent *root = FindRootContainer(FOwner);
+    return root && root->ComponentState().Contains(platform::csDestroying);
+}
+
+bool TOWPin::IsDesigning() {
+    LockSection hold = ReadLock();
+    return FOwner && FOwner->ComponentState().Contains(platform::csDesigning);
+}
+
+bool TOWPin::IsOwnerLoading() {
+    LockSection hold = ReadLock();
+    return FOwner && FOwner->ComponentState().Contains(platform::csLoading);
+}
+
+bool TOWPin::CheckConnectTo(TOWBasicPin *OtherPin, bool) {
+    LockSection hold = ReadLock();
+    if (!OwnedByConverter(this) && !OwnedByConverter(OtherPin) && OtherPin &&
+        IsDesigning() != OtherPin->IsDesigning())
+        return false;
+    return false; // source and sink pins decide for stream links
+}
+
+std::string TOWPin::GetFullName(bool IncludeRootForm) {
+    platform::TComponent *root = FindRootContainer(FOwner);
+    std::string path;
+    for (platform::TComponent *c = FOwner; c && c != root; c = c->Owner())
+        path = c->Name() + (path.empty() ? "" : "." + path);
+    if (FOwner && FOwner == root)
+        path = FOwner->Name();
+    const std::string property = FOwner ? PropertyPath(*FOwner, this, 0) : std::string();
+    path += "." + property;
+    if (IncludeRootForm && root && root != FOwner)
+        path = root->Name() + "." + path;
+    return path;
+}
+
+std::string TOWPin::GetName() {
+    LockSection hold = ReadLock();
+    const std::string full = GetFullName(false);
+    const size_t dot = full.find('.');
+    return dot == std::string::npos ? full : full.substr(dot + 1);
+}
+
+std::string TOWPin::GetRootName() {
+    if (!FOwner)
+        return TOWBasicPin::GetRootName();
+    if (FOwner->Owner())
+        if (platform::TComponent *root = FindRootContainer(FOwner))
+            FLastRootName = root->Name();
+    return FLastRootName;
+}
+
+platform::TGUID TOWPin::NegotiateConnectionID(TOWBasicPin *OtherPin, bool) {
+    LockSection hold = ReadLock();
+    if (!OtherPin)
+        return {};
+    for (auto it = StreamType.Types.rbegin(); it != StreamType.Types.rend(); ++it)
+        if (OtherPin->AcceptsStreamType(it->ID))
+            return it->ID;
+    return {};
+}
+
+void TOWPin::AddPinStreamType(const platform::TGUID &ID, TOWSubmit SubmitFunction) {
+    LockSection hold = WriteLock();
+    StreamType.AddType(ID, SubmitFunction);
+}
+
+TOWSubmit TOWPin::GetSubmitFunction(const platform::TGUID &ID) {
+    if (ID.IsNil())
+        return nullptr;
+    LockSection hold = ReadLock();
+    for (const TOWPinTypeEntry &entry : StreamType.Types)
+        if (entry.ID == ID)
+            return entry.SubmitFunction ? entry.SubmitFunction
+                                        : TOWSubmit(this, &TOWPin::DefaultNotifyDispatcher);
+    return nullptr;
+}
+
+TOWNotifyResult TOWPin::DefaultNotifyDispatcher(IOWStream *Handler,
+                                                const platform::TGUID *DataTypeID,
+                                                const OperationRef &Operation,
+                                                TOWNotifyState State) {
+    TOWStreamTypeEntry entry;
+    {
+        LockSection hold = ReadLock();
+        if (!DataTypeID || !FindStreamTypeEntry(*DataTypeID, entry) || !entry.SendFunction)
+            return 0;
+    }
+    return entry.SendFunction(this, Handler, DataTypeID, Operation, State);
+}
+
+TOWPinStreamType TOWPin::StreamTypes() {
+    LockSection hold = ReadLock();
+    return StreamType;
+}
+
+void TOWStreamPin::CollectSourceTypes(TOWPinTypeRestricted &List, TOWBasicPin *) {
+    LockSection hold = ReadLock();
+    for (const TOWPinTypeEntry &entry : StreamType.Types)
+        List.AddType(entry.ID, entry.SubmitFunction);
+}
+
+void TOWStreamPin::CollectSinkTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin) {
+    CollectSourceTypes(List, Origin);
+}
+
+} // namespace framework

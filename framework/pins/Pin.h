@@ -1,0 +1,67 @@
+#pragma once
+
+#include "framework/pins/BasicPin.h"
+
+#include <atomic>
+
+namespace framework {
+
+/// A pin owned by a component: locks together with its owner, names itself by its place in the
+/// owner tree and lists the stream types it sends with a send function for each.
+class TOWPin : public TOWBasicPin {
+public:
+    /// A pin of AOwner; AOwnerLock (the owner's lock) becomes the slave of the pin's lock.
+    explicit TOWPin(platform::TComponent *AOwner, IOWLockRef AOwnerLock = nullptr);
+
+    /// Holds on the pin's lock that give up the owner's holds after a long wait.
+    LockSection ReadLock() override;
+    LockSection WriteLock() override;
+
+    platform::TComponent *PinOwner() const override { return FOwner; }
+    bool IsOwnerDestroying() override;
+    bool CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) override;
+    std::string GetName() override;
+    std::string GetFullName(bool IncludeRootForm) override;
+    std::string GetFullIdentName(bool IncludeRootForm) override { return GetFullName(IncludeRootForm); }
+    std::string GetRootName() override;
+    bool IsDesigning() override;
+    platform::TGUID NegotiateConnectionID(TOWBasicPin *OtherPin, bool UseConverters) override;
+
+    /// True while the owner component loads.
+    bool IsOwnerLoading();
+    /// Appends a stream type the pin sends, with its send function (unassigned: the default).
+    void AddPinStreamType(const platform::TGUID &ID, TOWSubmit SubmitFunction = nullptr);
+    /// The send function for ID: the listed one, the default dispatcher when that is
+    /// unassigned, empty for nil or an unlisted ID.
+    TOWSubmit GetSubmitFunction(const platform::TGUID &ID);
+    /// Delivers through the stream type's global send function; empty when it has none.
+    TOWNotifyResult DefaultNotifyDispatcher(IOWStream *Handler, const platform::TGUID *DataTypeID,
+                                            const OperationRef &Operation, TOWNotifyState State);
+    /// The pin's stream types (read under the pin's lock).
+    TOWPinStreamType StreamTypes();
+    /// The owner component's lock, or null.
+    const IOWLockRef &OwnerLock() const { return FOwnerLock; }
+
+protected:
+    platform::TComponent *FOwner;
+    std::string FLastRootName;
+    TOWPinStreamType StreamType;
+    int FInSending = 0; // deliveries in progress, changed under the pin's lock
+    IOWLockRef FOwnerLock;
+};
+
+/// Base of source and sink pins.
+class TOWStreamPin : public TOWPin {
+public:
+    using TOWPin::TOWPin;
+    /// Appends the pin's own (type, send function) pairs to List.
+    virtual void CollectSourceTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin);
+    /// The same, for the sink side of a negotiation.
+    virtual void CollectSinkTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin);
+};
+
+/// The component that is the root of the component's owner tree (form, frame, data module, or
+/// the topmost owner); null for null.
+platform::TComponent *FindRootContainer(platform::TComponent *C);
+
+} // namespace framework

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/locks/OsLocks.h"
+
+#include <vector>
+
+namespace framework {
+
+class TOWBasicPin;
+
+/// The process-wide registries of the pin unit, guarded by one critical section.
+struct PinRegistry {
+    TOWCriticalSection Section;
+    std::vector<TOWBasicPin *> AllPins; // not owning
+};
+
+/// The pin unit's registries.
+PinRegistry &Pins();
+
+} // namespace framework

@@ -1,0 +1,266 @@
+#include "framework/pins/SinkPin.h"
+
+#include "framework/converters/FormatConverter.h"
+#include "framework/pins/SourcePin.h"
+#include "framework/pins/TypeNegotiation.h"
+
+#include <algorithm>
+
+namespace framework {
+namespace {
+
+bool OwnedByConverter(TOWBasicPin *pin) {
+    return pin && dynamic_cast<TOWFormatConverter *>(pin->PinOwner()) != nullptr;
+}
+
+} // namespace
+
+bool TOWBasicSinkPin::IsCompatible(TOWBasicPin *OtherPin, bool UseConverters) {
+    if (!OtherPin)
+        return true;
+    LockSection hold = ReadLock();
+    if (auto *source = dynamic_cast<TOWSourcePin *>(OtherPin))
+        return source->CanNegotiateWith(this, UseConverters) &&
+               (FIgnoreUpstream || CanAcceptFrom(source, UseConverters));
+    return false;
+}
+
+bool TOWBasicSinkPin::CanAcceptFrom(TOWSourcePin *Source, bool UseConverters) {
+    if (FIgnoreUpstream || StreamTypes().GetLength() == 0)
+        return true; // a transparent sink takes any source
+    const platform::TGUID proposed = NegotiateLinkType(Source, this, UseConverters, false).ID;
+    return !ChooseSinkType(this, Source, proposed).IsNil();
+}
+
+bool TOWBasicSinkPin::CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) {
+    if (!OwnedByConverter(this) && !OwnedByConverter(OtherPin) && OtherPin &&
+        IsDesigning() != OtherPin->IsDesigning())
+        return false;
+    {
+        LockSection hold = ReadLock();
+        if (TOWPin::CheckConnectTo(OtherPin, UseConverters))
+            return true;
+    }
+    if (!OtherPin || OtherPin == this)
+        return false;
+    // A source computed from this input would close a cycle.
+    return IsCompatible(OtherPin, UseConverters) && !OtherPin->DependsOn(this);
+}
+
+void TOWBasicSinkPin::AddFunctionDependant(TOWSourcePin *ASource) {
+    LockSection hold = WriteLock();
+    FFunctionDependants.push_back(ASource);
+}
+
+void TOWBasicSinkPin::RemoveFunctionDependant(TOWSourcePin *ASource) {
+    LockSection hold = WriteLock();
+    std::erase(FFunctionDependants, ASource);
+}
+
+std::vector<TOWSourcePin *> TOWBasicSinkPin::FunctionDependants() {
+    LockSection hold = ReadLock();
+    return FFunctionDependants;
+}
+
+void TOWSinkPin::BeforeDestruction() {
+    {
+        LockSection hold = WriteLock();
+        LockSection destroying = FDestroyLock->DestroyLock();
+        ConnectAfter(nullptr, nullptr);
+    }
+    TOWBasicSinkPin::BeforeDestruction();
+}
+
+TOWBasicPin *TOWSinkPin::GetSourcePin() {
+    LockSection hold = ReadLock();
+    return FIntRealSourcePin;
+}
+
+platform::TGUID TOWSinkPin::ConnectedID() {
+    LockSection hold = ReadLock();
+    return FConnectedID;
+}
+
+void TOWSinkPin::ForgetSource() {
+    FRealSourcePin = FIntRealSourcePin = FConnectionSourcePin = nullptr;
+    // An unlinked pin keeps no type and no way upstream.
+    FSubmitFunction = nullptr;
+    FConnectedID = {};
+}
+
+// "There is a source pin" means the pin actually linked (FRealSourcePin) throughout the
+// linking steps; read as FConnectionSourcePin, a link through a converter would unlink itself
+// while it is being made.
+bool TOWSinkPin::Unlink() {
+    LockSection hold = WriteLock();
+    TOWBasicPin *source = FRealSourcePin;
+    const bool keepPlaceholder = source && IsDesigning() && IsOwnerDestroying();
+    if (source) {
+        hold.reset();
+        {
+            LockSection sourceHold = source->WriteLock();
+            source->RemoveLink(this, keepPlaceholder);
+        }
+        hold = WriteLock();
+    }
+    ForgetSource();
+    hold.reset();
+    if (source)
+        source->LinkRemoved(this);
+    return true;
+}
+
+bool TOWSinkPin::ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
+    if (OtherPin == this)
+        return false;
+    LockSection hold = WriteLock();
+    if (OtherPin == FRealSourcePin &&
+        (!OtherPin || OtherPin->GetNotifyAfterPin(this) == NotifyAfterPin))
+        return true;
+    // Linking the current source again with another after-pin also answers True and changes
+    // nothing: the after-pin changes only by unlinking and linking again.
+    if (OtherPin && OtherPin == FConnectionSourcePin)
+        return true;
+    if (!OtherPin) {
+        hold.reset();
+        return Unlink();
+    }
+    hold.reset();
+    if (!CanConnectTo(OtherPin, true))
+        return false;
+    if (FRealSourcePin)
+        Unlink(); // a single-source pin drops its old link before it takes a new one
+    auto *source = dynamic_cast<TOWSourcePin *>(OtherPin);
+    if (!source)
+        return false;
+    hold = WriteLock();
+    FConnectionSourcePin = FIntRealSourcePin = source;
+    hold.reset();
+    {
+        LockSection sourceHold = source->WriteLock();
+        source->AddLink(this, NotifyAfterPin);
+    }
+    hold = WriteLock();
+    FRealSourcePin = FIntRealSourcePin = source;
+    const platform::TGUID proposed = NegotiateLinkType(source, this, true, false).ID;
+    FConnectedID = ChooseSinkType(this, source, proposed);
+    FSubmitFunction = GetSubmitFunction(FConnectedID);
+    hold.reset();
+    {
+        LockSection sourceHold = source->WriteLock();
+        source->NotifyNewLinkTo(this);
+    }
+    AddLink(OtherPin, NotifyAfterPin);
+    return true;
+}
+
+void TOWSinkPin::AddLink(TOWBasicPin *, TOWBasicPin *) {}
+
+void TOWSinkPin::RemoveLink(TOWBasicPin *, bool) {
+    LockSection hold = WriteLock();
+    LockSection destroying = FDestroyLock->DestroyLock();
+    ForgetSource();
+}
+
+void TOWSinkPin::Disconnect() {
+    BeforeDisconnect();
+    TOWBasicPin *source;
+    {
+        LockSection hold = ReadLock();
+        source = FRealSourcePin;
+    }
+    LockSection sourceDestroying, sourceHold;
+    if (source) {
+        source->BeforeDisconnect();
+        if (!OwnedByConverter(source)) {
+            sourceDestroying = source->DestroyLockRef()->DestroyLock();
+            sourceHold = source->WriteLock();
+        }
+    }
+    LockSection destroying = FDestroyLock->DestroyLock();
+    LockSection stop = FIntLock->StopLock();
+    Unlink();
+    destroying.reset();
+    stop.reset();
+    sourceDestroying.reset();
+    sourceHold.reset();
+}
+
+void TOWSinkPin::DisconnectFrom(TOWBasicPin *OtherPin) {
+    if (IsConnectedTo(OtherPin))
+        Disconnect();
+}
+
+TOWNotifyResult TOWSinkPin::Notify(const OperationRef &Operation) {
+    LockSection ownerHold;
+    if (FOwnerLock && !(ownerHold = FOwnerLock->ReadLock()))
+        return 0;
+    LockSection hold = FIntLock->ReadLock();
+    if (!hold || !FRealSourcePin || !FSubmitFunction)
+        return 0;
+    TOWBasicPin *source = FRealSourcePin;
+    const TOWSubmit submit = FSubmitFunction;
+    const platform::TGUID id = FConnectedID;
+    hold.reset();
+    LockSection entered = FDestroyLock->Lock();
+    if (!entered)
+        return 0;
+    LockSection ownerUnlocked;
+    if (FOwnerLock)
+        ownerUnlocked = FOwnerLock->UnlockAll();
+    return submit(source, &id, Operation, nsLastIteration);
+}
+
+void TOWSinkPin::PinDestroyed(TOWBasicPin *APin) {
+    LockSection hold = WriteLock();
+    if (auto *source = dynamic_cast<TOWSourcePin *>(APin))
+        std::erase(FFunctionDependants, source);
+    if (APin == FRealSourcePin) {
+        hold.reset();
+        Disconnect();
+    }
+}
+
+TOWBasicPin *TOWSinkPin::GetNotifyAfterPin(TOWBasicPin *OtherPin) {
+    TOWBasicPin *source;
+    {
+        LockSection hold = ReadLock();
+        source = FRealSourcePin;
+    }
+    if (OtherPin && OtherPin == source)
+        return source->GetNotifyAfterPin(this);
+    return TOWBasicSinkPin::GetNotifyAfterPin(OtherPin);
+}
+
+bool TOWSinkPin::DirectDependsOn(TOWBasicPin *OtherPin) { return DependsOn(OtherPin); }
+
+bool TOWSinkPin::DependsOn(TOWBasicPin *OtherPin) {
+    TOWBasicPin *source;
+    {
+        LockSection hold = ReadLock();
+        source = FRealSourcePin;
+    }
+    if (!source)
+        return false;
+    return OtherPin == source || source->DependsOn(OtherPin);
+}
+
+platform::TGUID TOWSinkPin::GetConnectionID(TOWBasicPin *) { return ConnectedID(); }
+
+bool TOWSinkPin::IsConnected() { return GetSourcePin() != nullptr; }
+
+bool TOWSinkPin::IsConnectedTo(TOWBasicPin *OtherPin) {
+    return OtherPin && OtherPin == GetSourcePin();
+}
+
+bool TOWSinkPin::IsConnectedByConverterTo(TOWBasicPin *OtherPin) {
+    LockSection hold = ReadLock();
+    return OtherPin && OtherPin == FRealSourcePin && OtherPin != FConnectionSourcePin;
+}
+
+bool TOWSinkPin::CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
+                                 bool UseConverters) {
+    return !OtherPin || OtherPin->CanConnectAfter(this, NotifyAfterPin, UseConverters);
+}
+
+} // namespace framework

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "framework/pins/Pin.h"
+
+#include <vector>
+
+namespace framework {
+
+class TOWSourcePin;
+
+/// Base of every input pin: the reverse dependency lists, IgnoreUpstream and the
+/// compatibility test that refuses cycles.
+class TOWBasicSinkPin : public TOWStreamPin {
+public:
+    using TOWStreamPin::TOWStreamPin;
+
+    /// True when a link with OtherPin could carry a type.
+    virtual bool IsCompatible(TOWBasicPin *OtherPin, bool UseConverters);
+    /// True when this sink can take what Source sends.
+    virtual bool CanAcceptFrom(TOWSourcePin *Source, bool UseConverters);
+    bool CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) override;
+
+    /// Accepts any source and takes no part in type narrowing.
+    bool IgnoreUpstream() const { return FIgnoreUpstream; }
+    void SetIgnoreUpstream(bool Value) { FIgnoreUpstream = Value; }
+
+    /// Mirror of a source pin's functional sources.
+    void AddFunctionDependant(TOWSourcePin *ASource);
+    void RemoveFunctionDependant(TOWSourcePin *ASource);
+    /// Source pins whose output is computed from this input.
+    std::vector<TOWSourcePin *> FunctionDependants();
+
+protected:
+    std::vector<TOWSourcePin *> FFunctionDependants;
+    bool FIgnoreUpstream = false;
+};
+
+/// The single-source input pin: linked to at most one source, directly or through a converter.
+class TOWSinkPin : public TOWBasicSinkPin {
+public:
+    using TOWBasicSinkPin::TOWBasicSinkPin;
+    void BeforeDestruction() override;
+
+    /// The linked source pin (as reported while linking), or null.
+    virtual TOWBasicPin *GetSourcePin();
+    /// The stream type this end of the link uses.
+    platform::TGUID ConnectedID();
+
+    void PinDestroyed(TOWBasicPin *APin) override;
+    void RemoveLink(TOWBasicPin *OtherPin, bool KeepPlaceholder) override;
+    TOWPinType GetPinType() override { return ptSink; }
+    TOWBasicPin *GetNotifyAfterPin(TOWBasicPin *OtherPin) override;
+    bool DirectDependsOn(TOWBasicPin *OtherPin) override;
+    bool DependsOn(TOWBasicPin *OtherPin) override;
+    platform::TGUID GetConnectionID(TOWBasicPin *OtherPin) override;
+    bool IsConnected() override;
+    bool IsConnectedTo(TOWBasicPin *OtherPin) override;
+    bool IsConnectedByConverterTo(TOWBasicPin *OtherPin) override;
+    bool ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) override;
+    bool CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
+                         bool UseConverters) override;
+    void Disconnect() override;
+    void DisconnectFrom(TOWBasicPin *OtherPin) override;
+    /// Sends an operation upstream to the source; the empty set.
+    TOWNotifyResult Notify(const OperationRef &Operation) override;
+    int GetConnectedPinCount() override { return GetSourcePin() ? 1 : 0; }
+    TOWBasicPin *GetConnectedPin(int) override { return GetSourcePin(); }
+    bool AcceptsStreamType(const platform::TGUID &ID) override { return SupportsStreamType(ID); }
+
+protected:
+    /// Called as the last linking step; descendants see the new link here.
+    void AddLink(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) override;
+
+    TOWBasicPin *FConnectionSourcePin = nullptr;
+    TOWBasicPin *FRealSourcePin = nullptr;
+    TOWBasicPin *FIntRealSourcePin = nullptr;
+    TOWSubmit FSubmitFunction;
+    platform::TGUID FConnectedID;
+
+private:
+    bool Unlink();
+    void ForgetSource();
+};
+
+} // namespace framework

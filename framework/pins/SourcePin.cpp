@@ -1,0 +1,260 @@
+#include "framework/pins/SourcePin.h"
+
+#include "framework/pins/SinkPin.h"
+#include "framework/pins/TypeNegotiation.h"
+
+#include <algorithm>
+#include <set>
+
+namespace framework {
+namespace {
+
+/// Sets a flag for the life of a scope and puts the previous value back.
+class FlagScope {
+public:
+    explicit FlagScope(bool &flag) : FFlag(flag), FSaved(flag) { flag = true; }
+    ~FlagScope() { FFlag = FSaved; }
+
+private:
+    bool &FFlag;
+    bool FSaved;
+};
+
+} // namespace
+
+TOWSourcePin::TOWSourcePin(platform::TComponent *AOwner, int AMaxConnections,
+                           IOWLockRef AOwnerLock, IOWLockRef AInputOwnerLock)
+    : TOWStreamPin(AOwner, std::move(AOwnerLock)), FInputOwnerLock(std::move(AInputOwnerLock)),
+      FMaxConnections(AMaxConnections) {}
+
+TOWPinEntry *TOWSourcePin::EntryOf(TOWBasicPin *RealPin) {
+    for (TOWPinEntry &entry : FSinkPins)
+        if (entry.RealPin == RealPin)
+            return &entry;
+    return nullptr;
+}
+
+int TOWSourcePin::GetSinkCount() {
+    LockSection hold = ReadLock();
+    return static_cast<int>(FSinkPins.size());
+}
+
+TOWBasicPin *TOWSourcePin::GetSink(int Index) {
+    LockSection hold = ReadLock();
+    return Index >= 0 && Index < static_cast<int>(FSinkPins.size()) ? FSinkPins[Index].RealPin
+                                                                      : nullptr;
+}
+
+std::vector<TOWPinEntry> TOWSourcePin::SinkEntries() {
+    LockSection hold = ReadLock();
+    return FSinkPins;
+}
+
+bool TOWSourcePin::CanNegotiateWith(TOWBasicSinkPin *Sink, bool UseConverters) {
+    return !NegotiateLinkType(this, Sink, UseConverters, UseConverters).ID.IsNil();
+}
+
+void TOWSourcePin::ApplyLinkLimit(TOWBasicPin *OtherPin) {
+    if (FMaxConnections > 0 && GetSinkCount() >= FMaxConnections && !IsConnectedTo(OtherPin))
+        DisconnectFrom(GetSink(0));
+}
+
+bool TOWSourcePin::ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
+    if (OtherPin == this)
+        return false;
+    if (OtherPin && !CanConnectAfter(OtherPin, NotifyAfterPin, true))
+        return false;
+    return DoConnectAfter(OtherPin, NotifyAfterPin);
+}
+
+bool TOWSourcePin::DoConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
+    LockSection hold = WriteLock();
+    if (!dynamic_cast<TOWBasicSinkPin *>(OtherPin))
+        return false;
+    ApplyLinkLimit(OtherPin);
+    return OtherPin->ConnectAfter(this, NotifyAfterPin);
+}
+
+void TOWSourcePin::AddLink(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
+    LockSection hold = WriteLock();
+    ApplyLinkLimit(OtherPin);
+    const TOWLinkType type = NegotiateLinkType(this, OtherPin, true, true);
+    TOWPinEntry entry;
+    entry.RealPin = OtherPin;
+    entry.NotifyAfterPin = NotifyAfterPin;
+    entry.ConnectedID = type.ID;
+    entry.ConnectionPin = OtherPin;
+    entry.SubmitFunction = GetSubmitFunction(type.ID);
+    FSinkPins.push_back(entry);
+}
+
+bool TOWSourcePin::CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) {
+    LockSection hold = ReadLock();
+    if (TOWPin::CheckConnectTo(OtherPin, UseConverters))
+        return true;
+    auto *sink = dynamic_cast<TOWBasicSinkPin *>(OtherPin);
+    return sink && sink != static_cast<TOWBasicPin *>(this) && sink->CanConnectTo(this, UseConverters);
+}
+
+bool TOWSourcePin::CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
+                                   bool UseConverters) {
+    bool accepted = TOWBasicPin::CanConnectAfter(OtherPin, NotifyAfterPin, UseConverters);
+    if (accepted || OtherPin == NotifyAfterPin)
+        return accepted;
+    if (IsOwnerLoading() || FInEditor)
+        return true;
+    // Walk the chain of after-pins; a chain that comes back on itself is a refusal.
+    LockSection hold = ReadLock();
+    std::set<TOWBasicPin *> visited{NotifyAfterPin};
+    for (TOWBasicPin *after = NotifyAfterPin;;) {
+        const TOWPinEntry *entry = EntryOf(after);
+        if (!entry)
+            return false;
+        if (!entry->NotifyAfterPin)
+            return true;
+        after = entry->NotifyAfterPin;
+        if (!visited.insert(after).second)
+            return false;
+        accepted = TOWBasicPin::CanConnectAfter(OtherPin, after, UseConverters);
+        if (accepted || OtherPin == after)
+            return accepted;
+    }
+}
+
+void TOWSourcePin::RemoveLink(TOWBasicPin *OtherPin, bool) {
+    if (FInDisconnect)
+        return;
+    {
+        LockSection destroying = FDestroyLock->DestroyLock();
+        LockSection hold = WriteLock();
+        for (auto it = FSinkPins.rbegin(); it != FSinkPins.rend(); ++it)
+            if (it->RealPin == OtherPin) {
+                FSinkPins.erase(std::next(it).base());
+                break;
+            }
+    }
+    OtherPin->LinkRemoved(this);
+}
+
+void TOWSourcePin::UnlinkSink(TOWBasicPin *Pin) {
+    const bool keepPlaceholder = IsDesigning() && IsOwnerDestroying();
+    {
+        FlagScope disconnecting(FInDisconnect);
+        RemoveLink(Pin, keepPlaceholder); // a hook for descendants; does nothing here
+    }
+    Pin->RemoveLink(this, keepPlaceholder);
+    {
+        LockSection hold = WriteLock();
+        std::erase_if(FSinkPins, [Pin](const TOWPinEntry &e) { return e.RealPin == Pin; });
+    }
+    Pin->LinkRemoved(this);
+}
+
+void TOWSourcePin::DisconnectFrom(TOWBasicPin *OtherPin) {
+    BeforeDisconnect();
+    if (!IsConnectedTo(OtherPin))
+        return;
+    LockSection hold = WriteLock();
+    LockSection destroying = FDestroyLock->DestroyLock();
+    UnlinkSink(OtherPin);
+}
+
+void TOWSourcePin::Disconnect() {
+    LockSection hold = WriteLock();
+    LockSection destroying = FDestroyLock->DestroyLock();
+    BeforeDisconnect();
+    // A sink told may drop other links meanwhile, so re-check the count every step.
+    for (size_t i = FSinkPins.size(); i-- > 0;) {
+        if (i >= FSinkPins.size())
+            continue;
+        TOWBasicPin *sink = FSinkPins[i].RealPin;
+        sink->BeforeDisconnect();
+        UnlinkSink(sink);
+    }
+    FSinkPins.clear();
+}
+
+void TOWSourcePin::PinDestroyed(TOWBasicPin *APin) {
+    LockSection hold = WriteLock();
+    if (auto *sink = dynamic_cast<TOWBasicSinkPin *>(APin))
+        RemoveFunctionSource(sink);
+    for (size_t i = FSinkPins.size(); i-- > 0;)
+        if (i < FSinkPins.size() && FSinkPins[i].RealPin == APin)
+            RemoveLink(APin, false);
+    for (TOWPinEntry &entry : FSinkPins)
+        if (entry.NotifyAfterPin == APin)
+            entry.NotifyAfterPin = nullptr;
+}
+
+void TOWSourcePin::PinReplaced(TOWBasicPin *AOldPin, TOWBasicPin *ANewPin) {
+    LockSection hold = WriteLock();
+    for (TOWPinEntry &entry : FSinkPins)
+        if (entry.NotifyAfterPin == AOldPin)
+            entry.NotifyAfterPin = ANewPin;
+}
+
+TOWBasicPin *TOWSourcePin::GetNotifyAfterPin(TOWBasicPin *OtherPin) {
+    LockSection hold = ReadLock();
+    const TOWPinEntry *entry = EntryOf(OtherPin);
+    return entry ? entry->NotifyAfterPin : nullptr;
+}
+
+bool TOWSourcePin::DirectDependsOn(TOWBasicPin *OtherPin) {
+    LockSection hold = ReadLock();
+    if (FInDependOn)
+        return false;
+    FlagScope walking(FInDependOn);
+    return std::find(FFunctionSources.begin(), FFunctionSources.end(), OtherPin) !=
+           FFunctionSources.end();
+}
+
+bool TOWSourcePin::DependsOn(TOWBasicPin *OtherPin) {
+    LockSection hold = ReadLock();
+    if (FInDependOn || !OtherPin)
+        return false;
+    FlagScope walking(FInDependOn); // a walk that comes back here answers False: cycles end
+    for (TOWBasicSinkPin *source : FFunctionSources)
+        if (source == OtherPin || source->DependsOn(OtherPin))
+            return true;
+    return false;
+}
+
+platform::TGUID TOWSourcePin::GetConnectionID(TOWBasicPin *OtherPin) {
+    LockSection hold = ReadLock();
+    if (const TOWPinEntry *entry = EntryOf(OtherPin))
+        return entry->ConnectedID;
+    return TOWStreamPin::GetConnectionID(OtherPin);
+}
+
+bool TOWSourcePin::IsConnected() { return GetSinkCount() > 0 || TOWStreamPin::IsConnected(); }
+
+bool TOWSourcePin::IsConnectedTo(TOWBasicPin *OtherPin) {
+    LockSection hold = ReadLock();
+    return EntryOf(OtherPin) != nullptr || TOWStreamPin::IsConnectedTo(OtherPin);
+}
+
+bool TOWSourcePin::IsConnectedToAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
+    LockSection hold = ReadLock();
+    const TOWPinEntry *entry = EntryOf(OtherPin);
+    return (entry && entry->NotifyAfterPin == NotifyAfterPin) ||
+           TOWStreamPin::IsConnectedToAfter(OtherPin, NotifyAfterPin);
+}
+
+void TOWSourcePin::AddFunctionSource(TOWBasicSinkPin *ASink) {
+    if (!ASink)
+        return;
+    LockSection hold = WriteLock();
+    FFunctionSources.push_back(ASink);
+    ASink->AddFunctionDependant(this);
+}
+
+void TOWSourcePin::RemoveFunctionSource(TOWBasicSinkPin *ASink) {
+    LockSection hold = WriteLock();
+    const auto it = std::find(FFunctionSources.begin(), FFunctionSources.end(), ASink);
+    if (it == FFunctionSources.end())
+        return;
+    FFunctionSources.erase(it);
+    ASink->RemoveFunctionDependant(this);
+}
+
+} // namespace framework

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "framework/pins/Pin.h"
+
+#include <vector>
+
+namespace framework {
+
+class TOWBasicSinkPin;
+
+/// One link as a source pin records it.
+struct TOWPinEntry {
+    TOWBasicPin *ConnectionPin = nullptr; ///< the pin that physically receives
+    TOWBasicPin *RealPin = nullptr;       ///< the linked sink
+    TOWBasicPin *NotifyAfterPin = nullptr;
+    platform::TGUID ConnectedID;
+    TOWSubmit SubmitFunction;
+    int32_t ModificationLevel = 0;
+};
+
+/// The output pin of a component: links to any number of sinks and delivers every operation to
+/// all of them.
+class TOWSourcePin : public TOWStreamPin {
+public:
+    /// A source pin of AOwner keeping at most AMaxConnections links (0 or less: no limit).
+    TOWSourcePin(platform::TComponent *AOwner, int AMaxConnections,
+                 IOWLockRef AOwnerLock = nullptr, IOWLockRef AInputOwnerLock = nullptr);
+
+    /// Number of links.
+    virtual int GetSinkCount();
+    /// The linked sink at Index.
+    virtual TOWBasicPin *GetSink(int Index);
+    /// True when a link type can be agreed with Sink.
+    virtual bool CanNegotiateWith(TOWBasicSinkPin *Sink, bool UseConverters);
+    /// Hands a plain operation to a newly linked sink.
+    virtual void NotifyNewLink(TOWBasicPin *Sink, const TOWSubmit &SubmitFunction);
+    /// NotifyNewLink for the link to Pin.
+    virtual void NotifyNewLinkTo(TOWBasicPin *Pin);
+    /// True when the pin has links.
+    virtual bool HasSinks() { return GetSinkCount() > 0; }
+    /// The linking step after the compatibility test.
+    virtual bool DoConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin);
+
+    void PinDestroyed(TOWBasicPin *APin) override;
+    void PinReplaced(TOWBasicPin *AOldPin, TOWBasicPin *ANewPin) override;
+    void RemoveLink(TOWBasicPin *OtherPin, bool KeepPlaceholder) override;
+    void AddLink(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) override;
+    bool CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) override;
+    TOWPinType GetPinType() override { return ptSource; }
+    TOWBasicPin *GetNotifyAfterPin(TOWBasicPin *OtherPin) override;
+    bool DirectDependsOn(TOWBasicPin *OtherPin) override;
+    bool DependsOn(TOWBasicPin *OtherPin) override;
+    platform::TGUID GetConnectionID(TOWBasicPin *OtherPin) override;
+    bool IsConnected() override;
+    bool IsConnectedTo(TOWBasicPin *OtherPin) override;
+    bool IsConnectedToAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) override;
+    bool ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) override;
+    bool CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
+                         bool UseConverters) override;
+    void Disconnect() override;
+    void DisconnectFrom(TOWBasicPin *OtherPin) override;
+    TOWNotifyResult Notify(const OperationRef &Operation) override;
+    int GetConnectedPinCount() override { return GetSinkCount(); }
+    TOWBasicPin *GetConnectedPin(int Index) override { return GetSink(Index); }
+
+    /// Records that this pin's output is computed from ASink (and the mirror on ASink).
+    void AddFunctionSource(TOWBasicSinkPin *ASink);
+    /// Withdraws a functional dependency.
+    void RemoveFunctionSource(TOWBasicSinkPin *ASink);
+    /// The links, in delivery order (a copy taken under the read lock).
+    std::vector<TOWPinEntry> SinkEntries();
+    /// Lets the design-time editor link any pin.
+    void SetInEditor(bool Value) { FInEditor = Value; }
+
+protected:
+    /// Delivers Operation to every link (or only to the link of Pin).
+    TOWNotifyResult SendToSinks(TOWBasicPin *Pin, const OperationRef &Operation);
+    /// Removes one link from the source side.
+    void UnlinkSink(TOWBasicPin *Pin);
+
+    IOWLockRef FInputOwnerLock;
+    std::vector<TOWPinEntry> FSinkPins;
+    std::vector<TOWBasicSinkPin *> FFunctionSources;
+    bool FInDependOn = false;
+    bool FInDisconnect = false;
+    bool FInEditor = false;
+    int FMaxConnections;
+
+private:
+    TOWPinEntry *EntryOf(TOWBasicPin *RealPin);
+    void ApplyLinkLimit(TOWBasicPin *OtherPin);
+    void AgeAndSortSinkEntries();
+    bool AfterPinChainAccepts(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin, bool A);
+};
+
+} // namespace framework

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/registry/ConverterRegistry.h"
+#include "platform/rtl/Guid.h"
+
+namespace framework {
+
+class TOWBasicPin;
+class TOWSourcePin;
+
+/// The outcome of a link-type negotiation.
+struct TOWLinkType {
+    platform::TGUID ID;                              ///< nil when no type could be agreed
+    TOWFormatConverterClass ConverterClass = nullptr; ///< a registered converter to create
+};
+
+/// The type a link from Source to Sink carries: a direct type (the source's later-listed types
+/// first), else, when UseRegistry, the input type of the most recently registered converter
+/// whose output Sink accepts.
+TOWLinkType NegotiateLinkType(TOWSourcePin *Source, TOWBasicPin *Sink, bool UsePinConverters,
+                              bool UseRegistry);
+
+/// The type a sink records for its end of a link: ProposedID when the source offers it, else
+/// the source's highest-placed offered type; nil when none.
+platform::TGUID ChooseSinkType(TOWBasicPin *Sink, TOWSourcePin *Source,
+                               const platform::TGUID &ProposedID);
+
+} // namespace framework
