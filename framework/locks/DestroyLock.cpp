@@ -1,7 +1,7 @@
 #include "framework/locks/DestroyLock.h"
 
 #include "framework/locks/OWObject.h"
-#include "framework/locks/ThreadId.h"
+#include "platform/threads/ThreadId.h"
 
 #include <algorithm>
 #include <mutex>
@@ -51,7 +51,7 @@ std::shared_ptr<TOWDestroyLock> TOWDestroyLock::Create(TOWObject *AOwner) {
 }
 
 LockSection TOWDestroyLock::Lock() {
-    const uint32_t self = CurrentThreadId();
+    const uint32_t self = platform::GetCurrentThreadId();
     std::lock_guard guard(FSection);
     if (FDestroying.load() != 0 && self != FThreadID)
         return nullptr;
@@ -66,7 +66,7 @@ LockSection TOWDestroyLock::Lock() {
 }
 
 void TOWDestroyLock::Leave() {
-    const uint32_t self = CurrentThreadId();
+    const uint32_t self = platform::GetCurrentThreadId();
     std::lock_guard guard(FSection);
     --FLockCounter;
     auto it = std::find_if(FEntries.begin(), FEntries.end(),
@@ -85,7 +85,7 @@ int TOWDestroyLock::OtherThreadsInside(uint32_t AThread) {
 }
 
 LockSection TOWDestroyLock::DestroyLock() {
-    const uint32_t self = CurrentThreadId();
+    const uint32_t self = platform::GetCurrentThreadId();
     ++FDestroying;
     {
         LockSection unlocked = FOwner->UnlockAll();

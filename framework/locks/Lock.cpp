@@ -1,7 +1,7 @@
 #include "framework/locks/Lock.h"
 
 #include "framework/locks/LockTrace.h"
-#include "framework/locks/ThreadId.h"
+#include "platform/threads/ThreadId.h"
 
 #include <algorithm>
 #include <mutex>
@@ -52,7 +52,7 @@ public:
 
 private:
     void Trace(LockTraceEvent read, LockTraceEvent write) const {
-        TraceLockEvent(FOwner.get(), this, FWrite ? write : read, CurrentThreadId());
+        TraceLockEvent(FOwner.get(), this, FWrite ? write : read, platform::GetCurrentThreadId());
     }
 
     bool FWrite;
@@ -65,14 +65,18 @@ class TOWSimpleStopLockSection final : public TOWSimpleLockSection {
 public:
     explicit TOWSimpleStopLockSection(std::shared_ptr<TOWLock> AOwner)
         : TOWSimpleLockSection(std::move(AOwner)) {
-        TraceLockEvent(FOwner.get(), this, LockTraceEvent::BeginStopCreate, CurrentThreadId());
+        TraceLockEvent(FOwner.get(), this, LockTraceEvent::BeginStopCreate,
+                       platform::GetCurrentThreadId());
         FOwner->AcquireStop();
-        TraceLockEvent(FOwner.get(), this, LockTraceEvent::StopCreate, CurrentThreadId());
+        TraceLockEvent(FOwner.get(), this, LockTraceEvent::StopCreate,
+                       platform::GetCurrentThreadId());
     }
     ~TOWSimpleStopLockSection() override {
-        TraceLockEvent(FOwner.get(), this, LockTraceEvent::BeginStopDestroy, CurrentThreadId());
+        TraceLockEvent(FOwner.get(), this, LockTraceEvent::BeginStopDestroy,
+                       platform::GetCurrentThreadId());
         FOwner->ReleaseStop();
-        TraceLockEvent(FOwner.get(), this, LockTraceEvent::StopDestroy, CurrentThreadId());
+        TraceLockEvent(FOwner.get(), this, LockTraceEvent::StopDestroy,
+                       platform::GetCurrentThreadId());
     }
 };
 
@@ -81,18 +85,22 @@ class TOWSimpleUnlockSection final : public TOWSimpleLockSection {
 public:
     TOWSimpleUnlockSection(std::shared_ptr<TOWLock> AOwner, IOWLockRef AFirstLock)
         : TOWSimpleLockSection(std::move(AOwner)), FFirstLockIntf(std::move(AFirstLock)) {
-        TraceLockEvent(FOwner.get(), this, LockTraceEvent::BeginUnlockCreate, CurrentThreadId());
+        TraceLockEvent(FOwner.get(), this, LockTraceEvent::BeginUnlockCreate,
+                       platform::GetCurrentThreadId());
         FCountLocks = FOwner->SaveAndClearHolds();
-        TraceLockEvent(FOwner.get(), this, LockTraceEvent::UnlockCreate, CurrentThreadId());
+        TraceLockEvent(FOwner.get(), this, LockTraceEvent::UnlockCreate,
+                       platform::GetCurrentThreadId());
     }
     ~TOWSimpleUnlockSection() override {
-        TraceLockEvent(FOwner.get(), this, LockTraceEvent::BeginUnlockDestroy, CurrentThreadId());
+        TraceLockEvent(FOwner.get(), this, LockTraceEvent::BeginUnlockDestroy,
+                       platform::GetCurrentThreadId());
         LockSection first;
         if (FFirstLockIntf)
             first = FFirstLockIntf->WriteLock();
         FOwner->RestoreLocks(FCountLocks);
         first.reset();
-        TraceLockEvent(FOwner.get(), this, LockTraceEvent::UnlockDestroy, CurrentThreadId());
+        TraceLockEvent(FOwner.get(), this, LockTraceEvent::UnlockDestroy,
+                       platform::GetCurrentThreadId());
     }
 
 private:
@@ -104,14 +112,14 @@ private:
 
 std::shared_ptr<TOWLock> TOWLock::Create() {
     std::shared_ptr<TOWLock> lock(new TOWLock());
-    TraceLockEvent(lock.get(), nullptr, LockTraceEvent::Create, CurrentThreadId());
+    TraceLockEvent(lock.get(), nullptr, LockTraceEvent::Create, platform::GetCurrentThreadId());
     return lock;
 }
 
 TOWLock::TOWLock() = default;
 
 TOWLock::~TOWLock() {
-    TraceLockEvent(this, nullptr, LockTraceEvent::Destroy, CurrentThreadId());
+    TraceLockEvent(this, nullptr, LockTraceEvent::Destroy, platform::GetCurrentThreadId());
 }
 
 TOWLock::HoldRecord &TOWLock::RecordOf(uint32_t AThread) {
@@ -129,7 +137,7 @@ void TOWLock::DropEmptyRecord(uint32_t AThread) {
 }
 
 bool TOWLock::TryLock(uint32_t AWaitMs) {
-    const uint32_t self = CurrentThreadId();
+    const uint32_t self = platform::GetCurrentThreadId();
     {
         std::lock_guard guard(FIntLockSection);
         if (FOwningThread == self) {
@@ -151,7 +159,7 @@ bool TOWLock::GrantUnderStop() {
     std::lock_guard guard(FIntLockSection);
     if (FInStopCount <= 0)
         return false;
-    ++RecordOf(CurrentThreadId()).granted;
+    ++RecordOf(platform::GetCurrentThreadId()).granted;
     return true;
 }
 
@@ -170,11 +178,11 @@ void TOWLock::ReleaseOneHold(uint32_t AThread) {
 
 void TOWLock::ReleaseLock() {
     std::lock_guard guard(FIntLockSection);
-    ReleaseOneHold(CurrentThreadId());
+    ReleaseOneHold(platform::GetCurrentThreadId());
 }
 
 void TOWLock::AcquireStop() {
-    const uint32_t self = CurrentThreadId();
+    const uint32_t self = platform::GetCurrentThreadId();
     std::unique_lock guard(FIntLockSection);
     ++FInStopCount;
     if (FOwningThread == self) {
@@ -192,11 +200,11 @@ void TOWLock::AcquireStop() {
 void TOWLock::ReleaseStop() {
     std::lock_guard guard(FIntLockSection);
     --FInStopCount;
-    ReleaseOneHold(CurrentThreadId());
+    ReleaseOneHold(platform::GetCurrentThreadId());
 }
 
 int TOWLock::SaveAndClearHolds() {
-    const uint32_t self = CurrentThreadId();
+    const uint32_t self = platform::GetCurrentThreadId();
     std::lock_guard guard(FIntLockSection);
     HoldRecord &record = RecordOf(self);
     const int saved = record.own + record.granted;
@@ -212,7 +220,7 @@ int TOWLock::SaveAndClearHolds() {
 void TOWLock::RestoreLocks(int ACount) {
     if (ACount == 0)
         return;
-    const uint32_t self = CurrentThreadId();
+    const uint32_t self = platform::GetCurrentThreadId();
     for (;;) {
         if (TryLock(1)) {
             std::lock_guard guard(FIntLockSection);

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "framework/locks/Lock.h"
+#include "platform/rtl/Persistent.h"
 
 namespace framework {
 
 /// Lock-carrying base of pins, pin lists and dispatchers: each has a lock of its own.
-class TOWObject {
+class TOWObject : public platform::TPersistent {
 public:
     TOWObject();
-    virtual ~TOWObject() = default;
-    TOWObject(const TOWObject &) = delete;
-    TOWObject &operator=(const TOWObject &) = delete;
 
     /// A read hold on the object's lock, handed back even when granted under a stop.
     virtual LockSection ReadLock();

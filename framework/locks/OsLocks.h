@@ -1,9 +1,10 @@
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
+#include "platform/threads/CriticalSection.h"
+#include "platform/threads/Mutex.h"
+#include "platform/threads/Semaphore.h"
+
 #include <cstdint>
-#include <mutex>
 
 namespace framework {
 
@@ -11,93 +12,44 @@ namespace framework {
 class TOWCriticalSection {
 public:
     /// Enters the section, waiting while another thread holds it.
-    void Enter() { FSection.lock(); }
+    void Enter() { FSection.Enter(); }
     /// Leaves one entry of the calling thread.
-    void Leave() { FSection.unlock(); }
+    void Leave() { FSection.Leave(); }
 
     // Lets std::lock_guard / std::unique_lock hold the section.
     void lock() { Enter(); }
     void unlock() { Leave(); }
 
 private:
-    std::recursive_mutex FSection;
+    platform::TCriticalSection FSection;
 };
 
 /// Mutex owned by one thread at a time, with a timed wait; only the owner releases it.
 class TOWMutex {
 public:
     /// Waits up to Milliseconds; False only when the wait timed out.
-    bool Acquire(uint32_t Milliseconds) {
-        std::unique_lock guard(FMutex);
-        if (!FFree.wait_for(guard, std::chrono::milliseconds(Milliseconds),
-                            [this] { return !FOwned; }))
-            return false;
-        FOwned = true;
-        return true;
-    }
-    /// Gives the mutex back; the calling thread must own it.
-    bool Release() {
-        {
-            std::lock_guard guard(FMutex);
-            FOwned = false;
-        }
-        FFree.notify_one();
-        return true;
-    }
+    bool Acquire(uint32_t Milliseconds) { return FHandle.Acquire(Milliseconds); }
+    /// Gives the mutex back; True when the caller owned it.
+    bool Release() { return FHandle.Release(); }
 
 private:
-    std::mutex FMutex;
-    std::condition_variable FFree;
-    bool FOwned = false;
+    platform::TMutex FHandle;
 };
 
 /// Counting semaphore with a maximum count and a timed wait.
 class TOWSemaphore {
 public:
     /// A semaphore holding AInitialCount releases, never more than AMaximumCount.
-    TOWSemaphore(int AInitialCount, int AMaximumCount)
-        : FCount(AInitialCount), FMaximum(AMaximumCount) {}
-
+    TOWSemaphore(int AInitialCount, int AMaximumCount) : FHandle(AInitialCount, AMaximumCount) {}
     /// Releases ACount times; False (count unchanged) when the maximum would be exceeded.
-    bool Increment(int ACount = 1) {
-        {
-            std::lock_guard guard(FMutex);
-            if (ACount <= 0 || FCount > FMaximum - ACount)
-                return false;
-            FCount += ACount;
-        }
-        FSignal.notify_all();
-        return true;
-    }
-
+    bool Increment(int ACount = 1) { return FHandle.Release(ACount); }
     /// Waits up to AMilliseconds for a release; True only when one was taken.
-    bool Decrement(uint32_t AMilliseconds) {
-        std::unique_lock guard(FMutex);
-        if (!FSignal.wait_for(guard, std::chrono::milliseconds(AMilliseconds),
-                              [this] { return FCount > 0; }))
-            return false;
-        --FCount;
-        return true;
-    }
-
-    /// Waits without limit for a release.
-    void DecrementInfinite() {
-        std::unique_lock guard(FMutex);
-        FSignal.wait(guard, [this] { return FCount > 0; });
-        --FCount;
-    }
-
+    bool Decrement(uint32_t AMilliseconds) { return FHandle.WaitFor(AMilliseconds); }
     /// Pending releases, for diagnostics and tests.
-    int Count() {
-        std::lock_guard guard(FMutex);
-        return FCount;
-    }
+    int Count() { return FHandle.Count(); }
 
 private:
-    std::mutex FMutex;
-    std::condition_variable FSignal;
-    int FCount;
-    const int FMaximum;
+    platform::TSemaphore FHandle;
 };
 
 } // namespace framework

@@ -1,5 +1,5 @@
 #include "framework/components/PropertyLock.h"
-#include "tests/framework/Watchdog.h"
+#include "tests/support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +134,7 @@ TEST(PropertyLock, SetterFamilies) {
 }
 
 TEST(PropertyLock, CallbacksRunUnderTheWriteLock) {
-    framework_test::Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "PropertyLockTest");
     ILPLock lock = TLPLock::Create();
     struct Check : platform::TObject {
         void Updated() { owner = lock->Instance().Snapshot().owningThread; }
@@ -151,7 +151,7 @@ TEST(PropertyLock, CallbacksRunUnderTheWriteLock) {
 // Under another thread's stop lock the setter and getter go on without the hold; they still
 // store and copy under the internal section and run the callbacks.
 TEST(PropertyLock, SettersAndGettersGoOnUnderAnotherThreadsStop) {
-    framework_test::Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "PropertyLockTest");
     Probe probe;
     ILPLock lock = TLPLock::Create(TLPPropUpdateFunc(&probe, &Probe::Notified));
     std::string text = "before";
@@ -166,7 +166,7 @@ TEST(PropertyLock, SettersAndGettersGoOnUnderAnotherThreadsStop) {
 }
 
 TEST(PropertyLock, CopySharesTheOwnerLockButKeepsItsOwnNotify) {
-    framework_test::Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "PropertyLockTest");
     Probe owner, sub;
     ILPLock ownerLock = TLPLock::Create(TLPPropUpdateFunc(&owner, &Probe::Notified));
     ILPLock subLock = TLPLock::CreateCopy(ownerLock, TLPPropUpdateFunc(&sub, &Probe::Notified));

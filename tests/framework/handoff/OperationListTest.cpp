@@ -1,6 +1,6 @@
 #include "framework/handoff/OperationList.h"
 #include "framework/operations/StandardOperations.h"
-#include "tests/framework/Watchdog.h"
+#include "tests/support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ TEST(OperationList, EmptyQueueAnswersNil) {
 }
 
 TEST(OperationList, AnotherThreadsStopLockMakesEveryCallANoOp) {
-    framework_test::Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "OperationListTest");
     auto lock = TOWLock::Create();
     TSLOperationList list(lock);
     list.Push(Op(1), false);
@@ -77,7 +77,7 @@ TEST(OperationList, AnotherThreadsStopLockMakesEveryCallANoOp) {
 }
 
 TEST(OperationList, KeepsOrderAcrossThreads) {
-    framework_test::Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "OperationListTest");
     TSLOperationList list;
     constexpr int kCount = 2000;
     auto producer = std::async(std::launch::async, [&] {

@@ -1,6 +1,6 @@
 #include "framework/locks/DestroyLock.h"
 #include "framework/locks/OWObject.h"
-#include "tests/framework/Watchdog.h"
+#include "tests/support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 using namespace framework;
 
 TEST(DestroyLock, WaitsForOtherThreadsAndTurnsNewcomersAway) {
-    framework_test::Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "DestroyLockTest");
     TOWObject owner;
     auto lock = TOWDestroyLock::Create(&owner);
     std::promise<void> inside;
@@ -46,7 +46,7 @@ TEST(DestroyLock, WaitsForOtherThreadsAndTurnsNewcomersAway) {
 // A thread destroying an object it is itself inside (a receiver unlinking the pin that delivers
 // to it) must not wait for its own entries.
 TEST(DestroyLock, DestroyingThreadPassesItsOwnEntries) {
-    framework_test::Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "DestroyLockTest");
     TOWObject owner;
     auto lock = TOWDestroyLock::Create(&owner);
     LockSection entered = lock->Lock();
@@ -65,7 +65,7 @@ TEST(DestroyLock, DestroyingThreadPassesItsOwnEntries) {
 }
 
 TEST(DestroyLock, GivesUpTheOwnersHoldsWhileWaiting) {
-    framework_test::Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "DestroyLockTest");
     TOWObject owner;
     auto lock = TOWDestroyLock::Create(&owner);
     std::promise<void> inside;

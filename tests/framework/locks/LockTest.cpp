@@ -1,6 +1,6 @@
 #include "framework/locks/Lock.h"
-#include "framework/locks/ThreadId.h"
-#include "tests/framework/Watchdog.h"
+#include "platform/threads/ThreadId.h"
+#include "tests/support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <thread>
 
 using namespace framework;
-using framework_test::Watchdog;
+
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -42,22 +42,22 @@ void ExpectIdle(const std::shared_ptr<TOWLock> &lock) {
 } // namespace
 
 TEST(Lock, RecursiveHoldsReleaseTheMutexOnlyAfterTheLast) {
-    Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "lock");
     auto lock = TOWLock::Create();
     LockSection outer = lock->WriteLock();
     LockSection inner = lock->ReadLock();
     ASSERT_TRUE(outer && inner);
     EXPECT_EQ(lock->Snapshot().ownHolds, 2);
-    EXPECT_EQ(lock->Snapshot().owningThread, CurrentThreadId());
+    EXPECT_EQ(lock->Snapshot().owningThread, platform::GetCurrentThreadId());
     inner.reset();
-    EXPECT_EQ(lock->Snapshot().owningThread, CurrentThreadId());
+    EXPECT_EQ(lock->Snapshot().owningThread, platform::GetCurrentThreadId());
     outer.reset();
     ExpectIdle(lock);
     EXPECT_TRUE(OtherThreadGetsLock(lock));
 }
 
 TEST(Lock, SecondThreadWaitsForTheFirst) {
-    Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "lock");
     auto lock = TOWLock::Create();
     std::atomic<bool> released{false};
     LockSection held = lock->WriteLock();
@@ -73,7 +73,7 @@ TEST(Lock, SecondThreadWaitsForTheFirst) {
 }
 
 TEST(Lock, StopLockTurnsOtherThreadsAwayWithoutWaiting) {
-    Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "lock");
     auto lock = TOWLock::Create();
     LockSection stop = lock->StopLock();
     EXPECT_EQ(lock->Snapshot().inStopCount, 1);
@@ -97,7 +97,7 @@ TEST(Lock, StopLockTurnsOtherThreadsAwayWithoutWaiting) {
 }
 
 TEST(Lock, StopRequestWaitsForTheHolderThenHolds) {
-    Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "lock");
     auto lock = TOWLock::Create();
     Gate release;
     std::promise<void> holding;
@@ -109,7 +109,7 @@ TEST(Lock, StopRequestWaitsForTheHolderThenHolds) {
     holding.get_future().wait();
     auto stopper = std::async(std::launch::async, [&] {
         LockSection stop = lock->StopLock();
-        return lock->Snapshot().owningThread == CurrentThreadId();
+        return lock->Snapshot().owningThread == platform::GetCurrentThreadId();
     });
     // While the stop is being acquired, newcomers are turned away at once.
     while (lock->Snapshot().inStopCount == 0)
@@ -122,7 +122,7 @@ TEST(Lock, StopRequestWaitsForTheHolderThenHolds) {
 }
 
 TEST(Lock, UnlockAllByAThreadHoldingNothingChangesNothing) {
-    Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "lock");
     auto lock = TOWLock::Create();
     LockSection held = lock->WriteLock();
     OnOtherThread([&] {
@@ -136,7 +136,7 @@ TEST(Lock, UnlockAllByAThreadHoldingNothingChangesNothing) {
 }
 
 TEST(Lock, UnlockAllGivesUpRecursiveHoldsAndRestoresThem) {
-    Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "lock");
     auto lock = TOWLock::Create();
     LockSection a = lock->WriteLock();
     LockSection b = lock->WriteLock();
@@ -147,7 +147,7 @@ TEST(Lock, UnlockAllGivesUpRecursiveHoldsAndRestoresThem) {
     }
     EXPECT_EQ(lock->Snapshot().ownHolds, 2);
     b.reset();
-    EXPECT_EQ(lock->Snapshot().owningThread, CurrentThreadId());
+    EXPECT_EQ(lock->Snapshot().owningThread, platform::GetCurrentThreadId());
     a.reset();
     ExpectIdle(lock);
 }
@@ -155,7 +155,7 @@ TEST(Lock, UnlockAllGivesUpRecursiveHoldsAndRestoresThem) {
 // An unlock-all by an uninvolved thread must not take the holds another thread was granted
 // during a stop; afterwards every count returns to zero and the mutex is free.
 TEST(Lock, UnlockAllNeverTakesOtherThreadsGrantedHolds) {
-    Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "lock");
     auto lock = TOWLock::Create();
     LockSection stop = lock->StopLock();
     Gate release;
@@ -181,7 +181,7 @@ TEST(Lock, UnlockAllNeverTakesOtherThreadsGrantedHolds) {
 // The owner gives up its holds while another thread waits for a stop; its restore is then
 // counted as granted under that stop and must never wait for the mutex.
 TEST(Lock, RestoreUnderAnotherThreadsStopIsGrantedWithoutWaiting) {
-    Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "lock");
     auto lock = TOWLock::Create();
     LockSection held = lock->WriteLock();
     Gate endStop;
@@ -205,7 +205,7 @@ TEST(Lock, RestoreUnderAnotherThreadsStopIsGrantedWithoutWaiting) {
 }
 
 TEST(Lock, UnlockAllLockInOrderTakesTheFirstLockBeforeRestoring) {
-    Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "lock");
     auto a = TOWLock::Create();
     auto b = TOWLock::Create();
     Gate releaseA;
@@ -219,7 +219,7 @@ TEST(Lock, UnlockAllLockInOrderTakesTheFirstLockBeforeRestoring) {
         releaseA.opened.wait();
     });
     aHeldElsewhere.get_future().wait();
-    restorer = CurrentThreadId();
+    restorer = platform::GetCurrentThreadId();
     std::thread releaseLater([&] {
         // The restoring thread holds B while it waits to take A back.
         while (b->Snapshot().owningThread != restorer.load())
@@ -230,7 +230,7 @@ TEST(Lock, UnlockAllLockInOrderTakesTheFirstLockBeforeRestoring) {
     unlocked.reset();
     releaseLater.join();
     other.get();
-    EXPECT_EQ(a->Snapshot().owningThread, CurrentThreadId());
+    EXPECT_EQ(a->Snapshot().owningThread, platform::GetCurrentThreadId());
     EXPECT_EQ(b->Snapshot().owningThread, 0u);
     hold.reset();
     ExpectIdle(a);
@@ -241,7 +241,7 @@ TEST(Lock, UnlockAllLockInOrderTakesTheFirstLockBeforeRestoring) {
 // (about 210 ms in all) it gives up its thread's component holds, which breaks the cycle
 // "one thread holds the component and waits for the pin, the other the reverse".
 TEST(Lock, SlaveLockIsGivenUpAfterAbout210MsAndRestored) {
-    Watchdog dog;
+    Watchdog dog(std::chrono::seconds(20), "lock");
     auto pin = TOWLock::Create();
     auto component = TOWLock::Create();
     std::promise<void> pinHeld;
@@ -262,7 +262,8 @@ TEST(Lock, SlaveLockIsGivenUpAfterAbout210MsAndRestored) {
     }
     other.get();
     EXPECT_GE(componentReached - start, std::chrono::milliseconds(180));
-    EXPECT_EQ(component->Snapshot().owningThread, CurrentThreadId()) << "holds restored";
+    EXPECT_EQ(component->Snapshot().owningThread, platform::GetCurrentThreadId())
+        << "holds restored";
     EXPECT_EQ(component->Snapshot().ownHolds, 1);
     c.reset();
     ExpectIdle(component);

@@ -1,5 +1,5 @@
 #include "framework/locks/Lock.h"
-#include "tests/framework/Watchdog.h"
+#include "tests/support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using namespace framework;
 // Threads take random holds, stops, unlock-alls and restores; in the end every count is back to
 // zero and a fresh thread gets the lock at once.
 TEST(LockTorture, RandomHoldsStopsAndUnlockAllsLeaveNothingBehind) {
-    framework_test::Watchdog dog(std::chrono::seconds(60));
+    Watchdog dog(std::chrono::seconds(60), "lock torture");
     auto lock = TOWLock::Create();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     auto worker = [&](unsigned seed) {

@@ -1,0 +1,147 @@
+#include "framework/threads/ClockGen.h"
+#include "framework/threads/MasterClock.h"
+#include "platform/rtl/Exceptions.h"
+#include "tests/support/Watchdog.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+using namespace framework;
+
+namespace {
+
+/// Ticks driven by the test instead of the 1 ms timer.
+struct ManualTicks {
+    static inline std::atomic<int> starts{0};
+    static inline std::atomic<int> stops{0};
+    static inline TickSource source{[](uint32_t) { return uint32_t(++starts); },
+                                    [](uint32_t) { ++stops; }};
+};
+
+/// Counts the releases of one clock.
+class Counter : public platform::TObject {
+public:
+    void OnClock() { ++count; }
+    std::atomic<int> count{0};
+};
+
+/// Waits until the clock threads have handled `expected` releases, then a little longer so
+/// that an extra release would show.
+bool Settles(const Counter &counter, int expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (counter.count.load() < expected && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return counter.count.load() == expected;
+}
+
+struct ClockDeleter {
+    void operator()(TSLClockGen *clock) const { delete clock; }
+};
+using ClockPtr = std::unique_ptr<TSLClockGen, ClockDeleter>;
+
+ClockPtr MakeClock(int64_t interval, Counter &counter) {
+    return ClockPtr(platform::NewThread<TSLClockGen>(
+        nullptr, interval, TSLClockGenEvent(&counter, &Counter::OnClock)));
+}
+
+void Tick(int n) {
+    const uint32_t generation = TSMediaMasterClock::RunningGeneration();
+    for (int i = 0; i < n; ++i)
+        TSMediaMasterClock::ProcessTick(generation);
+}
+
+class IntervalClock : public testing::Test {
+protected:
+    void SetUp() override { TSMediaMasterClock::SetTickSource(&ManualTicks::source); }
+    void TearDown() override { TSMediaMasterClock::SetTickSource(nullptr); }
+    Watchdog dog{std::chrono::seconds(20), "interval clock"};
+};
+
+} // namespace
+
+// A clock is released once per whole interval its accumulator exceeds (strictly), 1 ms a tick.
+TEST_F(IntervalClock, ReleaseCounts) {
+    struct Case {
+        int64_t interval;
+        int ticks;
+        int releases;
+    } cases[] = {
+        {10000, 1, 0},   {10000, 2, 1},   {10000, 5, 4},   {20000, 2, 0},   {20000, 3, 1},
+        {232200, 23, 0}, {232200, 24, 1}, {232200, 46, 1}, {232200, 47, 2}, {3333, 1, 3},
+    };
+    for (const Case &c : cases) {
+        Counter counter;
+        ClockPtr clock = MakeClock(c.interval, counter);
+        Tick(c.ticks);
+        EXPECT_TRUE(Settles(counter, c.releases))
+            << "interval " << c.interval << ", " << c.ticks << " ticks: " << counter.count;
+    }
+}
+
+TEST_F(IntervalClock, SeveralClocksRunAtTheirOwnRates) {
+    Counter a, b;
+    ClockPtr clockA = MakeClock(20000, a);
+    ClockPtr clockB = MakeClock(30000, b);
+    Tick(12);
+    EXPECT_TRUE(Settles(a, 5));
+    EXPECT_TRUE(Settles(b, 3));
+}
+
+TEST_F(IntervalClock, SharedTimerRunsWhileAnyClockExists) {
+    const int starts = ManualTicks::starts, stops = ManualTicks::stops;
+    Counter counter;
+    ClockPtr first = MakeClock(10000, counter);
+    ClockPtr second = MakeClock(10000, counter);
+    EXPECT_EQ(ManualTicks::starts, starts + 1);
+    const uint32_t oldGeneration = TSMediaMasterClock::RunningGeneration();
+    EXPECT_NE(oldGeneration, 0u);
+    first.reset();
+    EXPECT_EQ(ManualTicks::stops, stops);
+    second.reset();
+    EXPECT_EQ(ManualTicks::stops, stops + 1);
+    EXPECT_EQ(TSMediaMasterClock::RunningGeneration(), 0u);
+
+    Counter late;
+    ClockPtr third = MakeClock(10000, late);
+    EXPECT_EQ(ManualTicks::starts, starts + 2);
+    for (int i = 0; i < 5; ++i)
+        TSMediaMasterClock::ProcessTick(oldGeneration); // a late tick of the stopped timer
+    EXPECT_TRUE(Settles(late, 0));
+}
+
+TEST_F(IntervalClock, IntervalOfZeroOrLessIsRefused) {
+    Counter counter;
+    const int live = TSMediaMasterClock::LiveClocks();
+    for (int64_t interval : {int64_t{0}, int64_t{-5}})
+        EXPECT_THROW(MakeClock(interval, counter), platform::EOWException);
+    EXPECT_EQ(TSMediaMasterClock::LiveClocks(), live);
+    EXPECT_EQ(TSMediaMasterClock::RunningGeneration(), 0u);
+}
+
+namespace {
+
+/// Terminates its own clock from the clock's event.
+class SelfStopper : public platform::TObject {
+public:
+    void OnClock() { clock->Terminate(); }
+    TSLClockGen *clock = nullptr;
+};
+
+} // namespace
+
+TEST_F(IntervalClock, TerminatingFromItsOwnEventFreesTheClock) {
+    SelfStopper stopper;
+    stopper.clock = platform::NewThread<TSLClockGen>(
+        nullptr, 10000, TSLClockGenEvent(&stopper, &SelfStopper::OnClock));
+    ASSERT_EQ(TSMediaMasterClock::LiveClocks(), 1);
+    Tick(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (TSMediaMasterClock::LiveClocks() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(TSMediaMasterClock::LiveClocks(), 0);
+}
