@@ -1,3 +1,5 @@
 #include "tests/support/TestStartup.h"
 
-void AddTestStartupSteps() {}
+#include "framework/FrameworkStartup.h"
+
+void AddTestStartupSteps() { framework::AddFrameworkStartupSteps(); }

@@ -1,0 +1,24 @@
+#include "framework/FrameworkStartup.h"
+
+#include "framework/registry/ConverterRegistry.h"
+#include "framework/registry/StreamTypeRegistry.h"
+#include "framework/threads/MasterClock.h"
+#include "platform/startup/Startup.h"
+
+namespace framework {
+namespace {
+
+void ShutDownFramework() {
+    TSMediaMasterClock::ShutDown();
+    ClearTypeConverters();
+    ClearStreamTypes();
+}
+
+} // namespace
+
+void AddFrameworkStartupSteps() {
+    platform::AddStartupStep(
+        {platform::StartupRank::FrameworkCore, "framework", nullptr, &ShutDownFramework});
+}
+
+} // namespace framework
