@@ -33,6 +33,7 @@ TOWNotifyResult TOWSourcePin::SendToSinks(TOWBasicPin *Pin, const OperationRef &
         }
     }
     bool counted = false;
+    std::vector<ConverterRef> heldConverters;
     auto endDelivery = [&] {
         inputUnlocked.reset();
         ownerUnlocked.reset();
@@ -41,12 +42,20 @@ TOWNotifyResult TOWSourcePin::SendToSinks(TOWBasicPin *Pin, const OperationRef &
             AgeAndSortSinkEntries();
         if (counted)
             --FInSending;
+        hold.reset();
+        LockSection unlocked = UnlockAll();
+        heldConverters.clear();
     };
 
     TOWNotifyResult result = 0;
     try {
         LockSection hold = ReadLock();
         std::vector<TOWPinEntry> snapshot = FSinkPins;
+        // The converters serving the links outlive this delivery even if a link goes.
+        for (const TOWPinEntry &e : snapshot)
+            if (auto *converter = dynamic_cast<TOWFormatConverter *>(
+                    e.ConnectionPin ? e.ConnectionPin->PinOwner() : nullptr))
+                heldConverters.emplace_back(converter);
         // A converter serving several links gets the operation once, through the first.
         for (size_t i = snapshot.size(); i-- > 0;) {
             TOWPinEntry &e = snapshot[i];

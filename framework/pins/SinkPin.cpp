@@ -156,6 +156,13 @@ bool TOWSinkPin::ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin
 
 void TOWSinkPin::AddLink(TOWBasicPin *, TOWBasicPin *) {}
 
+void TOWSinkPin::AttachConverterSource(TOWBasicPin *ASource, const platform::TGUID &AID) {
+    LockSection hold = WriteLock();
+    FConnectionSourcePin = ASource;
+    FConnectedID = AID;
+    FSubmitFunction = GetSubmitFunction(AID);
+}
+
 void TOWSinkPin::RemoveLink(TOWBasicPin *, bool) {
     LockSection hold = WriteLock();
     LockSection destroying = FDestroyLock->DestroyLock();
@@ -196,9 +203,9 @@ TOWNotifyResult TOWSinkPin::Notify(const OperationRef &Operation) {
     if (FOwnerLock && !(ownerHold = FOwnerLock->ReadLock()))
         return 0;
     LockSection hold = FIntLock->ReadLock();
-    if (!hold || !FRealSourcePin || !FSubmitFunction)
+    if (!hold || !FConnectionSourcePin || !FSubmitFunction)
         return 0;
-    TOWBasicPin *source = FRealSourcePin;
+    TOWBasicPin *source = FConnectionSourcePin;
     const TOWSubmit submit = FSubmitFunction;
     const platform::TGUID id = FConnectedID;
     hold.reset();

@@ -66,6 +66,9 @@ public:
     int GetConnectedPinCount() override { return GetSourcePin() ? 1 : 0; }
     TOWBasicPin *GetConnectedPin(int) override { return GetSourcePin(); }
     bool AcceptsStreamType(const platform::TGUID &ID) override { return SupportsStreamType(ID); }
+    /// A converter's input pin records the link's source as its connection source (with the
+    /// link's type and its own submit for it), without a link entry of its own there.
+    void AttachConverterSource(TOWBasicPin *ASource, const platform::TGUID &AID);
 
 protected:
     /// Called as the last linking step; descendants see the new link here.

@@ -78,14 +78,52 @@ bool TOWSourcePin::DoConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfte
 void TOWSourcePin::AddLink(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
     LockSection hold = WriteLock();
     ApplyLinkLimit(OtherPin);
-    const TOWLinkType type = NegotiateLinkType(this, OtherPin, true, true);
+    TOWLinkType type = NegotiateLinkType(this, OtherPin, true, true);
+    if (type.ConverterClass) {
+        type.Converter = ConverterRef(type.ConverterClass());
+        FFormatConverters.push_back(type.Converter);
+    }
     TOWPinEntry entry;
     entry.RealPin = OtherPin;
     entry.NotifyAfterPin = NotifyAfterPin;
     entry.ConnectedID = type.ID;
-    entry.ConnectionPin = OtherPin;
+    entry.ConnectionPin = type.Converter ? type.Converter->InputPin() : OtherPin;
     entry.SubmitFunction = GetSubmitFunction(type.ID);
     FSinkPins.push_back(entry);
+    if (type.Converter) {
+        // The converter's input learns its source, so upstream operations pass through it.
+        type.Converter->InputPin()->AttachConverterSource(this, type.ID);
+        type.Converter->OutputPin()->ConnectAfter(OtherPin, NotifyAfterPin);
+    }
+}
+
+std::vector<ConverterRef> TOWSourcePin::Converters() {
+    LockSection hold = ReadLock();
+    return FFormatConverters;
+}
+
+void TOWSourcePin::ReleaseConvertersOf(TOWBasicPin *Sink) {
+    // Each converter output unlinks the sink; converters left without a link go.
+    for (size_t i = FFormatConverters.size(); i-- > 0;) {
+        if (i >= FFormatConverters.size())
+            continue;
+        TOWSourcePin *output = FFormatConverters[i]->OutputPin();
+        output->RemoveLink(Sink, false);
+        if (!output->IsConnected())
+            FFormatConverters.erase(FFormatConverters.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+bool TOWSourcePin::IsConnectedByConverterTo(TOWBasicPin *OtherPin) {
+    if (TOWStreamPin::IsConnectedByConverterTo(OtherPin))
+        return true;
+    if (!IsConnectedTo(OtherPin))
+        return false;
+    const std::vector<ConverterRef> converters = Converters();
+    for (auto it = converters.rbegin(); it != converters.rend(); ++it)
+        if ((*it)->OutputPin()->IsConnectedTo(OtherPin))
+            return true;
+    return false;
 }
 
 bool TOWSourcePin::CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) {
@@ -129,7 +167,10 @@ void TOWSourcePin::RemoveLink(TOWBasicPin *OtherPin, bool) {
         LockSection hold = WriteLock();
         for (auto it = FSinkPins.rbegin(); it != FSinkPins.rend(); ++it)
             if (it->RealPin == OtherPin) {
+                const bool throughConverter = it->ConnectionPin != it->RealPin;
                 FSinkPins.erase(std::next(it).base());
+                if (throughConverter)
+                    ReleaseConvertersOf(OtherPin);
                 break;
             }
     }
@@ -145,7 +186,16 @@ void TOWSourcePin::UnlinkSink(TOWBasicPin *Pin) {
     Pin->RemoveLink(this, keepPlaceholder);
     {
         LockSection hold = WriteLock();
-        std::erase_if(FSinkPins, [Pin](const TOWPinEntry &e) { return e.RealPin == Pin; });
+        bool throughConverter = false;
+        std::erase_if(FSinkPins, [Pin, &throughConverter](const TOWPinEntry &e) {
+            if (e.RealPin != Pin)
+                return false;
+            throughConverter = e.ConnectionPin != e.RealPin;
+            return true;
+        });
+        // Unlinked from this side too, a converter must not stay wired to the old sink.
+        if (throughConverter)
+            ReleaseConvertersOf(Pin);
     }
     Pin->LinkRemoved(this);
 }

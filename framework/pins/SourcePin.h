@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/converters/FormatConverter.h"
 #include "framework/pins/Pin.h"
 
 #include <vector>
@@ -54,6 +55,7 @@ public:
     bool IsConnected() override;
     bool IsConnectedTo(TOWBasicPin *OtherPin) override;
     bool IsConnectedToAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) override;
+    bool IsConnectedByConverterTo(TOWBasicPin *OtherPin) override;
     bool ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) override;
     bool CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
                          bool UseConverters) override;
@@ -69,6 +71,10 @@ public:
     void RemoveFunctionSource(TOWBasicSinkPin *ASink);
     /// The links, in delivery order (a copy taken under the read lock).
     std::vector<TOWPinEntry> SinkEntries();
+    /// The converters serving this pin's links.
+    std::vector<ConverterRef> Converters();
+    /// Number of converters serving this pin's links.
+    int ConverterCount() { return static_cast<int>(Converters().size()); }
     /// Lets the design-time editor link any pin.
     void SetInEditor(bool Value) { FInEditor = Value; }
 
@@ -81,6 +87,7 @@ protected:
     IOWLockRef FInputOwnerLock;
     std::vector<TOWPinEntry> FSinkPins;
     std::vector<TOWBasicSinkPin *> FFunctionSources;
+    std::vector<ConverterRef> FFormatConverters;
     bool FInDependOn = false;
     bool FInDisconnect = false;
     bool FInEditor = false;
@@ -90,6 +97,7 @@ private:
     TOWPinEntry *EntryOf(TOWBasicPin *RealPin);
     void ApplyLinkLimit(TOWBasicPin *OtherPin);
     void AgeAndSortSinkEntries();
+    void ReleaseConvertersOf(TOWBasicPin *Sink);
     bool AfterPinChainAccepts(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin, bool A);
 };
 

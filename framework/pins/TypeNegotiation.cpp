@@ -1,10 +1,12 @@
 #include "framework/pins/TypeNegotiation.h"
 
+#include "framework/pins/SinkPin.h"
 #include "framework/pins/SourcePin.h"
 
 namespace framework {
 
-TOWLinkType NegotiateLinkType(TOWSourcePin *Source, TOWBasicPin *Sink, bool, bool UseRegistry) {
+TOWLinkType NegotiateLinkType(TOWSourcePin *Source, TOWBasicPin *Sink, bool UsePinConverters,
+                              bool UseRegistry) {
     TOWLinkType result;
     if (!Source || !Sink)
         return result;
@@ -16,6 +18,18 @@ TOWLinkType NegotiateLinkType(TOWSourcePin *Source, TOWBasicPin *Sink, bool, boo
             result.ID = it->ID;
             return result;
         }
+    if (UsePinConverters) {
+        const std::vector<ConverterRef> converters = Source->Converters();
+        for (auto it = converters.rbegin(); it != converters.rend(); ++it) {
+            const platform::TGUID out =
+                NegotiateLinkType((*it)->OutputPin(), Sink, false, false).ID;
+            if (out.IsNil() || !Sink->AcceptsStreamType(out))
+                continue;
+            result.ID = NegotiateLinkType(Source, (*it)->InputPin(), false, false).ID;
+            result.Converter = *it;
+            return result;
+        }
+    }
     if (!UseRegistry)
         return result;
     for (int row = TypeConverterCount() - 1; row >= 0; --row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/converters/FormatConverter.h"
 #include "framework/registry/ConverterRegistry.h"
 #include "platform/rtl/Guid.h"
 
@@ -12,11 +13,13 @@ class TOWSourcePin;
 struct TOWLinkType {
     platform::TGUID ID;                              ///< nil when no type could be agreed
     TOWFormatConverterClass ConverterClass = nullptr; ///< a registered converter to create
+    ConverterRef Converter;                          ///< one of the source's converters to reuse
 };
 
 /// The type a link from Source to Sink carries: a direct type (the source's later-listed types
-/// first), else, when UseRegistry, the input type of the most recently registered converter
-/// whose output Sink accepts.
+/// first), else, when UsePinConverters, one of the source's converters whose output Sink
+/// accepts (the most recent first), else, when UseRegistry, the input type of the most
+/// recently registered converter whose output Sink accepts.
 TOWLinkType NegotiateLinkType(TOWSourcePin *Source, TOWBasicPin *Sink, bool UsePinConverters,
                               bool UseRegistry);
 

@@ -58,7 +58,7 @@ void TSMediaMasterClock::AddClock(TSLClockGen *Clock) {
 void TSMediaMasterClock::RemoveClock(TSLClockGen *Clock) {
     MasterState &s = State();
     uint32_t stopId = 0;
-    bool stop = false;
+    const TickSource *stopSource = nullptr;
     {
         std::lock_guard guard(s.section);
         const auto it = std::find(s.clocks.begin(), s.clocks.end(), Clock);
@@ -69,13 +69,13 @@ void TSMediaMasterClock::RemoveClock(TSLClockGen *Clock) {
         if (s.clocks.empty() && s.running) {
             s.running = false;
             s.generation = 0;
-            stop = true;
+            stopSource = &Source();
             stopId = s.timerId;
         }
     }
     // Stopping may wait for a tick in progress, which needs the section: stop outside it.
-    if (stop)
-        Source().Stop(stopId);
+    if (stopSource)
+        stopSource->Stop(stopId);
 }
 
 void TSMediaMasterClock::ProcessTick(uint32_t AGeneration) {

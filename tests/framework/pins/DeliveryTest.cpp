@@ -76,8 +76,9 @@ TEST(Delivery, LinksThatChangeDataMoveBehindAndAgeBack) {
     fan.sinks[0]->onReceive = nullptr;
     fan.source->Notify(Stop());
     for (const TOWPinEntry &e : fan.source->SinkEntries()) {
-        if (e.RealPin == fan.sinks[0])
+        if (e.RealPin == fan.sinks[0]) {
             EXPECT_EQ(e.ModificationLevel, level - 1);
+        }
     }
 }
 

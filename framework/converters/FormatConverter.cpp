@@ -1,0 +1,45 @@
+#include "framework/converters/FormatConverter.h"
+
+#include "framework/pins/SinkPin.h"
+#include "framework/pins/SourcePin.h"
+
+namespace framework {
+
+TOWFormatConverter::TOWFormatConverter()
+    : platform::TComponent(nullptr), FLock(TOWLock::Create()) {}
+
+TOWFormatConverter::~TOWFormatConverter() {
+    LockSection stop = FLock->StopLock();
+    if (FInputPin)
+        FInputPin->Disconnect();
+    if (FOutputPin)
+        FOutputPin->Disconnect();
+    platform::FreeAndNil(FInputPin);
+    platform::FreeAndNil(FOutputPin);
+}
+
+void TOWFormatConverter::BeforeDestruction() {
+    {
+        LockSection unlocked = FLock->UnlockAll();
+        if (FInputPin)
+            FInputPin->Disconnect();
+    }
+    platform::TComponent::BeforeDestruction();
+}
+
+int32_t TOWFormatConverter::_AddRef() { return ++FRefCount; }
+
+int32_t TOWFormatConverter::_Release() {
+    const int32_t count = --FRefCount;
+    if (count == 0)
+        platform::Free(this);
+    return count;
+}
+
+void TOWFormatConverter::CreatePins(TOWSinkPin *AInputPin, TOWSourcePin *AOutputPin) {
+    FInputPin = AInputPin;
+    FOutputPin = AOutputPin;
+    FOutputPin->AddFunctionSource(FInputPin);
+}
+
+} // namespace framework
