@@ -2,6 +2,7 @@
 
 #include "framework/registry/ConverterRegistry.h"
 #include "framework/registry/StreamTypeRegistry.h"
+#include "framework/stdtypes/StandardTypes.h"
 #include "framework/threads/MasterClock.h"
 #include "platform/startup/Startup.h"
 
@@ -17,8 +18,8 @@ void ShutDownFramework() {
 } // namespace
 
 void AddFrameworkStartupSteps() {
-    platform::AddStartupStep(
-        {platform::StartupRank::FrameworkCore, "framework", nullptr, &ShutDownFramework});
+    platform::AddStartupStep({platform::StartupRank::FrameworkCore, "framework",
+                              &RegisterStandardTypes, &ShutDownFramework});
 }
 
 } // namespace framework

@@ -1,6 +1,7 @@
 #include "framework/pins/BasicPin.h"
 
 #include "framework/pins/PinRegistry.h"
+#include "framework/pins/StreamInterfaces.h"
 
 #include <algorithm>
 #include <mutex>
@@ -41,9 +42,13 @@ void TOWBasicPin::AddLink(TOWBasicPin *, TOWBasicPin *) {}
 
 void TOWBasicPin::LinkRemoved(TOWBasicPin *) {}
 
-TOWBasicPin *TOWBasicPin::GetNotifyAfterPin(TOWBasicPin *) { return nullptr; }
+TOWBasicPin *TOWBasicPin::GetNotifyAfterPin(TOWBasicPin *) {
+    return nullptr;
+}
 
-platform::TGUID TOWBasicPin::GetConnectionID(TOWBasicPin *) { return {}; }
+platform::TGUID TOWBasicPin::GetConnectionID(TOWBasicPin *) {
+    return {};
+}
 
 std::string TOWBasicPin::GetRootName() {
     const std::string full = GetFullIdentName(true);
@@ -61,16 +66,26 @@ std::string TOWBasicPin::GetOwnerName() {
     return last == std::string::npos ? full : full.substr(0, last);
 }
 
-bool TOWBasicPin::IsConnectedTo(TOWBasicPin *) { return false; }
+bool TOWBasicPin::IsConnectedTo(TOWBasicPin *) {
+    return false;
+}
 
-bool TOWBasicPin::IsConnectedToAfter(TOWBasicPin *, TOWBasicPin *) { return false; }
+bool TOWBasicPin::IsConnectedToAfter(TOWBasicPin *, TOWBasicPin *) {
+    return false;
+}
 
 bool TOWBasicPin::CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
                                   bool UseConverters) {
     return NotifyAfterPin ? false : CanConnectTo(OtherPin, UseConverters);
 }
 
-platform::TGUID TOWBasicPin::NegotiateConnectionID(TOWBasicPin *, bool) { return {}; }
+bool TOWBasicPin::SupportsStreamType(const platform::TGUID &ID) {
+    return ImplementsStreamInterface(this, ID);
+}
+
+platform::TGUID TOWBasicPin::NegotiateConnectionID(TOWBasicPin *, bool) {
+    return {};
+}
 
 int RegisteredPinCount() {
     std::lock_guard guard(Pins().Section);

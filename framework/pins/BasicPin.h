@@ -95,7 +95,7 @@ public:
     /// True while the owner component is designed.
     virtual bool IsDesigning() = 0;
     /// True when the pin implements the stream interface ID (its declared stream types).
-    virtual bool SupportsStreamType(const platform::TGUID &) { return false; }
+    virtual bool SupportsStreamType(const platform::TGUID &ID);
     /// True when the pin accepts the stream type ID on a link.
     virtual bool AcceptsStreamType(const platform::TGUID &ID) { return SupportsStreamType(ID); }
     /// The stream type the pin negotiates toward OtherPin, nil when none.

@@ -1,0 +1,58 @@
+#include "framework/stdtypes/StandardTypes.h"
+
+#include "framework/pins/StreamInterfaces.h"
+#include "framework/registry/ConverterRegistry.h"
+#include "framework/registry/StreamTypeRegistry.h"
+#include "framework/stdtypes/NumericConverters.h"
+
+#include <utility>
+
+namespace framework {
+namespace {
+
+TOWNotifyResult OWDataStreamDispatcher(TOWPin *, IOWStream *Handler,
+                                       const platform::TGUID *DataTypeID,
+                                       const OperationRef &Operation, TOWNotifyState State) {
+    auto *data = StreamAs<IOWDataStream>(Handler);
+    return data ? data->DispatchData(DataTypeID, Operation, State) : 0;
+}
+
+bool gRegistered = false;
+
+} // namespace
+
+void RegisterStandardTypes() {
+    if (gRegistered)
+        return;
+    gRegistered = true;
+    const std::pair<platform::TGUID, const char *> names[] = {
+        {kClockStreamID, "Clock"},
+        {kIntegerStreamID, "32 bit Integer"},
+        {kInt64StreamID, "64 bit Integer"},
+        {kFloatStreamID, "Float"},
+        {kRealStreamID, "Real"},
+        {kRealComplexStreamID, "Real Complex"},
+        {kBoolStreamID, "Boolean"},
+        {kCharStreamID, "Character"},
+        {kStringStreamID, "Sting"},
+        {kIntRangedStreamID, "Ranged 32 bit Integer"},
+        {kInt64RangedStreamID, "Ranged 64 bit Integer"},
+        {kRealRangedStreamID, "Ranged Real"},
+        {kDateTimeStreamID, "Date/Time"},
+    };
+    for (const auto &[id, name] : names)
+        RegisterStreamTypeName(id, name);
+    RegisterStreamTypeSendFunction(kDataStreamID, &OWDataStreamDispatcher);
+    RegisterTypeConverter(kIntegerStreamID, kFloatStreamID,
+                          ConverterClassOf<TOWIntToFloatFormatConverter>());
+    RegisterTypeConverter(kIntegerStreamID, kRealStreamID,
+                          ConverterClassOf<TOWIntToRealFormatConverter>());
+    RegisterTypeConverter(kInt64StreamID, kFloatStreamID,
+                          ConverterClassOf<TOWInt64ToFloatFormatConverter>());
+    RegisterTypeConverter(kInt64StreamID, kRealStreamID,
+                          ConverterClassOf<TOWInt64ToRealFormatConverter>());
+    RegisterTypeConverter(kFloatStreamID, kRealStreamID,
+                          ConverterClassOf<TOWFloatToRealFormatConverter>());
+}
+
+} // namespace framework

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace framework {
+
+/// Registers the standard stream types' names, the data-stream send function and the numeric
+/// converters (once; a second call does nothing).
+void RegisterStandardTypes();
+
+} // namespace framework

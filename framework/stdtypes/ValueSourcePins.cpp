@@ -1,0 +1,94 @@
+#include "framework/stdtypes/ValueSourcePins.h"
+
+#include "framework/operations/StandardOperations.h"
+
+#include <cmath>
+
+namespace framework {
+namespace {
+
+/// Ordered compare: a NaN on either side counts as equal, so it is never stored or sent.
+template <class T> bool SameValue(T a, T b) {
+    return std::isunordered(a, b) || a == b;
+}
+
+} // namespace
+
+TOWFloatSourcePin::TOWFloatSourcePin(
+    platform::TComponent *AOwner, TOWStreamNotificationEvent<IOWFloatStream> APinNotificationEvent,
+    IOWLockRef AOwnerLock, IOWLockRef AInputOwnerLock)
+    : TOWClockSourcePin(AOwner, nullptr, std::move(AOwnerLock), std::move(AInputOwnerLock)),
+      FPinNotificationEvent(APinNotificationEvent) {
+    AddPinStreamType(kFloatStreamID, TOWSubmit(this, &TOWFloatSourcePin::NotificationFloat));
+}
+
+void TOWFloatSourcePin::SetValue(float AValue) {
+    if (SameValue(AValue, FValue))
+        return;
+    FValue = AValue;
+    Notify(platform::MakeRef<TOWSuppliedSingleOperation>(FValue));
+}
+
+TOWNotifyResult TOWFloatSourcePin::NotificationFloat(IOWStream *Handler,
+                                                     const platform::TGUID *DataTypeID,
+                                                     const OperationRef &Operation,
+                                                     TOWNotifyState State) {
+    auto *peer = StreamAs<IOWFloatStream>(Handler);
+    if (!peer)
+        return 0;
+    if (FPinNotificationEvent)
+        return FPinNotificationEvent(peer, DataTypeID, Operation, State);
+    peer->DispatchData(DataTypeID,
+                       State & nsNewLink ? platform::MakeRef<TOWSuppliedSingleOperation>(FValue)
+                                         : Operation,
+                       State);
+    return 0;
+}
+
+TOWRealSourcePin::TOWRealSourcePin(platform::TComponent *AOwner,
+                                   TOWStreamNotificationEvent<IOWDataStream> APinNotificationEvent,
+                                   IOWLockRef AOwnerLock, IOWLockRef AInputOwnerLock)
+    : TOWClockSourcePin(AOwner, nullptr, std::move(AOwnerLock), std::move(AInputOwnerLock)),
+      FPinNotificationEvent(APinNotificationEvent) {
+    AddPinStreamType(kFloatStreamID, TOWSubmit(this, &TOWRealSourcePin::NotificationReal));
+    AddPinStreamType(kRealStreamID, TOWSubmit(this, &TOWRealSourcePin::NotificationReal));
+}
+
+void TOWRealSourcePin::SetValue(double AValue) {
+    if (!SameValue(AValue, FValue))
+        SubmitReal(AValue);
+}
+
+void TOWRealSourcePin::SubmitReal(double AValue) {
+    FValue = AValue;
+    Notify(platform::MakeRef<TOWSuppliedRealOperation>(FValue));
+}
+
+TOWNotifyResult TOWRealSourcePin::NotificationReal(IOWStream *Handler,
+                                                   const platform::TGUID *DataTypeID,
+                                                   const OperationRef &Operation,
+                                                   TOWNotifyState State) {
+    if (auto *real = StreamAs<IOWRealStream>(Handler)) {
+        if (FPinNotificationEvent)
+            return FPinNotificationEvent(real, DataTypeID, Operation, State);
+        real->DispatchData(DataTypeID,
+                           State & nsNewLink ? platform::MakeRef<TOWSuppliedRealOperation>(FValue)
+                                             : Operation,
+                           State);
+        return 0;
+    }
+    auto *single = StreamAs<IOWFloatStream>(Handler);
+    if (!single)
+        return 0;
+    if (FPinNotificationEvent)
+        return FPinNotificationEvent(single, DataTypeID, Operation, State);
+    OperationRef delivered = Operation;
+    if (State & nsNewLink)
+        delivered = platform::MakeRef<TOWSuppliedSingleOperation>(static_cast<float>(FValue));
+    else if (const auto *value = OperationAs<TOWSuppliedRealOperation>(Operation))
+        delivered = platform::MakeRef<TOWSuppliedSingleOperation>(static_cast<float>(value->Value));
+    single->DispatchData(DataTypeID, delivered, State);
+    return 0;
+}
+
+} // namespace framework

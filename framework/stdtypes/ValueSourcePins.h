@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/stdtypes/ClockPins.h"
+
+namespace framework {
+
+/// Called instead of the default delivery of a typed source pin.
+template <class Stream>
+using TOWStreamNotificationEvent =
+    platform::Method<TOWNotifyResult(Stream *Handler, const platform::TGUID *DataTypeID,
+                                     const OperationRef &Operation, TOWNotifyState State)>;
+
+/// An output of 32-bit floats; a new link gets the current value.
+class TOWFloatSourcePin : public TOWClockSourcePin {
+public:
+    explicit TOWFloatSourcePin(
+        platform::TComponent *AOwner,
+        TOWStreamNotificationEvent<IOWFloatStream> APinNotificationEvent = nullptr,
+        IOWLockRef AOwnerLock = nullptr, IOWLockRef AInputOwnerLock = nullptr);
+    float Value() const { return FValue; }
+    /// Stores and sends a different value; an equal one (or NaN) does nothing.
+    void SetValue(float AValue);
+
+private:
+    TOWNotifyResult NotificationFloat(IOWStream *Handler, const platform::TGUID *DataTypeID,
+                                      const OperationRef &Operation, TOWNotifyState State);
+    TOWStreamNotificationEvent<IOWFloatStream> FPinNotificationEvent;
+    float FValue = 0.0f;
+};
+
+/// An output of 64-bit floats; a float peer gets them rounded to 32 bits.
+class TOWRealSourcePin : public TOWClockSourcePin {
+public:
+    explicit TOWRealSourcePin(
+        platform::TComponent *AOwner,
+        TOWStreamNotificationEvent<IOWDataStream> APinNotificationEvent = nullptr,
+        IOWLockRef AOwnerLock = nullptr, IOWLockRef AInputOwnerLock = nullptr);
+    double Value() const { return FValue; }
+    /// Stores and sends a different value; an equal one (or NaN) does nothing.
+    void SetValue(double AValue);
+    /// Stores and sends the value even when unchanged.
+    void SubmitReal(double AValue);
+
+private:
+    TOWNotifyResult NotificationReal(IOWStream *Handler, const platform::TGUID *DataTypeID,
+                                     const OperationRef &Operation, TOWNotifyState State);
+    TOWStreamNotificationEvent<IOWDataStream> FPinNotificationEvent;
+    double FValue = 0.0;
+};
+
+} // namespace framework
