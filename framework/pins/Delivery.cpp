@@ -1,3 +1,4 @@
+#include "framework/converters/FormatConverter.h"
 #include "framework/operations/NotifyOperation.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/TypeNegotiation.h"
@@ -15,34 +16,45 @@ constexpr int32_t kLevelCeiling = 10000;
 constexpr const char *kDependsOnItself =
     "The pin depends on itself. Please protect with functional dependency.";
 
-} // namespace
-
-TOWNotifyResult TOWSourcePin::Notify(const OperationRef &Operation) {
-    return SendToSinks(nullptr, Operation);
+TOWPinEntry *LiveEntry(std::vector<TOWPinEntry> &entries, TOWBasicPin *realPin) {
+    for (TOWPinEntry &entry : entries)
+        if (entry.RealPin == realPin)
+            return &entry;
+    return nullptr;
 }
 
-TOWNotifyResult TOWSourcePin::SendToSinks(TOWBasicPin *Pin, const OperationRef &Operation) {
-    // No lock of the owner is held while receivers run; the input side comes back first.
-    LockSection inputUnlocked, ownerUnlocked;
-    if (FOwnerLock) {
-        if (FInputOwnerLock) {
-            inputUnlocked = FInputOwnerLock->UnlockAll();
-            ownerUnlocked = FOwnerLock->UnlockAllLockInOrder(FInputOwnerLock);
-        } else {
-            ownerUnlocked = FOwnerLock->UnlockAll();
-        }
+/// A converter serving several links gets the operation once, through the first of them.
+void FeedSharedConvertersOnce(std::vector<TOWPinEntry> &snapshot) {
+    for (size_t i = snapshot.size(); i-- > 0;) {
+        TOWPinEntry &e = snapshot[i];
+        if (!e.SubmitFunction || e.ConnectionPin == e.RealPin)
+            continue;
+        for (size_t j = 0; j < i; ++j)
+            if (snapshot[j].ConnectionPin == e.ConnectionPin) {
+                e.SubmitFunction = nullptr;
+                break;
+            }
     }
+}
+
+} // namespace
+
+TOWNotifyResult TOWStreamPin::DeliverToEntries(std::vector<TOWPinEntry> &Entries,
+                                               const bool &InDisconnect, TOWBasicPin *Pin,
+                                               const OperationRef &Operation,
+                                               std::vector<LockSection> HeldUnlocks,
+                                               bool UnlockOwnerPerSubmit) {
     bool counted = false;
     std::vector<ConverterRef> heldConverters;
     auto endDelivery = [&] {
-        inputUnlocked.reset();
-        ownerUnlocked.reset();
-        LockSection hold = WriteLock();
-        if (!FInDisconnect)
-            AgeAndSortSinkEntries();
-        if (counted)
-            --FInSending;
-        hold.reset();
+        HeldUnlocks.clear(); // the holds come back in the order they were given up
+        {
+            LockSection hold = WriteLock();
+            if (!InDisconnect)
+                AgeAndSortEntries(Entries);
+            if (counted)
+                --FInSending;
+        }
         LockSection unlocked = UnlockAll();
         heldConverters.clear();
     };
@@ -50,53 +62,46 @@ TOWNotifyResult TOWSourcePin::SendToSinks(TOWBasicPin *Pin, const OperationRef &
     TOWNotifyResult result = 0;
     try {
         LockSection hold = ReadLock();
-        std::vector<TOWPinEntry> snapshot = FSinkPins;
+        std::vector<TOWPinEntry> snapshot = Entries;
         // The converters serving the links outlive this delivery even if a link goes.
         for (const TOWPinEntry &e : snapshot)
             if (auto *converter = dynamic_cast<TOWFormatConverter *>(
                     e.ConnectionPin ? e.ConnectionPin->PinOwner() : nullptr))
                 heldConverters.emplace_back(converter);
-        // A converter serving several links gets the operation once, through the first.
-        for (size_t i = snapshot.size(); i-- > 0;) {
-            TOWPinEntry &e = snapshot[i];
-            if (!e.SubmitFunction || e.ConnectionPin == e.RealPin)
-                continue;
-            for (size_t j = 0; j < i; ++j)
-                if (snapshot[j].ConnectionPin == e.ConnectionPin) {
-                    e.SubmitFunction = nullptr;
-                    break;
-                }
-        }
+        FeedSharedConvertersOnce(snapshot);
         if (FInSending > kMostNestedDeliveries) {
             hold.reset();
             throw platform::EOWException(kDependsOnItself);
         }
         ++FInSending;
         counted = true;
-        result = TOWStreamPin::Notify(Operation);
+        result = TOWPin::Notify(Operation);
 
         LockSection inside;
         for (size_t i = 0; i < snapshot.size(); ++i) {
             const TOWPinEntry &e = snapshot[i];
-            if (Pin && e.RealPin != Pin)
-                continue;
-            if (!e.SubmitFunction)
+            if ((Pin && e.RealPin != Pin) || !e.SubmitFunction)
                 continue;
             hold.reset();
             LockSection entered = FDestroyLock->Lock();
-            if (entered) {
-                inside = std::move(entered);
-                const TOWNotifyState state = i + 1 == snapshot.size() ? nsLastIteration : 0;
-                const TOWNotifyResult linkResult =
-                    e.SubmitFunction(e.ConnectionPin, &e.ConnectedID, Operation, state);
-                hold = ReadLock();
-                if (linkResult & nrDataChanged)
-                    if (TOWPinEntry *live = EntryOf(e.RealPin);
-                        live && live->ModificationLevel < kLevelCeiling)
-                        live->ModificationLevel += kLevelStep;
-            } else {
-                hold = ReadLock();
+            if (!entered) {
+                hold = ReadLock(); // another thread destroys the pin: skip the link
+                continue;
             }
+            inside = std::move(entered);
+            const TOWNotifyState state = i + 1 == snapshot.size() ? nsLastIteration : 0;
+            TOWNotifyResult linkResult;
+            {
+                LockSection ownerUnlocked;
+                if (UnlockOwnerPerSubmit && FOwnerLock)
+                    ownerUnlocked = FOwnerLock->UnlockAll();
+                linkResult = e.SubmitFunction(e.ConnectionPin, &e.ConnectedID, Operation, state);
+            }
+            hold = ReadLock();
+            if (linkResult & nrDataChanged)
+                if (TOWPinEntry *live = LiveEntry(Entries, e.RealPin);
+                    live && live->ModificationLevel < kLevelCeiling)
+                    live->ModificationLevel += kLevelStep;
         }
     } catch (...) {
         endDelivery();
@@ -106,29 +111,46 @@ TOWNotifyResult TOWSourcePin::SendToSinks(TOWBasicPin *Pin, const OperationRef &
     return result;
 }
 
-void TOWSourcePin::AgeAndSortSinkEntries() {
-    LockSection hold = WriteLock();
-    for (TOWPinEntry &entry : FSinkPins)
+void TOWStreamPin::AgeAndSortEntries(std::vector<TOWPinEntry> &Entries) {
+    for (TOWPinEntry &entry : Entries)
         if (entry.ModificationLevel > 0)
             --entry.ModificationLevel;
-    std::stable_sort(FSinkPins.begin(), FSinkPins.end(),
+    std::stable_sort(Entries.begin(), Entries.end(),
                      [](const TOWPinEntry &a, const TOWPinEntry &b) {
                          return a.ModificationLevel < b.ModificationLevel;
                      });
     // One pass: an entry whose after-pin lies behind it moves to directly after it.
-    const size_t n = FSinkPins.size();
+    const size_t n = Entries.size();
     for (size_t i = 0; i < n; ++i) {
-        TOWBasicPin *after = FSinkPins[i].NotifyAfterPin;
+        TOWBasicPin *after = Entries[i].NotifyAfterPin;
         if (!after)
             continue;
         for (size_t j = i + 1; j < n; ++j)
-            if (FSinkPins[j].RealPin == after) {
-                TOWPinEntry moved = FSinkPins[i];
-                FSinkPins.erase(FSinkPins.begin() + static_cast<std::ptrdiff_t>(i));
-                FSinkPins.insert(FSinkPins.begin() + static_cast<std::ptrdiff_t>(j), moved);
+            if (Entries[j].RealPin == after) {
+                const TOWPinEntry moved = Entries[i];
+                Entries.erase(Entries.begin() + static_cast<std::ptrdiff_t>(i));
+                Entries.insert(Entries.begin() + static_cast<std::ptrdiff_t>(j), moved);
                 break;
             }
     }
+}
+
+TOWNotifyResult TOWSourcePin::Notify(const OperationRef &Operation) {
+    return SendToSinks(nullptr, Operation);
+}
+
+TOWNotifyResult TOWSourcePin::SendToSinks(TOWBasicPin *Pin, const OperationRef &Operation) {
+    // No lock of the owner is held while receivers run; the input side comes back first.
+    std::vector<LockSection> unlocks;
+    if (FOwnerLock) {
+        if (FInputOwnerLock) {
+            unlocks.push_back(FInputOwnerLock->UnlockAll());
+            unlocks.push_back(FOwnerLock->UnlockAllLockInOrder(FInputOwnerLock));
+        } else {
+            unlocks.push_back(FOwnerLock->UnlockAll());
+        }
+    }
+    return DeliverToEntries(FSinkPins, FInDisconnect, Pin, Operation, std::move(unlocks), false);
 }
 
 void TOWSourcePin::NotifyNewLink(TOWBasicPin *Sink, const TOWSubmit &SubmitFunction) {

@@ -3,6 +3,7 @@
 #include "framework/pins/BasicPin.h"
 
 #include <atomic>
+#include <vector>
 
 namespace framework {
 
@@ -22,7 +23,9 @@ public:
     bool CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) override;
     std::string GetName() override;
     std::string GetFullName(bool IncludeRootForm) override;
-    std::string GetFullIdentName(bool IncludeRootForm) override { return GetFullName(IncludeRootForm); }
+    std::string GetFullIdentName(bool IncludeRootForm) override {
+        return GetFullName(IncludeRootForm);
+    }
     std::string GetRootName() override;
     bool IsDesigning() override;
     platform::TGUID NegotiateConnectionID(TOWBasicPin *OtherPin, bool UseConverters) override;
@@ -50,6 +53,16 @@ protected:
     IOWLockRef FOwnerLock;
 };
 
+/// One link as a source pin records it.
+struct TOWPinEntry {
+    TOWBasicPin *ConnectionPin = nullptr; ///< the pin that physically receives
+    TOWBasicPin *RealPin = nullptr;       ///< the linked sink
+    TOWBasicPin *NotifyAfterPin = nullptr;
+    platform::TGUID ConnectedID;
+    TOWSubmit SubmitFunction;
+    int32_t ModificationLevel = 0;
+};
+
 /// Base of source and sink pins.
 class TOWStreamPin : public TOWPin {
 public:
@@ -58,6 +71,17 @@ public:
     virtual void CollectSourceTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin);
     /// The same, for the sink side of a negotiation.
     virtual void CollectSinkTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin);
+
+protected:
+    /// Delivers Operation to every entry (or only Pin's) from a snapshot, under the nesting
+    /// limit. The holds in HeldUnlocks come back first when the delivery ends; with
+    /// UnlockOwnerPerSubmit the owner lock's holds are given up around each submit instead.
+    TOWNotifyResult DeliverToEntries(std::vector<TOWPinEntry> &Entries, const bool &InDisconnect,
+                                     TOWBasicPin *Pin, const OperationRef &Operation,
+                                     std::vector<LockSection> HeldUnlocks,
+                                     bool UnlockOwnerPerSubmit);
+    /// Ages the levels by one, sorts by level, then moves each entry behind its after-pin.
+    static void AgeAndSortEntries(std::vector<TOWPinEntry> &Entries);
 };
 
 /// The component that is the root of the component's owner tree (form, frame, data module, or

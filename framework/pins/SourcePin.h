@@ -9,23 +9,13 @@ namespace framework {
 
 class TOWBasicSinkPin;
 
-/// One link as a source pin records it.
-struct TOWPinEntry {
-    TOWBasicPin *ConnectionPin = nullptr; ///< the pin that physically receives
-    TOWBasicPin *RealPin = nullptr;       ///< the linked sink
-    TOWBasicPin *NotifyAfterPin = nullptr;
-    platform::TGUID ConnectedID;
-    TOWSubmit SubmitFunction;
-    int32_t ModificationLevel = 0;
-};
-
 /// The output pin of a component: links to any number of sinks and delivers every operation to
 /// all of them.
 class TOWSourcePin : public TOWStreamPin {
 public:
     /// A source pin of AOwner keeping at most AMaxConnections links (0 or less: no limit).
-    TOWSourcePin(platform::TComponent *AOwner, int AMaxConnections,
-                 IOWLockRef AOwnerLock = nullptr, IOWLockRef AInputOwnerLock = nullptr);
+    TOWSourcePin(platform::TComponent *AOwner, int AMaxConnections, IOWLockRef AOwnerLock = nullptr,
+                 IOWLockRef AInputOwnerLock = nullptr);
 
     /// Number of links.
     virtual int GetSinkCount();
@@ -96,7 +86,6 @@ protected:
 private:
     TOWPinEntry *EntryOf(TOWBasicPin *RealPin);
     void ApplyLinkLimit(TOWBasicPin *OtherPin);
-    void AgeAndSortSinkEntries();
     void ReleaseConvertersOf(TOWBasicPin *Sink);
     bool AfterPinChainAccepts(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin, bool A);
 };

@@ -1,0 +1,188 @@
+#include "framework/pins/MultiSinkPin.h"
+
+#include "framework/pins/SourcePin.h"
+#include "framework/pins/TypeNegotiation.h"
+
+#include <algorithm>
+
+namespace framework {
+
+void TOWMultiSinkPin::BeforeDestruction() {
+    {
+        LockSection hold = WriteLock();
+        LockSection destroying = FDestroyLock->DestroyLock();
+        Disconnect();
+    }
+    TOWBasicSinkPin::BeforeDestruction();
+}
+
+TOWPinEntry *TOWMultiSinkPin::EntryOf(TOWBasicPin *RealPin) {
+    for (TOWPinEntry &entry : FSourcePins)
+        if (entry.RealPin == RealPin)
+            return &entry;
+    return nullptr;
+}
+
+int TOWMultiSinkPin::GetSourceCount() {
+    LockSection hold = ReadLock();
+    return static_cast<int>(FSourcePins.size());
+}
+
+TOWBasicPin *TOWMultiSinkPin::GetSource(int Index) {
+    LockSection hold = ReadLock();
+    return Index >= 0 && Index < static_cast<int>(FSourcePins.size()) ? FSourcePins[Index].RealPin
+                                                                      : nullptr;
+}
+
+void TOWMultiSinkPin::ChooseEntryType(TOWPinEntry &Entry, TOWSourcePin *Source) {
+    const platform::TGUID proposed = NegotiateLinkType(Source, this, true, false).ID;
+    Entry.ConnectedID = ChooseSinkType(this, Source, proposed);
+    Entry.SubmitFunction = GetSubmitFunction(Entry.ConnectedID);
+}
+
+bool TOWMultiSinkPin::ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
+    if (OtherPin == this)
+        return false;
+    if (OtherPin && !CanConnectAfter(OtherPin, NotifyAfterPin, true))
+        return false;
+    return DoConnectSourceAfter(OtherPin, NotifyAfterPin);
+}
+
+bool TOWMultiSinkPin::DoConnectSourceAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
+    if (!OtherPin)
+        return false;
+    LockSection hold = WriteLock();
+    for (const TOWPinEntry &entry : FSourcePins) {
+        if (entry.RealPin == OtherPin)
+            break;
+        if (entry.ConnectionPin == OtherPin)
+            return true;
+    }
+    if (EntryOf(OtherPin) && OtherPin->GetNotifyAfterPin(this) == NotifyAfterPin)
+        return true; // the same source twice keeps one entry
+    hold.reset();
+    if (!CanConnectTo(OtherPin, true))
+        return false;
+    auto *source = dynamic_cast<TOWSourcePin *>(OtherPin);
+    if (!source)
+        return OtherPin->ConnectAfter(this, NotifyAfterPin);
+    DisconnectFrom(OtherPin);
+    hold = WriteLock();
+    TOWPinEntry entry;
+    entry.ConnectionPin = entry.RealPin = source;
+    FSourcePins.push_back(entry);
+    hold.reset();
+    {
+        LockSection sourceHold = source->WriteLock();
+        source->AddLink(this, NotifyAfterPin);
+    }
+    hold = WriteLock();
+    if (TOWPinEntry *live = EntryOf(source))
+        ChooseEntryType(*live, source);
+    hold.reset();
+    {
+        LockSection sourceHold = source->WriteLock();
+        source->NotifyNewLinkTo(this);
+    }
+    return true;
+}
+
+void TOWMultiSinkPin::AddLink(TOWBasicPin *OtherPin, TOWBasicPin *) {
+    LockSection hold = WriteLock();
+    TOWPinEntry entry;
+    entry.RealPin = OtherPin;
+    if (auto *source = dynamic_cast<TOWSourcePin *>(OtherPin))
+        ChooseEntryType(entry, source);
+    FSourcePins.push_back(entry);
+}
+
+void TOWMultiSinkPin::RemoveLink(TOWBasicPin *OtherPin, bool) {
+    if (FInDisconnect)
+        return;
+    {
+        LockSection hold = WriteLock();
+        LockSection destroying = FDestroyLock->DestroyLock();
+        for (auto it = FSourcePins.rbegin(); it != FSourcePins.rend(); ++it)
+            if (it->RealPin == OtherPin) {
+                FSourcePins.erase(std::next(it).base());
+                break;
+            }
+    }
+    OtherPin->LinkRemoved(this);
+}
+
+void TOWMultiSinkPin::UnlinkSource(TOWBasicPin *Pin) {
+    const bool keepPlaceholder = IsDesigning() && IsOwnerDestroying();
+    RemoveLink(Pin, keepPlaceholder);
+    Pin->RemoveLink(this, keepPlaceholder);
+    Pin->LinkRemoved(this);
+}
+
+void TOWMultiSinkPin::DisconnectFrom(TOWBasicPin *OtherPin) {
+    if (!IsConnectedTo(OtherPin))
+        return;
+    LockSection hold = WriteLock();
+    LockSection destroying = FDestroyLock->DestroyLock();
+    UnlinkSource(OtherPin);
+}
+
+void TOWMultiSinkPin::Disconnect() {
+    LockSection hold = WriteLock();
+    LockSection destroying = FDestroyLock->DestroyLock();
+    BeforeDisconnect();
+    for (size_t i = FSourcePins.size(); i-- > 0;) {
+        if (i >= FSourcePins.size())
+            continue;
+        TOWBasicPin *source = FSourcePins[i].RealPin;
+        source->BeforeDisconnect();
+        DisconnectFrom(source);
+    }
+    FSourcePins.clear();
+}
+
+TOWNotifyResult TOWMultiSinkPin::Notify(const OperationRef &Operation) {
+    return DeliverToEntries(FSourcePins, FInDisconnect, nullptr, Operation, {}, true);
+}
+
+void TOWMultiSinkPin::PinDestroyed(TOWBasicPin *APin) {
+    LockSection hold = WriteLock();
+    if (auto *source = dynamic_cast<TOWSourcePin *>(APin))
+        std::erase(FFunctionDependants, source);
+    if (EntryOf(APin)) {
+        hold.reset();
+        RemoveLink(APin, false);
+    }
+}
+
+bool TOWMultiSinkPin::DirectDependsOn(TOWBasicPin *OtherPin) {
+    for (int i = 0; i < GetSourceCount(); ++i)
+        if (TOWBasicPin *source = GetSource(i); source && source->DirectDependsOn(OtherPin))
+            return true;
+    return false;
+}
+
+bool TOWMultiSinkPin::DependsOn(TOWBasicPin *OtherPin) {
+    for (int i = 0; i < GetSourceCount(); ++i)
+        if (TOWBasicPin *source = GetSource(i);
+            source && (source == OtherPin || source->DependsOn(OtherPin)))
+            return true;
+    return false;
+}
+
+platform::TGUID TOWMultiSinkPin::GetConnectionID(TOWBasicPin *OtherPin) {
+    LockSection hold = ReadLock();
+    const TOWPinEntry *entry = EntryOf(OtherPin);
+    return entry ? entry->ConnectedID : platform::TGUID{};
+}
+
+bool TOWMultiSinkPin::IsConnectedTo(TOWBasicPin *OtherPin) {
+    LockSection hold = ReadLock();
+    return OtherPin && EntryOf(OtherPin) != nullptr;
+}
+
+bool TOWMultiSinkPin::CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
+                                      bool UseConverters) {
+    return !OtherPin || OtherPin->CanConnectAfter(this, NotifyAfterPin, UseConverters);
+}
+
+} // namespace framework

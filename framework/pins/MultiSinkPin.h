@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/pins/SinkPin.h"
+
+#include <vector>
+
+namespace framework {
+
+/// An input pin linked to several source pins at once; operations it sends go upstream to all.
+class TOWMultiSinkPin : public TOWBasicSinkPin {
+public:
+    using TOWBasicSinkPin::TOWBasicSinkPin;
+    void BeforeDestruction() override;
+
+    /// Number of linked sources.
+    virtual int GetSourceCount();
+    /// The linked source at Index.
+    virtual TOWBasicPin *GetSource(int Index);
+    /// The linking step after the compatibility test.
+    virtual bool DoConnectSourceAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin);
+
+    void PinDestroyed(TOWBasicPin *APin) override;
+    void RemoveLink(TOWBasicPin *OtherPin, bool KeepPlaceholder) override;
+    void AddLink(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) override;
+    TOWPinType GetPinType() override { return ptMultiSink; }
+    bool DirectDependsOn(TOWBasicPin *OtherPin) override;
+    bool DependsOn(TOWBasicPin *OtherPin) override;
+    platform::TGUID GetConnectionID(TOWBasicPin *OtherPin) override;
+    bool IsConnected() override { return GetSourceCount() > 0; }
+    bool IsConnectedTo(TOWBasicPin *OtherPin) override;
+    bool ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) override;
+    bool CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
+                         bool UseConverters) override;
+    void Disconnect() override;
+    void DisconnectFrom(TOWBasicPin *OtherPin) override;
+    /// Sends an operation upstream to every source.
+    TOWNotifyResult Notify(const OperationRef &Operation) override;
+    int GetConnectedPinCount() override { return GetSourceCount(); }
+    TOWBasicPin *GetConnectedPin(int Index) override { return GetSource(Index); }
+    bool AcceptsStreamType(const platform::TGUID &ID) override { return SupportsStreamType(ID); }
+
+private:
+    TOWPinEntry *EntryOf(TOWBasicPin *RealPin);
+    void UnlinkSource(TOWBasicPin *Pin);
+    void ChooseEntryType(TOWPinEntry &Entry, TOWSourcePin *Source);
+
+    std::vector<TOWPinEntry> FSourcePins;
+    bool FInDisconnect = false;
+};
+
+} // namespace framework
