@@ -1,7 +1,10 @@
 #include "framework/pins/BasicPin.h"
 
+#include "framework/pins/Pin.h"
 #include "framework/pins/PinRegistry.h"
+#include "framework/pins/StateDispatcher.h"
 #include "framework/pins/StreamInterfaces.h"
+#include "platform/rtl/Component.h"
 
 #include <algorithm>
 #include <mutex>
@@ -66,17 +69,120 @@ std::string TOWBasicPin::GetOwnerName() {
     return last == std::string::npos ? full : full.substr(0, last);
 }
 
-bool TOWBasicPin::IsConnectedTo(TOWBasicPin *) {
-    return false;
+bool TOWBasicPin::IsConnected() {
+    return Dispatcher() != nullptr;
 }
 
-bool TOWBasicPin::IsConnectedToAfter(TOWBasicPin *, TOWBasicPin *) {
-    return false;
+bool TOWBasicPin::IsConnectedTo(TOWBasicPin *OtherPin) {
+    TOWStateDispatcher *d = Dispatcher();
+    return d && d->IsConnectedTo(OtherPin);
+}
+
+bool TOWBasicPin::IsConnectedToAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
+    TOWStateDispatcher *d = Dispatcher();
+    return d && d->IsConnectedTo(OtherPin) && d->GetAfterPinOf(OtherPin) == NotifyAfterPin;
 }
 
 bool TOWBasicPin::CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
                                   bool UseConverters) {
-    return NotifyAfterPin ? false : CanConnectTo(OtherPin, UseConverters);
+    if (!NotifyAfterPin)
+        return CanConnectTo(OtherPin, UseConverters);
+    TOWStateDispatcher *d = Dispatcher();
+    return d && d->CanConnectAfter(OtherPin, NotifyAfterPin);
+}
+
+void TOWBasicPin::LeftDispatcher(TOWStateDispatcher *ADispatcher) {
+    FDispatcher.compare_exchange_strong(ADispatcher, nullptr);
+}
+
+void TOWBasicPin::Disconnect() {
+    TOWStateDispatcher *d;
+    {
+        LockSection hold = WriteLock();
+        LockSection destroying = FDestroyLock->Lock();
+        d = FDispatcher.exchange(nullptr);
+    }
+    LeaveDispatcher(d, this);
+}
+
+void TOWBasicPin::DisconnectFrom(TOWBasicPin *OtherPin) {
+    TOWStateDispatcher *d = Dispatcher();
+    if (!d || !d->IsConnectedTo(OtherPin))
+        return;
+    // This pin keeps its dispatcher while it is still a member of it.
+    const bool empty = d->RemovePin(OtherPin);
+    if (!d->IsConnectedTo(this))
+        LeftDispatcher(d);
+    if (empty)
+        platform::Free(d);
+}
+
+bool TOWBasicPin::CheckConnectToState(TOWStateDispatcher *ADispatcher) {
+    if (!ADispatcher)
+        return false;
+    if (ADispatcher == Dispatcher())
+        return true;
+    for (const TOWDispatcherPinStorage &s : ADispatcher->Members())
+        if (!CheckConnectTo(s.RealPin, true))
+            return false;
+    return true;
+}
+
+bool TOWBasicPin::ConnectToStateAfter(TOWStateDispatcher *ADispatcher,
+                                      TOWBasicPin *NotifyAfterPin) {
+    if (ADispatcher == Dispatcher())
+        return false;
+    if (Dispatcher())
+        Disconnect();
+    if (!ADispatcher || !CheckConnectToState(ADispatcher))
+        return false;
+    {
+        LockSection hold = WriteLock();
+        ADispatcher->AddPinAfter(this, this, NotifyAfterPin);
+        FDispatcher = ADispatcher;
+    }
+    StateChanged();
+    return true;
+}
+
+void TOWBasicPin::ConnectToStateByName(const std::string &Name) {
+    TOWStateDispatcher *current = Dispatcher();
+    if (current && current->Name() == Name)
+        return;
+    if (current)
+        Disconnect();
+    TOWStateDispatcher *d = TOWStateDispatcher::GetByNameCreate(Name, IsDesigning());
+    {
+        LockSection hold = WriteLock();
+        d->AddPin(this, this);
+        FDispatcher = d;
+    }
+    StateChanged();
+}
+
+bool TOWBasicPin::ConnectByStateAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
+    if (!CheckConnectTo(OtherPin, true))
+        return false;
+    if (TOWStateDispatcher *d = Dispatcher()) {
+        const bool joined = OtherPin->ConnectToStateAfter(d, NotifyAfterPin);
+        StateChanged();
+        return joined;
+    }
+    if (TOWStateDispatcher *d = OtherPin->Dispatcher())
+        return ConnectToStateAfter(d, nullptr);
+    TOWStateDispatcher *d = TOWStateDispatcher::CreateFor(FindRootContainer(PinOwner()));
+    {
+        LockSection hold = WriteLock();
+        d->AddPin(this, this);
+        FDispatcher = d;
+    }
+    {
+        LockSection hold = OtherPin->WriteLock();
+        d->AddPinAfter(OtherPin, OtherPin, NotifyAfterPin);
+        OtherPin->FDispatcher = d;
+    }
+    StateChanged();
+    return true;
 }
 
 bool TOWBasicPin::SupportsStreamType(const platform::TGUID &ID) {

@@ -4,6 +4,7 @@
 #include "framework/locks/OWObject.h"
 #include "framework/pins/PinTypes.h"
 
+#include <atomic>
 #include <string>
 
 namespace platform {
@@ -67,8 +68,8 @@ public:
     /// The owning component's name.
     std::string GetOwnerName();
 
-    /// True when the pin has any link.
-    virtual bool IsConnected() { return false; }
+    /// True when the pin has any link (the base: joined to a dispatcher).
+    virtual bool IsConnected();
     /// True when the pin is linked to OtherPin.
     virtual bool IsConnectedTo(TOWBasicPin *OtherPin);
     /// True when the pin is linked to OtherPin with that after-pin.
@@ -82,10 +83,10 @@ public:
     /// Whether ConnectAfter would link.
     virtual bool CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
                                  bool UseConverters);
-    /// Drops every link.
-    virtual void Disconnect() {}
-    /// Drops the link to OtherPin.
-    virtual void DisconnectFrom(TOWBasicPin *) {}
+    /// Drops every link (the base: leaves the dispatcher).
+    virtual void Disconnect();
+    /// Drops the link to OtherPin (the base: OtherPin leaves this pin's dispatcher).
+    virtual void DisconnectFrom(TOWBasicPin *OtherPin);
     /// Sends an operation along the pin's links; the empty set for the base.
     virtual TOWNotifyResult Notify(const OperationRef &) { return 0; }
     /// Number of linked pins.
@@ -101,6 +102,26 @@ public:
     /// The stream type the pin negotiates toward OtherPin, nil when none.
     virtual platform::TGUID NegotiateConnectionID(TOWBasicPin *OtherPin, bool UseConverters);
 
+    /// Joins ADispatcher (leaving the current one), to be served after NotifyAfterPin.
+    virtual bool ConnectToStateAfter(TOWStateDispatcher *ADispatcher, TOWBasicPin *NotifyAfterPin);
+    /// Joins ADispatcher.
+    bool ConnectToState(TOWStateDispatcher *ADispatcher) {
+        return ConnectToStateAfter(ADispatcher, nullptr);
+    }
+    /// Joins the dispatcher of that name, made when missing; joining the current one does
+    /// nothing, another one is joined only after leaving the current one.
+    void ConnectToStateByName(const std::string &Name);
+    /// True when every member of ADispatcher passes this pin's link test.
+    virtual bool CheckConnectToState(TOWStateDispatcher *ADispatcher);
+    /// Joins OtherPin through a state dispatcher (made when neither pin has one).
+    bool ConnectByStateAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin);
+    /// Called after the pin's dispatcher changed.
+    virtual void StateChanged() {}
+    /// The dispatcher the pin is joined to, or null.
+    TOWStateDispatcher *Dispatcher() const { return FDispatcher.load(); }
+    /// Forgets ADispatcher when it is the pin's dispatcher (called by the dispatcher).
+    void LeftDispatcher(TOWStateDispatcher *ADispatcher);
+
     /// CheckConnectTo without its out values.
     bool CanConnectTo(TOWBasicPin *OtherPin, bool UseConverters) {
         return CheckConnectTo(OtherPin, UseConverters);
@@ -110,7 +131,7 @@ public:
 
 protected:
     IOWDestroyLockRef FDestroyLock;
-    TOWStateDispatcher *FDispatcher = nullptr;
+    std::atomic<TOWStateDispatcher *> FDispatcher{nullptr};
     std::string FLoadFormName;
 };
 

@@ -1,6 +1,8 @@
 #include "framework/pins/Pin.h"
 
 #include "framework/converters/FormatConverter.h"
+#include "framework/pins/SourcePin.h"
+#include "framework/pins/StateDispatcher.h"
 #include "framework/registry/StreamTypeRegistry.h"
 #include "platform/rtl/Class.h"
 #include "platform/rtl/Component.h"
@@ -59,9 +61,13 @@ TOWPin::TOWPin(platform::TComponent *AOwner, IOWLockRef AOwnerLock)
     GetRootName();
 }
 
-LockSection TOWPin::ReadLock() { return FIntLock->HoldSection(false, FOwnerLock.get()); }
+LockSection TOWPin::ReadLock() {
+    return FIntLock->HoldSection(false, FOwnerLock.get());
+}
 
-LockSection TOWPin::WriteLock() { return FIntLock->HoldSection(true, FOwnerLock.get()); }
+LockSection TOWPin::WriteLock() {
+    return FIntLock->HoldSection(true, FOwnerLock.get());
+}
 
 bool TOWPin::IsOwnerDestroying() {
     LockSection hold = WriteLock();
@@ -79,12 +85,83 @@ bool TOWPin::IsOwnerLoading() {
     return FOwner && FOwner->ComponentState().Contains(platform::csLoading);
 }
 
-bool TOWPin::CheckConnectTo(TOWBasicPin *OtherPin, bool) {
+bool TOWPin::CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) {
     LockSection hold = ReadLock();
     if (!OwnedByConverter(this) && !OwnedByConverter(OtherPin) && OtherPin &&
         IsDesigning() != OtherPin->IsDesigning())
         return false;
+    if (dynamic_cast<TOWStatePin *>(OtherPin))
+        return !NegotiateConnectionID(OtherPin, UseConverters).IsNil();
     return false; // source and sink pins decide for stream links
+}
+
+TOWNotifyResult TOWPin::NotifyDispatcherPins(const OperationRef &Operation, TOWNotifyState State,
+                                             TOWBasicPin *AfterPin) {
+    TOWStateDispatcher *d = Dispatcher();
+    if (!d)
+        return 0;
+    const std::vector<TOWDispatcherPinStorage> first = d->Members();
+    const size_t n = first.size();
+    for (size_t i = 0; i < n; ++i) {
+        TOWDispatcherPinStorage member;
+        {
+            // Members may leave meanwhile: stop when index i no longer exists.
+            LockSection dispatcherHold = d->ReadLock();
+            const std::vector<TOWDispatcherPinStorage> now = d->Members();
+            if (i >= now.size())
+                break;
+            member = now[i];
+        }
+        TOWNotifyState state = State;
+        if (AfterPin) {
+            if (member.RealPin != AfterPin)
+                continue;
+            state |= nsLastIteration;
+        } else if (i + 1 >= n || (i + 2 == n && first[n - 1].RealPin == this)) {
+            state |= nsLastIteration;
+        }
+        if (member.RealPin == this)
+            continue;
+        const platform::TGUID id = GetStateConnectionID(member.ConnectionPin);
+        const TOWSubmit submit = GetSubmitFunction(id);
+        ConverterRef converter;
+        if (auto *owner = dynamic_cast<TOWFormatConverter *>(member.ConnectionPin->PinOwner()))
+            converter = ConverterRef(owner);
+        LockSection entered = FDestroyLock->Lock();
+        if (entered && submit)
+            submit(member.ConnectionPin, &id, Operation, state);
+    }
+    return 0;
+}
+
+bool TOWStatePin::CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) {
+    if (!OtherPin)
+        return false;
+    if (!OwnedByConverter(this) && !OwnedByConverter(OtherPin) &&
+        IsDesigning() != OtherPin->IsDesigning())
+        return false;
+    const platform::TGUID id = dynamic_cast<TOWSourcePin *>(OtherPin)
+                                   ? OtherPin->NegotiateConnectionID(this, UseConverters)
+                                   : NegotiateConnectionID(OtherPin, UseConverters);
+    return !id.IsNil();
+}
+
+platform::TGUID TOWStatePin::GetConnectionID(TOWBasicPin *OtherPin) {
+    return IsConnectedTo(OtherPin) ? GetStateConnectionID(OtherPin) : platform::TGUID{};
+}
+
+bool TOWStatePin::ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
+    return OtherPin && OtherPin != this && ConnectByStateAfter(OtherPin, NotifyAfterPin);
+}
+
+void TOWStatePin::StateChanged() {
+    if (TOWStateDispatcher *d = Dispatcher())
+        d->Reannounce(this);
+}
+
+int TOWStatePin::GetPinCount() {
+    TOWStateDispatcher *d = Dispatcher();
+    return d ? d->GetPinCount() : 0;
 }
 
 std::string TOWPin::GetFullName(bool IncludeRootForm) {

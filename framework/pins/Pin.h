@@ -29,6 +29,18 @@ public:
     std::string GetRootName() override;
     bool IsDesigning() override;
     platform::TGUID NegotiateConnectionID(TOWBasicPin *OtherPin, bool UseConverters) override;
+    /// Delivers to the pins joined through the dispatcher; the empty set.
+    TOWNotifyResult Notify(const OperationRef &Operation) override {
+        return NotifyDispatcherPins(Operation, 0, nullptr);
+    }
+    /// Delivers Operation to every other member of the pin's dispatcher (or only to
+    /// AfterPin's entry); the empty set.
+    virtual TOWNotifyResult NotifyDispatcherPins(const OperationRef &Operation,
+                                                 TOWNotifyState State, TOWBasicPin *AfterPin);
+    /// The type this pin negotiates toward OtherPin, converters allowed.
+    platform::TGUID GetStateConnectionID(TOWBasicPin *OtherPin) {
+        return NegotiateConnectionID(OtherPin, true);
+    }
 
     /// True while the owner component loads.
     bool IsOwnerLoading();
@@ -82,6 +94,21 @@ protected:
                                      bool UnlockOwnerPerSubmit);
     /// Ages the levels by one, sorts by level, then moves each entry behind its after-pin.
     static void AgeAndSortEntries(std::vector<TOWPinEntry> &Entries);
+};
+
+/// A pin that is input and output of one value, joined to others through a state dispatcher.
+class TOWStatePin : public TOWPin {
+public:
+    using TOWPin::TOWPin;
+    bool CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) override;
+    TOWPinType GetPinType() override { return ptState; }
+    bool DirectDependsOn(TOWBasicPin *OtherPin) override { return IsConnectedTo(OtherPin); }
+    bool DependsOn(TOWBasicPin *OtherPin) override { return IsConnectedTo(OtherPin); }
+    platform::TGUID GetConnectionID(TOWBasicPin *OtherPin) override;
+    bool ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) override;
+    void StateChanged() override;
+    /// Number of pins of its dispatcher (0 without one).
+    int GetPinCount();
 };
 
 /// The component that is the root of the component's owner tree (form, frame, data module, or

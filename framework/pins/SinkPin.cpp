@@ -126,6 +126,8 @@ bool TOWSinkPin::ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin
         return Unlink();
     }
     hold.reset();
+    if (auto *statePin = dynamic_cast<TOWStatePin *>(OtherPin))
+        return statePin->Connect(this); // joining through a state dispatcher
     if (!CanConnectTo(OtherPin, true))
         return false;
     if (FRealSourcePin)
@@ -186,6 +188,7 @@ void TOWSinkPin::Disconnect() {
     }
     LockSection destroying = FDestroyLock->DestroyLock();
     LockSection stop = FIntLock->StopLock();
+    TOWBasicSinkPin::Disconnect(); // leaves the state dispatcher
     Unlink();
     destroying.reset();
     stop.reset();
@@ -194,8 +197,10 @@ void TOWSinkPin::Disconnect() {
 }
 
 void TOWSinkPin::DisconnectFrom(TOWBasicPin *OtherPin) {
-    if (IsConnectedTo(OtherPin))
+    if (OtherPin && OtherPin == GetSourcePin())
         Disconnect();
+    else
+        TOWBasicSinkPin::DisconnectFrom(OtherPin);
 }
 
 TOWNotifyResult TOWSinkPin::Notify(const OperationRef &Operation) {
@@ -239,7 +244,9 @@ TOWBasicPin *TOWSinkPin::GetNotifyAfterPin(TOWBasicPin *OtherPin) {
     return TOWBasicSinkPin::GetNotifyAfterPin(OtherPin);
 }
 
-bool TOWSinkPin::DirectDependsOn(TOWBasicPin *OtherPin) { return DependsOn(OtherPin); }
+bool TOWSinkPin::DirectDependsOn(TOWBasicPin *OtherPin) {
+    return DependsOn(OtherPin);
+}
 
 bool TOWSinkPin::DependsOn(TOWBasicPin *OtherPin) {
     TOWBasicPin *source;
@@ -252,12 +259,16 @@ bool TOWSinkPin::DependsOn(TOWBasicPin *OtherPin) {
     return OtherPin == source || source->DependsOn(OtherPin);
 }
 
-platform::TGUID TOWSinkPin::GetConnectionID(TOWBasicPin *) { return ConnectedID(); }
+platform::TGUID TOWSinkPin::GetConnectionID(TOWBasicPin *) {
+    return ConnectedID();
+}
 
-bool TOWSinkPin::IsConnected() { return GetSourcePin() != nullptr; }
+bool TOWSinkPin::IsConnected() {
+    return GetSourcePin() != nullptr || TOWBasicSinkPin::IsConnected();
+}
 
 bool TOWSinkPin::IsConnectedTo(TOWBasicPin *OtherPin) {
-    return OtherPin && OtherPin == GetSourcePin();
+    return (OtherPin && OtherPin == GetSourcePin()) || TOWBasicSinkPin::IsConnectedTo(OtherPin);
 }
 
 bool TOWSinkPin::IsConnectedByConverterTo(TOWBasicPin *OtherPin) {

@@ -22,8 +22,8 @@ private:
 
 } // namespace
 
-TOWSourcePin::TOWSourcePin(platform::TComponent *AOwner, int AMaxConnections,
-                           IOWLockRef AOwnerLock, IOWLockRef AInputOwnerLock)
+TOWSourcePin::TOWSourcePin(platform::TComponent *AOwner, int AMaxConnections, IOWLockRef AOwnerLock,
+                           IOWLockRef AInputOwnerLock)
     : TOWStreamPin(AOwner, std::move(AOwnerLock)), FInputOwnerLock(std::move(AInputOwnerLock)),
       FMaxConnections(AMaxConnections) {}
 
@@ -42,7 +42,7 @@ int TOWSourcePin::GetSinkCount() {
 TOWBasicPin *TOWSourcePin::GetSink(int Index) {
     LockSection hold = ReadLock();
     return Index >= 0 && Index < static_cast<int>(FSinkPins.size()) ? FSinkPins[Index].RealPin
-                                                                      : nullptr;
+                                                                    : nullptr;
 }
 
 std::vector<TOWPinEntry> TOWSourcePin::SinkEntries() {
@@ -69,7 +69,7 @@ bool TOWSourcePin::ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterP
 
 bool TOWSourcePin::DoConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
     LockSection hold = WriteLock();
-    if (!dynamic_cast<TOWBasicSinkPin *>(OtherPin))
+    if (!dynamic_cast<TOWBasicSinkPin *>(OtherPin) && !dynamic_cast<TOWStatePin *>(OtherPin))
         return false;
     ApplyLinkLimit(OtherPin);
     return OtherPin->ConnectAfter(this, NotifyAfterPin);
@@ -131,7 +131,8 @@ bool TOWSourcePin::CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) {
     if (TOWPin::CheckConnectTo(OtherPin, UseConverters))
         return true;
     auto *sink = dynamic_cast<TOWBasicSinkPin *>(OtherPin);
-    return sink && sink != static_cast<TOWBasicPin *>(this) && sink->CanConnectTo(this, UseConverters);
+    return sink && sink != static_cast<TOWBasicPin *>(this) &&
+           sink->CanConnectTo(this, UseConverters);
 }
 
 bool TOWSourcePin::CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
@@ -202,8 +203,15 @@ void TOWSourcePin::UnlinkSink(TOWBasicPin *Pin) {
 
 void TOWSourcePin::DisconnectFrom(TOWBasicPin *OtherPin) {
     BeforeDisconnect();
-    if (!IsConnectedTo(OtherPin))
+    bool linked;
+    {
+        LockSection hold = ReadLock();
+        linked = EntryOf(OtherPin) != nullptr;
+    }
+    if (!linked) {
+        TOWStreamPin::DisconnectFrom(OtherPin);
         return;
+    }
     LockSection hold = WriteLock();
     LockSection destroying = FDestroyLock->DestroyLock();
     UnlinkSink(OtherPin);
@@ -213,6 +221,7 @@ void TOWSourcePin::Disconnect() {
     LockSection hold = WriteLock();
     LockSection destroying = FDestroyLock->DestroyLock();
     BeforeDisconnect();
+    TOWStreamPin::Disconnect(); // leaves the state dispatcher
     // A sink told may drop other links meanwhile, so re-check the count every step.
     for (size_t i = FSinkPins.size(); i-- > 0;) {
         if (i >= FSinkPins.size())
@@ -276,7 +285,9 @@ platform::TGUID TOWSourcePin::GetConnectionID(TOWBasicPin *OtherPin) {
     return TOWStreamPin::GetConnectionID(OtherPin);
 }
 
-bool TOWSourcePin::IsConnected() { return GetSinkCount() > 0 || TOWStreamPin::IsConnected(); }
+bool TOWSourcePin::IsConnected() {
+    return GetSinkCount() > 0 || TOWStreamPin::IsConnected();
+}
 
 bool TOWSourcePin::IsConnectedTo(TOWBasicPin *OtherPin) {
     LockSection hold = ReadLock();

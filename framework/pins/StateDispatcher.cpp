@@ -1,0 +1,188 @@
+#include "framework/pins/StateDispatcher.h"
+
+#include "framework/pins/PinRegistry.h"
+#include "framework/pins/SinkPin.h"
+#include "framework/pins/SourcePin.h"
+#include "platform/rtl/Component.h"
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+
+namespace framework {
+namespace {
+
+std::vector<TOWStateDispatcher *> &ListFor(bool designTime) {
+    return designTime ? Pins().DesignDispatchers : Pins().RunDispatchers;
+}
+
+TOWStateDispatcher *FindByName(const std::string &name, bool designTime) {
+    for (TOWStateDispatcher *d : ListFor(designTime))
+        if (d->Name() == name)
+            return d;
+    return nullptr;
+}
+
+} // namespace
+
+TOWStateDispatcher::TOWStateDispatcher(std::string AName, bool ADesignTime)
+    : FName(std::move(AName)), FDesignTime(ADesignTime) {}
+
+TOWStateDispatcher *TOWStateDispatcher::GetByName(const std::string &Name, bool DesignTime) {
+    std::lock_guard guard(Pins().DispatcherSection);
+    return FindByName(Name, DesignTime);
+}
+
+TOWStateDispatcher *TOWStateDispatcher::GetByNameCreate(const std::string &Name, bool DesignTime) {
+    std::lock_guard guard(Pins().DispatcherSection);
+    if (TOWStateDispatcher *found = FindByName(Name, DesignTime))
+        return found;
+    return CreateNamed(Name, DesignTime);
+}
+
+std::string TOWStateDispatcher::GetUniqueName(platform::TComponent *OwnerForm) {
+    const std::string base = OwnerForm ? OwnerForm->Name() : std::string();
+    const bool designTime =
+        OwnerForm && OwnerForm->ComponentState().Contains(platform::csDesigning);
+    std::lock_guard guard(Pins().DispatcherSection);
+    for (int n = 1;; ++n) {
+        std::string name = base + "Link" + std::to_string(n);
+        if (!FindByName(name, designTime))
+            return name;
+    }
+}
+
+TOWStateDispatcher *TOWStateDispatcher::CreateNamed(const std::string &Name, bool DesignTime) {
+    auto *d = new TOWStateDispatcher(Name, DesignTime);
+    d->AfterConstruction();
+    std::lock_guard guard(Pins().DispatcherSection);
+    ListFor(DesignTime).push_back(d);
+    return d;
+}
+
+TOWStateDispatcher *TOWStateDispatcher::CreateFor(platform::TComponent *OwnerForm) {
+    const bool designTime =
+        OwnerForm && OwnerForm->ComponentState().Contains(platform::csDesigning);
+    return CreateNamed(GetUniqueName(OwnerForm), designTime);
+}
+
+TOWStateDispatcher::~TOWStateDispatcher() {
+    std::lock_guard guard(Pins().DispatcherSection);
+    std::erase(Pins().DesignDispatchers, this);
+    std::erase(Pins().RunDispatchers, this);
+}
+
+int TOWStateDispatcher::GetPinCount() {
+    LockSection hold = ReadLock();
+    return static_cast<int>(FPins.size());
+}
+
+TOWBasicPin *TOWStateDispatcher::GetPin(int Index) {
+    LockSection hold = ReadLock();
+    return Index >= 0 && Index < static_cast<int>(FPins.size()) ? FPins[Index].RealPin : nullptr;
+}
+
+std::vector<TOWDispatcherPinStorage> TOWStateDispatcher::Members() {
+    LockSection hold = ReadLock();
+    return FPins;
+}
+
+void TOWStateDispatcher::AddPinAfter(TOWBasicPin *AConnectionPin, TOWBasicPin *ARealPin,
+                                     TOWBasicPin *NotifyAfterPin) {
+    LockSection hold = WriteLock();
+    if (IsConnectedTo(AConnectionPin))
+        return;
+    FPins.push_back({AConnectionPin, ARealPin, NotifyAfterPin});
+}
+
+bool TOWStateDispatcher::RemovePin(TOWBasicPin *APin) {
+    LockSection hold = WriteLock();
+    const auto it =
+        std::find_if(FPins.begin(), FPins.end(),
+                     [APin](const TOWDispatcherPinStorage &s) { return s.RealPin == APin; });
+    if (it != FPins.end()) {
+        it->RealPin->LeftDispatcher(this);
+        it->ConnectionPin->LeftDispatcher(this);
+        FPins.erase(it);
+    }
+    // No member may keep an after-pin that has left.
+    for (TOWDispatcherPinStorage &s : FPins)
+        if (s.AfterPin == APin)
+            s.AfterPin = nullptr;
+    if (FPins.size() == 1) { // a dispatcher never keeps a single member
+        FPins.front().RealPin->LeftDispatcher(this);
+        FPins.front().ConnectionPin->LeftDispatcher(this);
+        FPins.clear();
+    }
+    return FPins.empty();
+}
+
+bool TOWStateDispatcher::IsConnectedTo(TOWBasicPin *APin) {
+    LockSection hold = ReadLock();
+    return std::any_of(FPins.begin(), FPins.end(),
+                       [APin](const TOWDispatcherPinStorage &s) { return s.RealPin == APin; });
+}
+
+TOWBasicPin *TOWStateDispatcher::GetAfterPinOf(TOWBasicPin *APin) {
+    LockSection hold = ReadLock();
+    for (const TOWDispatcherPinStorage &s : FPins)
+        if (s.RealPin == APin)
+            return s.AfterPin;
+    return nullptr;
+}
+
+bool TOWStateDispatcher::CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
+    if (!NotifyAfterPin)
+        return true;
+    std::set<TOWBasicPin *> visited;
+    for (TOWBasicPin *after = NotifyAfterPin; after; after = GetAfterPinOf(after)) {
+        if (OtherPin == after || !IsConnectedTo(after) || !visited.insert(after).second)
+            return false;
+        if (!GetAfterPinOf(after))
+            return true;
+    }
+    return true;
+}
+
+bool TOWStateDispatcher::IsCrosForm() {
+    const std::vector<TOWDispatcherPinStorage> members = Members();
+    if (members.empty())
+        return false;
+    const std::string first = members.front().RealPin->GetRootName();
+    return std::any_of(members.begin(), members.end(), [&first](const TOWDispatcherPinStorage &s) {
+        return s.RealPin->GetRootName() != first;
+    });
+}
+
+void TOWStateDispatcher::Reannounce(TOWBasicPin *APin) {
+    const std::vector<TOWDispatcherPinStorage> members = Members();
+    auto announce = [APin](TOWBasicPin *member) {
+        auto *pin = dynamic_cast<TOWPin *>(member);
+        if (!pin)
+            return;
+        const OperationRef op = platform::MakeRef<TOWNotifyOperation>();
+        pin->NotifyDispatcherPins(op, nsNewLink, member == APin ? nullptr : APin);
+    };
+    for (const TOWDispatcherPinStorage &s : members)
+        if (dynamic_cast<TOWSourcePin *>(s.RealPin)) {
+            announce(s.RealPin);
+            return;
+        }
+    for (const TOWDispatcherPinStorage &s : members)
+        if (!dynamic_cast<TOWBasicSinkPin *>(s.RealPin))
+            announce(s.RealPin);
+}
+
+void TOWStateDispatcher::PinDestroyed(TOWBasicPin *APin) {
+    LockSection hold = WriteLock();
+    for (TOWDispatcherPinStorage &s : FPins)
+        if (s.AfterPin == APin)
+            s.AfterPin = nullptr;
+}
+
+void LeaveDispatcher(TOWStateDispatcher *D, TOWBasicPin *Member) {
+    if (D && D->RemovePin(Member))
+        platform::Free(D);
+}
+
+} // namespace framework

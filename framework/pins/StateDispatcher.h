@@ -1,0 +1,75 @@
+#pragma once
+
+#include "framework/pins/BasicPin.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class TComponent;
+}
+
+namespace framework {
+
+/// One member of a state dispatcher.
+struct TOWDispatcherPinStorage {
+    TOWBasicPin *ConnectionPin; ///< receives for the member (the member or a converter input)
+    TOWBasicPin *RealPin;       ///< the member
+    TOWBasicPin *AfterPin;      ///< the member after which this one joined, or null
+};
+
+/// A named hub joining pins symmetrically: whatever one member sends, every other receives.
+/// It lives while it has members; the last leaving member's caller frees it (LeaveDispatcher).
+class TOWStateDispatcher : public TOWPinObject {
+public:
+    /// The first dispatcher of the design-time or run-time list named exactly Name, or null.
+    static TOWStateDispatcher *GetByName(const std::string &Name, bool DesignTime);
+    /// GetByName, or a new dispatcher of that name.
+    static TOWStateDispatcher *GetByNameCreate(const std::string &Name, bool DesignTime);
+    /// OwnerForm's name + "Link" + the first number no dispatcher of its list carries.
+    static std::string GetUniqueName(platform::TComponent *OwnerForm);
+    /// A dispatcher named Name (unchecked) in the design-time or run-time list.
+    static TOWStateDispatcher *CreateNamed(const std::string &Name, bool DesignTime);
+    /// A dispatcher with a unique name for OwnerForm.
+    static TOWStateDispatcher *CreateFor(platform::TComponent *OwnerForm);
+    ~TOWStateDispatcher() override;
+
+    const std::string &Name() const { return FName; }
+    void SetName(const std::string &Value) { FName = Value; }
+    int GetPinCount();
+    TOWBasicPin *GetPin(int Index);
+    /// A copy of the members.
+    std::vector<TOWDispatcherPinStorage> Members();
+
+    /// Adds a member (nothing when AConnectionPin is one already).
+    void AddPin(TOWBasicPin *AConnectionPin, TOWBasicPin *ARealPin) {
+        AddPinAfter(AConnectionPin, ARealPin, nullptr);
+    }
+    void AddPinAfter(TOWBasicPin *AConnectionPin, TOWBasicPin *ARealPin,
+                     TOWBasicPin *NotifyAfterPin);
+    /// Removes APin; a single member left leaves too. Answers True when no member is left.
+    bool RemovePin(TOWBasicPin *APin);
+    /// True when APin is a member.
+    bool IsConnectedTo(TOWBasicPin *APin);
+    /// The after-pin of member APin, or null.
+    TOWBasicPin *GetAfterPinOf(TOWBasicPin *APin);
+    /// Whether OtherPin may join after NotifyAfterPin (a looping chain is a refusal).
+    bool CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin);
+    /// True when the members live in more than one root form.
+    bool IsCrosForm();
+    /// Spreads the state again for APin after it joined.
+    void Reannounce(TOWBasicPin *APin);
+    /// Clears every after-pin naming APin.
+    void PinDestroyed(TOWBasicPin *APin);
+
+private:
+    TOWStateDispatcher(std::string AName, bool ADesignTime);
+    std::string FName;
+    const bool FDesignTime;
+    std::vector<TOWDispatcherPinStorage> FPins;
+};
+
+/// Removes Member from D and frees D when no member is left (outside D's own calls).
+void LeaveDispatcher(TOWStateDispatcher *D, TOWBasicPin *Member);
+
+} // namespace framework
