@@ -39,7 +39,10 @@ bool TTestSinkPin::SupportsStreamType(const platform::TGUID &ID) {
 
 TOWNotifyResult TTestSinkPin::Receive(const platform::TGUID &type, const OperationRef &op,
                                       TOWNotifyState state) {
-    received.push_back({op->Instance()->OperationID(), state, type});
+    {
+        std::lock_guard guard(receivedMutex);
+        received.push_back({op->Instance()->OperationID(), state, type});
+    }
     return onReceive ? onReceive(op) : 0;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/rtl/Component.h"
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ public:
                                        const framework::OperationRef &op,
                                        framework::TOWNotifyState state);
 
-    std::vector<Received> received;
+    std::vector<Received> received; // read once the delivering threads are done
+    std::mutex receivedMutex;
     std::vector<platform::TGUID> accepts;
     /// Runs on every received operation (may throw or send on).
     std::function<framework::TOWNotifyResult(const framework::OperationRef &)> onReceive;
