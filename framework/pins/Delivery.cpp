@@ -89,6 +89,17 @@ TOWNotifyResult TOWStreamPin::DeliverToEntries(std::vector<TOWPinEntry> &Entries
                 continue;
             }
             inside = std::move(entered);
+            {
+                // A link removed since the snapshot may have taken its sink away; while this
+                // thread is inside, no further link can go.
+                LockSection check = ReadLock();
+                const TOWPinEntry *live = LiveEntry(Entries, e.RealPin);
+                if (!live || live->ConnectionPin != e.ConnectionPin) {
+                    check.reset();
+                    hold = ReadLock();
+                    continue;
+                }
+            }
             const TOWNotifyState state = i + 1 == snapshot.size() ? nsLastIteration : 0;
             TOWNotifyResult linkResult;
             {
