@@ -2,6 +2,7 @@
 
 #include "framework/converters/FormatConverter.h"
 #include "framework/pins/SourcePin.h"
+#include "framework/pins/StateDispatcher.h"
 #include "framework/pins/TypeNegotiation.h"
 
 #include <algorithm>
@@ -242,6 +243,11 @@ TOWBasicPin *TOWSinkPin::GetNotifyAfterPin(TOWBasicPin *OtherPin) {
     if (OtherPin && OtherPin == source)
         return source->GetNotifyAfterPin(this);
     return TOWBasicSinkPin::GetNotifyAfterPin(OtherPin);
+}
+
+void TOWSinkPin::StateChanged() {
+    if (TOWStateDispatcher *d = Dispatcher())
+        d->Reannounce(this);
 }
 
 bool TOWSinkPin::DirectDependsOn(TOWBasicPin *OtherPin) {

@@ -63,6 +63,8 @@ public:
     void DisconnectFrom(TOWBasicPin *OtherPin) override;
     /// Sends an operation upstream to the source; the empty set.
     TOWNotifyResult Notify(const OperationRef &Operation) override;
+    /// Asks the dispatcher to spread its state to this pin.
+    void StateChanged() override;
     int GetConnectedPinCount() override { return GetSourcePin() ? 1 : 0; }
     TOWBasicPin *GetConnectedPin(int) override { return GetSourcePin(); }
     bool AcceptsStreamType(const platform::TGUID &ID) override { return SupportsStreamType(ID); }

@@ -319,3 +319,12 @@ void TOWSourcePin::RemoveFunctionSource(TOWBasicSinkPin *ASink) {
 }
 
 } // namespace framework
+
+namespace framework {
+
+void TOWSourcePin::StateChanged() {
+    if (Dispatcher())
+        NotifyDispatcherPins(platform::MakeRef<TOWNotifyOperation>(), nsNewLink, nullptr);
+}
+
+} // namespace framework

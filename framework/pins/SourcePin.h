@@ -52,6 +52,8 @@ public:
     void Disconnect() override;
     void DisconnectFrom(TOWBasicPin *OtherPin) override;
     TOWNotifyResult Notify(const OperationRef &Operation) override;
+    /// Announces the pin to the members of its dispatcher.
+    void StateChanged() override;
     int GetConnectedPinCount() override { return GetSinkCount(); }
     TOWBasicPin *GetConnectedPin(int Index) override { return GetSink(Index); }
 

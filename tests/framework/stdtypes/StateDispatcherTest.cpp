@@ -145,3 +145,24 @@ TEST(StateDispatcher, RoundingToIntegerSaturatesAndMapsNaNToZero) {
     for (auto [value, expected] : cases)
         EXPECT_EQ(RoundToInt32Saturated(value), expected) << value;
 }
+
+TEST(StateDispatcher, ASinkJoiningAStatePinGetsItsCurrentValue) {
+    Form f;
+    Changes changes;
+    auto *state = f.Bool(&changes);
+    state->SetValue(true);
+    struct Seen : platform::TObject {
+        void On(TOWPin *, bool v) { last = v; }
+        bool last = false;
+    } seen;
+    auto *sink = platform::Create<TOWBoolSinkPin>(f.form.get(),
+                                                  TOWBoolSinkPin::ChangeEvent(&seen, &Seen::On));
+    ASSERT_TRUE(sink->Connect(state));
+    EXPECT_EQ(sink->Dispatcher(), state->Dispatcher());
+    EXPECT_TRUE(seen.last);
+    state->SetValue(false);
+    EXPECT_FALSE(seen.last);
+    platform::Free(sink);
+    EXPECT_EQ(state->Dispatcher(), nullptr);
+    platform::Free(state);
+}
