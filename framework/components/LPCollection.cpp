@@ -2,6 +2,7 @@
 
 #include "framework/components/CopyProperties.h"
 #include "framework/components/LPPersistent.h"
+#include "framework/components/ZeroFloats.h"
 #include "platform/rtl/ClassBuilder.h"
 
 namespace framework {
@@ -80,6 +81,15 @@ void TLPCollectionItem::Assign(platform::TPersistent *ASource) {
         CopyPublishedProperties(this, ASource, true);
     else
         TOWExtCollectionItem::Assign(ASource);
+}
+
+} // namespace framework
+
+namespace framework {
+
+void TLPCollectionItem::DefineProperties(platform::TFiler &Filer) {
+    TOWExtCollectionItem::DefineProperties(Filer);
+    DefineZeroFloats(Filer, *this);
 }
 
 } // namespace framework

@@ -74,6 +74,8 @@ public:
     explicit TLPCollectionItem(platform::TCollection *Collection);
     /// From another item: every published property but "Name".
     void Assign(platform::TPersistent *ASource) override;
+    /// Adds "_Floats".
+    void DefineProperties(platform::TFiler &Filer) override;
     /// The lock's change notify (base: nothing).
     virtual void PropertyChanged() {}
     /// The item's property lock.

@@ -1,6 +1,7 @@
 #include "framework/components/LPComponent.h"
 
 #include "framework/components/CopyProperties.h"
+#include "framework/components/ZeroFloats.h"
 #include "platform/rtl/ClassBuilder.h"
 
 namespace framework {
@@ -34,6 +35,15 @@ void TLPComponent::Assign(platform::TPersistent *ASource) {
         CopyPublishedProperties(this, ASource, true);
     else
         platform::TComponent::Assign(ASource);
+}
+
+} // namespace framework
+
+namespace framework {
+
+void TLPComponent::DefineProperties(platform::TFiler &Filer) {
+    platform::TComponent::DefineProperties(Filer);
+    DefineZeroFloats(Filer, *this);
 }
 
 } // namespace framework

@@ -17,6 +17,8 @@ public:
     void Loaded() override;
     /// From another framework component: every published property but "Name".
     void Assign(platform::TPersistent *ASource) override;
+    /// Adds "_Floats".
+    void DefineProperties(platform::TFiler &Filer) override;
 
     /// The component's start at run time (base: nothing).
     virtual void StartUp() {}

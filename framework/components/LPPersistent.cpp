@@ -2,6 +2,7 @@
 
 #include "framework/components/CopyProperties.h"
 #include "framework/components/LPCollection.h"
+#include "framework/components/ZeroFloats.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -62,6 +63,15 @@ TLPPersistentNotify::TLPPersistentNotify(TLPCollectionItem *AOwner,
 void TLPPersistentNotify::PropertyChanged() {
     if (OnChange)
         OnChange(this);
+}
+
+} // namespace framework
+
+namespace framework {
+
+void TLPPersistent::DefineProperties(platform::TFiler &Filer) {
+    platform::TPersistent::DefineProperties(Filer);
+    DefineZeroFloats(Filer, *this);
 }
 
 } // namespace framework

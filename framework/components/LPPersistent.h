@@ -26,6 +26,8 @@ public:
 
     /// From another persistent sub-object: every published property.
     void Assign(platform::TPersistent *ASource) override;
+    /// Adds "_Floats".
+    void DefineProperties(platform::TFiler &Filer) override;
     platform::TPersistent *GetOwner() const override { return FOwnerProperty; }
 
     /// The lock's change notify (base: nothing).

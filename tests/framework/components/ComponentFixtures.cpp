@@ -14,7 +14,9 @@ PLATFORM_DESCRIBE(TTestComponent,
                       .Property("Started", &TTestComponent::Started, &TTestComponent::SetStarted)
                       .TypeName("TDateTime")
                       .Property("Format", &TTestComponent::Format)
-                      .Property("Partner", &TTestComponent::Partner, &TTestComponent::SetPartner))
+                      .Property("Partner", &TTestComponent::Partner, &TTestComponent::SetPartner)
+                      .Property("Spawn", &TTestComponent::Spawn, &TTestComponent::SetSpawn)
+                      .Default(0))
 
 PLATFORM_DESCRIBE(TTestItem, .Property("Device", &TTestItem::FDevice, &TTestItem::FDevice))
 
@@ -26,6 +28,14 @@ TTestComponent::TTestComponent(platform::TComponent *AOwner)
 
 TTestComponent::~TTestComponent() {
     platform::Free(FFormat);
+}
+
+} // namespace framework_test
+
+namespace framework_test {
+
+void TTestComponent::SetSpawn(int32_t) {
+    FSpawned = platform::Create<TTestComponent>(this);
 }
 
 } // namespace framework_test

@@ -43,6 +43,9 @@ public:
     TTestFormat *Format() const { return FFormat; }
     platform::TComponent *Partner() const { return FPartner; }
     void SetPartner(platform::TComponent *v) { FPartner = v; }
+    /// Makes a child component in code (so a form read can make one while it loads).
+    int32_t Spawn() const { return 0; }
+    void SetSpawn(int32_t);
 
     int startUps = 0;
     int changes = 0;
@@ -52,6 +55,7 @@ public:
     double FStarted = 0.0; // a date-time
     TTestFormat *FFormat;
     platform::TComponent *FPartner = nullptr;
+    TTestComponent *FSpawned = nullptr;
 };
 
 /// An item of a framework collection.
