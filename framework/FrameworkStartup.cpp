@@ -1,5 +1,6 @@
 #include "framework/FrameworkStartup.h"
 
+#include "framework/pins/UnloadedPin.h"
 #include "framework/registry/ConverterRegistry.h"
 #include "framework/registry/StreamTypeRegistry.h"
 #include "framework/stdtypes/StandardTypes.h"
@@ -11,6 +12,7 @@ namespace {
 
 void ShutDownFramework() {
     TSMediaMasterClock::ShutDown();
+    TOWUnloadedPin::FreePlaceholders();
     ClearTypeConverters();
     ClearStreamTypes();
 }

@@ -6,6 +6,7 @@
 #include "framework/registry/StreamTypeRegistry.h"
 #include "platform/rtl/Class.h"
 #include "platform/rtl/Component.h"
+#include "platform/rtl/Filer.h"
 #include "platform/rtl/PropAccess.h"
 
 namespace framework {
@@ -246,6 +247,28 @@ void TOWStreamPin::CollectSourceTypes(TOWPinTypeRestricted &List, TOWBasicPin *)
 
 void TOWStreamPin::CollectSinkTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin) {
     CollectSourceTypes(List, Origin);
+}
+
+} // namespace framework
+
+namespace framework {
+
+void TOWPin::DefineProperties(platform::TFiler &Filer) {
+    TOWBasicPin::DefineProperties(Filer);
+    Filer.DefineProperty(
+        "Form", [this](platform::TReader &r) { FLoadFormName = r.ReadIdent(); },
+        [this](platform::TWriter &w) {
+            platform::TComponent *root = FindRootContainer(FOwner);
+            w.WriteIdent(root ? root->Name() : std::string());
+        },
+        HasStoredForm());
+}
+
+std::string TOWPin::FixLoadFormName(const std::string &Name) {
+    if (FLoadFormName.empty() || Name.rfind(FLoadFormName + ".", 0) != 0)
+        return Name;
+    platform::TComponent *root = FindRootContainer(FOwner);
+    return root ? root->Name() + Name.substr(FLoadFormName.size()) : Name;
 }
 
 } // namespace framework

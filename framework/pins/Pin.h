@@ -5,6 +5,12 @@
 #include <atomic>
 #include <vector>
 
+namespace platform {
+class TFiler;
+class TReader;
+class TWriter;
+} // namespace platform
+
 namespace framework {
 
 /// A pin owned by a component: locks together with its owner, names itself by its place in the
@@ -44,6 +50,13 @@ public:
 
     /// True while the owner component loads.
     bool IsOwnerLoading();
+    /// Adds the stored property "Form".
+    void DefineProperties(platform::TFiler &Filer) override;
+    /// Whether "Form" is stored (the base: never; linked pins store it).
+    virtual bool HasStoredForm() { return false; }
+    /// A stored path whose first segment is the form name "Form" recorded, renamed to the
+    /// current root form.
+    std::string FixLoadFormName(const std::string &Name);
     /// Appends a stream type the pin sends, with its send function (unassigned: the default).
     void AddPinStreamType(const platform::TGUID &ID, TOWSubmit SubmitFunction = nullptr);
     /// The send function for ID: the listed one, the default dispatcher when that is

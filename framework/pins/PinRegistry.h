@@ -8,11 +8,13 @@ namespace framework {
 
 class TOWBasicPin;
 class TOWStateDispatcher;
+class TOWUnloadedPin;
 
 /// The process-wide registries of the pin unit, guarded by one critical section.
 struct PinRegistry {
     TOWCriticalSection Section;
-    std::vector<TOWBasicPin *> AllPins; // not owning
+    std::vector<TOWBasicPin *> AllPins;         // not owning
+    std::vector<TOWUnloadedPin *> Placeholders; // owning: leaving it frees the placeholder
     TOWCriticalSection DispatcherSection;
     std::vector<TOWStateDispatcher *> DesignDispatchers; // not owning
     std::vector<TOWStateDispatcher *> RunDispatchers;    // not owning

@@ -3,7 +3,10 @@
 #include "framework/converters/FormatConverter.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/StateDispatcher.h"
+#include "framework/pins/StoredLinks.h"
 #include "framework/pins/TypeNegotiation.h"
+#include "framework/pins/UnloadedPin.h"
+#include "platform/rtl/Filer.h"
 
 #include <algorithm>
 
@@ -285,6 +288,46 @@ bool TOWSinkPin::IsConnectedByConverterTo(TOWBasicPin *OtherPin) {
 bool TOWSinkPin::CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
                                  bool UseConverters) {
     return !OtherPin || OtherPin->CanConnectAfter(this, NotifyAfterPin, UseConverters);
+}
+
+} // namespace framework
+
+namespace framework {
+
+void TOWSinkPin::DefineProperties(platform::TFiler &Filer) {
+    TOWBasicSinkPin::DefineProperties(Filer);
+    Filer.DefineProperty(
+        "SourcePin", [this](platform::TReader &r) { ReadLinks(r); },
+        [this](platform::TWriter &w) { WriteSource(w); }, HasSourceLink());
+}
+
+void TOWSinkPin::WriteSource(platform::TWriter &Writer) {
+    TOWBasicPin *source = GetSourcePin();
+    if (!source)
+        return;
+    TOWBasicPin *after = source->GetNotifyAfterPin(this);
+    WriteSourceValue(Writer, {source->GetFullIdentName(true), source->GetFullName(true),
+                              after ? after->GetFullIdentName(true) : std::string()});
+}
+
+void TOWSinkPin::ReadLinks(platform::TReader &Reader) {
+    TOWUnloadedPin::TakeOverPlaceholders(this);
+    const TOWStoredLink link = ReadSourceValue(Reader);
+    platform::TComponent *root = FindRootContainer(FOwner);
+    const std::string createdFrom = GetFullName(true);
+    TOWBasicPin *after =
+        link.After.empty()
+            ? nullptr
+            : TOWUnloadedPin::GetByNameCreate(root, ptSink, FixLoadFormName(link.After),
+                                              FixLoadFormName(link.After), createdFrom);
+    TOWBasicPin *source = TOWUnloadedPin::GetByNameCreate(
+        root, ptSource, FixLoadFormName(link.Ident), FixLoadFormName(link.Display), createdFrom);
+    ConnectAfter(source, after);
+}
+
+void TOWSinkPin::TakePlaceholderSource(TOWBasicPin *APlaceholder) {
+    LockSection hold = WriteLock();
+    FRealSourcePin = FIntRealSourcePin = APlaceholder;
 }
 
 } // namespace framework

@@ -63,6 +63,17 @@ public:
     void DisconnectFrom(TOWBasicPin *OtherPin) override;
     /// Sends an operation upstream to the source; the empty set.
     TOWNotifyResult Notify(const OperationRef &Operation) override;
+    /// Adds the stored property "SourcePin".
+    void DefineProperties(platform::TFiler &Filer) override;
+    /// A source link is stored (no state link instead).
+    bool HasSourceLink() { return GetSourcePin() != nullptr && !Dispatcher(); }
+    bool HasStoredForm() override { return TOWBasicSinkPin::HasStoredForm() || HasSourceLink(); }
+    /// Reads the stored link.
+    void ReadLinks(platform::TReader &Reader);
+    /// Writes the value of "SourcePin".
+    void WriteSource(platform::TWriter &Writer);
+    /// A placeholder standing for the source records itself as this pin's source.
+    void TakePlaceholderSource(TOWBasicPin *APlaceholder);
     /// Asks the dispatcher to spread its state to this pin.
     void StateChanged() override;
     int GetConnectedPinCount() override { return GetSourcePin() ? 1 : 0; }

@@ -1,7 +1,10 @@
 #include "framework/pins/SourcePin.h"
 
 #include "framework/pins/SinkPin.h"
+#include "framework/pins/StoredLinks.h"
 #include "framework/pins/TypeNegotiation.h"
+#include "framework/pins/UnloadedPin.h"
+#include "platform/rtl/Filer.h"
 
 #include <algorithm>
 #include <set>
@@ -69,7 +72,8 @@ bool TOWSourcePin::ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterP
 
 bool TOWSourcePin::DoConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
     LockSection hold = WriteLock();
-    if (!dynamic_cast<TOWBasicSinkPin *>(OtherPin) && !dynamic_cast<TOWStatePin *>(OtherPin))
+    if (!dynamic_cast<TOWBasicSinkPin *>(OtherPin) && !dynamic_cast<TOWStatePin *>(OtherPin) &&
+        !dynamic_cast<TOWUnloadedPin *>(OtherPin))
         return false;
     ApplyLinkLimit(OtherPin);
     return OtherPin->ConnectAfter(this, NotifyAfterPin);
@@ -325,6 +329,47 @@ namespace framework {
 void TOWSourcePin::StateChanged() {
     if (Dispatcher())
         NotifyDispatcherPins(platform::MakeRef<TOWNotifyOperation>(), nsNewLink, nullptr);
+}
+
+} // namespace framework
+
+namespace framework {
+
+void TOWSourcePin::DefineProperties(platform::TFiler &Filer) {
+    TOWStreamPin::DefineProperties(Filer);
+    Filer.DefineProperty(
+        "SinkPins", [this](platform::TReader &r) { ReadLinks(r); },
+        [this](platform::TWriter &w) { WriteSinks(w); }, HasSinks());
+}
+
+void TOWSourcePin::WriteSinks(platform::TWriter &Writer) {
+    const std::vector<TOWPinEntry> entries = SinkEntries();
+    Writer.WriteListBegin();
+    for (const TOWPinEntry &e : entries)
+        WriteSinkItem(
+            Writer, {e.RealPin->GetFullIdentName(true), e.RealPin->GetFullName(true),
+                     e.NotifyAfterPin ? e.NotifyAfterPin->GetFullIdentName(true) : std::string()});
+    Writer.WriteListEnd();
+}
+
+void TOWSourcePin::ReadLinks(platform::TReader &Reader) {
+    TOWUnloadedPin::TakeOverPlaceholders(this);
+    platform::TComponent *root = FindRootContainer(FOwner);
+    const std::string createdFrom = GetFullName(true);
+    Reader.ReadListBegin();
+    while (!Reader.EndOfList()) {
+        const TOWStoredLink link = ReadSinkItem(Reader);
+        TOWBasicPin *after =
+            link.After.empty()
+                ? nullptr
+                : TOWUnloadedPin::GetByNameCreate(root, ptSink, FixLoadFormName(link.After),
+                                                  FixLoadFormName(link.After), createdFrom);
+        TOWBasicPin *sink = TOWUnloadedPin::GetByNameCreate(
+            root, ptSink, FixLoadFormName(link.Ident), FixLoadFormName(link.Display), createdFrom);
+        if (sink)
+            DoConnectAfter(sink, after);
+    }
+    Reader.ReadListEnd();
 }
 
 } // namespace framework

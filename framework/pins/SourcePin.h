@@ -52,6 +52,13 @@ public:
     void Disconnect() override;
     void DisconnectFrom(TOWBasicPin *OtherPin) override;
     TOWNotifyResult Notify(const OperationRef &Operation) override;
+    /// Adds the stored property "SinkPins".
+    void DefineProperties(platform::TFiler &Filer) override;
+    bool HasStoredForm() override { return TOWStreamPin::HasStoredForm() || HasSinks(); }
+    /// Reads the stored links, linking without a compatibility test.
+    void ReadLinks(platform::TReader &Reader);
+    /// Writes the value of "SinkPins".
+    void WriteSinks(platform::TWriter &Writer);
     /// Announces the pin to the members of its dispatcher.
     void StateChanged() override;
     int GetConnectedPinCount() override { return GetSinkCount(); }

@@ -1,0 +1,103 @@
+#include "framework/pins/StoredLinks.h"
+
+#include "platform/rtl/Filer.h"
+
+namespace framework {
+namespace {
+
+using platform::TValueType;
+
+bool IsString(TValueType kind) {
+    return kind == TValueType::vaString || kind == TValueType::vaLString ||
+           kind == TValueType::vaWString || kind == TValueType::vaUTF8String;
+}
+
+/// X: an identifier, or a list of the identifier and the display path.
+void ReadPeer(platform::TReader &Reader, TOWStoredLink &Link) {
+    if (Reader.NextValue() == TValueType::vaList) {
+        Reader.ReadListBegin();
+        Link.Ident = Reader.ReadIdent();
+        Link.Display = IsString(Reader.NextValue()) ? Reader.ReadString() : Link.Ident;
+        Reader.ReadListEnd();
+    } else {
+        Link.Ident = Reader.ReadIdent();
+        Link.Display = Link.Ident;
+    }
+}
+
+void WritePeer(platform::TWriter &Writer, const TOWStoredLink &Link) {
+    if (Link.Ident == Link.Display) {
+        Writer.WriteIdent(Link.Ident);
+        return;
+    }
+    Writer.WriteListBegin();
+    Writer.WriteIdent(Link.Ident);
+    Writer.WriteString(Link.Display);
+    Writer.WriteListEnd();
+}
+
+} // namespace
+
+TOWStoredLink ReadSinkItem(platform::TReader &Reader) {
+    TOWStoredLink link;
+    if (Reader.NextValue() != TValueType::vaList) {
+        link.Ident = link.Display = Reader.ReadIdent();
+        return link;
+    }
+    Reader.ReadListBegin();
+    link.Ident = Reader.ReadIdent();
+    if (Reader.NextValue() == TValueType::vaIdent)
+        link.After = Reader.ReadIdent();
+    link.Display = IsString(Reader.NextValue()) ? Reader.ReadString() : link.Ident;
+    Reader.ReadListEnd();
+    return link;
+}
+
+void WriteSinkItem(platform::TWriter &Writer, const TOWStoredLink &Link) {
+    if (Link.Ident == Link.Display && Link.After.empty()) {
+        Writer.WriteIdent(Link.Ident);
+        return;
+    }
+    Writer.WriteListBegin();
+    Writer.WriteIdent(Link.Ident);
+    if (!Link.After.empty())
+        Writer.WriteIdent(Link.After);
+    if (Link.Ident != Link.Display)
+        Writer.WriteString(Link.Display);
+    Writer.WriteListEnd();
+}
+
+TOWStoredLink ReadSourceValue(platform::TReader &Reader) {
+    TOWStoredLink link;
+    if (Reader.NextValue() != TValueType::vaList) {
+        link.Ident = link.Display = Reader.ReadIdent();
+        return link;
+    }
+    Reader.ReadListBegin();
+    if (Reader.NextValue() == TValueType::vaList) {
+        Reader.ReadListBegin();
+        ReadPeer(Reader, link);
+        link.After = Reader.ReadIdent();
+        Reader.ReadListEnd();
+    } else {
+        link.Ident = Reader.ReadIdent();
+        link.Display = Reader.ReadString();
+    }
+    Reader.ReadListEnd();
+    return link;
+}
+
+void WriteSourceValue(platform::TWriter &Writer, const TOWStoredLink &Link) {
+    if (Link.After.empty()) {
+        WritePeer(Writer, Link);
+        return;
+    }
+    Writer.WriteListBegin();
+    Writer.WriteListBegin();
+    WritePeer(Writer, Link);
+    Writer.WriteIdent(Link.After);
+    Writer.WriteListEnd();
+    Writer.WriteListEnd();
+}
+
+} // namespace framework
