@@ -33,10 +33,10 @@ int main(int argc, char **argv) {
             duration = std::chrono::seconds(1);
     constexpr int64_t kInterval = 232200; // 23.22 ms in units of 100 ns
     Counter counter;
-    auto *clock = platform::NewThread<framework::TSLClockGen>(
+    auto *clock = platform::Create<framework::TSLClockGen>(
         nullptr, kInterval, framework::TSLClockGenEvent(&counter, &Counter::OnClock));
     std::this_thread::sleep_for(duration);
-    delete clock; // joins the clock thread: the counter is ours from here on
+    platform::Free(clock); // joins the clock thread: the counter is ours from here on
     if (counter.count < 2) {
         std::printf("interval clock: too few releases (%ld)\n", counter.count);
         return 0;

@@ -7,11 +7,6 @@ TSLNotifyThread::TSLNotifyThread(const platform::TComponent *AOwner, TSLNotifyTh
     SetPriority(platform::tpHighest);
 }
 
-TSLNotifyThread::~TSLNotifyThread() {
-    if (!Terminated())
-        Terminate();
-}
-
 void TSLNotifyThread::Notify() {
     FSemaphore.Increment(1);
 }

@@ -13,12 +13,11 @@ class TSLNotifyThread;
 using TSLNotifyThreadEvent = platform::Method<void(TSLNotifyThread *Sender)>;
 
 /// Worker thread of the highest priority that runs its handler once per Notify, in order.
-/// Make it with platform::NewThread.
+/// Make it with platform::Create and end it with platform::Free.
 class TSLNotifyThread : public TLPThread {
 public:
     /// AOnNotify is required.
     TSLNotifyThread(const platform::TComponent *AOwner, TSLNotifyThreadEvent AOnNotify);
-    ~TSLNotifyThread() override;
 
     /// One more run of the handler; dropped when 2000 runs are already pending.
     void Notify();

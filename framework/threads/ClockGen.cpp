@@ -25,9 +25,9 @@ TSLClockGen::TSLClockGen(const platform::TComponent *AOwner, int64_t AInterval,
     TSMediaMasterClock::AddClock(this);
 }
 
-TSLClockGen::~TSLClockGen() {
+void TSLClockGen::BeforeDestruction() {
     TSMediaMasterClock::RemoveClock(this);
-    Terminate();
+    TLPThread::BeforeDestruction();
 }
 
 void TSLClockGen::Terminate() {

@@ -14,13 +14,14 @@ namespace framework {
 using TSLClockGenEvent = platform::Method<void()>;
 
 /// Interval clock: a thread released once per whole interval by the shared 1 ms tick.
-/// Make it with platform::NewThread; free it from another thread with delete, or from its own
-/// event with Terminate (the thread then frees itself).
+/// Make it with platform::Create; free it from another thread with platform::Free, or from its
+/// own event with Terminate (the thread then frees itself).
 class TSLClockGen : public TLPThread {
 public:
     /// AInterval in units of 100 ns; raises EOWException unless it is positive.
     TSLClockGen(const platform::TComponent *AOwner, int64_t AInterval, TSLClockGenEvent AEvent);
-    ~TSLClockGen() override;
+    /// Leaves the shared tick, then ends the thread.
+    void BeforeDestruction() override;
 
     /// On the clock's thread: the thread ends and frees itself. Elsewhere: wakes the thread and
     /// waits for it to end.

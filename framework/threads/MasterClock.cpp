@@ -2,6 +2,7 @@
 
 #include "framework/locks/OsLocks.h"
 #include "framework/threads/ClockGen.h"
+#include "platform/timer/MultimediaTimer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace framework {
-
-const TickSource &MediaTimerTickSource();
 
 namespace {
 
@@ -26,7 +25,6 @@ struct MasterState {
     uint32_t lastGeneration = 0;
     uint32_t timerId = 0;
     std::vector<TSLClockGen *> clocks;
-    const TickSource *source = nullptr;
 };
 
 MasterState &State() {
@@ -36,9 +34,8 @@ MasterState &State() {
 
 std::atomic<int> gLiveClocks{0};
 
-const TickSource &Source() {
-    const TickSource *source = State().source;
-    return source ? *source : MediaTimerTickSource();
+void MasterClockTimerProc(uint32_t, uint32_t, uintptr_t user, uintptr_t, uintptr_t) {
+    TSMediaMasterClock::ProcessTick(static_cast<uint32_t>(user));
 }
 
 } // namespace
@@ -50,7 +47,9 @@ void TSMediaMasterClock::AddClock(TSLClockGen *Clock) {
     if (!s.running) {
         s.running = true;
         s.generation = ++s.lastGeneration;
-        s.timerId = Source().Start(s.generation);
+        s.timerId =
+            platform::timeSetEvent(1, 0, &MasterClockTimerProc, s.generation,
+                                   platform::TIME_PERIODIC | platform::TIME_KILL_SYNCHRONOUS);
     }
     s.clocks.push_back(Clock);
 }
@@ -58,7 +57,6 @@ void TSMediaMasterClock::AddClock(TSLClockGen *Clock) {
 void TSMediaMasterClock::RemoveClock(TSLClockGen *Clock) {
     MasterState &s = State();
     uint32_t stopId = 0;
-    const TickSource *stopSource = nullptr;
     {
         std::lock_guard guard(s.section);
         const auto it = std::find(s.clocks.begin(), s.clocks.end(), Clock);
@@ -69,13 +67,12 @@ void TSMediaMasterClock::RemoveClock(TSLClockGen *Clock) {
         if (s.clocks.empty() && s.running) {
             s.running = false;
             s.generation = 0;
-            stopSource = &Source();
             stopId = s.timerId;
         }
     }
     // Stopping may wait for a tick in progress, which needs the section: stop outside it.
-    if (stopSource)
-        stopSource->Stop(stopId);
+    if (stopId != 0)
+        platform::timeKillEvent(stopId);
 }
 
 void TSMediaMasterClock::ProcessTick(uint32_t AGeneration) {
@@ -97,12 +94,6 @@ uint32_t TSMediaMasterClock::RunningGeneration() {
     MasterState &s = State();
     std::lock_guard guard(s.section);
     return s.running ? s.generation : 0;
-}
-
-void TSMediaMasterClock::SetTickSource(const TickSource *ASource) {
-    MasterState &s = State();
-    std::lock_guard guard(s.section);
-    s.source = ASource;
 }
 
 int TSMediaMasterClock::LiveClocks() {

@@ -119,13 +119,13 @@ struct Sequence : platform::TObject {
 TEST(NotifyThread, RunsOncePerNotifyOffTheCallersThread) {
     Watchdog dog(std::chrono::seconds(20), "notify thread");
     Sequence sequence;
-    auto *thread = platform::NewThread<TSLNotifyThread>(
+    auto *thread = platform::Create<TSLNotifyThread>(
         nullptr, TSLNotifyThreadEvent(&sequence, &Sequence::OnNotify));
     for (int i = 0; i < 50; ++i)
         thread->Notify();
     while (sequence.runs < 50)
         std::this_thread::yield();
     EXPECT_NE(sequence.threadId.load(), platform::GetCurrentThreadId());
-    delete thread;
+    platform::Free(thread);
     EXPECT_EQ(sequence.runs, 50);
 }

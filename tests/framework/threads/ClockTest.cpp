@@ -1,6 +1,7 @@
 #include "framework/threads/ClockGen.h"
 #include "framework/threads/MasterClock.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/support/ManualTickSource.h"
 #include "tests/support/Watchdog.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,6 @@
 using namespace framework;
 
 namespace {
-
-/// Ticks driven by the test instead of the 1 ms timer.
-struct ManualTicks {
-    static inline std::atomic<int> starts{0};
-    static inline std::atomic<int> stops{0};
-    static inline TickSource source{[](uint32_t) { return uint32_t(++starts); },
-                                    [](uint32_t) { ++stops; }};
-};
 
 /// Counts the releases of one clock.
 class Counter : public platform::TObject {
@@ -40,26 +33,29 @@ bool Settles(const Counter &counter, int expected) {
 }
 
 struct ClockDeleter {
-    void operator()(TSLClockGen *clock) const { delete clock; }
+    void operator()(TSLClockGen *clock) const { platform::Free(clock); }
 };
 using ClockPtr = std::unique_ptr<TSLClockGen, ClockDeleter>;
 
 ClockPtr MakeClock(int64_t interval, Counter &counter) {
-    return ClockPtr(platform::NewThread<TSLClockGen>(
-        nullptr, interval, TSLClockGenEvent(&counter, &Counter::OnClock)));
+    return ClockPtr(platform::Create<TSLClockGen>(nullptr, interval,
+                                                  TSLClockGenEvent(&counter, &Counter::OnClock)));
 }
 
-void Tick(int n) {
-    const uint32_t generation = TSMediaMasterClock::RunningGeneration();
-    for (int i = 0; i < n; ++i)
-        TSMediaMasterClock::ProcessTick(generation);
-}
-
+/// The shared 1 ms timer runs on time the test moves: ticks without timing.
 class IntervalClock : public testing::Test {
 protected:
-    void SetUp() override { TSMediaMasterClock::SetTickSource(&ManualTicks::source); }
-    void TearDown() override { TSMediaMasterClock::SetTickSource(nullptr); }
+    /// Moves n ticks, each one handled before the next (the timer waits first, so no tick is
+    /// lost to its start).
+    void Tick(int n) {
+        ASSERT_TRUE(timer.Source().WaitIdle());
+        for (int i = 0; i < n; ++i) {
+            timer.Source().Advance(1000000);
+            ASSERT_TRUE(timer.Source().WaitIdle());
+        }
+    }
     Watchdog dog{std::chrono::seconds(20), "interval clock"};
+    ManualTimerClock timer;
 };
 
 } // namespace
@@ -93,24 +89,22 @@ TEST_F(IntervalClock, SeveralClocksRunAtTheirOwnRates) {
 }
 
 TEST_F(IntervalClock, SharedTimerRunsWhileAnyClockExists) {
-    const int starts = ManualTicks::starts, stops = ManualTicks::stops;
     Counter counter;
     ClockPtr first = MakeClock(10000, counter);
+    const uint32_t generation = TSMediaMasterClock::RunningGeneration();
+    EXPECT_NE(generation, 0u);
     ClockPtr second = MakeClock(10000, counter);
-    EXPECT_EQ(ManualTicks::starts, starts + 1);
-    const uint32_t oldGeneration = TSMediaMasterClock::RunningGeneration();
-    EXPECT_NE(oldGeneration, 0u);
+    EXPECT_EQ(TSMediaMasterClock::RunningGeneration(), generation) << "one shared timer";
     first.reset();
-    EXPECT_EQ(ManualTicks::stops, stops);
+    EXPECT_EQ(TSMediaMasterClock::RunningGeneration(), generation);
     second.reset();
-    EXPECT_EQ(ManualTicks::stops, stops + 1);
-    EXPECT_EQ(TSMediaMasterClock::RunningGeneration(), 0u);
+    EXPECT_EQ(TSMediaMasterClock::RunningGeneration(), 0u) << "the last clock stops it";
 
     Counter late;
     ClockPtr third = MakeClock(10000, late);
-    EXPECT_EQ(ManualTicks::starts, starts + 2);
+    EXPECT_NE(TSMediaMasterClock::RunningGeneration(), generation) << "a new timer";
     for (int i = 0; i < 5; ++i)
-        TSMediaMasterClock::ProcessTick(oldGeneration); // a late tick of the stopped timer
+        TSMediaMasterClock::ProcessTick(generation); // a late tick of the stopped timer
     EXPECT_TRUE(Settles(late, 0));
 }
 
@@ -136,10 +130,11 @@ public:
 
 TEST_F(IntervalClock, TerminatingFromItsOwnEventFreesTheClock) {
     SelfStopper stopper;
-    stopper.clock = platform::NewThread<TSLClockGen>(
+    stopper.clock = platform::Create<TSLClockGen>(
         nullptr, 10000, TSLClockGenEvent(&stopper, &SelfStopper::OnClock));
     ASSERT_EQ(TSMediaMasterClock::LiveClocks(), 1);
-    Tick(2);
+    Tick(1);
+    timer.Source().Advance(1000000); // releases the clock, which stops the timer with it
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (TSMediaMasterClock::LiveClocks() > 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
