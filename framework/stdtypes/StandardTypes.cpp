@@ -4,6 +4,7 @@
 #include "framework/registry/ConverterRegistry.h"
 #include "framework/registry/StreamTypeRegistry.h"
 #include "framework/stdtypes/NumericConverters.h"
+#include "framework/stdtypes/RangedPins.h"
 
 #include <utility>
 
@@ -43,6 +44,12 @@ void RegisterStandardTypes() {
     for (const auto &[id, name] : names)
         RegisterStreamTypeName(id, name);
     RegisterStreamTypeSendFunction(kDataStreamID, &OWDataStreamDispatcher);
+    RegisterStreamInterface(kIntRangedStreamID, [](const IOWStream *pin) {
+        return dynamic_cast<const IOWIntRangedStream *>(pin) != nullptr;
+    });
+    RegisterStreamInterface(kInt64RangedStreamID, [](const IOWStream *pin) {
+        return dynamic_cast<const IOWInt64RangedStream *>(pin) != nullptr;
+    });
     RegisterTypeConverter(kIntegerStreamID, kFloatStreamID,
                           ConverterClassOf<TOWIntToFloatFormatConverter>());
     RegisterTypeConverter(kIntegerStreamID, kRealStreamID,

@@ -1,6 +1,7 @@
 #include "framework/pins/BasicPin.h"
 #include "framework/registry/StreamTypeRegistry.h"
 #include "framework/stdtypes/ClockPins.h"
+#include "framework/stdtypes/RangedPins.h"
 #include "framework/stdtypes/ValueSinkPins.h"
 #include "framework/stdtypes/ValueSourcePins.h"
 #include "platform/rtl/Component.h"
@@ -211,4 +212,39 @@ TEST(TypedPins, StandardTypeNames) {
     EXPECT_EQ(StreamTypeDisplayName(kStringStreamID), "Sting");
     EXPECT_EQ(StreamTypeDisplayName(kRealRangedStreamID), "Ranged Real");
     EXPECT_EQ(StreamTypeDisplayName(kDateTimeStreamID), "Date/Time");
+}
+
+TEST(TypedPins, RangedSinkKeepsTheLastRangeForPlainValues) {
+    auto owner = std::unique_ptr<platform::TComponent, void (*)(platform::TObject *)>(
+        platform::Create<platform::TComponent>(nullptr), platform::Free);
+    struct Report : platform::TObject {
+        void OnData(TOWPin *, int32_t v, int32_t lo, int32_t hi, bool filled) {
+            value = v;
+            min = lo;
+            max = hi;
+            rangesFilled = filled;
+        }
+        void OnRange(TOWPin *, int32_t, int32_t) { ++ranges; }
+        int32_t value = 0, min = 0, max = 0;
+        bool rangesFilled = true;
+        int ranges = 0;
+    } report;
+    auto *source = platform::Create<TTestValueSource>(owner.get(), kIntRangedStreamID);
+    auto *sink = platform::Create<TOWIntAndRangedSinkPin>(
+        owner.get(), TOWIntAndRangedSinkPin::ChangeEvent(&report, &Report::OnData),
+        TOWIntAndRangedSinkPin::RangeEvent(&report, &Report::OnRange));
+    ASSERT_TRUE(source->Connect(sink));
+    EXPECT_EQ(source->GetConnectionID(sink), kIntRangedStreamID);
+    Supply<TOWSuppliedIntRangeOperation>(int32_t{0}, int32_t{100})(source);
+    Supply<TOWSuppliedIntegerOperation>(int32_t{7})(source);
+    EXPECT_EQ(report.ranges, 1);
+    EXPECT_EQ(report.value, 7);
+    EXPECT_EQ(report.min, 0);
+    EXPECT_EQ(report.max, 100);
+    EXPECT_FALSE(report.rangesFilled);
+    Supply<TOWSuppliedIntValueRangeOperation>(int32_t{5}, int32_t{1}, int32_t{9})(source);
+    EXPECT_TRUE(report.rangesFilled);
+    EXPECT_EQ(report.max, 9);
+    platform::Free(source);
+    platform::Free(sink);
 }

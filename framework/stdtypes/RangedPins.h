@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/operations/StandardOperations.h"
+#include "framework/pins/SinkPin.h"
+#include "framework/pins/StreamInterfaces.h"
+#include "framework/stdtypes/ClockPins.h"
+
+namespace framework {
+
+/// Takes ranged 32-bit integers.
+class IOWIntRangedStream : public virtual IOWDataStream {};
+/// Takes ranged 64-bit integers.
+class IOWInt64RangedStream : public virtual IOWDataStream {};
+
+/// An input of integers with their range: value-range, range-only and plain value operations.
+template <class V, class ValueOp, class ValueRangeOp, class RangeOp, class Ranged, class Plain>
+class TOWRangedSinkPin : public TOWSinkPin, public Ranged, public Plain {
+public:
+    /// (Sender, value, min, max, whether the range came with the value).
+    using ChangeEvent =
+        platform::Method<void(TOWPin *Sender, V AValue, V AMin, V AMax, bool RangesFilled)>;
+    /// (Sender, min, max).
+    using RangeEvent = platform::Method<void(TOWPin *Sender, V AMin, V AMax)>;
+
+    explicit TOWRangedSinkPin(platform::TComponent *AOwner, ChangeEvent AOnDataChange = nullptr,
+                              RangeEvent AOnRangeChange = nullptr, IOWLockRef AOwnerLock = nullptr)
+        : TOWSinkPin(AOwner, std::move(AOwnerLock)), FOnDataChange(AOnDataChange),
+          FOnRangeChange(AOnRangeChange) {}
+
+    TOWNotifyResult DispatchData(const platform::TGUID *, const OperationRef &Operation,
+                                 TOWNotifyState) override {
+        if (const auto *full = OperationAs<ValueRangeOp>(Operation)) {
+            FMin = full->Min;
+            FMax = full->Max;
+            FValue = full->Value;
+            if (FOnDataChange)
+                FOnDataChange(this, FValue, FMin, FMax, true);
+        } else if (const auto *range = OperationAs<RangeOp>(Operation)) {
+            FMin = range->Min;
+            FMax = range->Max;
+            if (FOnRangeChange)
+                FOnRangeChange(this, FMin, FMax);
+        } else if (const auto *value = OperationAs<ValueOp>(Operation)) {
+            FValue = value->Value;
+            if (FOnDataChange)
+                FOnDataChange(this, FValue, FMin, FMax, false);
+        }
+        return 0;
+    }
+
+    V Value() const { return FValue; }
+    V Min() const { return FMin; }
+    V Max() const { return FMax; }
+
+private:
+    ChangeEvent FOnDataChange;
+    RangeEvent FOnRangeChange;
+    V FMin{}, FMax{}, FValue{};
+};
+
+/// Takes 32-bit integers with or without their range.
+class TOWIntAndRangedSinkPin
+    : public TOWRangedSinkPin<int32_t, TOWSuppliedIntegerOperation,
+                              TOWSuppliedIntValueRangeOperation, TOWSuppliedIntRangeOperation,
+                              IOWIntRangedStream, IOWIntegerStream> {
+    using TOWRangedSinkPin::TOWRangedSinkPin;
+};
+/// Takes 64-bit integers with or without their range.
+class TOWInt64AndRangedSinkPin
+    : public TOWRangedSinkPin<int64_t, TOWSuppliedInt64Operation,
+                              TOWSuppliedInt64ValueRangeOperation, TOWSuppliedInt64RangeOperation,
+                              IOWInt64RangedStream, IOWInt64Stream> {
+    using TOWRangedSinkPin::TOWRangedSinkPin;
+};
+
+} // namespace framework
