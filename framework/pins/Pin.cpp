@@ -3,6 +3,7 @@
 #include "framework/converters/FormatConverter.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/StateDispatcher.h"
+#include "framework/pins/UnloadedPin.h"
 #include "framework/registry/StreamTypeRegistry.h"
 #include "platform/rtl/Class.h"
 #include "platform/rtl/Component.h"
@@ -262,6 +263,51 @@ void TOWPin::DefineProperties(platform::TFiler &Filer) {
             w.WriteIdent(root ? root->Name() : std::string());
         },
         HasStoredForm());
+    Filer.DefineProperty(
+        "State", [this](platform::TReader &r) { ReadState(r); },
+        [this](platform::TWriter &w) { WriteState(w); }, HasStoredState());
+}
+
+void TOWPin::ReadState(platform::TReader &Reader) {
+    TOWUnloadedPin::TakeOverPlaceholders(this);
+    if (Reader.NextValue() != platform::TValueType::vaList) {
+        ConnectToStateByName(Reader.ReadString());
+        return;
+    }
+    Reader.ReadListBegin();
+    ConnectToStateByName(Reader.ReadString());
+    // The other forms' members join by name when their own forms are read.
+    while (!Reader.EndOfList())
+        Reader.SkipValue();
+    Reader.ReadListEnd();
+}
+
+void TOWPin::WriteState(platform::TWriter &Writer) {
+    TOWStateDispatcher *d = Dispatcher();
+    if (!d)
+        return;
+    if (!d->IsCrosForm()) {
+        Writer.WriteString(d->Name());
+        return;
+    }
+    const std::string root = GetRootName();
+    Writer.WriteListBegin();
+    Writer.WriteString(d->Name());
+    for (const TOWDispatcherPinStorage &member : d->Members()) {
+        if (member.RealPin->GetRootName() == root)
+            continue;
+        const std::string ident = member.RealPin->GetFullIdentName(true);
+        const std::string display = member.RealPin->GetFullName(true);
+        if (ident == display) {
+            Writer.WriteIdent(ident);
+            continue;
+        }
+        Writer.WriteListBegin();
+        Writer.WriteIdent(ident);
+        Writer.WriteString(display);
+        Writer.WriteListEnd();
+    }
+    Writer.WriteListEnd();
 }
 
 std::string TOWPin::FixLoadFormName(const std::string &Name) {

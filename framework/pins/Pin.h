@@ -52,8 +52,15 @@ public:
     bool IsOwnerLoading();
     /// Adds the stored property "Form".
     void DefineProperties(platform::TFiler &Filer) override;
-    /// Whether "Form" is stored (the base: never; linked pins store it).
-    virtual bool HasStoredForm() { return false; }
+    /// Whether "Form" is stored: with a stored state, or (stream pins) stored links.
+    virtual bool HasStoredForm() { return HasStoredState(); }
+    /// Whether "State" is stored: the pin is joined to a dispatcher.
+    bool HasStoredState() { return Dispatcher() != nullptr; }
+    /// Reads "State": joins the dispatcher it names.
+    void ReadState(platform::TReader &Reader);
+    /// Writes "State": the dispatcher's name, or, when it spans several forms, a list of the
+    /// name and the paths of its members in other forms.
+    void WriteState(platform::TWriter &Writer);
     /// A stored path whose first segment is the form name "Form" recorded, renamed to the
     /// current root form.
     std::string FixLoadFormName(const std::string &Name);
