@@ -36,18 +36,12 @@ std::vector<BoundSlot> &boundSlots() {
 template <typename R, typename... Args> auto ownRoutine(R (&routine)(Args...)) {
     return &routine;
 }
-template <typename S> S *ownRoutine(const NotBuilt<S> &) {
-    return &NotBuilt<S>::Run;
-}
 template <typename S> S *ownRoutine(const NoOwnRoutine<S> &) {
     return nullptr;
 }
 
 template <typename R, typename... Args> SlotSource ownSource(R (&)(Args...)) {
     return SlotSource::Own;
-}
-template <typename S> SlotSource ownSource(const NotBuilt<S> &) {
-    return SlotSource::NotBuilt;
 }
 template <typename S> SlotSource ownSource(const NoOwnRoutine<S> &) {
     return SlotSource::Empty;
@@ -124,6 +118,6 @@ void RestoreOwnRoutines() {
 }
 
 const char *SlotSourceName(SlotSource source) {
-    static const char *const kNames[] = {"library", "own", "not built", "empty"};
+    static const char *const kNames[] = {"library", "own", "empty"};
     return kNames[static_cast<int>(source)];
 }

@@ -16,7 +16,7 @@ void BindRampPrimitive();
 void BindWaveAndFilterPrimitives();
 
 /// Where a slot's routine came from.
-enum class SlotSource { Library, Own, NotBuilt, Empty };
+enum class SlotSource { Library, Own, Empty };
 
 /// One bound slot, as the listing shows it.
 struct SlotRecord {
@@ -33,5 +33,5 @@ std::vector<SlotRecord> SlotListing();
 /// libraries are released so no slot is left pointing into unmapped code.
 void RestoreOwnRoutines();
 
-/// Text name of a source ("library", "own", "not built", "empty").
+/// Text name of a source ("library", "own", "empty").
 const char *SlotSourceName(SlotSource source);

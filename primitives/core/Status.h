@@ -45,5 +45,4 @@ enum : PrimitiveStatus {
     kPrimLutLevelsErr = -106,     // fewer than two lookup-table levels
     kPrimBlockLengthErr = -119,   // block length unsuitable for the periodicity estimate
     kPrimResizeTooSmall = -201,   // resize result smaller than one pixel
-    kPrimNotBuilt = -9999,        // own routine of a slot whose implementation has not landed
 };
