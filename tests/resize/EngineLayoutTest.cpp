@@ -60,6 +60,24 @@ TEST(ResizeLayout, PaddedRowsGiveTheSamePixels) {
         }
 }
 
+// Factor 1.0 copies the region exactly with every interpolation, including a region inside a
+// larger image whose neighbours the kernels read.
+TEST(ResizeLayout, FactorOneCopiesTheRegion) {
+    for (const Format format : kFormats)
+        for (const int code : kEveryCode)
+            for (const Region region : {Region{0, 0, 14, 11}, Region{3, 2, 9, 8}}) {
+                TestImage source(14, 11, format.channels, format.elementSize);
+                source.randomise(82);
+                TestImage out(region.width, region.height, format.channels, format.elementSize);
+                ASSERT_EQ(ResizeImage(source, region, out, 1.0, 1.0, code), kPrimOk);
+                for (int y = 0; y < region.height; ++y)
+                    for (int x = 0; x < region.width; ++x)
+                        for (int c = 0; c < format.channels; ++c)
+                            ASSERT_EQ(out.at(x, y, c), source.at(region.x + x, region.y + y, c))
+                                << code << ", " << format.channels << " channels";
+            }
+}
+
 // Rows stored bottom-up: the first row pointer with a negative step.
 TEST(ResizeLayout, NegativeSourceStepReadsRowsBottomUp) {
     for (const int code : kEveryCode) {
