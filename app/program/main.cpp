@@ -1,9 +1,13 @@
 // Program entry: runs the start-up sequence, then the main window, then shutdown.
 #include "platform/startup/Startup.h"
+#include "platform/ui/EventLoopApplication.h"
 
 #include <cstdio>
 
-int main() {
+int main(int argc, char **argv) {
+    // The event loop exists before start-up: units make message targets and timers there.
+    // Until there are windows, it needs no window system.
+    platform::CoreEventLoop loop(argc, argv);
     platform::RunStartup();
     std::puts("Sonvexa: the main window is not built yet.");
     platform::RunShutdown();

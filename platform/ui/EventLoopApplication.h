@@ -9,7 +9,8 @@ namespace platform {
 
 /// The event-loop object of the process (QCoreApplication or QApplication). Making it
 /// initialises the application object, and it hands an exception escaping any event handler
-/// to the application instead of letting it leave the loop.
+/// to the application instead of letting it leave the loop. Make it before the start-up
+/// sequence runs: units make message targets and timers while they start.
 template <class QtApplication> class EventLoopApplication : public QtApplication {
 public:
     EventLoopApplication(int &argc, char **argv) : QtApplication(argc, argv) {

@@ -65,8 +65,7 @@ bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto found = Registry().targets.find(window);
     if (found == Registry().targets.end())
         return false;
-    QCoreApplication::postEvent(
-        found->second, MessageTargetObject::NewPostedMessage({message, wParam, lParam, 0}));
+    found->second->Post({message, wParam, lParam, 0});
     return true;
 }
 

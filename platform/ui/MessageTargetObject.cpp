@@ -1,6 +1,7 @@
 #include "platform/ui/MessageTargetObject.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/ThreadSanitizerHandOff.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -39,8 +40,13 @@ MessageTargetObject::MessageTargetObject(TWndMethod handler) : FHandler(std::mov
         moveToThread(mainThread);
 }
 
-QEvent *MessageTargetObject::NewPostedMessage(const TMessage &message) {
-    return new PostedMessageEvent(message);
+void MessageTargetObject::Post(const TMessage &message) {
+    PostEvent(new PostedMessageEvent(message));
+}
+
+void MessageTargetObject::PostEvent(QEvent *event) {
+    MarkHandOff(this);
+    QCoreApplication::postEvent(this, event);
 }
 
 void MessageTargetObject::Deliver(TMessage &message) {
@@ -65,6 +71,7 @@ void MessageTargetObject::DeliverFromLoop(TMessage message) {
 }
 
 bool MessageTargetObject::event(QEvent *event) {
+    MarkArrival(this);
     if (event->type() == PostedMessageType()) {
         DeliverFromLoop(static_cast<PostedMessageEvent *>(event)->FMessage);
         return true;
@@ -108,7 +115,7 @@ void MessageTargetObject::Retire() {
     if (thread() == QThread::currentThread())
         RetireOnThisThread();
     else
-        QCoreApplication::postEvent(this, new QEvent(RetireType()));
+        PostEvent(new QEvent(RetireType()));
 }
 
 void MessageTargetObject::RetireOnThisThread() {

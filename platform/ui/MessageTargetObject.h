@@ -23,8 +23,8 @@ public:
     /// (from another thread: on the main thread).
     void Retire();
 
-    /// A queued event that carries `message`.
-    static QEvent *NewPostedMessage(const TMessage &message);
+    /// Queues `message` for the handler; callable from any thread.
+    void Post(const TMessage &message);
 
 protected:
     bool event(QEvent *event) override;
@@ -33,6 +33,7 @@ private:
     void DeliverFromLoop(TMessage message);
     void FinishDelivery();
     void RetireOnThisThread();
+    void PostEvent(QEvent *event);
 
     const TWndMethod FHandler;
     std::unordered_map<UINT_PTR, int> FTimers; // window timer id -> event-loop timer id

@@ -120,6 +120,8 @@ TEST_F(MultimediaTimerTest, ASynchronousKillWaitsForTheRunningCallbackAndAPlainO
     static BlockingCallback blockings[2];
     for (const bool synchronous : {true, false}) {
         BlockingCallback &blocking = blockings[synchronous ? 0 : 1];
+        blocking.entered.ResetEvent();
+        blocking.release.ResetEvent();
         const MMRESULT id =
             timeSetEvent(1, 0, BlockUntilReleased, reinterpret_cast<std::uintptr_t>(&blocking),
                          TIME_PERIODIC | (synchronous ? TIME_KILL_SYNCHRONOUS : 0));
