@@ -284,5 +284,33 @@ TEST_F(CaptureDeviceTest, WavFileHoldsWhatWasPlayed) {
     EXPECT_EQ(file[68] | file[69] << 8, 1234);
 }
 
+// Open, play a little, cut it off and close, many times over: every callback arrives between
+// the open and the close, and the handles keep growing.
+TEST_F(CaptureDeviceTest, ManyOpenAndCloseCyclesLeaveNoCallbackBehind) {
+    HWAVEOUT last = 0;
+    for (int cycle = 0; cycle < 200; ++cycle) {
+        Messages cycleMessages;
+        HWAVEOUT handle = 0;
+        ASSERT_EQ(waveOutOpen(&handle, WAVE_MAPPER, AsFormat(format), &Messages::Proc,
+                              reinterpret_cast<uintptr_t>(&cycleMessages), kOpenFlags),
+                  MMSYSERR_NOERROR);
+        EXPECT_GT(handle, last);
+        last = handle;
+        std::vector<Block> blocks;
+        blocks.emplace_back(64, 1);
+        blocks.emplace_back(kRate, 2);
+        for (Block &block : blocks)
+            Queue(handle, block);
+        if (cycle % 2)
+            std::this_thread::sleep_for(std::chrono::microseconds(1500));
+        ASSERT_EQ(waveOutReset(handle), MMSYSERR_NOERROR);
+        Finish(handle, blocks);
+        const std::vector<Message> list = cycleMessages.List();
+        ASSERT_EQ(list.size(), 4u);
+        EXPECT_EQ(list.front().message, WOM_OPEN);
+        EXPECT_EQ(list.back().message, WOM_CLOSE);
+    }
+}
+
 } // namespace
 } // namespace platform::test
