@@ -1,6 +1,7 @@
 #include "framework/pins/BasicPin.h"
 
 #include "framework/pins/Pin.h"
+#include "framework/pins/PinList.h"
 #include "framework/pins/PinRegistry.h"
 #include "framework/pins/StateDispatcher.h"
 #include "framework/pins/StreamInterfaces.h"
@@ -25,6 +26,7 @@ void TOWBasicPin::BeforeDestruction() {
         Disconnect();
     }
     LockSection unlocked = UnlockAll();
+    TOWPinList::PinDestroyedInLists(this);
     std::lock_guard guard(Pins().Section);
     auto &all = Pins().AllPins;
     all.erase(std::remove(all.begin(), all.end(), this), all.end());

@@ -13,6 +13,8 @@ class TWriter;
 
 namespace framework {
 
+class TOWPinList;
+
 /// A pin owned by a component: locks together with its owner, names itself by its place in the
 /// owner tree and lists the stream types it sends with a send function for each.
 class TOWPin : public TOWBasicPin {
@@ -76,6 +78,10 @@ public:
     TOWPinStreamType StreamTypes();
     /// The owner component's lock, or null.
     const IOWLockRef &OwnerLock() const { return FOwnerLock; }
+    /// The pin list of the same owner that holds the pin, or null.
+    TOWPinList *OwnerPinList() const { return FOwnerPinList; }
+    /// Records (or, with null, forgets) the pin list that holds the pin.
+    void SetOwnerPinList(TOWPinList *AList) { FOwnerPinList = AList; }
 
 protected:
     platform::TComponent *FOwner;
@@ -83,6 +89,7 @@ protected:
     TOWPinStreamType StreamType;
     int FInSending = 0; // deliveries in progress, changed under the pin's lock
     IOWLockRef FOwnerLock;
+    TOWPinList *FOwnerPinList = nullptr;
 };
 
 /// One link as a source pin records it.

@@ -7,6 +7,7 @@
 namespace framework {
 
 class TOWBasicPin;
+class TOWPinList;
 class TOWStateDispatcher;
 class TOWUnloadedPin;
 
@@ -18,6 +19,8 @@ struct PinRegistry {
     TOWCriticalSection DispatcherSection;
     std::vector<TOWStateDispatcher *> DesignDispatchers; // not owning
     std::vector<TOWStateDispatcher *> RunDispatchers;    // not owning
+    TOWCriticalSection PinListSection;
+    std::vector<TOWPinList *> AllPinLists; // not owning
 };
 
 /// The pin unit's registries.

@@ -1,0 +1,237 @@
+#include "framework/pins/PinList.h"
+
+#include "framework/pins/Pin.h"
+#include "framework/pins/PinRegistry.h"
+#include "framework/pins/UnloadedPin.h"
+#include "platform/rtl/Component.h"
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+namespace framework {
+namespace {
+
+bool IsPlaceholder(TOWBasicPin *pin) {
+    return dynamic_cast<TOWUnloadedPin *>(pin) != nullptr;
+}
+
+std::string DefaultPinName(int Index) {
+    return "Pin [" + std::to_string(Index) + "]";
+}
+
+} // namespace
+
+TOWPinList::TOWPinList(platform::TComponent *AOwner, bool IsPinsOwner)
+    : TOWPinList(AOwner, nullptr, IsPinsOwner) {}
+
+TOWPinList::TOWPinList(platform::TComponent *AOwner, IOWLockRef AOwnerLock, bool IsPinsOwner)
+    : FOwner(AOwner), FOwnerLock(std::move(AOwnerLock)), FPinsOwner(IsPinsOwner) {}
+
+TOWPinList::~TOWPinList() = default;
+
+void TOWPinList::AfterConstruction() {
+    TOWObject::AfterConstruction();
+    std::lock_guard guard(Pins().PinListSection);
+    Pins().AllPinLists.push_back(this);
+}
+
+void TOWPinList::BeforeDestruction() {
+    {
+        std::lock_guard guard(Pins().PinListSection);
+        std::erase(Pins().AllPinLists, this);
+    }
+    Clear();
+    TOWObject::BeforeDestruction();
+}
+
+LockSection TOWPinList::ReadLock() {
+    return FIntLock->HoldSection(false, FOwnerLock.get());
+}
+
+LockSection TOWPinList::WriteLock() {
+    return FIntLock->HoldSection(true, FOwnerLock.get());
+}
+
+int TOWPinList::Count() {
+    LockSection hold = ReadLock();
+    PurgePlaceholders();
+    return static_cast<int>(FPinsList.size()) - FUnloadedCount;
+}
+
+TOWBasicPin *TOWPinList::GetPin(int Index) {
+    LockSection hold = ReadLock();
+    PurgePlaceholders();
+    return FPinsList.at(Index).Pin;
+}
+
+std::string TOWPinList::GetPinName(int Index) {
+    LockSection hold = ReadLock();
+    const std::string &name = FPinsList.at(Index).Name;
+    return name.empty() ? DefaultPinName(Index) : name;
+}
+
+void TOWPinList::SetPinNameAt(int Index, const std::string &Name) {
+    LockSection hold = WriteLock();
+    if (Index < 0 || Index >= static_cast<int>(FPinsList.size()))
+        return;
+    const std::string stored = Name == DefaultPinName(Index) ? std::string() : Name;
+    if (FPinsList[Index].Name == stored)
+        return;
+    FPinsList[Index].Name = stored;
+    LastIndicatedCount = -1;
+}
+
+void TOWPinList::SetPinName(TOWBasicPin *Pin, const std::string &Name) {
+    LockSection hold = WriteLock();
+    const int index = IndexOf(Pin);
+    if (index >= 0)
+        SetPinNameAt(index, Name);
+}
+
+int TOWPinList::IndexOf(TOWBasicPin *Item) {
+    LockSection hold = ReadLock();
+    const auto it = std::find_if(FPinsList.begin(), FPinsList.end(),
+                                 [Item](const Line &l) { return l.Pin == Item; });
+    return it == FPinsList.end() ? -1 : static_cast<int>(it - FPinsList.begin());
+}
+
+void TOWPinList::CountIn(TOWBasicPin *Item, int Delta) {
+    if (IsPlaceholder(Item))
+        FUnloadedCount += Delta;
+    else if (auto *pin = dynamic_cast<TOWPin *>(Item);
+             pin && Delta > 0 && pin->PinOwner() == FOwner)
+        pin->SetOwnerPinList(this);
+}
+
+void TOWPinList::AddNamed(TOWBasicPin *Item, const std::string &Name) {
+    TOWUnloadedPin *replaced = nullptr;
+    {
+        LockSection hold = WriteLock();
+        if (Item && !IsPlaceholder(Item) && FUnloadedCount > 0)
+            for (Line &line : FPinsList)
+                if (auto *placeholder = dynamic_cast<TOWUnloadedPin *>(line.Pin)) {
+                    line = Line{Name, Item};
+                    replaced = placeholder;
+                    --FUnloadedCount;
+                    break;
+                }
+        if (!replaced)
+            FPinsList.push_back(Line{Name, Item});
+        CountIn(Item, 1);
+        LastIndicatedCount = -1;
+    }
+    // The hand-over frees the placeholder, which every list is told of: done without the hold.
+    if (replaced)
+        replaced->PopulatePinAndDestroy(Item);
+}
+
+void TOWPinList::InsertNamed(int Index, TOWBasicPin *Item, const std::string &Name) {
+    {
+        LockSection hold = WriteLock();
+        if (Index < static_cast<int>(FPinsList.size()) - FUnloadedCount) {
+            FPinsList.insert(FPinsList.begin() + std::max(Index, 0), Line{Name, Item});
+            CountIn(Item, 1);
+            LastIndicatedCount = -1;
+            return;
+        }
+    }
+    AddNamed(Item, Name);
+}
+
+void TOWPinList::DetachFromList(TOWBasicPin *Item) {
+    if (auto *pin = dynamic_cast<TOWPin *>(Item); pin && pin->OwnerPinList() == this)
+        pin->SetOwnerPinList(nullptr);
+}
+
+TOWBasicPin *TOWPinList::TakeLine(size_t Index) {
+    TOWBasicPin *pin = FPinsList.at(Index).Pin;
+    FPinsList.erase(FPinsList.begin() + static_cast<std::ptrdiff_t>(Index));
+    LastIndicatedCount = -1;
+    if (IsPlaceholder(pin)) {
+        --FUnloadedCount; // the placeholder registry frees it, never the list
+        return nullptr;
+    }
+    DetachFromList(pin);
+    return FPinsOwner ? pin : nullptr;
+}
+
+void TOWPinList::FreeAll(const std::vector<TOWBasicPin *> &Pins) {
+    for (TOWBasicPin *pin : Pins)
+        platform::Free(pin);
+}
+
+void TOWPinList::Delete(int Index) {
+    TOWBasicPin *toFree = nullptr;
+    {
+        LockSection hold = WriteLock();
+        toFree = TakeLine(static_cast<size_t>(Index));
+    }
+    // A freed pin tells every list; that must not happen under this list's hold.
+    platform::Free(toFree);
+}
+
+void TOWPinList::Remove(TOWBasicPin *Item) {
+    std::vector<TOWBasicPin *> toFree;
+    {
+        LockSection hold = WriteLock();
+        for (size_t i = FPinsList.size(); i-- > 0;)
+            if (FPinsList[i].Pin == Item)
+                if (TOWBasicPin *pin = TakeLine(i); pin && toFree.empty())
+                    toFree.push_back(pin); // held twice, freed once
+    }
+    FreeAll(toFree);
+}
+
+void TOWPinList::Swap(int Index1, int Index2) {
+    LockSection hold = WriteLock();
+    std::swap(FPinsList.at(Index1), FPinsList.at(Index2));
+    LastIndicatedCount = -1;
+}
+
+void TOWPinList::Clear() {
+    std::vector<TOWBasicPin *> toFree;
+    {
+        LockSection hold = WriteLock();
+        FInUnload = true;
+        while (!FPinsList.empty())
+            if (TOWBasicPin *pin = TakeLine(FPinsList.size() - 1);
+                pin && std::find(toFree.begin(), toFree.end(), pin) == toFree.end())
+                toFree.push_back(pin);
+        FInUnload = false;
+    }
+    FreeAll(toFree);
+}
+
+void TOWPinList::PurgePlaceholders() {
+    if (FUnloadedCount <= 0 || FInUnload || !FOwner)
+        return;
+    const platform::TComponentState state = FOwner->ComponentState();
+    if (state.Contains(platform::csDesigning) || state.Contains(platform::csLoading))
+        return;
+    LockSection hold = WriteLock();
+    FInUnload = true;
+    for (size_t i = FPinsList.size(); i-- > 0 && FUnloadedCount > 0;)
+        if (IsPlaceholder(FPinsList[i].Pin))
+            TakeLine(i);
+    FInUnload = false;
+}
+
+void TOWPinList::ForgetPin(TOWBasicPin *APin) {
+    LockSection hold = WriteLock();
+    for (size_t i = FPinsList.size(); i-- > 0;)
+        if (FPinsList[i].Pin == APin) {
+            FPinsList.erase(FPinsList.begin() + static_cast<std::ptrdiff_t>(i));
+            LastIndicatedCount = -1;
+            if (IsPlaceholder(APin))
+                --FUnloadedCount;
+        }
+}
+
+void TOWPinList::PinDestroyedInLists(TOWBasicPin *APin) {
+    std::lock_guard guard(Pins().PinListSection);
+    for (TOWPinList *list : Pins().AllPinLists)
+        list->ForgetPin(APin);
+}
+
+} // namespace framework
