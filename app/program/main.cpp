@@ -1,6 +1,8 @@
 // Program entry: runs the start-up sequence, then the main window, then shutdown.
+#include "framework/FrameworkStartup.h"
 #include "platform/startup/Startup.h"
 #include "platform/ui/EventLoopApplication.h"
+#include "primitives/bind/PrimitiveStartup.h"
 
 #include <cstdio>
 
@@ -8,6 +10,8 @@ int main(int argc, char **argv) {
     // The event loop exists before start-up: units make message targets and timers there.
     // Until there are windows, it needs no window system.
     platform::CoreEventLoop loop(argc, argv);
+    framework::AddFrameworkStartupSteps();
+    AddPrimitiveStartupSteps();
     platform::RunStartup();
     std::puts("Sonvexa: the main window is not built yet.");
     platform::RunShutdown();

@@ -1,8 +1,13 @@
 #pragma once
 
 /// Builds a routine twice, for AVX2 and for the baseline, and picks one at load time: the
-/// element loops are exact, so both builds give identical results.
+/// element loops are exact, so both builds give identical results. ThreadSanitizer builds keep
+/// the baseline only: its runtime is not ready yet when the load-time choice runs.
+#if defined(__SANITIZE_THREAD__)
+#define SV_VECTOR_DISPATCH
+#else
 #define SV_VECTOR_DISPATCH [[gnu::target_clones("avx2", "default")]]
+#endif
 
 /// Element loops and the helpers around them are inlined into each build of a routine, so the
 /// AVX2 build does not call a baseline copy.

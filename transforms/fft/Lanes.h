@@ -4,6 +4,8 @@
 // the FFT engine applies to them. Every lane computes exactly what the scalar formula
 // computes, so vector and scalar paths agree bit for bit.
 
+#include "primitives/core/Dispatch.h"
+
 #include <cstddef>
 #include <cstring>
 
@@ -12,7 +14,7 @@
 #define SV_INLINE inline __attribute__((always_inline))
 // Hot loops get an AVX2 clone beside the baseline one, picked once at load time; both compute
 // the same values (no contraction into fused multiply-adds).
-#define SV_SIMD __attribute__((target_clones("avx2", "default")))
+#define SV_SIMD SV_VECTOR_DISPATCH
 
 namespace fft {
 

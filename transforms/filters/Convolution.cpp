@@ -1,5 +1,6 @@
 #include "transforms/Convolution.h"
 
+#include "primitives/core/Dispatch.h"
 #include "primitives/memory/Memory.h"
 #include "transforms/filters/FFTScratch.h"
 
@@ -12,9 +13,9 @@ constexpr std::int64_t kDirectShort = 32;    // a shorter operand than this: dir
 constexpr std::int64_t kBlock = 4096;        // long operands from this length: direct in blocks
 
 /// dst[i + j] += p[j] * q[i] for i < lq, j < lp; each output gains its terms in order of i.
-__attribute__((target_clones("avx2", "default"))) void
-AccumulateProducts(const double *__restrict p, std::int64_t lp, const double *__restrict q,
-                   std::int64_t lq, double *__restrict dst) {
+SV_VECTOR_DISPATCH void AccumulateProducts(const double *__restrict p, std::int64_t lp,
+                                           const double *__restrict q, std::int64_t lq,
+                                           double *__restrict dst) {
     for (std::int64_t i = 0; i < lq; ++i) {
         const double qi = q[i];
         double *out = dst + i;
