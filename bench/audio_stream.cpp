@@ -5,6 +5,7 @@
 #include "audio/buffers/AudioBuffer.h"
 #include "audio/stores/BufferPool.h"
 #include "platform/startup/Startup.h"
+#include "platform/ui/EventLoopApplication.h"
 #include "primitives/bind/PrimitiveStartup.h"
 
 #include <benchmark/benchmark.h>
@@ -58,6 +59,7 @@ void operator delete(void *p, std::size_t) noexcept {
 }
 
 int main(int argc, char **argv) {
+    platform::CoreEventLoop loop(argc, argv); // the pool's trim timer needs the main loop
     AddPrimitiveStartupSteps();
     audio::AddBufferPoolStartupStep();
     platform::RunStartup();

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/startup/Startup.h"
+#include "platform/ui/MessageTarget.h"
 #include "primitives/core/Aligned.h"
 
 #include <algorithm>
@@ -15,6 +16,10 @@ namespace {
 constexpr std::uint32_t kIdleTicks = 8;
 
 std::atomic<TSLSmartBufferManager *> gPool{nullptr};
+
+// The hidden message target whose window timer trims the process-wide pool on the main loop.
+platform::HWND gTrimTarget = nullptr;
+constexpr platform::UINT_PTR kTrimTimerId = 1;
 
 void *HeapBlock(std::uint32_t ASize) {
     void *block = PrimAlignedAlloc_8u(std::int32_t(ASize));
@@ -138,11 +143,22 @@ void ReleasePoolMemory() {
 }
 
 void StartBufferPool() {
-    if (!gPool.load())
-        gPool.store(new TSLSmartBufferManager, std::memory_order_release);
+    if (gPool.load())
+        return;
+    gPool.store(new TSLSmartBufferManager, std::memory_order_release);
+    gTrimTarget = platform::AllocateHWnd([](platform::TMessage &message) {
+        if (message.Msg == platform::WM_TIMER)
+            if (TSLSmartBufferManager *pool = BufferPool())
+                pool->TrimPools();
+    });
+    platform::SetTimer(gTrimTarget, kTrimTimerId, kPoolTrimInterval);
 }
 
 void StopBufferPool() {
+    // The timer goes first, then the free blocks.
+    if (gTrimTarget)
+        platform::DeallocateHWnd(gTrimTarget);
+    gTrimTarget = nullptr;
     delete gPool.exchange(nullptr, std::memory_order_acq_rel);
 }
 

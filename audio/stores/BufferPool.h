@@ -83,7 +83,8 @@ TSLSmartBufferManager *BufferPool();
 /// Frees the pool's free blocks, when a pool exists.
 void ReleasePoolMemory();
 
-/// Creates the process-wide pool (with its trim timer on the main loop).
+/// Creates the process-wide pool with its trim timer on the main loop (the event loop must
+/// exist).
 void StartBufferPool();
 /// Frees the process-wide pool; later releases go to the heap directly.
 void StopBufferPool();

@@ -2,6 +2,7 @@
 #include "audio/stores/MediaStores.h"
 #include "audio/stores/SmartMemoryBuffer.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,15 @@ TEST_F(PoolTest, ReleaseMemoryLeavesBlocksInUseValid) {
     std::memset(block, 1, 16); // still ours
     pool.Deallocate(block, 16);
     EXPECT_EQ(pool.StateOf(16).freeCount, 1u);
+}
+
+TEST(ProcessPool, TheMainLoopTimerTrimsAnIdleList) {
+    constexpr std::uint32_t size = 12345; // a size nothing else uses
+    PoolDeallocate(PoolAllocate(size), size);
+    ASSERT_TRUE(BufferPool()->StateOf(size).exists);
+    // One free block: the list goes on the ninth tick of 200 ms.
+    EXPECT_TRUE(platform::Application->ProcessMessagesUntil(
+        [&] { return !BufferPool()->StateOf(size).exists; }, 5000));
 }
 
 TEST(ProcessPool, ReleasesAfterShutdownGoToTheHeap) {
