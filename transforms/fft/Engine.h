@@ -38,7 +38,7 @@ inline std::size_t RadixTableSize(int m) {
     return m < 4 ? 2 : RadixStageOffset(std::size_t{1} << (m - 1));
 }
 
-template <typename T> SV_INLINE void SwapComplex(T *x, std::size_t a, std::size_t b) {
+template <typename T> SV_LOOP_INLINE void SwapComplex(T *x, std::size_t a, std::size_t b) {
     T t[2];
     std::memcpy(t, x + 2 * a, sizeof t);
     std::memcpy(x + 2 * a, x + 2 * b, sizeof t);
@@ -46,7 +46,7 @@ template <typename T> SV_INLINE void SwapComplex(T *x, std::size_t a, std::size_
 }
 
 template <typename T>
-SV_INLINE void CopyComplex(const T *src, std::size_t from, T *dst, std::size_t to) {
+SV_LOOP_INLINE void CopyComplex(const T *src, std::size_t from, T *dst, std::size_t to) {
     std::memcpy(dst + 2 * to, src + 2 * from, 2 * sizeof(T));
 }
 
@@ -89,13 +89,13 @@ template <typename T> void PermuteCopy(const T *src, T *dst, int m, const std::i
 }
 
 /// Multiplies count values by the factor.
-template <typename T> SV_SIMD void ScaleValues(T *x, std::size_t count, T factor) {
+template <typename T> SV_VECTOR_DISPATCH void ScaleValues(T *x, std::size_t count, T factor) {
     for (std::size_t i = 0; i < count; ++i)
         x[i] *= factor;
 }
 
 /// First radix-4 stage: every group of four values becomes its 4-point transform.
-template <typename T, bool Inverse> SV_INLINE void FirstStage(T *x, std::size_t M) {
+template <typename T, bool Inverse> SV_LOOP_INLINE void FirstStage(T *x, std::size_t M) {
     if constexpr (Lanes<T>::kComplex == 2) {
         // (a, b) and (c, d) in two vectors: sums and differences of the halves, then the
         // quarter-turn on the upper half only.
@@ -132,7 +132,7 @@ template <typename T, bool Inverse> SV_INLINE void FirstStage(T *x, std::size_t 
 }
 
 /// Radix-2 stage of odd orders: joins blocks of four into blocks of eight.
-template <typename T, bool Inverse> SV_INLINE void JoinEights(T *x, std::size_t M, T s) {
+template <typename T, bool Inverse> SV_LOOP_INLINE void JoinEights(T *x, std::size_t M, T s) {
     for (std::size_t g = 0; g < 2 * M; g += 16) {
         T *a = x + g, *b = x + g + 8;
         T t[8];
@@ -163,7 +163,7 @@ template <typename T, bool Inverse> SV_INLINE void JoinEights(T *x, std::size_t 
 
 /// One radix-4 stage: each four blocks of length L become one block of length 4L.
 template <typename T, bool Inverse>
-SV_INLINE void Radix4Stage(T *x, std::size_t M, std::size_t L, const T *tw) {
+SV_LOOP_INLINE void Radix4Stage(T *x, std::size_t M, std::size_t L, const T *tw) {
     using V = typename Lanes<T>::V;
     const T *w1 = tw, *w2 = tw + 2 * L, *w3 = tw + 4 * L;
     const std::size_t step = 2 * Lanes<T>::kComplex;
@@ -185,7 +185,8 @@ SV_INLINE void Radix4Stage(T *x, std::size_t M, std::size_t L, const T *tw) {
 }
 
 /// Transforms 2^m values (3 <= m <= the radix limit) in bit-reversed order into natural order.
-template <typename T, bool Inverse> SV_SIMD void RadixPasses(T *x, int m, const T *radix) {
+template <typename T, bool Inverse>
+SV_VECTOR_DISPATCH void RadixPasses(T *x, int m, const T *radix) {
     const std::size_t M = std::size_t{1} << m;
     FirstStage<T, Inverse>(x, M);
     std::size_t L = 4;
@@ -207,7 +208,7 @@ void RadixLeaf(T *x, int m, const T *radix, Scaling<T> scaling) {
 
 /// Blocked form of order b: radix leaves of the radix limit, then radix-2 combining stages.
 template <typename T, bool Inverse>
-SV_SIMD void Blocked(T *x, int b, const Tables<T> &tables, Scaling<T> scaling) {
+SV_VECTOR_DISPATCH void Blocked(T *x, int b, const Tables<T> &tables, Scaling<T> scaling) {
     using V = typename Lanes<T>::V;
     constexpr int R = Plan<T>::kRadixMax;
     const std::size_t Nb = std::size_t{1} << b, block = std::size_t{1} << R;
@@ -234,7 +235,7 @@ template <typename T> struct Quad {
     static constexpr std::size_t kVectors = 4 / Lanes<T>::kComplex; // vectors per element
     static constexpr std::size_t kSpan = 2 * Lanes<T>::kComplex;    // T values per vector
     /// The complex value at p repeated in every lane.
-    static SV_INLINE V Broadcast(const T *p) {
+    SV_LOOP_INLINE static V Broadcast(const T *p) {
         V v;
         for (std::size_t i = 0; i < 2 * Lanes<T>::kComplex; i += 2) {
             v[i] = p[0];
@@ -244,7 +245,7 @@ template <typename T> struct Quad {
     }
 };
 
-template <typename T, bool Inverse> SV_INLINE void QuadFirstStage(T *x, std::size_t M) {
+template <typename T, bool Inverse> SV_LOOP_INLINE void QuadFirstStage(T *x, std::size_t M) {
     using Q = Quad<T>;
     using V = typename Q::V;
     for (std::size_t g = 0; g < M; g += 4)
@@ -259,7 +260,7 @@ template <typename T, bool Inverse> SV_INLINE void QuadFirstStage(T *x, std::siz
         }
 }
 
-template <typename T, bool Inverse> SV_INLINE void QuadJoinEights(T *x, std::size_t M, T s) {
+template <typename T, bool Inverse> SV_LOOP_INLINE void QuadJoinEights(T *x, std::size_t M, T s) {
     using Q = Quad<T>;
     using V = typename Q::V;
     for (std::size_t g = 0; g < M; g += 8)
@@ -281,7 +282,7 @@ template <typename T, bool Inverse> SV_INLINE void QuadJoinEights(T *x, std::siz
 }
 
 template <typename T, bool Inverse>
-SV_INLINE void QuadRadix4Stage(T *x, std::size_t M, std::size_t L, const T *tw) {
+SV_LOOP_INLINE void QuadRadix4Stage(T *x, std::size_t M, std::size_t L, const T *tw) {
     using Q = Quad<T>;
     using V = typename Q::V;
     const T *w1 = tw, *w2 = tw + 2 * L, *w3 = tw + 4 * L;
@@ -307,7 +308,8 @@ SV_INLINE void QuadRadix4Stage(T *x, std::size_t M, std::size_t L, const T *tw) 
 }
 
 /// Radix passes of order m on four interleaved columns.
-template <typename T, bool Inverse> SV_INLINE void QuadRadixPasses(T *x, int m, const T *radix) {
+template <typename T, bool Inverse>
+SV_LOOP_INLINE void QuadRadixPasses(T *x, int m, const T *radix) {
     const std::size_t M = std::size_t{1} << m;
     QuadFirstStage<T, Inverse>(x, M);
     std::size_t L = 4;
@@ -322,7 +324,7 @@ template <typename T, bool Inverse> SV_INLINE void QuadRadixPasses(T *x, int m, 
 /// Column stage of one split level: the 2^k-point transforms across the blocks, four
 /// neighbouring columns at a time through the work buffer.
 template <typename T, bool Inverse>
-SV_SIMD void Columns(T *x, int k, int d, const T *matrix, const T *radix, T *work) {
+SV_VECTOR_DISPATCH void Columns(T *x, int k, int d, const T *matrix, const T *radix, T *work) {
     using Q = Quad<T>;
     const std::size_t C = std::size_t{1} << k, A = std::size_t{1} << d;
     for (std::size_t g = 0; g < A / 4; ++g) {

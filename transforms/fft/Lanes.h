@@ -11,11 +11,6 @@
 
 #pragma GCC diagnostic ignored "-Wpsabi"
 
-#define SV_INLINE inline __attribute__((always_inline))
-// Hot loops get an AVX2 clone beside the baseline one, picked once at load time; both compute
-// the same values (no contraction into fused multiply-adds).
-#define SV_SIMD SV_VECTOR_DISPATCH
-
 namespace fft {
 
 template <typename T> struct Lanes;
@@ -23,9 +18,9 @@ template <typename T> struct Lanes;
 template <> struct Lanes<double> {
     typedef double V __attribute__((vector_size(32)));
     static constexpr std::size_t kComplex = 2;
-    static SV_INLINE V Swap(V a) { return __builtin_shufflevector(a, a, 1, 0, 3, 2); }
-    static SV_INLINE V DupRe(V a) { return __builtin_shufflevector(a, a, 0, 0, 2, 2); }
-    static SV_INLINE V DupIm(V a) { return __builtin_shufflevector(a, a, 1, 1, 3, 3); }
+    SV_LOOP_INLINE static V Swap(V a) { return __builtin_shufflevector(a, a, 1, 0, 3, 2); }
+    SV_LOOP_INLINE static V DupRe(V a) { return __builtin_shufflevector(a, a, 0, 0, 2, 2); }
+    SV_LOOP_INLINE static V DupIm(V a) { return __builtin_shufflevector(a, a, 1, 1, 3, 3); }
     static constexpr V kSignRe = {-1.0, 1.0, -1.0, 1.0};
     static constexpr V kSignIm = {1.0, -1.0, 1.0, -1.0};
 };
@@ -33,33 +28,39 @@ template <> struct Lanes<double> {
 template <> struct Lanes<float> {
     typedef float V __attribute__((vector_size(32)));
     static constexpr std::size_t kComplex = 4;
-    static SV_INLINE V Swap(V a) { return __builtin_shufflevector(a, a, 1, 0, 3, 2, 5, 4, 7, 6); }
-    static SV_INLINE V DupRe(V a) { return __builtin_shufflevector(a, a, 0, 0, 2, 2, 4, 4, 6, 6); }
-    static SV_INLINE V DupIm(V a) { return __builtin_shufflevector(a, a, 1, 1, 3, 3, 5, 5, 7, 7); }
+    SV_LOOP_INLINE static V Swap(V a) {
+        return __builtin_shufflevector(a, a, 1, 0, 3, 2, 5, 4, 7, 6);
+    }
+    SV_LOOP_INLINE static V DupRe(V a) {
+        return __builtin_shufflevector(a, a, 0, 0, 2, 2, 4, 4, 6, 6);
+    }
+    SV_LOOP_INLINE static V DupIm(V a) {
+        return __builtin_shufflevector(a, a, 1, 1, 3, 3, 5, 5, 7, 7);
+    }
     static constexpr V kSignRe = {-1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f};
     static constexpr V kSignIm = {1.0f, -1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f, -1.0f};
 };
 
-template <typename T> SV_INLINE typename Lanes<T>::V Load(const T *p) {
+template <typename T> SV_LOOP_INLINE typename Lanes<T>::V Load(const T *p) {
     typename Lanes<T>::V v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-template <typename T> SV_INLINE void Store(T *p, typename Lanes<T>::V v) {
+template <typename T> SV_LOOP_INLINE void Store(T *p, typename Lanes<T>::V v) {
     std::memcpy(p, &v, sizeof v);
 }
 
 /// a * w, or a * conj(w) for the inverse direction: (ar*wr - ai*wi, ai*wr + ar*wi).
 template <typename T, bool Inverse>
-SV_INLINE typename Lanes<T>::V Multiply(typename Lanes<T>::V a, typename Lanes<T>::V w) {
+SV_LOOP_INLINE typename Lanes<T>::V Multiply(typename Lanes<T>::V a, typename Lanes<T>::V w) {
     using L = Lanes<T>;
     const auto cross = L::Swap(a) * (L::DupIm(w) * L::kSignRe);
     return Inverse ? a * L::DupRe(w) - cross : a * L::DupRe(w) + cross;
 }
 
 /// -i * a.
-template <typename T> SV_INLINE typename Lanes<T>::V TimesMinusI(typename Lanes<T>::V a) {
+template <typename T> SV_LOOP_INLINE typename Lanes<T>::V TimesMinusI(typename Lanes<T>::V a) {
     return Lanes<T>::Swap(a) * Lanes<T>::kSignIm;
 }
 

@@ -13,7 +13,8 @@
 namespace fft {
 
 /// Turns the transform of the packed pairs (M complex values) into Perm, z[0] left alone.
-template <typename T> SV_SIMD void ForwardRecombine(T *z, std::size_t M, const T *table) {
+template <typename T>
+SV_VECTOR_DISPATCH void ForwardRecombine(T *z, std::size_t M, const T *table) {
     for (std::size_t k = 1; k < M / 2; ++k) {
         const std::size_t j = M - k;
         const T b = z[2 * k], e = z[2 * k + 1], c = z[2 * j], d = z[2 * j + 1];
@@ -31,7 +32,7 @@ template <typename T> SV_SIMD void ForwardRecombine(T *z, std::size_t M, const T
 /// Builds the spectrum of the packed pairs from Perm-indexed values; t[0], t[1] not touched.
 /// Each pair is read before it is written, so s and t may be the same array.
 template <typename T>
-SV_SIMD void InverseRecombine(const T *s, T *t, std::size_t M, const T *table) {
+SV_VECTOR_DISPATCH void InverseRecombine(const T *s, T *t, std::size_t M, const T *table) {
     for (std::size_t k = 1; k < M / 2; ++k) {
         const std::size_t j = M - k;
         const T c = s[2 * k], e = s[2 * k + 1], d = s[2 * j], f = s[2 * j + 1];

@@ -4,8 +4,8 @@
 
 namespace filters {
 
-SV_SIMD void FIRDirect(const double *taps, std::int64_t len, const double *window, double *y,
-                       std::int64_t count) {
+SV_VECTOR_DISPATCH void FIRDirect(const double *taps, std::int64_t len, const double *window,
+                                  double *y, std::int64_t count) {
     using V = fft::Lanes<double>::V;
     std::int64_t k = 0;
     for (; k + 4 <= count; k += 4) {

@@ -14,10 +14,10 @@ using V = Lanes<double>::V;
 struct RealTerms {
     static constexpr int kWidth = 1;         // doubles per element
     static constexpr std::int64_t kLags = 4; // lags per vector
-    static SV_INLINE void Add(double *sum, const double *a, const double *b) {
+    SV_LOOP_INLINE static void Add(double *sum, const double *a, const double *b) {
         sum[0] += a[0] * b[0];
     }
-    static SV_INLINE V Term(const double *a, const double *b) {
+    SV_LOOP_INLINE static V Term(const double *a, const double *b) {
         return V{a[0], a[0], a[0], a[0]} * fft::Load(b);
     }
 };
@@ -25,11 +25,11 @@ struct RealTerms {
 struct ComplexTerms {
     static constexpr int kWidth = 2;
     static constexpr std::int64_t kLags = 2;
-    static SV_INLINE void Add(double *sum, const double *a, const double *b) {
+    SV_LOOP_INLINE static void Add(double *sum, const double *a, const double *b) {
         sum[0] += a[0] * b[0] + a[1] * b[1];
         sum[1] += a[0] * b[1] - a[1] * b[0];
     }
-    static SV_INLINE V Term(const double *a, const double *b) {
+    SV_LOOP_INLINE static V Term(const double *a, const double *b) {
         const V bv = fft::Load(b);
         return V{a[0], a[0], a[0], a[0]} * bv +
                V{a[1], a[1], a[1], a[1]} * (Lanes<double>::Swap(bv) * Lanes<double>::kSignIm);
@@ -37,8 +37,8 @@ struct ComplexTerms {
 };
 
 template <typename Terms>
-SV_INLINE void Sums(const double *a, std::int64_t na, const double *b, std::int64_t nb,
-                    std::int64_t firstLag, std::int64_t count, double *out) {
+SV_LOOP_INLINE void Sums(const double *a, std::int64_t na, const double *b, std::int64_t nb,
+                         std::int64_t firstLag, std::int64_t count, double *out) {
     constexpr int W = Terms::kWidth;
     constexpr std::int64_t G = Terms::kLags;
     auto lo = [&](std::int64_t lag) { return std::max<std::int64_t>(0, -lag); };
@@ -78,13 +78,14 @@ SV_INLINE void Sums(const double *a, std::int64_t na, const double *b, std::int6
         single(firstLag + t, out + W * t);
 }
 
-SV_SIMD void RealSums(const double *a, std::int64_t na, const double *b, std::int64_t nb,
-                      std::int64_t firstLag, std::int64_t count, double *out) {
+SV_VECTOR_DISPATCH void RealSums(const double *a, std::int64_t na, const double *b, std::int64_t nb,
+                                 std::int64_t firstLag, std::int64_t count, double *out) {
     Sums<RealTerms>(a, na, b, nb, firstLag, count, out);
 }
 
-SV_SIMD void ComplexSums(const double *a, std::int64_t na, const double *b, std::int64_t nb,
-                         std::int64_t firstLag, std::int64_t count, double *out) {
+SV_VECTOR_DISPATCH void ComplexSums(const double *a, std::int64_t na, const double *b,
+                                    std::int64_t nb, std::int64_t firstLag, std::int64_t count,
+                                    double *out) {
     Sums<ComplexTerms>(a, na, b, nb, firstLag, count, out);
 }
 
