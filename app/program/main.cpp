@@ -1,4 +1,5 @@
 // Program entry: runs the start-up sequence, then the main window, then shutdown.
+#include "audio/signal/SignalStartup.h"
 #include "framework/FrameworkStartup.h"
 #include "platform/startup/Startup.h"
 #include "platform/ui/EventLoopApplication.h"
@@ -12,6 +13,7 @@ int main(int argc, char **argv) {
     platform::CoreEventLoop loop(argc, argv);
     framework::AddFrameworkStartupSteps();
     AddPrimitiveStartupSteps();
+    audio::AddSignalStartupSteps();
     platform::RunStartup();
     std::puts("Sonvexa: the main window is not built yet.");
     platform::RunShutdown();
