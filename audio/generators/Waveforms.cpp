@@ -12,16 +12,6 @@ namespace {
 constexpr double kTwoPi = 2 * kGeneratorPi;
 constexpr double kLargestPeriod = 2147483647.0;
 
-// A double handed to a primitive as a float; values beyond the float range become infinite
-// (a plain conversion would be undefined) and are then refused by the primitive.
-float ToSingle(double value) {
-    if (value > FLT_MAX)
-        return HUGE_VALF;
-    if (value < -FLT_MAX)
-        return -HUGE_VALF;
-    return static_cast<float>(value);
-}
-
 void Silence(int16_t *values, int32_t n) {
     std::fill_n(values, std::max(n, 0), int16_t{0});
 }
@@ -32,6 +22,15 @@ void Ramp(int16_t *values, int32_t n, double offset, float slope) {
 }
 
 } // namespace
+
+// Out-of-range values handed to a primitive this way are refused by it.
+float ToSingle(double value) {
+    if (value > FLT_MAX)
+        return HUGE_VALF;
+    if (value < -FLT_MAX)
+        return -HUGE_VALF;
+    return static_cast<float>(value);
+}
 
 float HalfPeriodAway(double phase) {
     double shifted = phase + kGeneratorPi;

@@ -12,6 +12,10 @@ namespace audio {
 /// primitives' asymmetry range).
 inline constexpr double kGeneratorPi = 3.141592621;
 
+/// A double as a float; values beyond the float range become infinite (a plain conversion
+/// would be undefined there).
+float ToSingle(double value);
+
 /// `phase` + pi as a float, less 2 pi when the sum is above 2 pi: the square wave's second phase.
 float HalfPeriodAway(double phase);
 

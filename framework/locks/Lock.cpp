@@ -132,8 +132,14 @@ TOWLock::HoldRecord &TOWLock::RecordOf(uint32_t AThread) {
 
 void TOWLock::DropEmptyRecord(uint32_t AThread) {
     std::erase_if(FRecords, [AThread](const HoldRecord &r) {
-        return r.thread == AThread && r.own == 0 && r.granted == 0;
+        return r.thread == AThread && r.own == 0 && r.granted == 0 && r.stops == 0;
     });
+}
+
+bool TOWLock::OtherThreadStops(uint32_t AThread) {
+    auto it = std::find_if(FRecords.begin(), FRecords.end(),
+                           [AThread](const HoldRecord &r) { return r.thread == AThread; });
+    return FInStopCount > (it == FRecords.end() ? 0 : it->stops);
 }
 
 bool TOWLock::TryLock(uint32_t AWaitMs) {
@@ -144,7 +150,9 @@ bool TOWLock::TryLock(uint32_t AWaitMs) {
             ++RecordOf(self).own; // recursion never waits
             return true;
         }
-        if (FInStopCount > 0)
+        // The thread's own stop does not turn it away: its holds given up for a delivery
+        // come back on the mutex.
+        if (OtherThreadStops(self))
             return false;
     }
     if (!FLockMutex.Acquire(AWaitMs))
@@ -157,7 +165,7 @@ bool TOWLock::TryLock(uint32_t AWaitMs) {
 
 bool TOWLock::GrantUnderStop() {
     std::lock_guard guard(FIntLockSection);
-    if (FInStopCount <= 0)
+    if (!OtherThreadStops(platform::GetCurrentThreadId()))
         return false;
     ++RecordOf(platform::GetCurrentThreadId()).granted;
     return true;
@@ -185,6 +193,7 @@ void TOWLock::AcquireStop() {
     const uint32_t self = platform::GetCurrentThreadId();
     std::unique_lock guard(FIntLockSection);
     ++FInStopCount;
+    ++RecordOf(self).stops;
     if (FOwningThread == self) {
         ++RecordOf(self).own;
         return;
@@ -200,6 +209,7 @@ void TOWLock::AcquireStop() {
 void TOWLock::ReleaseStop() {
     std::lock_guard guard(FIntLockSection);
     --FInStopCount;
+    --RecordOf(platform::GetCurrentThreadId()).stops;
     ReleaseOneHold(platform::GetCurrentThreadId());
 }
 
@@ -228,7 +238,7 @@ void TOWLock::RestoreLocks(int ACount) {
             return;
         }
         std::lock_guard guard(FIntLockSection);
-        if (FInStopCount > 0) {
+        if (OtherThreadStops(self)) {
             RecordOf(self).granted += ACount;
             return;
         }

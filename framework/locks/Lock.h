@@ -94,7 +94,10 @@ private:
         uint32_t thread;
         int own;
         int granted;
+        int stops = 0; ///< stop locks of this thread in force
     };
+    /// True while a stop lock of a thread other than AThread is in force (internal section held).
+    bool OtherThreadStops(uint32_t AThread);
     LockSection Request(bool AWrite);
     HoldRecord &RecordOf(uint32_t AThread);
     void DropEmptyRecord(uint32_t AThread);

@@ -152,6 +152,24 @@ TEST(Lock, UnlockAllGivesUpRecursiveHoldsAndRestoresThem) {
     ExpectIdle(lock);
 }
 
+// A delivery made under the thread's own stop gives its holds up and takes them back on the
+// mutex: later requests of that thread still hold, and other threads stay out until the end.
+TEST(Lock, UnlockAllUnderTheThreadsOwnStopRestoresOnTheMutex) {
+    Watchdog dog(std::chrono::seconds(20), "lock");
+    auto lock = TOWLock::Create();
+    LockSection held = lock->WriteLock();
+    LockSection stop = lock->StopLock();
+    lock->UnlockAll().reset();
+    EXPECT_EQ(lock->Snapshot().owningThread, platform::GetCurrentThreadId());
+    EXPECT_NE(lock->ReadLock(), nullptr);
+    stop.reset();
+    EXPECT_EQ(lock->Snapshot().owningThread, platform::GetCurrentThreadId());
+    EXPECT_EQ(lock->Snapshot().grantedHolds, 0);
+    held.reset();
+    ExpectIdle(lock);
+    EXPECT_TRUE(OtherThreadGetsLock(lock));
+}
+
 // An unlock-all by an uninvolved thread must not take the holds another thread was granted
 // during a stop; afterwards every count returns to zero and the mutex is free.
 TEST(Lock, UnlockAllNeverTakesOtherThreadsGrantedHolds) {
