@@ -84,6 +84,8 @@ bool TOWMultiSinkPin::DoConnectSourceAfter(TOWBasicPin *OtherPin, TOWBasicPin *N
         LockSection sourceHold = source->WriteLock();
         source->NotifyNewLinkTo(this);
     }
+    TOWPinSet visited;
+    RequestTypeRenegotiation(NegotiateLinkType(source, this, true, false).ID, visited);
     return true;
 }
 
@@ -91,9 +93,15 @@ void TOWMultiSinkPin::AddLink(TOWBasicPin *OtherPin, TOWBasicPin *) {
     LockSection hold = WriteLock();
     TOWPinEntry entry;
     entry.RealPin = OtherPin;
-    if (auto *source = dynamic_cast<TOWSourcePin *>(OtherPin))
+    auto *source = dynamic_cast<TOWSourcePin *>(OtherPin);
+    if (source)
         ChooseEntryType(entry, source);
     FSourcePins.push_back(entry);
+    hold.reset();
+    if (source) {
+        TOWPinSet visited;
+        RequestTypeRenegotiation(NegotiateLinkType(source, this, true, false).ID, visited);
+    }
 }
 
 void TOWMultiSinkPin::RemoveLink(TOWBasicPin *OtherPin, bool) {
@@ -145,9 +153,8 @@ TOWNotifyResult TOWMultiSinkPin::Notify(const OperationRef &Operation) {
 }
 
 void TOWMultiSinkPin::PinDestroyed(TOWBasicPin *APin) {
+    ForgetDependant(APin);
     LockSection hold = WriteLock();
-    if (auto *source = dynamic_cast<TOWSourcePin *>(APin))
-        std::erase(FFunctionDependants, source);
     if (EntryOf(APin)) {
         hold.reset();
         RemoveLink(APin, false);

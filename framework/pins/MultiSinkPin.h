@@ -37,7 +37,9 @@ public:
     TOWNotifyResult Notify(const OperationRef &Operation) override;
     int GetConnectedPinCount() override { return GetSourceCount(); }
     TOWBasicPin *GetConnectedPin(int Index) override { return GetSource(Index); }
-    bool AcceptsStreamType(const platform::TGUID &ID) override { return SupportsStreamType(ID); }
+    std::vector<TOWSourcePin *> TypeSources() override;
+    void RequestTypeRenegotiation(const platform::TGUID &ID, TOWPinSet &Visited) override;
+    void RenegotiateTypes(const platform::TGUID &ID, TOWPinSet &Visited) override;
 
 private:
     TOWPinEntry *EntryOf(TOWBasicPin *RealPin);

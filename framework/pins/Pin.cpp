@@ -240,16 +240,6 @@ TOWPinStreamType TOWPin::StreamTypes() {
     return StreamType;
 }
 
-void TOWStreamPin::CollectSourceTypes(TOWPinTypeRestricted &List, TOWBasicPin *) {
-    LockSection hold = ReadLock();
-    for (const TOWPinTypeEntry &entry : StreamType.Types)
-        List.AddType(entry.ID, entry.SubmitFunction);
-}
-
-void TOWStreamPin::CollectSinkTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin) {
-    CollectSourceTypes(List, Origin);
-}
-
 } // namespace framework
 
 namespace framework {

@@ -3,6 +3,7 @@
 #include "framework/pins/BasicPin.h"
 
 #include <atomic>
+#include <set>
 #include <vector>
 
 namespace platform {
@@ -102,14 +103,30 @@ struct TOWPinEntry {
     int32_t ModificationLevel = 0;
 };
 
+/// The pins a walk over links and dependencies has already entered.
+using TOWPinSet = std::set<const TOWBasicPin *>;
+/// Chains of pins joined by functional dependencies (see CollectFunctionChain).
+using TOWFunctionChains = std::vector<std::vector<TOWBasicPin *>>;
+
 /// Base of source and sink pins.
 class TOWStreamPin : public TOWPin {
 public:
     using TOWPin::TOWPin;
-    /// Appends the pin's own (type, send function) pairs to List.
+    /// Appends the pin's own (type, send function) pairs to List, narrowed to the types every
+    /// pin of its type group can carry; a walk ends at Origin.
     virtual void CollectSourceTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin);
-    /// The same, for the sink side of a negotiation.
+    /// The same, for the sink side of a negotiation (sinks must list, sources accept).
     virtual void CollectSinkTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin);
+    /// 0 when every pin of the type group downstream of this one can take ID, else an error.
+    virtual int32_t CheckTypeDownstream(const platform::TGUID &) { return 0; }
+    /// 0 when every pin of the type group upstream of this one lists ID, else an error.
+    virtual int32_t CheckTypeUpstream(const platform::TGUID &) { return 0; }
+    /// Adds the pin to chain Chain of Chains and follows the functional dependencies upward;
+    /// each further branch starts a chain of its own. A pin already collected ends its branch.
+    virtual void CollectFunctionChain(TOWFunctionChains &Chains, size_t Chain);
+    /// Moves the types of List that this pin lists to the front, in this pin's order, and marks
+    /// List ordered (nothing when it is already).
+    void OrderByOwnTypes(TOWPinTypeRestricted &List);
 
 protected:
     /// Delivers Operation to every entry (or only Pin's) from a snapshot, under the nesting

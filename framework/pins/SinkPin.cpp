@@ -30,7 +30,7 @@ bool TOWBasicSinkPin::IsCompatible(TOWBasicPin *OtherPin, bool UseConverters) {
 }
 
 bool TOWBasicSinkPin::CanAcceptFrom(TOWSourcePin *Source, bool UseConverters) {
-    if (FIgnoreUpstream || StreamTypes().GetLength() == 0)
+    if (IsTransparent())
         return true; // a transparent sink takes any source
     const platform::TGUID proposed = NegotiateLinkType(Source, this, UseConverters, false).ID;
     return !ChooseSinkType(this, Source, proposed).IsNil();
@@ -156,6 +156,8 @@ bool TOWSinkPin::ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin
         LockSection sourceHold = source->WriteLock();
         source->NotifyNewLinkTo(this);
     }
+    TOWPinSet visited;
+    RequestTypeRenegotiation(NegotiateLinkType(source, this, true, false).ID, visited);
     AddLink(OtherPin, NotifyAfterPin);
     return true;
 }
@@ -228,9 +230,8 @@ TOWNotifyResult TOWSinkPin::Notify(const OperationRef &Operation) {
 }
 
 void TOWSinkPin::PinDestroyed(TOWBasicPin *APin) {
+    ForgetDependant(APin);
     LockSection hold = WriteLock();
-    if (auto *source = dynamic_cast<TOWSourcePin *>(APin))
-        std::erase(FFunctionDependants, source);
     if (APin == FRealSourcePin) {
         hold.reset();
         Disconnect();

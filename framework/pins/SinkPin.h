@@ -29,9 +29,33 @@ public:
     void RemoveFunctionDependant(TOWSourcePin *ASource);
     /// Source pins whose output is computed from this input.
     std::vector<TOWSourcePin *> FunctionDependants();
+    /// Mirror of a source pin's data-type sources.
+    void AddDataTypeDependant(TOWSourcePin *ASource);
+    void RemoveDataTypeDependant(TOWSourcePin *ASource);
+    /// Source pins that carry this input's stream type.
+    std::vector<TOWSourcePin *> DataTypeDependants();
+
+    /// Takes part in no type narrowing: IgnoreUpstream is set or the pin lists no type.
+    bool IsTransparent();
+    /// The source pins that feed this input (for the walks over its type group).
+    virtual std::vector<TOWSourcePin *> TypeSources() = 0;
+    void CollectSourceTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin) override;
+    void CollectSinkTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin) override;
+    int32_t CheckTypeDownstream(const platform::TGUID &ID) override;
+    /// Supports ID and every output that carries this input's type lists ID.
+    bool AcceptsStreamType(const platform::TGUID &ID) override;
+    /// Asks the type group above this pin to agree on ID again (the last linking step).
+    virtual void RequestTypeRenegotiation(const platform::TGUID &ID, TOWPinSet &Visited) = 0;
+    /// Takes this end's type of each link again; then the outputs carrying this input's type
+    /// re-agree their links.
+    virtual void RenegotiateTypes(const platform::TGUID &ID, TOWPinSet &Visited) = 0;
 
 protected:
+    /// Removes APin from both dependant lists (APin is being destroyed).
+    void ForgetDependant(TOWBasicPin *APin);
+
     std::vector<TOWSourcePin *> FFunctionDependants;
+    std::vector<TOWSourcePin *> FDataTypeDependants;
     bool FIgnoreUpstream = false;
 };
 
@@ -78,7 +102,10 @@ public:
     void StateChanged() override;
     int GetConnectedPinCount() override { return GetSourcePin() ? 1 : 0; }
     TOWBasicPin *GetConnectedPin(int) override { return GetSourcePin(); }
-    bool AcceptsStreamType(const platform::TGUID &ID) override { return SupportsStreamType(ID); }
+    std::vector<TOWSourcePin *> TypeSources() override;
+    void CollectFunctionChain(TOWFunctionChains &Chains, size_t Chain) override;
+    void RequestTypeRenegotiation(const platform::TGUID &ID, TOWPinSet &Visited) override;
+    void RenegotiateTypes(const platform::TGUID &ID, TOWPinSet &Visited) override;
     /// A converter's input pin records the link's source as its connection source (with the
     /// link's type and its own submit for it), without a link entry of its own there.
     void AttachConverterSource(TOWBasicPin *ASource, const platform::TGUID &AID);

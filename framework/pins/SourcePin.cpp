@@ -239,8 +239,10 @@ void TOWSourcePin::Disconnect() {
 
 void TOWSourcePin::PinDestroyed(TOWBasicPin *APin) {
     LockSection hold = WriteLock();
-    if (auto *sink = dynamic_cast<TOWBasicSinkPin *>(APin))
+    if (auto *sink = dynamic_cast<TOWBasicSinkPin *>(APin)) {
         RemoveFunctionSource(sink);
+        RemoveDataTypeSource(sink);
+    }
     for (size_t i = FSinkPins.size(); i-- > 0;)
         if (i < FSinkPins.size() && FSinkPins[i].RealPin == APin)
             RemoveLink(APin, false);

@@ -68,6 +68,27 @@ public:
     void AddFunctionSource(TOWBasicSinkPin *ASink);
     /// Withdraws a functional dependency.
     void RemoveFunctionSource(TOWBasicSinkPin *ASink);
+    /// Records that this pin carries ASink's stream type (and the mirror on ASink).
+    void AddDataTypeSource(TOWBasicSinkPin *ASink);
+    /// Withdraws a data-type dependency.
+    void RemoveDataTypeSource(TOWBasicSinkPin *ASink);
+    /// The inputs this pin's output is computed from.
+    std::vector<TOWBasicSinkPin *> FunctionSources();
+    /// The inputs whose stream type this pin carries.
+    std::vector<TOWBasicSinkPin *> DataTypeSources();
+
+    void CollectSourceTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin) override;
+    void CollectSinkTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin) override;
+    int32_t CheckTypeUpstream(const platform::TGUID &ID) override;
+    void CollectFunctionChain(TOWFunctionChains &Chains, size_t Chain) override;
+    /// Supports ID and every input it takes its type from lists ID.
+    bool AcceptsStreamType(const platform::TGUID &ID) override;
+    /// A sink fed by this pin asks for its type group to agree on ID again: the topmost
+    /// source pins of the group re-agree their links. Visited ends cycles.
+    void RequestTypeRenegotiation(const platform::TGUID &ID, TOWPinSet &Visited);
+    /// Negotiates again every link whose type is not ID and announces it anew; then each
+    /// linked sink takes its end's type again.
+    void ReagreeLinks(const platform::TGUID &ID, TOWPinSet &Visited);
     /// The links, in delivery order (a copy taken under the read lock).
     std::vector<TOWPinEntry> SinkEntries();
     /// The converters serving this pin's links.
@@ -86,6 +107,7 @@ protected:
     IOWLockRef FInputOwnerLock;
     std::vector<TOWPinEntry> FSinkPins;
     std::vector<TOWBasicSinkPin *> FFunctionSources;
+    std::vector<TOWBasicSinkPin *> FDataTypeSources;
     std::vector<ConverterRef> FFormatConverters;
     bool FInDependOn = false;
     bool FInDisconnect = false;

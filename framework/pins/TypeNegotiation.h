@@ -11,9 +11,9 @@ class TOWSourcePin;
 
 /// The outcome of a link-type negotiation.
 struct TOWLinkType {
-    platform::TGUID ID;                              ///< nil when no type could be agreed
+    platform::TGUID ID;                               ///< nil when no type could be agreed
     TOWFormatConverterClass ConverterClass = nullptr; ///< a registered converter to create
-    ConverterRef Converter;                          ///< one of the source's converters to reuse
+    ConverterRef Converter;                           ///< one of the source's converters to reuse
 };
 
 /// The type a link from Source to Sink carries: a direct type (the source's later-listed types
