@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/converters/FormatConverter.h"
+#include "framework/stdtypes/RangedPins.h"
 #include "framework/stdtypes/ValueSinkPins.h"
 #include "framework/stdtypes/ValueSourcePins.h"
 
@@ -46,5 +47,35 @@ class TOWInt64ToRealFormatConverter
 class TOWFloatToRealFormatConverter
     : public TOWNumericFormatConverter<TOWFloatSinkPin, TOWRealSourcePin,
                                        TOWSuppliedRealOperation> {};
+
+/// A converter from ranged integers (InPin) to "Ranged Real": a value with its range goes on as
+/// a real value with its range, a plain value as a 32-bit float; a range alone is not sent on.
+template <class InPin> class TOWRangedToRealRangedFormatConverter : public TOWFormatConverter {
+public:
+    TOWRangedToRealRangedFormatConverter() {
+        auto *output = platform::Create<TOWRealRangedSourcePin>(this);
+        auto *input = platform::Create<InPin>(
+            this, typename InPin::ChangeEvent(this, &TOWRangedToRealRangedFormatConverter::OnData));
+        CreatePins(input, output);
+    }
+
+private:
+    using In = decltype(std::declval<InPin>().Value());
+    void OnData(TOWPin *, In AValue, In AMin, In AMax, bool RangesFilled) {
+        if (RangesFilled)
+            OutputPin()->Notify(platform::MakeRef<TOWSuppliedRealValueRangeOperation>(
+                static_cast<double>(AValue), static_cast<double>(AMin), static_cast<double>(AMax)));
+        else
+            OutputPin()->Notify(
+                platform::MakeRef<TOWSuppliedSingleOperation>(static_cast<float>(AValue)));
+    }
+};
+
+/// "Ranged 32 bit Integer" to "Ranged Real".
+class TOWIntToRealRangedFormatConverter
+    : public TOWRangedToRealRangedFormatConverter<TOWIntAndRangedSinkPin> {};
+/// "Ranged 64 bit Integer" to "Ranged Real".
+class TOWInt64ToRealRangedFormatConverter
+    : public TOWRangedToRealRangedFormatConverter<TOWInt64AndRangedSinkPin> {};
 
 } // namespace framework

@@ -4,6 +4,7 @@
 #include "framework/pins/SinkPin.h"
 #include "framework/pins/StreamInterfaces.h"
 #include "framework/stdtypes/ClockPins.h"
+#include "framework/stdtypes/ValueSourcePins.h"
 
 namespace framework {
 
@@ -11,6 +12,36 @@ namespace framework {
 class IOWIntRangedStream : public virtual IOWDataStream {};
 /// Takes ranged 64-bit integers.
 class IOWInt64RangedStream : public virtual IOWDataStream {};
+/// Takes ranged 64-bit floats.
+class IOWRealRangedStream : public virtual IOWDataStream {};
+
+/// An output of 64-bit floats with their range: real and float peers get the value as a real
+/// output sends it, ranged peers the value with its range.
+class TOWRealRangedSourcePin : public TOWClockSourcePin {
+public:
+    explicit TOWRealRangedSourcePin(
+        platform::TComponent *AOwner,
+        TOWStreamNotificationEvent<IOWDataStream> APinNotificationEvent = nullptr,
+        IOWLockRef AOwnerLock = nullptr, IOWLockRef AInputOwnerLock = nullptr);
+    double Value() const { return FValue; }
+    double Min() const { return FMin; }
+    double Max() const { return FMax; }
+    /// Stores a different value and sends it with the current range; NaN does nothing.
+    void SetValue(double AValue);
+    /// Store a different bound and send the range alone; NaN does nothing.
+    void SetMin(double AMin);
+    void SetMax(double AMax);
+    /// Stores and sends value and range.
+    void SubmitValueRange(double AValue, double AMin, double AMax);
+    /// Stores and sends the range alone.
+    void SubmitRange(double AMin, double AMax);
+
+private:
+    TOWNotifyResult NotificationRanged(IOWStream *Handler, const platform::TGUID *DataTypeID,
+                                       const OperationRef &Operation, TOWNotifyState State);
+    TOWStreamNotificationEvent<IOWDataStream> FPinNotificationEvent;
+    double FMin = 0.0, FMax = 0.0, FValue = 0.0;
+};
 
 /// An input of integers with their range: value-range, range-only and plain value operations.
 template <class V, class ValueOp, class ValueRangeOp, class RangeOp, class Ranged, class Plain>

@@ -50,6 +50,9 @@ void RegisterStandardTypes() {
     RegisterStreamInterface(kInt64RangedStreamID, [](const IOWStream *pin) {
         return dynamic_cast<const IOWInt64RangedStream *>(pin) != nullptr;
     });
+    RegisterStreamInterface(kRealRangedStreamID, [](const IOWStream *pin) {
+        return dynamic_cast<const IOWRealRangedStream *>(pin) != nullptr;
+    });
     RegisterTypeConverter(kIntegerStreamID, kFloatStreamID,
                           ConverterClassOf<TOWIntToFloatFormatConverter>());
     RegisterTypeConverter(kIntegerStreamID, kRealStreamID,
@@ -60,6 +63,10 @@ void RegisterStandardTypes() {
                           ConverterClassOf<TOWInt64ToRealFormatConverter>());
     RegisterTypeConverter(kFloatStreamID, kRealStreamID,
                           ConverterClassOf<TOWFloatToRealFormatConverter>());
+    RegisterTypeConverter(kIntRangedStreamID, kRealRangedStreamID,
+                          ConverterClassOf<TOWIntToRealRangedFormatConverter>());
+    RegisterTypeConverter(kInt64RangedStreamID, kRealRangedStreamID,
+                          ConverterClassOf<TOWInt64ToRealRangedFormatConverter>());
 }
 
 } // namespace framework

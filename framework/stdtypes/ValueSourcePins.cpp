@@ -5,15 +5,6 @@
 #include <cmath>
 
 namespace framework {
-namespace {
-
-/// Ordered compare: a NaN on either side counts as equal, so it is never stored or sent.
-template <class T> bool SameValue(T a, T b) {
-    return std::isunordered(a, b) || a == b;
-}
-
-} // namespace
-
 TOWFloatSourcePin::TOWFloatSourcePin(
     platform::TComponent *AOwner, TOWStreamNotificationEvent<IOWFloatStream> APinNotificationEvent,
     IOWLockRef AOwnerLock, IOWLockRef AInputOwnerLock)
@@ -68,27 +59,39 @@ TOWNotifyResult TOWRealSourcePin::NotificationReal(IOWStream *Handler,
                                                    const platform::TGUID *DataTypeID,
                                                    const OperationRef &Operation,
                                                    TOWNotifyState State) {
+    TOWNotifyResult result = 0;
+    SendRealToPeer(Handler, FPinNotificationEvent, FValue, DataTypeID, Operation, State, result);
+    return result;
+}
+
+bool SendRealToPeer(IOWStream *Handler, const TOWStreamNotificationEvent<IOWDataStream> &Event,
+                    double Value, const platform::TGUID *DataTypeID, const OperationRef &Operation,
+                    TOWNotifyState State, TOWNotifyResult &Result) {
+    Result = 0;
     if (auto *real = StreamAs<IOWRealStream>(Handler)) {
-        if (FPinNotificationEvent)
-            return FPinNotificationEvent(real, DataTypeID, Operation, State);
-        real->DispatchData(DataTypeID,
-                           State & nsNewLink ? platform::MakeRef<TOWSuppliedRealOperation>(FValue)
-                                             : Operation,
-                           State);
-        return 0;
+        if (Event)
+            Result = Event(real, DataTypeID, Operation, State);
+        else
+            real->DispatchData(
+                DataTypeID,
+                State & nsNewLink ? platform::MakeRef<TOWSuppliedRealOperation>(Value) : Operation,
+                State);
+        return true;
     }
     auto *single = StreamAs<IOWFloatStream>(Handler);
     if (!single)
-        return 0;
-    if (FPinNotificationEvent)
-        return FPinNotificationEvent(single, DataTypeID, Operation, State);
+        return false;
+    if (Event) {
+        Result = Event(single, DataTypeID, Operation, State);
+        return true;
+    }
     OperationRef delivered = Operation;
     if (State & nsNewLink)
-        delivered = platform::MakeRef<TOWSuppliedSingleOperation>(static_cast<float>(FValue));
+        delivered = platform::MakeRef<TOWSuppliedSingleOperation>(static_cast<float>(Value));
     else if (const auto *value = OperationAs<TOWSuppliedRealOperation>(Operation))
         delivered = platform::MakeRef<TOWSuppliedSingleOperation>(static_cast<float>(value->Value));
     single->DispatchData(DataTypeID, delivered, State);
-    return 0;
+    return true;
 }
 
 } // namespace framework

@@ -2,6 +2,8 @@
 
 #include "framework/stdtypes/ClockPins.h"
 
+#include <cmath>
+
 namespace framework {
 
 /// Called instead of the default delivery of a typed source pin.
@@ -9,6 +11,19 @@ template <class Stream>
 using TOWStreamNotificationEvent =
     platform::Method<TOWNotifyResult(Stream *Handler, const platform::TGUID *DataTypeID,
                                      const OperationRef &Operation, TOWNotifyState State)>;
+
+/// The writers' ordered compare: a NaN on either side counts as equal, so it is never stored or
+/// sent.
+template <class T> bool SameValue(T a, T b) {
+    return std::isunordered(a, b) || a == b;
+}
+
+/// Hands Operation to a real peer, else to a float peer (real values rounded to 32 bits), as a
+/// real output does: through Event when assigned, with the current Value on a new link.
+/// False when the peer takes neither.
+bool SendRealToPeer(IOWStream *Handler, const TOWStreamNotificationEvent<IOWDataStream> &Event,
+                    double Value, const platform::TGUID *DataTypeID, const OperationRef &Operation,
+                    TOWNotifyState State, TOWNotifyResult &Result);
 
 /// An output of 32-bit floats; a new link gets the current value.
 class TOWFloatSourcePin : public TOWClockSourcePin {

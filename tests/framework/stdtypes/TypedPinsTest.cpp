@@ -45,6 +45,29 @@ struct Sink {
     Collector *collector;
 };
 
+/// A test input of ranged reals (no standard pin takes them): records value-range operations
+/// as their real value and 32-bit floats as they come.
+class TRangedRealSink : public TOWSinkPin, public IOWRealRangedStream {
+public:
+    TRangedRealSink(platform::TComponent *owner, Collector *c) : TOWSinkPin(owner), FCollector(c) {}
+    TOWNotifyResult DispatchData(const platform::TGUID *, const OperationRef &Operation,
+                                 TOWNotifyState) override {
+        ++operations;
+        if (const auto *full = OperationAs<TOWSuppliedRealValueRangeOperation>(Operation)) {
+            FCollector->last = full->Value;
+            range = {full->Min, full->Max};
+        } else if (const auto *single = OperationAs<TOWSuppliedSingleOperation>(Operation)) {
+            FCollector->last = single->Value;
+        }
+        return 0;
+    }
+    int operations = 0;
+    std::pair<double, double> range;
+
+private:
+    Collector *FCollector;
+};
+
 Sink MakeSink(const std::string &kind, platform::TComponent *owner, Collector *c) {
     if (kind == "Bool")
         return {platform::Create<TOWBoolSinkPin>(
@@ -58,6 +81,8 @@ Sink MakeSink(const std::string &kind, platform::TComponent *owner, Collector *c
         return {platform::Create<TOWFloatSinkPin>(
                     owner, TOWFloatSinkPin::ChangeEvent(c, &Collector::On<float>)),
                 c};
+    if (kind == "RangedReal")
+        return {platform::Create<TRangedRealSink>(owner, c), c};
     if (kind == "DateTime")
         return {platform::Create<TOWDateTimeSinkPin>(
                     owner, TOWDateTimeSinkPin::ChangeEvent(c, &Collector::On<double>)),
@@ -82,6 +107,10 @@ template <class Op, class... V> std::function<void(TOWSourcePin *)> Supply(V... 
 
 std::function<TOWSourcePin *(platform::TComponent *)> ValueSource(platform::TGUID type) {
     return [type](platform::TComponent *o) { return platform::Create<TTestValueSource>(o, type); };
+}
+
+std::function<TOWSourcePin *(platform::TComponent *)> RangedRealSource() {
+    return [](platform::TComponent *o) { return platform::Create<TOWRealRangedSourcePin>(o); };
 }
 
 } // namespace
@@ -117,6 +146,20 @@ TEST(TypedPins, ValuesTravelBetweenTypedPinsAndThroughConverters) {
          true, 0},
         {"date and time", ValueSource(kDateTimeStreamID),
          Supply<TOWSuppliedDateTimeOperation>(45000.25), "DateTime", 45000.25, 0},
+        {"ranged real to real", RangedRealSource(),
+         [](TOWSourcePin *s) {
+             static_cast<TOWRealRangedSourcePin *>(s)->SubmitValueRange(5.0, 0.0, 10.0);
+         },
+         "Real", 5.0, 0},
+        {"ranged real to float rounds to single", RangedRealSource(),
+         [](TOWSourcePin *s) { static_cast<TOWRealRangedSourcePin *>(s)->SetValue(0.1); }, "Float",
+         0.1f, 0},
+        {"ranged integer to ranged real through a converter", ValueSource(kIntRangedStreamID),
+         Supply<TOWSuppliedIntValueRangeOperation>(int32_t{-5}, int32_t{-9}, int32_t{9}),
+         "RangedReal", -5.0, 1},
+        {"plain value through the ranged converter goes on as a single",
+         ValueSource(kInt64RangedStreamID), Supply<TOWSuppliedInt64Operation>(int64_t{7}),
+         "RangedReal", 7.0f, 1},
     };
     for (const Case &c : cases) {
         auto owner = std::unique_ptr<platform::TComponent, void (*)(platform::TObject *)>(
@@ -245,6 +288,27 @@ TEST(TypedPins, RangedSinkKeepsTheLastRangeForPlainValues) {
     Supply<TOWSuppliedIntValueRangeOperation>(int32_t{5}, int32_t{1}, int32_t{9})(source);
     EXPECT_TRUE(report.rangesFilled);
     EXPECT_EQ(report.max, 9);
+    platform::Free(source);
+    platform::Free(sink);
+}
+
+TEST(TypedPins, RangedRealSourceAnnouncesValueAndRangeOnANewLink) {
+    auto owner = std::unique_ptr<platform::TComponent, void (*)(platform::TObject *)>(
+        platform::Create<platform::TComponent>(nullptr), platform::Free);
+    auto *source = platform::Create<TOWRealRangedSourcePin>(owner.get());
+    source->SetMin(0.0);
+    source->SetMax(10.0);
+    source->SetValue(5.0);
+    Collector collector;
+    auto *sink = platform::Create<TRangedRealSink>(owner.get(), &collector);
+    ASSERT_TRUE(sink->Connect(source));
+    EXPECT_EQ(source->GetConnectionID(sink), kRealRangedStreamID);
+    EXPECT_EQ(sink->operations, 1);
+    EXPECT_EQ(collector.last, Received(5.0));
+    EXPECT_EQ(sink->range, (std::pair<double, double>{0.0, 10.0}));
+    source->SetMax(10.0);
+    source->SetValue(std::nan(""));
+    EXPECT_EQ(sink->operations, 1) << "equal bounds and NaN send nothing";
     platform::Free(source);
     platform::Free(sink);
 }
