@@ -1,7 +1,12 @@
 #include "framework/pins/MultiSinkPin.h"
 
 #include "framework/pins/SourcePin.h"
+#include "framework/pins/StateDispatcher.h"
+#include "framework/pins/StoredLinks.h"
 #include "framework/pins/TypeNegotiation.h"
+#include "framework/pins/UnloadedPin.h"
+#include "framework/registry/StreamTypeRegistry.h"
+#include "platform/rtl/Filer.h"
 
 #include <algorithm>
 
@@ -190,6 +195,55 @@ bool TOWMultiSinkPin::IsConnectedTo(TOWBasicPin *OtherPin) {
 bool TOWMultiSinkPin::CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
                                       bool UseConverters) {
     return !OtherPin || OtherPin->CanConnectAfter(this, NotifyAfterPin, UseConverters);
+}
+
+std::string TOWMultiSinkPin::LinkTypeName(bool Upstream) {
+    if (!IsConnected())
+        return {};
+    std::vector<platform::TGUID> types;
+    if (TOWStateDispatcher *d = Dispatcher(); d && d->GetPinCount() > 1) {
+        TOWBasicPin *peer = d->GetPin(0) == this ? d->GetPin(1) : d->GetPin(0);
+        types.push_back(NegotiateConnectionID(peer, true));
+    }
+    for (const TOWPinEntry &entry : Entries())
+        types.push_back(Upstream ? entry.ConnectedID : entry.RealPin->GetConnectionID(this));
+    std::string name;
+    for (const platform::TGUID &id : types) {
+        if (id.IsNil())
+            continue;
+        const std::string next = StreamTypeDisplayName(id);
+        if (name.empty())
+            name = next;
+        else if (next != name)
+            return "Multiple...";
+    }
+    return name;
+}
+
+std::vector<TOWPinEntry> TOWMultiSinkPin::Entries() {
+    LockSection hold = ReadLock();
+    return FSourcePins;
+}
+
+void TOWMultiSinkPin::DefineProperties(platform::TFiler &Filer) {
+    TOWBasicSinkPin::DefineProperties(Filer);
+    Filer.DefineProperty(
+        "SourcePin", [this](platform::TReader &r) { ReadLinks(r); },
+        [this](platform::TWriter &w) { WriteSources(w); }, HasSourceLinks());
+}
+
+void TOWMultiSinkPin::WriteSources(platform::TWriter &Writer) {
+    Writer.WriteListBegin();
+    for (const TOWPinEntry &e : Entries())
+        WriteSinkItem(Writer, StoredLinkTo(e.RealPin, nullptr));
+    Writer.WriteListEnd();
+}
+
+void TOWMultiSinkPin::ReadLinks(platform::TReader &Reader) {
+    TOWUnloadedPin::TakeOverPlaceholders(this);
+    ReadLinkList(Reader, this, ptSource, [this](const TOWResolvedLink &link) {
+        DoConnectSourceAfter(link.Peer, link.After);
+    });
 }
 
 } // namespace framework

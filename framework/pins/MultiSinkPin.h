@@ -16,6 +16,8 @@ public:
     virtual int GetSourceCount();
     /// The linked source at Index.
     virtual TOWBasicPin *GetSource(int Index);
+    /// The links, in upstream delivery order (a copy taken under the read lock).
+    std::vector<TOWPinEntry> Entries();
     /// The linking step after the compatibility test.
     virtual bool DoConnectSourceAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin);
 
@@ -35,6 +37,19 @@ public:
     void DisconnectFrom(TOWBasicPin *OtherPin) override;
     /// Sends an operation upstream to every source.
     TOWNotifyResult Notify(const OperationRef &Operation) override;
+    /// At least one source is linked and no state link is stored instead.
+    bool HasSourceLinks() { return GetSourceCount() > 0 && !Dispatcher(); }
+    bool HasStoredForm() override { return TOWBasicSinkPin::HasStoredForm() || HasSourceLinks(); }
+    /// Adds the stored property "SourcePin": the list of sources.
+    void DefineProperties(platform::TFiler &Filer) override;
+    /// Reads the stored links.
+    void ReadLinks(platform::TReader &Reader);
+    /// Writes the value of "SourcePin", one item per source.
+    void WriteSources(platform::TWriter &Writer);
+    /// The name of the type the links carry upstream; "Multiple..." when they differ.
+    std::string GetUpStreamLinkName() { return LinkTypeName(true); }
+    /// The name of the type the sources send on the links; "Multiple..." when they differ.
+    std::string GetDownStreamLinkName() { return LinkTypeName(false); }
     int GetConnectedPinCount() override { return GetSourceCount(); }
     TOWBasicPin *GetConnectedPin(int Index) override { return GetSource(Index); }
     std::vector<TOWSourcePin *> TypeSources() override;
@@ -45,6 +60,7 @@ private:
     TOWPinEntry *EntryOf(TOWBasicPin *RealPin);
     void UnlinkSource(TOWBasicPin *Pin);
     void ChooseEntryType(TOWPinEntry &Entry, TOWSourcePin *Source);
+    std::string LinkTypeName(bool Upstream);
 
     std::vector<TOWPinEntry> FSourcePins;
     bool FInDisconnect = false;

@@ -306,24 +306,13 @@ void TOWSinkPin::WriteSource(platform::TWriter &Writer) {
     TOWBasicPin *source = GetSourcePin();
     if (!source)
         return;
-    TOWBasicPin *after = source->GetNotifyAfterPin(this);
-    WriteSourceValue(Writer, {source->GetFullIdentName(true), source->GetFullName(true),
-                              after ? after->GetFullIdentName(true) : std::string()});
+    WriteSourceValue(Writer, StoredLinkTo(source, source->GetNotifyAfterPin(this)));
 }
 
 void TOWSinkPin::ReadLinks(platform::TReader &Reader) {
     TOWUnloadedPin::TakeOverPlaceholders(this);
-    const TOWStoredLink link = ReadSourceValue(Reader);
-    platform::TComponent *root = FindRootContainer(FOwner);
-    const std::string createdFrom = GetFullName(true);
-    TOWBasicPin *after =
-        link.After.empty()
-            ? nullptr
-            : TOWUnloadedPin::GetByNameCreate(root, ptSink, FixLoadFormName(link.After),
-                                              FixLoadFormName(link.After), createdFrom);
-    TOWBasicPin *source = TOWUnloadedPin::GetByNameCreate(
-        root, ptSource, FixLoadFormName(link.Ident), FixLoadFormName(link.Display), createdFrom);
-    ConnectAfter(source, after);
+    const TOWResolvedLink link = ResolveStoredLink(this, ReadSourceValue(Reader), ptSource);
+    ConnectAfter(link.Peer, link.After);
 }
 
 void TOWSinkPin::TakePlaceholderSource(TOWBasicPin *APlaceholder) {

@@ -348,30 +348,16 @@ void TOWSourcePin::WriteSinks(platform::TWriter &Writer) {
     const std::vector<TOWPinEntry> entries = SinkEntries();
     Writer.WriteListBegin();
     for (const TOWPinEntry &e : entries)
-        WriteSinkItem(
-            Writer, {e.RealPin->GetFullIdentName(true), e.RealPin->GetFullName(true),
-                     e.NotifyAfterPin ? e.NotifyAfterPin->GetFullIdentName(true) : std::string()});
+        WriteSinkItem(Writer, StoredLinkTo(e.RealPin, e.NotifyAfterPin));
     Writer.WriteListEnd();
 }
 
 void TOWSourcePin::ReadLinks(platform::TReader &Reader) {
     TOWUnloadedPin::TakeOverPlaceholders(this);
-    platform::TComponent *root = FindRootContainer(FOwner);
-    const std::string createdFrom = GetFullName(true);
-    Reader.ReadListBegin();
-    while (!Reader.EndOfList()) {
-        const TOWStoredLink link = ReadSinkItem(Reader);
-        TOWBasicPin *after =
-            link.After.empty()
-                ? nullptr
-                : TOWUnloadedPin::GetByNameCreate(root, ptSink, FixLoadFormName(link.After),
-                                                  FixLoadFormName(link.After), createdFrom);
-        TOWBasicPin *sink = TOWUnloadedPin::GetByNameCreate(
-            root, ptSink, FixLoadFormName(link.Ident), FixLoadFormName(link.Display), createdFrom);
-        if (sink)
-            DoConnectAfter(sink, after);
-    }
-    Reader.ReadListEnd();
+    ReadLinkList(Reader, this, ptSink, [this](const TOWResolvedLink &link) {
+        if (link.Peer)
+            DoConnectAfter(link.Peer, link.After);
+    });
 }
 
 } // namespace framework

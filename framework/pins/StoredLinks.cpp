@@ -1,5 +1,7 @@
 #include "framework/pins/StoredLinks.h"
 
+#include "framework/pins/Pin.h"
+#include "framework/pins/UnloadedPin.h"
 #include "platform/rtl/Filer.h"
 
 namespace framework {
@@ -98,6 +100,33 @@ void WriteSourceValue(platform::TWriter &Writer, const TOWStoredLink &Link) {
     Writer.WriteIdent(Link.After);
     Writer.WriteListEnd();
     Writer.WriteListEnd();
+}
+
+TOWStoredLink StoredLinkTo(TOWBasicPin *Peer, TOWBasicPin *After) {
+    return {Peer->GetFullIdentName(true), Peer->GetFullName(true),
+            After ? After->GetFullIdentName(true) : std::string()};
+}
+
+TOWResolvedLink ResolveStoredLink(TOWPin *Pin, const TOWStoredLink &Link, TOWPinType PeerType) {
+    platform::TComponent *root = FindRootContainer(Pin->PinOwner());
+    const std::string createdFrom = Pin->GetFullName(true);
+    TOWResolvedLink resolved;
+    if (!Link.After.empty()) {
+        const std::string after = Pin->FixLoadFormName(Link.After);
+        resolved.After = TOWUnloadedPin::GetByNameCreate(root, ptSink, after, after, createdFrom);
+    }
+    resolved.Peer =
+        TOWUnloadedPin::GetByNameCreate(root, PeerType, Pin->FixLoadFormName(Link.Ident),
+                                        Pin->FixLoadFormName(Link.Display), createdFrom);
+    return resolved;
+}
+
+void ReadLinkList(platform::TReader &Reader, TOWPin *Pin, TOWPinType PeerType,
+                  const std::function<void(const TOWResolvedLink &)> &Link) {
+    Reader.ReadListBegin();
+    while (!Reader.EndOfList())
+        Link(ResolveStoredLink(Pin, ReadSinkItem(Reader), PeerType));
+    Reader.ReadListEnd();
 }
 
 } // namespace framework

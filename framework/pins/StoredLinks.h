@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/pins/PinTypes.h"
+
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -8,6 +11,9 @@ class TWriter;
 } // namespace platform
 
 namespace framework {
+
+class TOWBasicPin;
+class TOWPin;
 
 /// One stored link end: the peer's ident path, display path and the after-pin's ident path.
 struct TOWStoredLink {
@@ -24,5 +30,19 @@ void WriteSinkItem(platform::TWriter &Writer, const TOWStoredLink &Link);
 TOWStoredLink ReadSourceValue(platform::TReader &Reader);
 /// Writes a "SourcePin" value.
 void WriteSourceValue(platform::TWriter &Writer, const TOWStoredLink &Link);
+
+/// The stored link end of a link from Pin's point of view to Peer (after-pin After or null).
+TOWStoredLink StoredLinkTo(TOWBasicPin *Peer, TOWBasicPin *After);
+/// A linked pair as the readers resolve it.
+struct TOWResolvedLink {
+    TOWBasicPin *Peer = nullptr;  ///< null for an empty path
+    TOWBasicPin *After = nullptr; ///< null without an after-pin
+};
+/// Finds or makes (as placeholders) the peer of kind PeerType and the after-pin (an input) a
+/// link stored by Pin names, its paths renamed for the form Pin was stored under.
+TOWResolvedLink ResolveStoredLink(TOWPin *Pin, const TOWStoredLink &Link, TOWPinType PeerType);
+/// Reads a list of "SinkPins" items and hands each resolved link to Link.
+void ReadLinkList(platform::TReader &Reader, TOWPin *Pin, TOWPinType PeerType,
+                  const std::function<void(const TOWResolvedLink &)> &Link);
 
 } // namespace framework

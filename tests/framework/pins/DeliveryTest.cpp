@@ -43,7 +43,9 @@ struct Fan {
     TTestSinkPin *sinks[3];
 };
 
-OperationRef Stop() { return platform::MakeRef<TOWStopOperation>(); }
+OperationRef Stop() {
+    return platform::MakeRef<TOWStopOperation>();
+}
 
 } // namespace
 
@@ -163,8 +165,7 @@ TEST(Delivery, OwnerLocksAreGivenUpForTheDeliveryAndComeBackInOrder) {
     ASSERT_TRUE(source->Connect(sink));
     platform::Free(source);
     struct LockedSource : TTestSourcePin {
-        LockedSource(platform::TComponent *o, IOWLockRef a, IOWLockRef b)
-            : TTestSourcePin(o) {
+        LockedSource(platform::TComponent *o, IOWLockRef a, IOWLockRef b) : TTestSourcePin(o) {
             FOwnerLock = std::move(a);
             FInputOwnerLock = std::move(b);
         }

@@ -1,5 +1,8 @@
 #include "framework/operations/StandardOperations.h"
 #include "framework/pins/MultiSinkPin.h"
+#include "framework/pins/UnloadedPin.h"
+#include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/Filer.h"
 #include "tests/framework/pins/PinFixtures.h"
 
 #include <gtest/gtest.h>
@@ -24,18 +27,49 @@ struct Upstream : platform::TObject {
 class TTestMultiSinkPin : public TOWMultiSinkPin {
 public:
     TTestMultiSinkPin(platform::TComponent *owner, Upstream *up) : TOWMultiSinkPin(owner) {
-        AddPinStreamType(kIntStream, TOWSubmit(up, &Upstream::Submit));
+        for (const platform::TGUID &id : {kIntStream, kTextStream})
+            AddPinStreamType(id, TOWSubmit(up, &Upstream::Submit));
     }
-    bool SupportsStreamType(const platform::TGUID &ID) override { return ID == kIntStream; }
+    bool SupportsStreamType(const platform::TGUID &ID) override {
+        return ID == kIntStream || ID == kTextStream;
+    }
 };
+
+Upstream gUpstream;
+
+/// A component with one published multi-source input.
+class TTestMixer : public platform::TComponent {
+    PLATFORM_CLASS(platform::TComponent)
+public:
+    explicit TTestMixer(platform::TComponent *AOwner)
+        : platform::TComponent(AOwner),
+          FInputs(platform::Create<TTestMultiSinkPin>(this, &gUpstream)) {}
+    void BeforeDestruction() override {
+        platform::FreeAndNil(FInputs);
+        platform::TComponent::BeforeDestruction();
+    }
+    TTestMultiSinkPin *Inputs() const { return FInputs; }
+    TTestMultiSinkPin *FInputs;
+};
+
+PLATFORM_DESCRIBE(TTestMixer, .Property("Inputs", &TTestMixer::Inputs))
+
+using Owner = std::unique_ptr<platform::TComponent, void (*)(platform::TObject *)>;
+
+Owner MakeForm() {
+    platform::RegisterClass(TTestPinComponent::StaticClass());
+    platform::RegisterClass(TTestMixer::StaticClass());
+    Owner form(platform::Create<platform::TComponent>(nullptr), platform::Free);
+    form->SetName("Form1");
+    return form;
+}
 
 } // namespace
 
 TEST(MultiSinkPin, TakesSeveralSourcesAndSendsUpstreamToAll) {
     auto owner = std::unique_ptr<platform::TComponent, void (*)(platform::TObject *)>(
         platform::Create<platform::TComponent>(nullptr), platform::Free);
-    Upstream up;
-    auto *multi = platform::Create<TTestMultiSinkPin>(owner.get(), &up);
+    auto *multi = platform::Create<TTestMultiSinkPin>(owner.get(), &gUpstream);
     TTestSourcePin *sources[3];
     for (auto &s : sources) {
         s = platform::Create<TTestSourcePin>(owner.get());
@@ -63,4 +97,62 @@ TEST(MultiSinkPin, TakesSeveralSourcesAndSendsUpstreamToAll) {
     EXPECT_FALSE(sources[2]->IsConnected());
     platform::Free(sources[0]);
     platform::Free(sources[2]);
+}
+
+// The mixer stores its sources by path, like a source its sinks; loaded in either order, the
+// form ends with the same links and no placeholder.
+TEST(MultiSinkPin, StoredSourcesReadBackInEitherOrder) {
+    std::string text;
+    {
+        Owner form = MakeForm();
+        platform::LoadForm(*form, "object Form1: TComponent\n"
+                                  "  object mix1: TTestMixer\n  end\n"
+                                  "  object sg1: TTestPinComponent\n  end\n"
+                                  "  object sg2: TTestPinComponent\n  end\n"
+                                  "end\n");
+        auto *mix = dynamic_cast<TTestMixer *>(form->FindComponent("mix1"));
+        for (const char *name : {"sg1", "sg2"})
+            ASSERT_TRUE(mix->Inputs()->Connect(
+                dynamic_cast<TTestPinComponent *>(form->FindComponent(name))->OutputPin()));
+        text = platform::TWriter(form.get()).WriteRootComponent();
+    }
+    EXPECT_NE(
+        text.find("Inputs.SourcePin = (\n      Form1.sg1.OutputPin\n      Form1.sg2.OutputPin)"),
+        std::string::npos)
+        << text;
+    const std::string mixer = text.substr(text.find("  object mix1"),
+                                          text.find("  object sg1") - text.find("  object mix1"));
+    std::string sourcesFirst = text;
+    sourcesFirst.erase(sourcesFirst.find(mixer), mixer.size());
+    sourcesFirst.insert(sourcesFirst.rfind("end"), mixer);
+    for (const std::string &form_text : {text, sourcesFirst}) {
+        Owner form = MakeForm();
+        platform::LoadForm(*form, form_text);
+        auto *mix = dynamic_cast<TTestMixer *>(form->FindComponent("mix1"));
+        ASSERT_EQ(mix->Inputs()->GetSourceCount(), 2) << form_text;
+        for (const char *name : {"sg1", "sg2"})
+            EXPECT_TRUE(dynamic_cast<TTestPinComponent *>(form->FindComponent(name))
+                            ->OutputPin()
+                            ->IsConnectedTo(mix->Inputs()))
+                << name;
+        EXPECT_EQ(TOWUnloadedPin::PlaceholderCount(), 0);
+    }
+}
+
+TEST(MultiSinkPin, LinkNamesShowOneTypeOrMultiple) {
+    Owner owner = MakeForm();
+    auto *multi = platform::Create<TTestMultiSinkPin>(owner.get(), &gUpstream);
+    auto *ints = platform::Create<TTestSourcePin>(owner.get(), 0, std::vector{kIntStream});
+    auto *texts = platform::Create<TTestSourcePin>(owner.get(), 0, std::vector{kTextStream});
+    EXPECT_EQ(multi->GetUpStreamLinkName(), "");
+    ASSERT_TRUE(multi->Connect(ints));
+    const std::string one = multi->GetUpStreamLinkName();
+    EXPECT_FALSE(one.empty());
+    EXPECT_EQ(multi->GetDownStreamLinkName(), one);
+    ASSERT_TRUE(multi->Connect(texts));
+    EXPECT_EQ(multi->GetUpStreamLinkName(), "Multiple...");
+    EXPECT_EQ(multi->GetDownStreamLinkName(), "Multiple...");
+    platform::Free(multi);
+    platform::Free(ints);
+    platform::Free(texts);
 }

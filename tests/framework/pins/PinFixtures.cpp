@@ -63,9 +63,8 @@ TOWNotifyResult TTestSourcePin::SubmitDown(IOWStream *Handler, const platform::T
     return sink ? sink->Receive(*DataTypeID, Operation, State) : 0;
 }
 
-PLATFORM_DESCRIBE(TTestPinComponent,
-                  .Property("OutputPin", &TTestPinComponent::OutputPin)
-                      .Property("InputPin", &TTestPinComponent::InputPin))
+PLATFORM_DESCRIBE(TTestPinComponent, .Property("OutputPin", &TTestPinComponent::OutputPin)
+                                         .Property("InputPin", &TTestPinComponent::InputPin))
 
 TTestPinComponent::TTestPinComponent(platform::TComponent *AOwner)
     : platform::TComponent(AOwner), FOutput(platform::Create<TTestSourcePin>(this)),
