@@ -27,13 +27,20 @@ void TOWFormatConverter::BeforeDestruction() {
     platform::TComponent::BeforeDestruction();
 }
 
-int32_t TOWFormatConverter::_AddRef() { return ++FRefCount; }
+int32_t TOWFormatConverter::_AddRef() {
+    return ++FRefCount;
+}
 
 int32_t TOWFormatConverter::_Release() {
     const int32_t count = --FRefCount;
     if (count == 0)
         platform::Free(this);
     return count;
+}
+
+TOWNotifyResult TOWFormatConverter::ForwardToInput(TOWBasicPin *, const platform::TGUID *,
+                                                   const OperationRef &Operation, TOWNotifyState) {
+    return FInputPin ? FInputPin->Notify(Operation) : 0;
 }
 
 void TOWFormatConverter::CreatePins(TOWSinkPin *AInputPin, TOWSourcePin *AOutputPin) {

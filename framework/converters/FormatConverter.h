@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/locks/Lock.h"
+#include "framework/pins/PinTypes.h"
 #include "framework/registry/ConverterRegistry.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Interfaces.h"
@@ -9,6 +10,7 @@
 
 namespace framework {
 
+class TOWBasicPin;
 class TOWSinkPin;
 class TOWSourcePin;
 class TOWFormatConverter;
@@ -38,6 +40,10 @@ public:
     TOWSinkPin *InputPin() const { return FInputPin; }
     /// The pin linked to the real sink.
     TOWSourcePin *OutputPin() const { return FOutputPin; }
+    /// The operation handler of an output pin: an operation the real sink sends upstream goes
+    /// on through the input pin to the link's real source.
+    TOWNotifyResult ForwardToInput(TOWBasicPin *Sender, const platform::TGUID *DataTypeID,
+                                   const OperationRef &Operation, TOWNotifyState State);
 
 protected:
     /// Takes both pins (owned from now on); the output is computed from the input.

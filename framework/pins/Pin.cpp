@@ -273,31 +273,8 @@ void TOWPin::ReadState(platform::TReader &Reader) {
 }
 
 void TOWPin::WriteState(platform::TWriter &Writer) {
-    TOWStateDispatcher *d = Dispatcher();
-    if (!d)
-        return;
-    if (!d->IsCrosForm()) {
-        Writer.WriteString(d->Name());
-        return;
-    }
-    const std::string root = GetRootName();
-    Writer.WriteListBegin();
-    Writer.WriteString(d->Name());
-    for (const TOWDispatcherPinStorage &member : d->Members()) {
-        if (member.RealPin->GetRootName() == root)
-            continue;
-        const std::string ident = member.RealPin->GetFullIdentName(true);
-        const std::string display = member.RealPin->GetFullName(true);
-        if (ident == display) {
-            Writer.WriteIdent(ident);
-            continue;
-        }
-        Writer.WriteListBegin();
-        Writer.WriteIdent(ident);
-        Writer.WriteString(display);
-        Writer.WriteListEnd();
-    }
-    Writer.WriteListEnd();
+    if (TOWStateDispatcher *d = Dispatcher())
+        WriteDispatcherLink(Writer, d, this);
 }
 
 std::string TOWPin::FixLoadFormName(const std::string &Name) {

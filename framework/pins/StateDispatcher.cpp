@@ -3,7 +3,9 @@
 #include "framework/pins/PinRegistry.h"
 #include "framework/pins/SinkPin.h"
 #include "framework/pins/SourcePin.h"
+#include "framework/pins/StoredLinks.h"
 #include "platform/rtl/Component.h"
+#include "platform/rtl/Filer.h"
 
 #include <algorithm>
 #include <mutex>
@@ -178,6 +180,51 @@ void TOWStateDispatcher::PinDestroyed(TOWBasicPin *APin) {
     for (TOWDispatcherPinStorage &s : FPins)
         if (s.AfterPin == APin)
             s.AfterPin = nullptr;
+}
+
+void TOWStateDispatcher::ClearSavedForms() {
+    LockSection hold = WriteLock();
+    FSavedForms.clear();
+    FCountSaved = 0;
+}
+
+void TOWStateDispatcher::AddSavedForm(platform::TComponent *Form) {
+    LockSection hold = WriteLock();
+    if (std::find(FSavedForms.begin(), FSavedForms.end(), Form) == FSavedForms.end())
+        FSavedForms.push_back(Form);
+    // Checked after counting: a save that wrote every member is over, and the next one writes
+    // the other forms' members again.
+    if (++FCountSaved >= static_cast<int>(FPins.size())) {
+        FSavedForms.clear();
+        FCountSaved = 0;
+    }
+}
+
+bool TOWStateDispatcher::IsFormSaved(platform::TComponent *Form) {
+    LockSection hold = ReadLock();
+    return std::find(FSavedForms.begin(), FSavedForms.end(), Form) != FSavedForms.end();
+}
+
+int TOWStateDispatcher::SavedCount() {
+    LockSection hold = ReadLock();
+    return FCountSaved;
+}
+
+void WriteDispatcherLink(platform::TWriter &Writer, TOWStateDispatcher *D, TOWBasicPin *Pin) {
+    const std::string root = Pin->GetRootName();
+    platform::TComponent *form = FindRootContainer(Pin->PinOwner());
+    const bool listForm = (!form || !D->IsFormSaved(form)) && D->IsCrosForm();
+    D->AddSavedForm(form);
+    if (!listForm) {
+        Writer.WriteString(D->Name());
+        return;
+    }
+    Writer.WriteListBegin();
+    Writer.WriteString(D->Name());
+    for (const TOWDispatcherPinStorage &member : D->Members())
+        if (member.RealPin->GetRootName() != root)
+            WriteSinkItem(Writer, StoredLinkTo(member.RealPin, nullptr));
+    Writer.WriteListEnd();
 }
 
 void LeaveDispatcher(TOWStateDispatcher *D, TOWBasicPin *Member) {

@@ -7,7 +7,8 @@
 
 namespace platform {
 class TComponent;
-}
+class TWriter;
+} // namespace platform
 
 namespace framework {
 
@@ -62,12 +63,27 @@ public:
     /// Clears every after-pin naming APin.
     void PinDestroyed(TOWBasicPin *APin);
 
+    /// Starts a new save: no form has written its stored links of this dispatcher yet.
+    void ClearSavedForms();
+    /// Counts one member written by Form; once every member is written, the save is over.
+    void AddSavedForm(platform::TComponent *Form);
+    /// True when Form has written its stored links of this dispatcher in the current save.
+    bool IsFormSaved(platform::TComponent *Form);
+    /// Number of members written in the current save.
+    int SavedCount();
+
 private:
     TOWStateDispatcher(std::string AName, bool ADesignTime);
     std::string FName;
     const bool FDesignTime;
     std::vector<TOWDispatcherPinStorage> FPins;
+    std::vector<platform::TComponent *> FSavedForms;
+    int FCountSaved = 0;
 };
+
+/// Writes Pin's link to D: D's name, or, once per form and save while D joins pins of several
+/// forms, a list of the name and the paths of the members in other forms.
+void WriteDispatcherLink(platform::TWriter &Writer, TOWStateDispatcher *D, TOWBasicPin *Pin);
 
 /// Removes Member from D and frees D when no member is left (outside D's own calls).
 void LeaveDispatcher(TOWStateDispatcher *D, TOWBasicPin *Member);

@@ -58,3 +58,36 @@ TEST(StoredState, StateLinksAreWrittenAndJoinedAgainByName) {
     EXPECT_EQ(d->Name(), "Form1Link1");
     EXPECT_EQ(d->GetPinCount(), 2);
 }
+
+// A hub spanning two forms is written with the other form's members once per form and save;
+// a form saved again in the next save writes the same text.
+TEST(StoredState, AHubAcrossFormsNamesTheOtherFormsMembersOncePerSave) {
+    platform::RegisterClass(TTestStateComponent::StaticClass());
+    using Owner = std::unique_ptr<platform::TComponent, void (*)(platform::TObject *)>;
+    Owner form1(platform::Create<platform::TComponent>(nullptr), platform::Free);
+    Owner form2(platform::Create<platform::TComponent>(nullptr), platform::Free);
+    form1->SetName("Form1");
+    form2->SetName("Form2");
+    auto make = [](platform::TComponent *form, const char *name) {
+        auto *c = platform::Create<TTestStateComponent>(form);
+        c->SetName(name);
+        return c->EnablePin();
+    };
+    TOWBoolStatePin *a = make(form1.get(), "a");
+    TOWBoolStatePin *b = make(form1.get(), "b");
+    TOWBoolStatePin *c = make(form2.get(), "c");
+    ASSERT_TRUE(a->Connect(c));
+    ASSERT_TRUE(b->Connect(a));
+    ASSERT_EQ(a->Dispatcher()->GetPinCount(), 3);
+
+    const std::string first = platform::TWriter(form1.get()).WriteRootComponent();
+    const std::string other = platform::TWriter(form2.get()).WriteRootComponent();
+    const std::string again = platform::TWriter(form1.get()).WriteRootComponent();
+    EXPECT_NE(first.find("EnablePin.State = (\n      'Form1Link1'\n      Form2.c.EnablePin)"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(first.find("EnablePin.State = 'Form1Link1'"), std::string::npos) << first;
+    EXPECT_NE(other.find("Form1.a.EnablePin"), std::string::npos) << other;
+    EXPECT_NE(other.find("Form1.b.EnablePin"), std::string::npos) << other;
+    EXPECT_EQ(again, first);
+}
