@@ -3,8 +3,10 @@
 #include "framework/pins/Pin.h"
 #include "framework/pins/PinList.h"
 #include "framework/pins/PinRegistry.h"
+#include "framework/pins/SourcePin.h"
 #include "framework/pins/StateDispatcher.h"
 #include "framework/pins/StreamInterfaces.h"
+#include "framework/pins/TypeNegotiation.h"
 #include "platform/rtl/Component.h"
 
 #include <algorithm>
@@ -112,7 +114,7 @@ void TOWBasicPin::DisconnectFrom(TOWBasicPin *OtherPin) {
     if (!d || !d->IsConnectedTo(OtherPin))
         return;
     // This pin keeps its dispatcher while it is still a member of it.
-    const bool empty = d->RemovePin(OtherPin);
+    const bool empty = d->RemoveMember(OtherPin);
     if (!d->IsConnectedTo(this))
         LeftDispatcher(d);
     if (empty)
@@ -165,8 +167,18 @@ void TOWBasicPin::ConnectToStateByName(const std::string &Name) {
 bool TOWBasicPin::ConnectByStateAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
     if (!CheckConnectTo(OtherPin, true))
         return false;
+    // An input that takes none of this pin's types is served through a converter.
+    auto *pin = dynamic_cast<TOWPin *>(this);
+    const TOWLinkType link = pin && !dynamic_cast<TOWSourcePin *>(OtherPin)
+                                 ? NegotiateStateLink(pin, OtherPin, true)
+                                 : TOWLinkType{};
+    const bool converted = link.Converter || link.ConverterClass;
     if (TOWStateDispatcher *d = Dispatcher()) {
-        const bool joined = OtherPin->ConnectToStateAfter(d, NotifyAfterPin);
+        bool joined = true;
+        if (converted)
+            JoinThroughConverter(d, OtherPin, NotifyAfterPin, link);
+        else
+            joined = OtherPin->ConnectToStateAfter(d, NotifyAfterPin);
         StateChanged();
         return joined;
     }
@@ -178,7 +190,9 @@ bool TOWBasicPin::ConnectByStateAfter(TOWBasicPin *OtherPin, TOWBasicPin *Notify
         d->AddPin(this, this);
         FDispatcher = d;
     }
-    {
+    if (converted) {
+        JoinThroughConverter(d, OtherPin, NotifyAfterPin, link);
+    } else {
         LockSection hold = OtherPin->WriteLock();
         d->AddPinAfter(OtherPin, OtherPin, NotifyAfterPin);
         OtherPin->FDispatcher = d;

@@ -15,6 +15,7 @@ namespace framework {
 
 class TOWStateDispatcher;
 class TOWFormatConverter;
+struct TOWLinkType;
 class TOWFormatConverterRef;
 
 /// Base of pins and state dispatchers.
@@ -117,6 +118,10 @@ public:
     bool ConnectByStateAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin);
     /// Called after the pin's dispatcher changed.
     virtual void StateChanged() {}
+    /// Makes OtherPin a member of ADispatcher served by a format converter (Link names an
+    /// existing one or the class of a new one) whose output is linked to OtherPin.
+    void JoinThroughConverter(TOWStateDispatcher *ADispatcher, TOWBasicPin *OtherPin,
+                              TOWBasicPin *NotifyAfterPin, const TOWLinkType &Link);
     /// The dispatcher the pin is joined to, or null.
     TOWStateDispatcher *Dispatcher() const { return FDispatcher.load(); }
     /// Forgets ADispatcher when it is the pin's dispatcher (called by the dispatcher).

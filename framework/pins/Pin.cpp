@@ -3,6 +3,7 @@
 #include "framework/converters/FormatConverter.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/StateDispatcher.h"
+#include "framework/pins/TypeNegotiation.h"
 #include "framework/pins/UnloadedPin.h"
 #include "framework/registry/StreamTypeRegistry.h"
 #include "platform/rtl/Class.h"
@@ -196,14 +197,8 @@ std::string TOWPin::GetRootName() {
     return FLastRootName;
 }
 
-platform::TGUID TOWPin::NegotiateConnectionID(TOWBasicPin *OtherPin, bool) {
-    LockSection hold = ReadLock();
-    if (!OtherPin)
-        return {};
-    for (auto it = StreamType.Types.rbegin(); it != StreamType.Types.rend(); ++it)
-        if (OtherPin->AcceptsStreamType(it->ID))
-            return it->ID;
-    return {};
+platform::TGUID TOWPin::NegotiateConnectionID(TOWBasicPin *OtherPin, bool UseConverters) {
+    return NegotiateStateLink(this, OtherPin, UseConverters).ID;
 }
 
 void TOWPin::AddPinStreamType(const platform::TGUID &ID, TOWSubmit SubmitFunction) {

@@ -57,8 +57,10 @@ public:
     void DefineProperties(platform::TFiler &Filer) override;
     /// Whether "Form" is stored: with a stored state, or (stream pins) stored links.
     virtual bool HasStoredForm() { return HasStoredState(); }
-    /// Whether "State" is stored: the pin is joined to a dispatcher.
-    bool HasStoredState() { return Dispatcher() != nullptr; }
+    /// Whether "State" is stored: the pin is joined to a dispatcher, not through a converter.
+    bool HasStoredState() { return Dispatcher() != nullptr && !HasStateConverter(); }
+    /// Whether the pin is joined to its dispatcher through a format converter.
+    virtual bool HasStateConverter() { return false; }
     /// Reads "State": joins the dispatcher it names.
     void ReadState(platform::TReader &Reader);
     /// Writes "State": the dispatcher's name, or, when it spans several forms, a list of the

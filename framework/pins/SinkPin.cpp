@@ -300,6 +300,9 @@ void TOWSinkPin::DefineProperties(platform::TFiler &Filer) {
     Filer.DefineProperty(
         "SourcePin", [this](platform::TReader &r) { ReadLinks(r); },
         [this](platform::TWriter &w) { WriteSource(w); }, HasSourceLink());
+    Filer.DefineProperty(
+        "StateConverter", [this](platform::TReader &r) { ReadStateConverter(r); },
+        [this](platform::TWriter &w) { WriteStateConverter(w); }, HasStateConverter());
 }
 
 void TOWSinkPin::WriteSource(platform::TWriter &Writer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/converters/FormatConverter.h"
 #include "framework/pins/Pin.h"
 
 #include <vector>
@@ -96,8 +97,16 @@ public:
     void ReadLinks(platform::TReader &Reader);
     /// Writes the value of "SourcePin".
     void WriteSource(platform::TWriter &Writer);
-    /// A placeholder standing for the source records itself as this pin's source.
+    /// A placeholder standing for the source (or a state pin serving this pin through a
+    /// converter) records itself as this pin's source.
     void TakePlaceholderSource(TOWBasicPin *APlaceholder);
+    /// The converter of its dispatcher through which the pin is joined, or null.
+    ConverterRef StateConverter();
+    bool HasStateConverter() override;
+    /// Reads "StateConverter": joins the named dispatcher through a new converter.
+    void ReadStateConverter(platform::TReader &Reader);
+    /// Writes "StateConverter": the dispatcher link and the converter's two types.
+    void WriteStateConverter(platform::TWriter &Writer);
     /// Asks the dispatcher to spread its state to this pin.
     void StateChanged() override;
     int GetConnectedPinCount() override { return GetSourcePin() ? 1 : 0; }

@@ -227,8 +227,41 @@ void WriteDispatcherLink(platform::TWriter &Writer, TOWStateDispatcher *D, TOWBa
     Writer.WriteListEnd();
 }
 
+void TOWStateDispatcher::AddConverter(const ConverterRef &AConverter) {
+    LockSection hold = WriteLock();
+    FFormatConverters.push_back(AConverter);
+}
+
+std::vector<ConverterRef> TOWStateDispatcher::Converters() {
+    LockSection hold = ReadLock();
+    return FFormatConverters;
+}
+
+bool TOWStateDispatcher::RemoveMember(TOWBasicPin *APin) {
+    const std::vector<TOWDispatcherPinStorage> before = Members();
+    const bool empty = RemovePin(APin);
+    // Outside the dispatcher's lock: a converter that served a member that left must not go
+    // on feeding it.
+    for (const TOWDispatcherPinStorage &s : before)
+        if (s.ConnectionPin != s.RealPin && !IsConnectedTo(s.RealPin))
+            for (const ConverterRef &c : Converters())
+                if (c->InputPin() == s.ConnectionPin)
+                    c->OutputPin()->DisconnectFrom(s.RealPin);
+    std::vector<ConverterRef> unused;
+    {
+        LockSection hold = WriteLock();
+        std::erase_if(FFormatConverters, [&unused](const ConverterRef &c) {
+            if (c->OutputPin()->IsConnected())
+                return false;
+            unused.push_back(c);
+            return true;
+        });
+    }
+    return empty; // the unused converters go as this function returns, the lock released
+}
+
 void LeaveDispatcher(TOWStateDispatcher *D, TOWBasicPin *Member) {
-    if (D && D->RemovePin(Member))
+    if (D && D->RemoveMember(Member))
         platform::Free(D);
 }
 

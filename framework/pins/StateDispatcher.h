@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/converters/FormatConverter.h"
 #include "framework/pins/BasicPin.h"
 
 #include <string>
@@ -50,6 +51,13 @@ public:
                      TOWBasicPin *NotifyAfterPin);
     /// Removes APin; a single member left leaves too. Answers True when no member is left.
     bool RemovePin(TOWBasicPin *APin);
+    /// RemovePin, then the converters that served members now gone are unlinked from them and
+    /// dropped. Answers True when no member is left (the caller frees the dispatcher).
+    bool RemoveMember(TOWBasicPin *APin);
+    /// Keeps a converter that serves a member.
+    void AddConverter(const ConverterRef &AConverter);
+    /// The converters serving members.
+    std::vector<ConverterRef> Converters();
     /// True when APin is a member.
     bool IsConnectedTo(TOWBasicPin *APin);
     /// The after-pin of member APin, or null.
@@ -77,6 +85,7 @@ private:
     std::string FName;
     const bool FDesignTime;
     std::vector<TOWDispatcherPinStorage> FPins;
+    std::vector<ConverterRef> FFormatConverters;
     std::vector<platform::TComponent *> FSavedForms;
     int FCountSaved = 0;
 };

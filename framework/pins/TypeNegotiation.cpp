@@ -2,8 +2,28 @@
 
 #include "framework/pins/SinkPin.h"
 #include "framework/pins/SourcePin.h"
+#include "framework/pins/StateDispatcher.h"
 
 namespace framework {
+namespace {
+
+/// The most recently registered converter from one of Types (the later-listed first) to a
+/// type Sink accepts; False when there is none.
+bool FindRegisteredConverter(const TOWPinStreamType &Types, TOWBasicPin *Sink,
+                             TOWLinkType &Result) {
+    for (int row = TypeConverterCount() - 1; row >= 0; --row) {
+        const TOWTypeConverterEntry &entry = TypeConverterAt(row);
+        for (auto it = Types.Types.rbegin(); it != Types.Types.rend(); ++it)
+            if (it->ID == entry.InputID && Sink->AcceptsStreamType(entry.OutputID)) {
+                Result.ID = entry.InputID;
+                Result.ConverterClass = entry.ConverterClass;
+                return true;
+            }
+    }
+    return false;
+}
+
+} // namespace
 
 TOWLinkType NegotiateLinkType(TOWSourcePin *Source, TOWBasicPin *Sink, bool UsePinConverters,
                               bool UseRegistry) {
@@ -30,17 +50,37 @@ TOWLinkType NegotiateLinkType(TOWSourcePin *Source, TOWBasicPin *Sink, bool UseP
             return result;
         }
     }
-    if (!UseRegistry)
+    if (UseRegistry)
+        FindRegisteredConverter(candidates, Sink, result);
+    return result;
+}
+
+TOWLinkType NegotiateStateLink(TOWPin *Pin, TOWBasicPin *OtherPin, bool UseConverters) {
+    TOWLinkType result;
+    if (!OtherPin)
         return result;
-    for (int row = TypeConverterCount() - 1; row >= 0; --row) {
-        const TOWTypeConverterEntry &entry = TypeConverterAt(row);
-        for (auto it = candidates.Types.rbegin(); it != candidates.Types.rend(); ++it)
-            if (it->ID == entry.InputID && Sink->AcceptsStreamType(entry.OutputID)) {
-                result.ID = entry.InputID;
-                result.ConverterClass = entry.ConverterClass;
+    const TOWPinStreamType own = Pin->StreamTypes();
+    for (auto it = own.Types.rbegin(); it != own.Types.rend(); ++it)
+        if (OtherPin->AcceptsStreamType(it->ID)) {
+            result.ID = it->ID;
+            return result;
+        }
+    const TOWPinType kind = OtherPin->GetPinType();
+    if (!UseConverters || (kind != ptSink && kind != ptMultiSink))
+        return result;
+    if (TOWStateDispatcher *d = Pin->Dispatcher()) {
+        const std::vector<ConverterRef> converters = d->Converters();
+        for (auto it = converters.rbegin(); it != converters.rend(); ++it) {
+            const platform::TGUID out =
+                NegotiateLinkType((*it)->OutputPin(), OtherPin, false, false).ID;
+            if (!out.IsNil() && OtherPin->AcceptsStreamType(out)) {
+                result.ID = out;
+                result.Converter = *it;
                 return result;
             }
+        }
     }
+    FindRegisteredConverter(own, OtherPin, result);
     return result;
 }
 

@@ -7,6 +7,7 @@
 namespace framework {
 
 class TOWBasicPin;
+class TOWPin;
 class TOWSourcePin;
 
 /// The outcome of a link-type negotiation.
@@ -22,6 +23,12 @@ struct TOWLinkType {
 /// recently registered converter whose output Sink accepts.
 TOWLinkType NegotiateLinkType(TOWSourcePin *Source, TOWBasicPin *Sink, bool UsePinConverters,
                               bool UseRegistry);
+
+/// The type Pin sends over a state link to OtherPin: one of Pin's types that OtherPin accepts
+/// (the later-listed first); else, when UseConverters and OtherPin is an input, one of the
+/// converters of Pin's dispatcher whose output OtherPin accepts (the most recent first), else
+/// the most recently registered converter from one of Pin's types to a type OtherPin accepts.
+TOWLinkType NegotiateStateLink(TOWPin *Pin, TOWBasicPin *OtherPin, bool UseConverters);
 
 /// The type a sink records for its end of a link: ProposedID when the source offers it, else
 /// the source's highest-placed offered type; nil when none.
