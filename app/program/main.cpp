@@ -1,4 +1,5 @@
 // Program entry: runs the start-up sequence, then the main window, then shutdown.
+#include "audio/pins/AudioPinsStartup.h"
 #include "audio/signal/SignalStartup.h"
 #include "framework/FrameworkStartup.h"
 #include "platform/startup/Startup.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv) {
     framework::AddFrameworkStartupSteps();
     AddPrimitiveStartupSteps();
     audio::AddSignalStartupSteps();
+    audio::AddAudioPinStartupSteps();
     platform::RunStartup();
     std::puts("Sonvexa: the main window is not built yet.");
     platform::RunShutdown();

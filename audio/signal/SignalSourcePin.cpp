@@ -85,13 +85,17 @@ TOWNotifyResult TSLOWSourcePin::Notify(const OperationRef &Operation) {
     const TOWNotifyResult result = TOWSourcePin::Notify(Operation);
     {
         std::lock_guard guard(FLPDataSection);
-        if (framework::OperationAs<framework::TOWStartOperation>(Operation))
-            FStartOperation = Operation;
-        else if (framework::OperationAs<framework::TOWStopOperation>(Operation))
-            FStartOperation = nullptr;
+        RememberOperation(Operation);
     }
     errors.RethrowFirst();
     return result;
+}
+
+void TSLOWSourcePin::RememberOperation(const OperationRef &Operation) {
+    if (framework::OperationAs<framework::TOWStartOperation>(Operation))
+        FStartOperation = Operation;
+    else if (framework::OperationAs<framework::TOWStopOperation>(Operation))
+        FStartOperation = nullptr;
 }
 
 TOWNotifyResult TSLOWSourcePin::DispatchData(const platform::TGUID *DataTypeID,

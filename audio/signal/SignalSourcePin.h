@@ -70,6 +70,9 @@ protected:
                                                   const platform::TGUID *DataTypeID,
                                                   const framework::OperationRef &Operation,
                                                   framework::TOWNotifyState State);
+    /// Holds what new links must be told: a start (a stop forgets it). Runs inside
+    /// FLPDataSection after every delivery.
+    virtual void RememberOperation(const framework::OperationRef &Operation);
     /// Sends Operation to the link of Sink alone. Used while links change, which must
     /// complete: a receiver's exception is dropped.
     void SendToSinkOnly(framework::TOWBasicPin *Sink, const framework::OperationRef &Operation);

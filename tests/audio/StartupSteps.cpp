@@ -1,5 +1,6 @@
 #include "tests/support/TestStartup.h"
 
+#include "audio/pins/AudioPinsStartup.h"
 #include "audio/signal/SignalStartup.h"
 #include "audio/stores/BufferPool.h"
 #include "framework/FrameworkStartup.h"
@@ -9,5 +10,6 @@ void AddTestStartupSteps() {
     framework::AddFrameworkStartupSteps();
     AddPrimitiveStartupSteps();
     audio::AddSignalStartupSteps();
+    audio::AddAudioPinStartupSteps();
     audio::AddBufferPoolStartupStep();
 }
