@@ -84,6 +84,17 @@ TOWBasicPin *TOWStateDispatcher::GetPin(int Index) {
     return Index >= 0 && Index < static_cast<int>(FPins.size()) ? FPins[Index].RealPin : nullptr;
 }
 
+TOWBasicPin *TOWStateDispatcher::GetConnectionPin(int Index) {
+    LockSection hold = ReadLock();
+    return Index >= 0 && Index < static_cast<int>(FPins.size()) ? FPins[Index].ConnectionPin
+                                                                : nullptr;
+}
+
+TOWBasicPin *TOWStateDispatcher::GetAfterPin(int Index) {
+    LockSection hold = ReadLock();
+    return Index >= 0 && Index < static_cast<int>(FPins.size()) ? FPins[Index].AfterPin : nullptr;
+}
+
 std::vector<TOWDispatcherPinStorage> TOWStateDispatcher::Members() {
     LockSection hold = ReadLock();
     return FPins;
@@ -154,6 +165,46 @@ bool TOWStateDispatcher::IsCrosForm() {
     return std::any_of(members.begin(), members.end(), [&first](const TOWDispatcherPinStorage &s) {
         return s.RealPin->GetRootName() != first;
     });
+}
+
+bool TOWStateDispatcher::ConnectedToForm(platform::TComponent *OwnerComponent) {
+    if (!OwnerComponent)
+        return false;
+    const std::vector<TOWDispatcherPinStorage> members = Members();
+    return std::any_of(members.begin(), members.end(),
+                       [OwnerComponent](const TOWDispatcherPinStorage &s) {
+                           return s.RealPin->GetRootName() == OwnerComponent->Name();
+                       });
+}
+
+void TOWStateDispatcher::DisconnectAll() {
+    while (GetPinCount() > 2)
+        GetPin(0)->Disconnect();
+    // With two members left the first one's leaving dissolves and frees the dispatcher.
+    if (TOWBasicPin *first = GetPin(0))
+        first->Disconnect();
+}
+
+std::string TOWStateDispatcher::GetAfterPinDisplayName(TOWBasicPin *APin) {
+    TOWBasicPin *after = GetAfterPinOf(APin);
+    return after ? after->GetFullName(true) : std::string();
+}
+
+void TOWStateDispatcher::SetAfterPinDisplayName(TOWBasicPin *APin, const std::string &AName) {
+    const std::vector<TOWDispatcherPinStorage> members = Members();
+    TOWBasicPin *named = nullptr;
+    for (bool withRoot : {false, true})
+        for (const TOWDispatcherPinStorage &s : members)
+            if (!named && s.RealPin->GetFullName(withRoot) == AName)
+                named = s.RealPin;
+    if (!named)
+        return;
+    LockSection hold = WriteLock();
+    for (TOWDispatcherPinStorage &s : FPins)
+        if (s.RealPin == APin) {
+            s.AfterPin = named;
+            return;
+        }
 }
 
 void TOWStateDispatcher::Reannounce(TOWBasicPin *APin) {

@@ -39,7 +39,12 @@ public:
     const std::string &Name() const { return FName; }
     void SetName(const std::string &Value) { FName = Value; }
     int GetPinCount();
+    /// The member at Index, or null.
     TOWBasicPin *GetPin(int Index);
+    /// The pin that receives for the member at Index (the member or a converter's input).
+    TOWBasicPin *GetConnectionPin(int Index);
+    /// The after-pin of the member at Index, or null.
+    TOWBasicPin *GetAfterPin(int Index);
     /// A copy of the members.
     std::vector<TOWDispatcherPinStorage> Members();
 
@@ -66,6 +71,16 @@ public:
     bool CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin);
     /// True when the members live in more than one root form.
     bool IsCrosForm();
+    /// True when a member lives in the form named like OwnerComponent (False for null).
+    bool ConnectedToForm(platform::TComponent *OwnerComponent);
+    /// Every member leaves; the dispatcher is freed by the last leave, so the caller must not
+    /// use it afterwards.
+    void DisconnectAll();
+    /// The full name (with root form) of member APin's after-pin; "" when there is none.
+    std::string GetAfterPinDisplayName(TOWBasicPin *APin);
+    /// Makes the member named AName (without, or else with, its root form) APin's after-pin;
+    /// nothing when no member has that name.
+    void SetAfterPinDisplayName(TOWBasicPin *APin, const std::string &AName);
     /// Spreads the state again for APin after it joined.
     void Reannounce(TOWBasicPin *APin);
     /// Clears every after-pin naming APin.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace framework;
 
@@ -90,4 +91,31 @@ TEST(StoredState, AHubAcrossFormsNamesTheOtherFormsMembersOncePerSave) {
     EXPECT_NE(other.find("Form1.a.EnablePin"), std::string::npos) << other;
     EXPECT_NE(other.find("Form1.b.EnablePin"), std::string::npos) << other;
     EXPECT_EQ(again, first);
+}
+
+TEST(StoredState, AfterPinsByNameFormsAndDisconnectingEveryMember) {
+    auto form = std::unique_ptr<platform::TComponent, void (*)(platform::TObject *)>(
+        platform::Create<platform::TComponent>(nullptr), platform::Free);
+    form->SetName("Form1");
+    std::vector<TOWBoolStatePin *> pins;
+    for (const char *name : {"a", "b", "c"}) {
+        auto *c = platform::Create<TTestStateComponent>(form.get());
+        c->SetName(name);
+        pins.push_back(c->EnablePin());
+    }
+    ASSERT_TRUE(pins[0]->Connect(pins[1]));
+    ASSERT_TRUE(pins[2]->Connect(pins[0]));
+    TOWStateDispatcher *d = pins[0]->Dispatcher();
+    EXPECT_TRUE(d->ConnectedToForm(form.get()));
+    EXPECT_FALSE(d->ConnectedToForm(nullptr));
+
+    d->SetAfterPinDisplayName(pins[2], "b.EnablePin");
+    EXPECT_EQ(d->GetAfterPinDisplayName(pins[2]), "Form1.b.EnablePin");
+    d->SetAfterPinDisplayName(pins[2], "nobody");
+    EXPECT_EQ(d->GetAfterPin(2), pins[1]) << "an unknown name changes nothing";
+    EXPECT_EQ(d->GetConnectionPin(2), pins[2]);
+
+    d->DisconnectAll(); // the last leave frees the dispatcher
+    for (TOWBoolStatePin *pin : pins)
+        EXPECT_EQ(pin->Dispatcher(), nullptr);
 }
