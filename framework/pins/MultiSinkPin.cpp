@@ -91,7 +91,21 @@ bool TOWMultiSinkPin::DoConnectSourceAfter(TOWBasicPin *OtherPin, TOWBasicPin *N
     }
     TOWPinSet visited;
     RequestTypeRenegotiation(NegotiateLinkType(source, this, true, false).ID, visited);
+    MergeConverterLink(source);
     return true;
+}
+
+void TOWMultiSinkPin::MergeConverterLink(TOWSourcePin *Source) {
+    const std::vector<ConverterRef> converters = Source->Converters();
+    LockSection hold = WriteLock();
+    for (const ConverterRef &converter : converters) {
+        if (!EntryOf(converter->OutputPin()))
+            continue;
+        std::erase_if(FSourcePins, [Source](const TOWPinEntry &e) { return e.RealPin == Source; });
+        EntryOf(converter->OutputPin())->RealPin = Source;
+        FFormatConverters.push_back(converter);
+        return;
+    }
 }
 
 void TOWMultiSinkPin::AddLink(TOWBasicPin *OtherPin, TOWBasicPin *) {
@@ -112,16 +126,40 @@ void TOWMultiSinkPin::AddLink(TOWBasicPin *OtherPin, TOWBasicPin *) {
 void TOWMultiSinkPin::RemoveLink(TOWBasicPin *OtherPin, bool) {
     if (FInDisconnect)
         return;
+    ConverterRef converter; // goes once the locks are given back
     {
         LockSection hold = WriteLock();
         LockSection destroying = FDestroyLock->DestroyLock();
         for (auto it = FSourcePins.rbegin(); it != FSourcePins.rend(); ++it)
             if (it->RealPin == OtherPin) {
+                TOWBasicPin *through = it->ConnectionPin;
                 FSourcePins.erase(std::next(it).base());
+                std::erase_if(FFormatConverters, [&](const ConverterRef &c) {
+                    if (c->OutputPin() != through)
+                        return false;
+                    converter = c;
+                    return true;
+                });
                 break;
             }
     }
+    // The converter that served the link must not go on feeding this pin.
+    if (converter) {
+        LockSection outputHold = converter->OutputPin()->WriteLock();
+        converter->OutputPin()->RemoveLink(this, false);
+    }
     OtherPin->LinkRemoved(this);
+}
+
+int TOWMultiSinkPin::ConverterCount() {
+    LockSection hold = ReadLock();
+    return static_cast<int>(FFormatConverters.size());
+}
+
+bool TOWMultiSinkPin::IsConnectedByConverterTo(TOWBasicPin *OtherPin) {
+    LockSection hold = ReadLock();
+    const TOWPinEntry *entry = EntryOf(OtherPin);
+    return entry && entry->ConnectionPin && entry->ConnectionPin != entry->RealPin;
 }
 
 void TOWMultiSinkPin::UnlinkSource(TOWBasicPin *Pin) {

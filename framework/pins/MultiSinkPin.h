@@ -30,6 +30,9 @@ public:
     platform::TGUID GetConnectionID(TOWBasicPin *OtherPin) override;
     bool IsConnected() override { return GetSourceCount() > 0; }
     bool IsConnectedTo(TOWBasicPin *OtherPin) override;
+    bool IsConnectedByConverterTo(TOWBasicPin *OtherPin) override;
+    /// Number of converters serving this pin's links.
+    int ConverterCount();
     bool ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) override;
     bool CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin,
                          bool UseConverters) override;
@@ -60,9 +63,14 @@ private:
     TOWPinEntry *EntryOf(TOWBasicPin *RealPin);
     void UnlinkSource(TOWBasicPin *Pin);
     void ChooseEntryType(TOWPinEntry &Entry, TOWSourcePin *Source);
+    /// A link Source serves through a converter first reaches this pin from the converter's
+    /// output: it becomes the one entry of Source, received through the converter, which this
+    /// pin holds while the link lasts.
+    void MergeConverterLink(TOWSourcePin *Source);
     std::string LinkTypeName(bool Upstream);
 
     std::vector<TOWPinEntry> FSourcePins;
+    std::vector<ConverterRef> FFormatConverters;
     bool FInDisconnect = false;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/operations/StandardOperations.h"
 #include "framework/pins/MultiSinkPin.h"
 #include "framework/pins/UnloadedPin.h"
+#include "framework/stdtypes/NumericConverters.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Filer.h"
 #include "tests/framework/pins/PinFixtures.h"
@@ -155,4 +156,58 @@ TEST(MultiSinkPin, LinkNamesShowOneTypeOrMultiple) {
     platform::Free(multi);
     platform::Free(ints);
     platform::Free(texts);
+}
+
+// An integer output linked to an input of reals is served by a converter: one source entry,
+// values arrive converted, and the converter goes with the link from either end.
+TEST(MultiSinkPin, ALinkThroughAConverterIsOneSource) {
+    struct TIntSource : TOWSourcePin {
+        explicit TIntSource(platform::TComponent *owner) : TOWSourcePin(owner, 0) {
+            AddPinStreamType(kIntegerStreamID, TOWSubmit(this, &TIntSource::Submit));
+        }
+        bool SupportsStreamType(const platform::TGUID &ID) override {
+            return ID == kIntegerStreamID;
+        }
+        TOWNotifyResult Submit(IOWStream *Handler, const platform::TGUID *ID,
+                               const OperationRef &Operation, TOWNotifyState State) {
+            if (auto *data = StreamAs<IOWDataStream>(Handler))
+                data->DispatchData(ID, Operation, State);
+            return 0;
+        }
+    };
+    struct TRealMulti : TOWMultiSinkPin, IOWRealStream {
+        using TOWMultiSinkPin::TOWMultiSinkPin;
+        TOWNotifyResult DispatchData(const platform::TGUID *, const OperationRef &op,
+                                     TOWNotifyState) override {
+            if (const auto *real = OperationAs<TOWSuppliedRealOperation>(op))
+                last = real->Value;
+            return 0;
+        }
+        double last = 0;
+    };
+    Owner owner = MakeForm();
+    auto *multi = platform::Create<TRealMulti>(owner.get());
+    auto *source = platform::Create<TIntSource>(owner.get());
+    const int pinsBefore = RegisteredPinCount();
+    for (bool unlinkFromSource : {true, false}) {
+        ASSERT_TRUE(multi->Connect(source));
+        EXPECT_EQ(multi->GetSourceCount(), 1);
+        EXPECT_EQ(multi->GetSource(0), source);
+        EXPECT_EQ(multi->ConverterCount(), 1);
+        EXPECT_TRUE(multi->IsConnectedByConverterTo(source));
+        EXPECT_TRUE(multi->Connect(source)) << "linked already";
+        EXPECT_EQ(multi->GetSourceCount(), 1);
+        source->Notify(platform::MakeRef<TOWSuppliedIntegerOperation>(-4));
+        EXPECT_EQ(multi->last, -4.0);
+        if (unlinkFromSource)
+            source->DisconnectFrom(multi);
+        else
+            multi->DisconnectFrom(source);
+        EXPECT_EQ(multi->GetSourceCount(), 0) << unlinkFromSource;
+        EXPECT_EQ(multi->ConverterCount(), 0) << unlinkFromSource;
+        EXPECT_EQ(source->ConverterCount(), 0) << unlinkFromSource;
+        EXPECT_EQ(RegisteredPinCount(), pinsBefore) << "the converter went with its pins";
+    }
+    platform::Free(source);
+    platform::Free(multi);
 }
