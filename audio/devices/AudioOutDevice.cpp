@@ -1,5 +1,7 @@
 #include "audio/devices/AudioOutDevice.h"
 
+#include "audio/output/AudioOut.h"
+
 #include "platform/audio/WaveOut.h"
 #include "platform/rtl/ClassBuilder.h"
 
@@ -87,9 +89,8 @@ std::string TALAudioOutDeviceItems::LeastUsedDeviceName() const {
     return best;
 }
 
-TALAudioOutDevice::TALAudioOutDevice(platform::TComponent *AOwner, const framework::ILPLock &ALock,
-                                     IALWarningReport *AReport)
-    : framework::TLPPersistent(AOwner, ALock), FReport(AReport) {
+TALAudioOutDevice::TALAudioOutDevice(TALAudioOut *AOwner)
+    : framework::TLPPersistent(AOwner, AOwner->Lock()), FOwner(AOwner) {
     FAlternativeDevices = new TALAudioOutDeviceItems(this);
     SetDeviceName("Default");
 }
@@ -114,8 +115,7 @@ bool TALAudioOutDevice::QueryDeviceName(uint32_t ADevice, std::string &AName) {
     platform::WAVEOUTCAPSW caps{};
     const platform::MMRESULT result = platform::waveOutGetDevCapsW(ADevice, &caps, sizeof caps);
     if (result != platform::MMSYSERR_NOERROR) {
-        if (FReport)
-            FReport->ReportWarning(kCapsFailed, result);
+        FOwner->ReportWarning(kCapsFailed, result);
         return false;
     }
     AName = QString::fromStdU16String(caps.szPname).toStdString();

@@ -10,15 +10,8 @@
 
 namespace audio {
 
+class TALAudioOut;
 class TALAudioOutDevice;
-
-/// What the device object needs of the output that owns it: somewhere to report warnings.
-class IALWarningReport {
-public:
-    virtual ~IALWarningReport() = default;
-    /// Reports a warning text with the platform's result code.
-    virtual void ReportWarning(const std::string &ErrorText, uint32_t ErrorCode) = 0;
-};
 
 /// One alternative device name.
 class TALAudioOutDeviceItem : public framework::TLPCollectionItem {
@@ -60,9 +53,8 @@ protected:
 class TALAudioOutDevice : public framework::TLPPersistent {
     PLATFORM_CLASS(framework::TLPPersistent)
 public:
-    /// On the owning output's lock; warnings go to AReport (may be null).
-    TALAudioOutDevice(platform::TComponent *AOwner, const framework::ILPLock &ALock,
-                      IALWarningReport *AReport);
+    /// On the owning output's lock; warnings go to the output.
+    explicit TALAudioOutDevice(TALAudioOut *AOwner);
     ~TALAudioOutDevice() override;
 
     /// The device's product name, or "Default" for the system's default output.
@@ -92,7 +84,7 @@ protected:
 
     TALAudioOutDeviceItems *FAlternativeDevices;
     std::string FDeviceName;
-    IALWarningReport *FReport;
+    TALAudioOut *FOwner;
 };
 
 } // namespace audio

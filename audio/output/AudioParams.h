@@ -41,4 +41,16 @@ protected:
     platform::TCriticalSection FSection;
 };
 
+/// Holds the device-state lock for a scope.
+class TALAudioParamsHold {
+public:
+    explicit TALAudioParamsHold(IALAudioParams &AParams) : FParams(AParams) { FParams.Lock(); }
+    ~TALAudioParamsHold() { FParams.Unlock(); }
+    TALAudioParamsHold(const TALAudioParamsHold &) = delete;
+    TALAudioParamsHold &operator=(const TALAudioParamsHold &) = delete;
+
+private:
+    IALAudioParams &FParams;
+};
+
 } // namespace audio

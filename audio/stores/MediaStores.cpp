@@ -7,9 +7,11 @@
 
 namespace audio {
 
-TMLSmartMediaBuffer::TMLSmartMediaBuffer(TMLSmartMediaBuffer &Other, bool) {
-    SetTimeData(Other);
-}
+// The new store is not shared yet: copying takes only the source's lock, so two stores' locks
+// are never held in both orders.
+TMLSmartMediaBuffer::TMLSmartMediaBuffer(TMLSmartMediaBuffer &Other, bool)
+    : FTimeStampAvailable(Other.GetTimeStampAvailable()),
+      FTimeStampBegin(Other.GetTimeStampBegin()), FTimeStampEnd(Other.GetTimeStampEnd()) {}
 
 TSLSmartBuffer *TMLSmartMediaBuffer::Clone(bool Preserve) {
     std::lock_guard guard(FCriticalSection);

@@ -1,7 +1,7 @@
 #include "audio/devices/AudioOutDevice.h"
 
 #include "platform/audio/CaptureBackend.h"
-#include "platform/rtl/Component.h"
+#include "tests/audio/output/OutputEvents.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -12,12 +12,10 @@ namespace {
 using platform::CaptureBackend;
 using platform::WaveCall;
 
-struct Warnings : IALWarningReport {
-    void ReportWarning(const std::string &ErrorText, uint32_t ErrorCode) override {
-        texts.push_back(ErrorText + " " + std::to_string(ErrorCode));
-    }
-    std::vector<std::string> texts;
+struct OutputFreer {
+    void operator()(TALAudioOut *out) const { platform::Free(out); }
 };
+using OutputPtr = std::unique_ptr<TALAudioOut, OutputFreer>;
 
 class AudioOutDeviceTest : public testing::Test {
 protected:
@@ -35,9 +33,12 @@ protected:
     }
 
     std::shared_ptr<CaptureBackend> backend;
-    platform::TComponent owner{nullptr};
-    Warnings warnings;
-    TALAudioOutDevice device{&owner, framework::TLPLock::Create(), &warnings};
+    OutputEvents events;
+    OutputPtr out{platform::Create<TALAudioOut>(nullptr)};
+    TALAudioOutDevice &device = *out->Device();
+    const std::vector<std::string> &warnings = events.warnings;
+
+    void SetUp() override { events.Watch(*out); }
 };
 
 TEST_F(AudioOutDeviceTest, NamesTurnIntoDeviceNumbers) {
@@ -64,7 +65,7 @@ TEST_F(AudioOutDeviceTest, NamesTurnIntoDeviceNumbers) {
             device.AlternativeDevices()->Add()->SetDeviceName(alternative);
         EXPECT_EQ(device.GetDeviceID(), c.id) << c.name;
     }
-    EXPECT_TRUE(warnings.texts.empty());
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(AudioOutDeviceTest, TheDefaultOutputNeedsNoDeviceQuery) {
@@ -79,7 +80,7 @@ TEST_F(AudioOutDeviceTest, AFailingQueryWarnsAndGivesDeviceZero) {
     device.SetDeviceName("USB");
     backend->FailNext(WaveCall::Caps, platform::MMSYSERR_NODRIVER);
     EXPECT_EQ(device.GetDeviceID(), 0u);
-    EXPECT_EQ(warnings.texts, std::vector<std::string>{"Can't get device capabilities. 6"});
+    EXPECT_EQ(warnings, std::vector<std::string>{"Can't get device capabilities. 6"});
 
     backend->FailNext(WaveCall::Caps, platform::MMSYSERR_NOMEM);
     std::vector<std::string> names;
@@ -97,8 +98,8 @@ TEST_F(AudioOutDeviceTest, NewAlternativesTakeTheLeastUsedDeviceName) {
     EXPECT_EQ(added, (std::vector<std::string>{"A", "B", "A"}));
 
     Devices({});
-    TALAudioOutDevice empty(&owner, framework::TLPLock::Create(), nullptr);
-    EXPECT_EQ(empty.AlternativeDevices()->Add()->DeviceName(), "Default");
+    OutputPtr empty(platform::Create<TALAudioOut>(nullptr));
+    EXPECT_EQ(empty->Device()->AlternativeDevices()->Add()->DeviceName(), "Default");
 }
 
 TEST_F(AudioOutDeviceTest, TheChooserListsTheDevicesAndStoresTheChoice) {

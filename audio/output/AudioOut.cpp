@@ -1,0 +1,122 @@
+#include "audio/output/AudioOut.h"
+
+#include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Filer.h"
+#include "platform/rtl/Format.h"
+
+namespace audio {
+
+PLATFORM_DESCRIBE(TALAudioOut,
+                  .Property("Device", &TALAudioOut::Device, &TALAudioOut::SetDevice)
+                      .Property("OnError", &TALAudioOut::OnError, &TALAudioOut::SetOnError)
+                      .Property("OnWarning", &TALAudioOut::OnWarning, &TALAudioOut::SetOnWarning)
+                      .Property("PrefillInterval", &TALAudioOut::PrefillInterval,
+                                &TALAudioOut::SetPrefillInterval)
+                      .Default(300u))
+
+TALAudioOut::TALAudioOut(platform::TComponent *AOwner)
+    : TALBasicAudioOut(AOwner), FParams(platform::MakeRef<TALAudioParams>()) {
+    if (!ComponentState().Contains(platform::csDesigning)) {
+        FProcessNotify = new framework::TSLMainThreadNotify(
+            platform::TNotifyEvent(this, &TALAudioOut::ProcessNotified));
+        FNotifyThread = platform::Create<framework::TSLNotifyThread>(
+            this, framework::TSLNotifyThreadEvent(this, &TALAudioOut::NotifyThreadRun));
+    }
+    FDevice = new TALAudioOutDevice(this);
+    FBufferQueue = new framework::TSLOperationList(FLock);
+}
+
+TALAudioOut::~TALAudioOut() {
+    framework::LockSection stop = FLock->StopLock();
+    platform::FreeAndNil(FNotifyThread);
+    delete FProcessNotify;
+    delete FBufferQueue;
+    delete FDevice;
+}
+
+void TALAudioOut::BeforeDestruction() {
+    framework::LockSection stop = FLock->StopLock();
+    TALBasicAudioOut::BeforeDestruction();
+    FInputPin->Disconnect();
+    CloseDevice(true);
+}
+
+void TALAudioOut::DefineProperties(platform::TFiler &Filer) {
+    TALBasicAudioOut::DefineProperties(Filer);
+    Filer.DefineProperty(
+        "PreFillEnabled", [](platform::TReader &r) { r.ReadBoolean(); }, nullptr, false);
+}
+
+uint32_t TALAudioOut::PrefillInterval() const {
+    return FLock->Getter(FPrefillInterval);
+}
+
+void TALAudioOut::SetPrefillInterval(uint32_t AValue) {
+    FLock->Setter(FPrefillInterval, AValue);
+}
+
+void TALAudioOut::SetDevice(TALAudioOutDevice *AValue) {
+    FDevice->Assign(AValue);
+}
+
+TSLErrorEvent TALAudioOut::OnError() const {
+    return FLock->Getter(FOnError);
+}
+
+void TALAudioOut::SetOnError(TSLErrorEvent AValue) {
+    framework::LockSection hold = FLock->WriteLock();
+    FOnError = AValue;
+}
+
+TSLWarningEvent TALAudioOut::OnWarning() const {
+    return FLock->Getter(FOnWarning);
+}
+
+void TALAudioOut::SetOnWarning(TSLWarningEvent AValue) {
+    framework::LockSection hold = FLock->WriteLock();
+    FOnWarning = AValue;
+}
+
+void TALAudioOut::ReportError(const std::string &ErrorText, uint32_t ErrorCode) {
+    bool handled = false;
+    const TSLErrorEvent handler = OnError();
+    if (handler)
+        handler(this, ErrorText, static_cast<int32_t>(ErrorCode), handled);
+    if (!handled)
+        throw platform::ESLException(
+            platform::Format("%s - %u - %x", {ErrorText, ErrorCode, ErrorCode}));
+}
+
+void TALAudioOut::ReportWarning(const std::string &ErrorText, uint32_t ErrorCode) {
+    const TSLWarningEvent handler = OnWarning();
+    if (handler)
+        handler(this, ErrorText, static_cast<int32_t>(ErrorCode));
+}
+
+void TALAudioOut::Flush() {
+    ClearQueue();
+    RestartPrefill();
+}
+
+void TALAudioOut::EnabledChanged() {
+    TALBasicAudioOut::EnabledChanged();
+    if (!FEnabled)
+        return;
+    FStartResumed = false;
+    FStartInterval = 0;
+    FPaused = true;
+    if (FWaveFormat) {
+        FResumed = false;
+        OpenDevice(FWaveFormat);
+        FStopped = false;
+    } else {
+        PauseDevice();
+    }
+}
+
+void TALAudioOut::ProcessNotified(platform::TObject *) {
+    ProcessQueue(false);
+}
+
+} // namespace audio

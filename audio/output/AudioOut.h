@@ -1,0 +1,126 @@
+#pragma once
+
+#include "audio/buffers/AudioBuffer.h"
+#include "audio/devices/AudioOutDevice.h"
+#include "audio/output/AudioParams.h"
+#include "audio/output/BasicAudioOut.h"
+#include "audio/output/WaveThread.h"
+#include "framework/handoff/MainThreadNotify.h"
+#include "framework/handoff/NotifyThread.h"
+#include "framework/handoff/OperationList.h"
+#include "platform/audio/WaveOut.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace audio {
+
+/// A device failure: the output, its text and the platform's code; set Handled to keep the
+/// output from raising it.
+using TSLErrorEvent = platform::Method<void(platform::TObject *Sender, const std::string &ErrorText,
+                                            int32_t ErrorCode, bool &Handled)>;
+/// A device warning: the output, its text and the platform's code.
+using TSLWarningEvent = platform::Method<void(platform::TObject *Sender,
+                                              const std::string &ErrorText, int32_t ErrorCode)>;
+
+/// One block handed to the device; it holds the block for as long as the device may read it.
+class TALWaveBuffer {
+public:
+    platform::HWAVEOUT HOut = 0;
+    platform::WAVEHDR WaveHdr{};
+    Ref<TALAudioBuffer> Data;
+};
+
+/// Plays the blocks arriving on its input through a wave output device: opens the device
+/// paused on a start-wave, queues what arrives, writes blocks until the prefill is reached,
+/// then restarts the device and keeps it fed from the blocks it reports played.
+class TALAudioOut : public TALBasicAudioOut {
+    PLATFORM_CLASS(TALBasicAudioOut)
+public:
+    explicit TALAudioOut(platform::TComponent *AOwner);
+    ~TALAudioOut() override;
+    /// Disconnects the input and closes the device.
+    void BeforeDestruction() override;
+    /// Reads the dropped setting "PreFillEnabled" of older versions.
+    void DefineProperties(platform::TFiler &Filer) override;
+
+    /// Milliseconds of audio written to the paused device before it starts playing.
+    uint32_t PrefillInterval() const;
+    void SetPrefillInterval(uint32_t AValue);
+    /// The device to play on, by name.
+    TALAudioOutDevice *Device() const { return FDevice; }
+    void SetDevice(TALAudioOutDevice *AValue);
+    TSLErrorEvent OnError() const;
+    void SetOnError(TSLErrorEvent AValue);
+    TSLWarningEvent OnWarning() const;
+    void SetOnWarning(TSLWarningEvent AValue);
+
+    /// Drops everything queued; an open device drops what it holds and prefills again.
+    void Flush();
+    /// Hands a warning to OnWarning.
+    void ReportWarning(const std::string &ErrorText, uint32_t ErrorCode);
+
+protected:
+    void EnabledChanged() override;
+    framework::TOWNotifyResult InputPinOperation(framework::TOWBasicPin *Sender,
+                                                 const platform::TGUID *DataTypeID,
+                                                 const framework::OperationRef &Operation,
+                                                 framework::TOWNotifyState State) override;
+    /// Processes queued operations in order until one asks to wait.
+    void ProcessQueue(bool OnWaveThread);
+    /// Processes one operation; false to end the drain (the operation may be put back).
+    bool ProcessOperation(const framework::OperationRef &Operation, bool OnWaveThread);
+    /// Opens the device paused with AWaveFormat (closing it first when open).
+    void OpenDevice(const TALWaveFormatExtensible *AWaveFormat);
+    /// Resets and closes the device, ends the wave thread and frees the blocks it held.
+    void CloseDevice(bool ClearPump);
+    /// Hands one block to the device and counts the prefill.
+    void WriteBuffer(const Ref<TALAudioBuffer> &ABuffer);
+    void PauseDevice();
+    void ResumeDevice();
+    /// Hands an error to OnError; raises ESLException unless the handler marks it handled.
+    void ReportError(const std::string &ErrorText, uint32_t ErrorCode);
+    /// The wave thread's handler of one device message.
+    void WaveMessage(uint32_t uMsg, platform::HWAVEOUT hwo, platform::WAVEHDR *AWaveHdr);
+    /// A block has been played: frees it and feeds the device from the queue.
+    void WaveDone(platform::HWAVEOUT hwo, platform::WAVEHDR *AWaveHdr);
+    /// The device callback: only queues the message on the wave thread given as instance.
+    static void WaveOutProc(platform::HWAVEOUT hwo, uint32_t uMsg, uintptr_t dwInstance,
+                            uintptr_t dwParam1, uintptr_t dwParam2);
+
+    platform::HWAVEOUT HOut = 0;
+    uint32_t FPrefillInterval = 300;
+    platform::Ref<IALAudioParams> FParams;
+    TALAudioOutDevice *FDevice;
+    TALWaveThread *FWaveThread = nullptr;
+    framework::TSLNotifyThread *FNotifyThread = nullptr;
+    framework::TSLMainThreadNotify *FProcessNotify = nullptr;
+    framework::TSLOperationList *FBufferQueue;
+    // Read by the wave thread without the component's lock.
+    std::atomic<bool> FStopped{false};
+    std::atomic<bool> FResumed{false};
+    std::atomic<bool> FPaused{false};
+    std::atomic<bool> FStartResumed{false};
+    std::atomic<int32_t> FMissedPumps{0};
+    std::atomic<int32_t> FStopping{0};
+    std::atomic<int64_t> FStartInterval{0};
+    TSLErrorEvent FOnError;
+    TSLWarningEvent FOnWarning;
+
+private:
+    /// Empties the queue; each start-wave or stop removed no longer counts as pending.
+    void ClearQueue();
+    /// Drops what an open device holds and pauses it for a new prefill.
+    void RestartPrefill();
+    /// Offers this output as the pump when the device can be opened.
+    void ProbePump(framework::TOWPumpRequestOperation &ARequest);
+    void ProcessNotified(platform::TObject *Sender);
+    void NotifyThreadRun(framework::TSLNotifyThread *) {}
+    /// Whether the device is open, read under the device-state lock.
+    bool DeviceOpen();
+    /// Whether the output holds the pump claim, read under the device-state lock.
+    bool HoldsPump();
+};
+
+} // namespace audio
