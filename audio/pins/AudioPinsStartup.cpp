@@ -1,7 +1,9 @@
 #include "audio/pins/AudioPinsStartup.h"
 
+#include "audio/pins/AudioConverters.h"
 #include "audio/pins/AudioStream.h"
 #include "audio/signal/BufferStreamDispatcher.h"
+#include "framework/registry/ConverterRegistry.h"
 #include "framework/registry/StreamTypeRegistry.h"
 #include "platform/startup/Startup.h"
 
@@ -31,6 +33,13 @@ void RegisterAudioTypes() {
     });
     framework::RegisterStreamTypeName(kALAudioStreamID, "AL Audio buffer");
     framework::RegisterStreamTypeSendFunction(kALAudioStreamID, &SLBufferStreamDispatcher);
+    framework::RegisterTypeConverter(kALAudioStreamID, kSLIntegerStreamID,
+                                     framework::ConverterClassOf<TOWAudioToIntFormatConverter>());
+    framework::RegisterTypeConverter(kALAudioStreamID, kSLRealStreamID,
+                                     framework::ConverterClassOf<TOWAudioToRealFormatConverter>());
+    framework::RegisterTypeConverter(
+        kALAudioStreamID, kSLBinaryStreamID,
+        framework::ConverterClassOf<TOWAudioToBinaryFormatConverter>());
 }
 
 void AddAudioPinStartupSteps() {

@@ -6,7 +6,10 @@
 #include "audio/buffers/RealBuffer.h"
 #include "audio/signal/BufferFactories.h"
 #include "audio/signal/BufferStreamDispatcher.h"
+#include "audio/signal/SignalConverters.h"
 #include "audio/signal/SignalStreams.h"
+#include "audio/signal/StringConverters.h"
+#include "framework/registry/ConverterRegistry.h"
 #include "framework/registry/StreamTypeRegistry.h"
 #include "platform/startup/Startup.h"
 
@@ -85,6 +88,28 @@ void RegisterSignalTypes() {
     };
     for (const auto &f : factories)
         RegisterStreamTypeEntry(f.id, f.sampleSize, f.create, &KeepBuffer);
+    using framework::ConverterClassOf;
+    const struct {
+        platform::TGUID from, to;
+        framework::TOWFormatConverterClass converter;
+    } converters[] = {
+        {kSLIntegerStreamID, kSLBinaryStreamID,
+         ConverterClassOf<TSLOWIntToBinaryFormatConverter>()},
+        {kSLRealStreamID, kSLBinaryStreamID, ConverterClassOf<TSLOWRealToBinaryFormatConverter>()},
+        {kSLComplexStreamID, kSLBinaryStreamID,
+         ConverterClassOf<TSLOWComplexToBinaryFormatConverter>()},
+        {kSLIntegerStreamID, kSLRealStreamID, ConverterClassOf<TSLOWIntToRealFormatConverter>()},
+        {framework::kDateTimeStreamID, kSLStringStreamID,
+         ConverterClassOf<TSLOWTimeToStringFormatConverter>()},
+        {framework::kIntegerStreamID, kSLStringStreamID,
+         ConverterClassOf<TSLOWIntegerToStringFormatConverter>()},
+        {framework::kRealStreamID, kSLStringStreamID,
+         ConverterClassOf<TSLOWRealToStringFormatConverter>()},
+        {kSLRealStreamID, kSLRealMatrixStreamID,
+         ConverterClassOf<TSLOWRealToRealMatrixFormatConverter>()},
+    };
+    for (const auto &c : converters)
+        framework::RegisterTypeConverter(c.from, c.to, c.converter);
 }
 
 void AddSignalStartupSteps() {
