@@ -197,7 +197,7 @@ void TOWSourcePin::NotifyNewLink(TOWBasicPin *Sink, const TOWSubmit &SubmitFunct
 
 void TOWSourcePin::NotifyNewLinkTo(TOWBasicPin *Pin) {
     LockSection hold = WriteLock();
-    const TOWPinEntry *entry = EntryOf(Pin);
+    const TOWPinEntry *entry = FSinkPins.GetItemByPin(Pin);
     if (!entry)
         return;
     const TOWPinEntry copy = *entry;

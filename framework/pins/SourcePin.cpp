@@ -30,13 +30,6 @@ TOWSourcePin::TOWSourcePin(platform::TComponent *AOwner, int AMaxConnections, IO
     : TOWStreamPin(AOwner, std::move(AOwnerLock)), FInputOwnerLock(std::move(AInputOwnerLock)),
       FMaxConnections(AMaxConnections) {}
 
-TOWPinEntry *TOWSourcePin::EntryOf(TOWBasicPin *RealPin) {
-    for (TOWPinEntry &entry : FSinkPins)
-        if (entry.RealPin == RealPin)
-            return &entry;
-    return nullptr;
-}
-
 int TOWSourcePin::GetSinkCount() {
     LockSection hold = ReadLock();
     return static_cast<int>(FSinkPins.size());
@@ -87,13 +80,12 @@ void TOWSourcePin::AddLink(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
         type.Converter = ConverterRef(type.ConverterClass());
         FFormatConverters.push_back(type.Converter);
     }
-    TOWPinEntry entry;
-    entry.RealPin = OtherPin;
-    entry.NotifyAfterPin = NotifyAfterPin;
-    entry.ConnectedID = type.ID;
-    entry.ConnectionPin = type.Converter ? type.Converter->InputPin() : OtherPin;
-    entry.SubmitFunction = GetSubmitFunction(type.ID);
-    FSinkPins.push_back(entry);
+    TOWPinEntry *entry = FSinkPins.Add();
+    entry->RealPin = OtherPin;
+    entry->NotifyAfterPin = NotifyAfterPin;
+    entry->ConnectedID = type.ID;
+    entry->ConnectionPin = type.Converter ? type.Converter->InputPin() : OtherPin;
+    entry->SubmitFunction = GetSubmitFunction(type.ID);
     if (type.Converter) {
         // The converter's input learns its source, so upstream operations pass through it.
         type.Converter->InputPin()->AttachConverterSource(this, type.ID);
@@ -150,7 +142,7 @@ bool TOWSourcePin::CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAft
     LockSection hold = ReadLock();
     std::set<TOWBasicPin *> visited{NotifyAfterPin};
     for (TOWBasicPin *after = NotifyAfterPin;;) {
-        const TOWPinEntry *entry = EntryOf(after);
+        const TOWPinEntry *entry = FSinkPins.GetItemByPin(after);
         if (!entry)
             return false;
         if (!entry->NotifyAfterPin)
@@ -210,7 +202,7 @@ void TOWSourcePin::DisconnectFrom(TOWBasicPin *OtherPin) {
     bool linked;
     {
         LockSection hold = ReadLock();
-        linked = EntryOf(OtherPin) != nullptr;
+        linked = FSinkPins.GetItemByPin(OtherPin) != nullptr;
     }
     if (!linked) {
         TOWStreamPin::DisconnectFrom(OtherPin);
@@ -240,8 +232,8 @@ void TOWSourcePin::Disconnect() {
 void TOWSourcePin::PinDestroyed(TOWBasicPin *APin) {
     LockSection hold = WriteLock();
     if (auto *sink = dynamic_cast<TOWBasicSinkPin *>(APin)) {
-        RemoveFunctionSource(sink);
-        RemoveDataTypeSource(sink);
+        FFunctionSources.Remove(sink);
+        FDataTypeSources.Remove(sink);
     }
     for (size_t i = FSinkPins.size(); i-- > 0;)
         if (i < FSinkPins.size() && FSinkPins[i].RealPin == APin)
@@ -260,7 +252,7 @@ void TOWSourcePin::PinReplaced(TOWBasicPin *AOldPin, TOWBasicPin *ANewPin) {
 
 TOWBasicPin *TOWSourcePin::GetNotifyAfterPin(TOWBasicPin *OtherPin) {
     LockSection hold = ReadLock();
-    const TOWPinEntry *entry = EntryOf(OtherPin);
+    const TOWPinEntry *entry = FSinkPins.GetItemByPin(OtherPin);
     return entry ? entry->NotifyAfterPin : nullptr;
 }
 
@@ -269,8 +261,7 @@ bool TOWSourcePin::DirectDependsOn(TOWBasicPin *OtherPin) {
     if (FInDependOn)
         return false;
     FlagScope walking(FInDependOn);
-    return std::find(FFunctionSources.begin(), FFunctionSources.end(), OtherPin) !=
-           FFunctionSources.end();
+    return FFunctionSources.Contains(OtherPin);
 }
 
 bool TOWSourcePin::DependsOn(TOWBasicPin *OtherPin) {
@@ -278,7 +269,7 @@ bool TOWSourcePin::DependsOn(TOWBasicPin *OtherPin) {
     if (FInDependOn || !OtherPin)
         return false;
     FlagScope walking(FInDependOn); // a walk that comes back here answers False: cycles end
-    for (TOWBasicSinkPin *source : FFunctionSources)
+    for (TOWBasicSinkPin *source : FFunctionSources.Pins())
         if (source == OtherPin || source->DependsOn(OtherPin))
             return true;
     return false;
@@ -286,7 +277,7 @@ bool TOWSourcePin::DependsOn(TOWBasicPin *OtherPin) {
 
 platform::TGUID TOWSourcePin::GetConnectionID(TOWBasicPin *OtherPin) {
     LockSection hold = ReadLock();
-    if (const TOWPinEntry *entry = EntryOf(OtherPin))
+    if (const TOWPinEntry *entry = FSinkPins.GetItemByPin(OtherPin))
         return entry->ConnectedID;
     return TOWStreamPin::GetConnectionID(OtherPin);
 }
@@ -297,31 +288,14 @@ bool TOWSourcePin::IsConnected() {
 
 bool TOWSourcePin::IsConnectedTo(TOWBasicPin *OtherPin) {
     LockSection hold = ReadLock();
-    return EntryOf(OtherPin) != nullptr || TOWStreamPin::IsConnectedTo(OtherPin);
+    return FSinkPins.GetItemByPin(OtherPin) != nullptr || TOWStreamPin::IsConnectedTo(OtherPin);
 }
 
 bool TOWSourcePin::IsConnectedToAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
     LockSection hold = ReadLock();
-    const TOWPinEntry *entry = EntryOf(OtherPin);
+    const TOWPinEntry *entry = FSinkPins.GetItemByPin(OtherPin);
     return (entry && entry->NotifyAfterPin == NotifyAfterPin) ||
            TOWStreamPin::IsConnectedToAfter(OtherPin, NotifyAfterPin);
-}
-
-void TOWSourcePin::AddFunctionSource(TOWBasicSinkPin *ASink) {
-    if (!ASink)
-        return;
-    LockSection hold = WriteLock();
-    FFunctionSources.push_back(ASink);
-    ASink->AddFunctionDependant(this);
-}
-
-void TOWSourcePin::RemoveFunctionSource(TOWBasicSinkPin *ASink) {
-    LockSection hold = WriteLock();
-    const auto it = std::find(FFunctionSources.begin(), FFunctionSources.end(), ASink);
-    if (it == FFunctionSources.end())
-        return;
-    FFunctionSources.erase(it);
-    ASink->RemoveFunctionDependant(this);
 }
 
 } // namespace framework

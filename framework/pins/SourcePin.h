@@ -2,6 +2,8 @@
 
 #include "framework/converters/FormatConverter.h"
 #include "framework/pins/Pin.h"
+#include "framework/pins/PinEntryList.h"
+#include "framework/pins/SinkPinList.h"
 
 #include <vector>
 
@@ -65,18 +67,17 @@ public:
     TOWBasicPin *GetConnectedPin(int Index) override { return GetSink(Index); }
 
     /// Records that this pin's output is computed from ASink (and the mirror on ASink).
-    void AddFunctionSource(TOWBasicSinkPin *ASink);
+    void AddFunctionSource(TOWBasicSinkPin *ASink) { FFunctionSources.Add(ASink); }
     /// Withdraws a functional dependency.
-    void RemoveFunctionSource(TOWBasicSinkPin *ASink);
+    void RemoveFunctionSource(TOWBasicSinkPin *ASink) { FFunctionSources.Remove(ASink); }
     /// Records that this pin carries ASink's stream type (and the mirror on ASink).
-    void AddDataTypeSource(TOWBasicSinkPin *ASink);
+    void AddDataTypeSource(TOWBasicSinkPin *ASink) { FDataTypeSources.Add(ASink); }
     /// Withdraws a data-type dependency.
-    void RemoveDataTypeSource(TOWBasicSinkPin *ASink);
+    void RemoveDataTypeSource(TOWBasicSinkPin *ASink) { FDataTypeSources.Remove(ASink); }
     /// The inputs this pin's output is computed from.
-    std::vector<TOWBasicSinkPin *> FunctionSources();
+    std::vector<TOWBasicSinkPin *> FunctionSources() { return FFunctionSources.Pins(); }
     /// The inputs whose stream type this pin carries.
-    std::vector<TOWBasicSinkPin *> DataTypeSources();
-
+    std::vector<TOWBasicSinkPin *> DataTypeSources() { return FDataTypeSources.Pins(); }
     void CollectSourceTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin) override;
     void CollectSinkTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin) override;
     int32_t CheckTypeUpstream(const platform::TGUID &ID) override;
@@ -105,9 +106,9 @@ protected:
     void UnlinkSink(TOWBasicPin *Pin);
 
     IOWLockRef FInputOwnerLock;
-    std::vector<TOWPinEntry> FSinkPins;
-    std::vector<TOWBasicSinkPin *> FFunctionSources;
-    std::vector<TOWBasicSinkPin *> FDataTypeSources;
+    TOWPinEntryList FSinkPins;
+    TOWFunctionSinkPinList FFunctionSources{this};
+    TOWDataTypeSinkPinList FDataTypeSources{this};
     std::vector<ConverterRef> FFormatConverters;
     bool FInDependOn = false;
     bool FInDisconnect = false;
@@ -115,7 +116,6 @@ protected:
     int FMaxConnections;
 
 private:
-    TOWPinEntry *EntryOf(TOWBasicPin *RealPin);
     void ApplyLinkLimit(TOWBasicPin *OtherPin);
     void ReleaseConvertersOf(TOWBasicPin *Sink);
     bool AfterPinChainAccepts(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin, bool A);

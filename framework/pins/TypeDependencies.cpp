@@ -232,33 +232,6 @@ void TOWSourcePin::CollectFunctionChain(TOWFunctionChains &Chains, size_t Chain)
     }
 }
 
-std::vector<TOWBasicSinkPin *> TOWSourcePin::FunctionSources() {
-    LockSection hold = ReadLock();
-    return FFunctionSources;
-}
-
-std::vector<TOWBasicSinkPin *> TOWSourcePin::DataTypeSources() {
-    LockSection hold = ReadLock();
-    return FDataTypeSources;
-}
-
-void TOWSourcePin::AddDataTypeSource(TOWBasicSinkPin *ASink) {
-    if (!ASink)
-        return;
-    LockSection hold = WriteLock();
-    FDataTypeSources.push_back(ASink);
-    ASink->AddDataTypeDependant(this);
-}
-
-void TOWSourcePin::RemoveDataTypeSource(TOWBasicSinkPin *ASink) {
-    LockSection hold = WriteLock();
-    const auto it = std::find(FDataTypeSources.begin(), FDataTypeSources.end(), ASink);
-    if (it == FDataTypeSources.end())
-        return;
-    FDataTypeSources.erase(it);
-    ASink->RemoveDataTypeDependant(this);
-}
-
 void TOWSourcePin::RequestTypeRenegotiation(const platform::TGUID &ID, TOWPinSet &Visited) {
     if (!Visited.insert(this).second)
         return;
@@ -278,7 +251,7 @@ void TOWSourcePin::ReagreeLinks(const platform::TGUID &ID, TOWPinSet &Visited) {
         linked.push_back(e.RealPin);
     // Announcing a link gives up this pin's locks, so each link is looked up afresh.
     for (TOWBasicPin *sink : linked) {
-        TOWPinEntry *entry = EntryOf(sink);
+        TOWPinEntry *entry = FSinkPins.GetItemByPin(sink);
         if (!entry)
             continue;
         TOWBasicPin *input = entry->ConnectionPin;
