@@ -2,6 +2,7 @@
 
 #include "framework/pins/Pin.h"
 #include "framework/pins/PinList.h"
+#include "framework/pins/PinListeners.h"
 #include "framework/pins/PinRegistry.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/StateDispatcher.h"
@@ -19,15 +20,28 @@ TOWBasicPin::TOWBasicPin() : FDestroyLock(TOWDestroyLock::Create(this)) {
     Pins().AllPins.push_back(this);
 }
 
-TOWBasicPin::~TOWBasicPin() = default;
+TOWBasicPin::~TOWBasicPin() {
+    if (CurrentEditorPtr)
+        *CurrentEditorPtr = nullptr;
+}
+
+void TOWBasicPin::AfterConstruction() {
+    TOWPinObject::AfterConstruction();
+    LockSection hold = WriteLock();
+    BroadcastPinEvent([this](IOWPinListener &l) { l.PinCreated(this); });
+}
 
 void TOWBasicPin::BeforeDestruction() {
+    bool designedOwnerGoes;
     {
         LockSection hold = WriteLock();
         LockSection destroying = FDestroyLock->DestroyLock();
         Disconnect();
+        designedOwnerGoes = IsDesigning() && IsOwnerDestroying();
     }
     LockSection unlocked = UnlockAll();
+    BroadcastPinEvent(
+        [this, designedOwnerGoes](IOWPinListener &l) { l.PinDestroyed(this, designedOwnerGoes); });
     TOWPinList::PinDestroyedInLists(this);
     std::lock_guard guard(Pins().Section);
     auto &all = Pins().AllPins;
@@ -105,8 +119,10 @@ void TOWBasicPin::Disconnect() {
         LockSection hold = WriteLock();
         LockSection destroying = FDestroyLock->Lock();
         d = FDispatcher.exchange(nullptr);
+        PinLeftEvent(this, d);
     }
     LeaveDispatcher(d, this);
+    PinChangedEvent(this);
 }
 
 void TOWBasicPin::DisconnectFrom(TOWBasicPin *OtherPin) {
@@ -114,11 +130,13 @@ void TOWBasicPin::DisconnectFrom(TOWBasicPin *OtherPin) {
     if (!d || !d->IsConnectedTo(OtherPin))
         return;
     // This pin keeps its dispatcher while it is still a member of it.
+    PinLeftEvent(this, d);
     const bool empty = d->RemoveMember(OtherPin);
     if (!d->IsConnectedTo(this))
         LeftDispatcher(d);
     if (empty)
         platform::Free(d);
+    PinChangedEvent(this);
 }
 
 bool TOWBasicPin::CheckConnectToState(TOWStateDispatcher *ADispatcher) {
@@ -146,6 +164,8 @@ bool TOWBasicPin::ConnectToStateAfter(TOWStateDispatcher *ADispatcher,
         FDispatcher = ADispatcher;
     }
     StateChanged();
+    PinJoinedEvent(this, ADispatcher);
+    PinChangedEvent(this);
     return true;
 }
 
@@ -161,6 +181,7 @@ void TOWBasicPin::ConnectToStateByName(const std::string &Name) {
         d->AddPin(this, this);
         FDispatcher = d;
     }
+    PinJoinedEvent(this, d);
     StateChanged();
 }
 
@@ -180,10 +201,11 @@ bool TOWBasicPin::ConnectByStateAfter(TOWBasicPin *OtherPin, TOWBasicPin *Notify
         else
             joined = OtherPin->ConnectToStateAfter(d, NotifyAfterPin);
         StateChanged();
+        PinChangedEvent(this);
         return joined;
     }
     if (TOWStateDispatcher *d = OtherPin->Dispatcher())
-        return ConnectToStateAfter(d, nullptr);
+        return ConnectToStateAfter(d, nullptr); // raises this pin's events
     TOWStateDispatcher *d = TOWStateDispatcher::CreateFor(FindRootContainer(PinOwner()));
     {
         LockSection hold = WriteLock();
@@ -198,6 +220,10 @@ bool TOWBasicPin::ConnectByStateAfter(TOWBasicPin *OtherPin, TOWBasicPin *Notify
         OtherPin->FDispatcher = d;
     }
     StateChanged();
+    for (TOWBasicPin *pin : {OtherPin, static_cast<TOWBasicPin *>(this)})
+        PinJoinedEvent(pin, d);
+    for (TOWBasicPin *pin : {OtherPin, static_cast<TOWBasicPin *>(this)})
+        PinChangedEvent(pin);
     return true;
 }
 

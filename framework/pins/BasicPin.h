@@ -27,6 +27,8 @@ class TOWBasicPin : public TOWPinObject, public IOWStream {
 public:
     TOWBasicPin();
     ~TOWBasicPin() override;
+    /// Tells the design-time listeners that the pin exists.
+    void AfterConstruction() override;
     /// Disconnects and tells every other pin, while the whole object still stands.
     void BeforeDestruction() override;
 
@@ -68,6 +70,10 @@ public:
     virtual std::string GetRootName();
     /// The owning component's name.
     std::string GetOwnerName();
+    /// The pin's name in its owner with identifiers.
+    virtual std::string GetSaveName() { return GetName(); }
+    /// Whether a link with OtherPin could carry a type both ways (the base: never).
+    virtual bool IsCompatible(TOWBasicPin *, bool /*UseConverters*/) { return false; }
 
     /// True when the pin has any link (the base: joined to a dispatcher).
     virtual bool IsConnected();
@@ -94,6 +100,30 @@ public:
     virtual int GetConnectedPinCount() { return 0; }
     /// A linked pin.
     virtual TOWBasicPin *GetConnectedPin(int) { return nullptr; }
+    /// The after-pin of the link to the linked pin at Index.
+    virtual TOWBasicPin *GetConnectedAfterPin(int Index) {
+        return GetNotifyAfterPin(GetConnectedPin(Index));
+    }
+    /// Number of dispatchers the pin is joined to (0 or 1).
+    virtual int GetConnectedDispatcherCount() { return Dispatcher() ? 1 : 0; }
+    /// The dispatcher the pin is joined to (the index is not used).
+    virtual TOWStateDispatcher *GetConnectedDispatcher(int) { return Dispatcher(); }
+
+    /// Names, in the editor, the link to APin as served after the pin named AName.
+    virtual void SetAfterPinDisplayName(TOWBasicPin *, const std::string &) {}
+    /// The editor's name of the after-pin of the link to APin; empty when none.
+    virtual std::string GetAfterPinDisplayName(TOWBasicPin *) { return {}; }
+    /// Set while the design-time editor works on the pin.
+    virtual void SetInEditor(bool) {}
+    /// Drops a stream link without touching a state link (the base has none).
+    virtual void DropStreamLink() {}
+    /// What the editor shows for the pin's links: "(Disconnected)", the one peer's path, or the
+    /// dispatcher's name.
+    virtual std::string GetLinkDisplayName();
+    /// Links, from the editor, to the pin shown as AName; False for the base.
+    virtual bool SetLinkDisplayName(platform::TComponent *, const std::string &) { return false; }
+    /// True when the pin is linked to the pin whose full path is PinName.
+    virtual bool IsLinkedTo(const std::string &PinName);
     /// True while the owner component is designed.
     virtual bool IsDesigning() = 0;
     /// True when the pin implements the stream interface ID (its declared stream types).
@@ -133,6 +163,11 @@ public:
     }
     /// The pin's destroy lock.
     const IOWDestroyLockRef &DestroyLockRef() const { return FDestroyLock; }
+
+    /// Free for the owner.
+    platform::TObject *CustomData = nullptr;
+    /// A design-time editor's variable that refers to this pin; cleared when the pin goes.
+    TOWBasicPin **CurrentEditorPtr = nullptr;
 
 protected:
     IOWDestroyLockRef FDestroyLock;

@@ -1,5 +1,6 @@
 #include "framework/converters/FormatConverter.h"
 #include "framework/operations/NotifyOperation.h"
+#include "framework/pins/PinListeners.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/TypeNegotiation.h"
 #include "platform/rtl/Exceptions.h"
@@ -177,6 +178,7 @@ void TOWSourcePin::NotifyNewLink(TOWBasicPin *Sink, const TOWSubmit &SubmitFunct
     }
     auto lower = [this] {
         LockSection hold = WriteLock();
+        PinChangedEvent(this);
         --FInSending;
     };
     try {

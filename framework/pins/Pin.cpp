@@ -1,46 +1,21 @@
 #include "framework/pins/Pin.h"
 
 #include "framework/converters/FormatConverter.h"
+#include "framework/pins/PinPaths.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/StateDispatcher.h"
 #include "framework/pins/TypeNegotiation.h"
 #include "framework/pins/UnloadedPin.h"
 #include "framework/registry/StreamTypeRegistry.h"
-#include "platform/rtl/Class.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Filer.h"
-#include "platform/rtl/PropAccess.h"
 
 namespace framework {
 namespace {
 
-constexpr int kDeepestPropertyPath = 8;
-
 bool IsRootClass(const platform::TComponent &c) {
     return c.InheritsFrom("TCustomForm") || c.InheritsFrom("TFrame") ||
            c.InheritsFrom("TDataModule");
-}
-
-/// The dotted property path under which `target` is published in `instance`, or "".
-std::string PropertyPath(const platform::TObject &instance, const platform::TObject *target,
-                         int depth) {
-    if (depth > kDeepestPropertyPath)
-        return {};
-    for (const platform::TPropInfo *prop : instance.ClassType().Properties()) {
-        if (prop->Type.Kind != platform::TTypeKind::tkClass)
-            continue;
-        platform::TObject *value = platform::GetObjectProp(instance, *prop);
-        if (!value)
-            continue;
-        if (value == target)
-            return prop->Name;
-        if (dynamic_cast<platform::TComponent *>(value) || dynamic_cast<TOWObject *>(value))
-            continue; // components and pins are not sub-objects of their owner
-        const std::string inner = PropertyPath(*value, target, depth + 1);
-        if (!inner.empty())
-            return prop->Name + "." + inner;
-    }
-    return {};
 }
 
 bool OwnedByConverter(TOWBasicPin *pin) {
@@ -95,6 +70,8 @@ bool TOWPin::CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) {
         return false;
     if (dynamic_cast<TOWStatePin *>(OtherPin))
         return !NegotiateConnectionID(OtherPin, UseConverters).IsNil();
+    if (auto *placeholder = dynamic_cast<TOWUnloadedPin *>(OtherPin))
+        return placeholder->CanConnectTo(this, UseConverters);
     return false; // source and sink pins decide for stream links
 }
 
@@ -168,24 +145,47 @@ int TOWStatePin::GetPinCount() {
 }
 
 std::string TOWPin::GetFullName(bool IncludeRootForm) {
-    platform::TComponent *root = FindRootContainer(FOwner);
-    std::string path;
-    for (platform::TComponent *c = FOwner; c && c != root; c = c->Owner())
-        path = c->Name() + (path.empty() ? "" : "." + path);
-    if (FOwner && FOwner == root)
-        path = FOwner->Name();
-    const std::string property = FOwner ? PropertyPath(*FOwner, this, 0) : std::string();
-    path += "." + property;
-    if (IncludeRootForm && root && root != FOwner)
-        path = root->Name() + "." + path;
-    return path;
+    return BuildPinPath(this, IncludeRootForm, false);
 }
+
+std::string TOWPin::GetFullIdentName(bool IncludeRootForm) {
+    return BuildPinPath(this, IncludeRootForm, true);
+}
+
+std::string TOWPin::KeepPropertyPath(const std::string &Found, bool IdentForm) {
+    std::lock_guard guard(FPathMutex);
+    std::string &last = FLastPropertyPath[IdentForm ? 1 : 0];
+    if (Found.empty()) // the other form differs only inside collections and pin lists
+        return last.empty() ? FLastPropertyPath[IdentForm ? 0 : 1] : last;
+    last = Found;
+    return Found;
+}
+
+namespace {
+
+/// A path without its first segment (the owner's name) and the dot after it.
+std::string WithoutOwner(const std::string &path) {
+    const size_t dot = path.find('.');
+    return dot == std::string::npos ? path : path.substr(dot + 1);
+}
+
+} // namespace
 
 std::string TOWPin::GetName() {
     LockSection hold = ReadLock();
-    const std::string full = GetFullName(false);
-    const size_t dot = full.find('.');
-    return dot == std::string::npos ? full : full.substr(dot + 1);
+    return WithoutOwner(GetFullName(false));
+}
+
+std::string TOWPin::GetSaveName() {
+    LockSection hold = ReadLock();
+    return WithoutOwner(GetFullIdentName(false));
+}
+
+bool TOWPin::IsCompatible(TOWBasicPin *OtherPin, bool UseConverters) {
+    LockSection hold = ReadLock();
+    return dynamic_cast<TOWStatePin *>(OtherPin) &&
+           !NegotiateConnectionID(OtherPin, UseConverters).IsNil() &&
+           !OtherPin->NegotiateConnectionID(this, UseConverters).IsNil();
 }
 
 std::string TOWPin::GetRootName() {

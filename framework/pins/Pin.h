@@ -3,6 +3,7 @@
 #include "framework/pins/BasicPin.h"
 
 #include <atomic>
+#include <mutex>
 #include <set>
 #include <vector>
 
@@ -32,9 +33,14 @@ public:
     bool CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) override;
     std::string GetName() override;
     std::string GetFullName(bool IncludeRootForm) override;
-    std::string GetFullIdentName(bool IncludeRootForm) override {
-        return GetFullName(IncludeRootForm);
-    }
+    std::string GetFullIdentName(bool IncludeRootForm) override;
+    std::string GetSaveName() override;
+    /// True only with a state pin that agrees on a type in both directions.
+    bool IsCompatible(TOWBasicPin *OtherPin, bool UseConverters) override;
+    /// The display name of the link type toward OtherPin ("" for none).
+    std::string GetConnectionName(TOWBasicPin *OtherPin);
+    /// The type of the pin's first link (the base: toward the dispatcher's first member).
+    virtual platform::TGUID GetPrimaryConnectionID();
     std::string GetRootName() override;
     bool IsDesigning() override;
     platform::TGUID NegotiateConnectionID(TOWBasicPin *OtherPin, bool UseConverters) override;
@@ -66,6 +72,11 @@ public:
     /// Writes "State": the dispatcher's name, or, when it spans several forms, a list of the
     /// name and the paths of its members in other forms.
     void WriteState(platform::TWriter &Writer);
+    /// The item a pin list writes for the pin: "State" with a list of the state and the links,
+    /// else the links, else "nil".
+    void WriteStateAsItem(platform::TWriter &Writer);
+    /// Writes the pin's links in their item form; False when it wrote nothing.
+    virtual bool WriteLinksAsItem(platform::TWriter &) { return false; }
     /// A stored path whose first segment is the form name "Form" recorded, renamed to the
     /// current root form.
     std::string FixLoadFormName(const std::string &Name);
@@ -81,18 +92,28 @@ public:
     TOWPinStreamType StreamTypes();
     /// The owner component's lock, or null.
     const IOWLockRef &OwnerLock() const { return FOwnerLock; }
+    /// Found (when not empty) as the pin's property path, remembered; otherwise the path last
+    /// remembered: a pin whose owner is going still names itself as it was shown.
+    std::string KeepPropertyPath(const std::string &Found, bool IdentForm);
     /// The pin list of the same owner that holds the pin, or null.
     TOWPinList *OwnerPinList() const { return FOwnerPinList; }
     /// Records (or, with null, forgets) the pin list that holds the pin.
     void SetOwnerPinList(TOWPinList *AList) { FOwnerPinList = AList; }
 
 protected:
+    /// True when APin belongs to another root form than this pin.
+    bool InOtherRoot(TOWBasicPin *APin);
+
     platform::TComponent *FOwner;
     std::string FLastRootName;
     TOWPinStreamType StreamType;
     int FInSending = 0; // deliveries in progress, changed under the pin's lock
     IOWLockRef FOwnerLock;
     TOWPinList *FOwnerPinList = nullptr;
+
+private:
+    std::mutex FPathMutex;
+    std::string FLastPropertyPath[2]; // display and ident form
 };
 
 /// One link as a source pin records it.

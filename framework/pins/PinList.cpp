@@ -1,6 +1,8 @@
 #include "framework/pins/PinList.h"
 
 #include "framework/pins/Pin.h"
+#include "framework/pins/PinListeners.h"
+#include "framework/pins/PinPaths.h"
 #include "framework/pins/PinRegistry.h"
 #include "framework/pins/UnloadedPin.h"
 #include "platform/rtl/Component.h"
@@ -32,11 +34,15 @@ TOWPinList::~TOWPinList() = default;
 
 void TOWPinList::AfterConstruction() {
     TOWObject::AfterConstruction();
-    std::lock_guard guard(Pins().PinListSection);
-    Pins().AllPinLists.push_back(this);
+    {
+        std::lock_guard guard(Pins().PinListSection);
+        Pins().AllPinLists.push_back(this);
+    }
+    BroadcastPinEvent([this](IOWPinListener &l) { l.PinListCreated(this); });
 }
 
 void TOWPinList::BeforeDestruction() {
+    BroadcastPinEvent([this](IOWPinListener &l) { l.PinListDestroyed(this); });
     {
         std::lock_guard guard(Pins().PinListSection);
         std::erase(Pins().AllPinLists, this);
@@ -80,6 +86,7 @@ void TOWPinList::SetPinNameAt(int Index, const std::string &Name) {
         return;
     FPinsList[Index].Name = stored;
     LastIndicatedCount = -1;
+    PinChangedEvent(FPinsList[Index].Pin);
 }
 
 void TOWPinList::SetPinName(TOWBasicPin *Pin, const std::string &Name) {
@@ -96,30 +103,45 @@ int TOWPinList::IndexOf(TOWBasicPin *Item) {
     return it == FPinsList.end() ? -1 : static_cast<int>(it - FPinsList.begin());
 }
 
-void TOWPinList::CountIn(TOWBasicPin *Item, int Delta) {
-    if (IsPlaceholder(Item))
-        FUnloadedCount += Delta;
-    else if (auto *pin = dynamic_cast<TOWPin *>(Item);
-             pin && Delta > 0 && pin->PinOwner() == FOwner)
+void TOWPinList::Inserted(TOWBasicPin *Item, int Index) {
+    if (IsPlaceholder(Item)) {
+        ++FUnloadedCount;
+    } else if (auto *pin = dynamic_cast<TOWPin *>(Item); pin && pin->PinOwner() == FOwner) {
         pin->SetOwnerPinList(this);
+        PinChangedEvent(pin);
+    }
+    LastIndicatedCount = -1;
+    PinListChangedEvent(this);
+    BroadcastPinEvent([this, Item, Index](IOWPinListener &l) { l.PinInserted(this, Item, Index); });
+}
+
+void TOWPinList::Add(TOWBasicPin *Item) {
+    AddNamed(Item, std::string());
+    PinChangedEvent(Item);
+}
+
+void TOWPinList::Insert(int Index, TOWBasicPin *Item) {
+    InsertNamed(Index, Item, std::string());
+    PinChangedEvent(Item);
 }
 
 void TOWPinList::AddNamed(TOWBasicPin *Item, const std::string &Name) {
     TOWUnloadedPin *replaced = nullptr;
     {
         LockSection hold = WriteLock();
+        size_t index = FPinsList.size();
         if (Item && !IsPlaceholder(Item) && FUnloadedCount > 0)
-            for (Line &line : FPinsList)
-                if (auto *placeholder = dynamic_cast<TOWUnloadedPin *>(line.Pin)) {
-                    line = Line{Name, Item};
+            for (size_t i = 0; i < FPinsList.size(); ++i)
+                if (auto *placeholder = dynamic_cast<TOWUnloadedPin *>(FPinsList[i].Pin)) {
+                    FPinsList[i] = Line{Name, Item};
                     replaced = placeholder;
                     --FUnloadedCount;
+                    index = i;
                     break;
                 }
         if (!replaced)
             FPinsList.push_back(Line{Name, Item});
-        CountIn(Item, 1);
-        LastIndicatedCount = -1;
+        Inserted(Item, static_cast<int>(index));
     }
     // The hand-over frees the placeholder, which every list is told of: done without the hold.
     if (replaced)
@@ -130,9 +152,9 @@ void TOWPinList::InsertNamed(int Index, TOWBasicPin *Item, const std::string &Na
     {
         LockSection hold = WriteLock();
         if (Index < static_cast<int>(FPinsList.size()) - FUnloadedCount) {
-            FPinsList.insert(FPinsList.begin() + std::max(Index, 0), Line{Name, Item});
-            CountIn(Item, 1);
-            LastIndicatedCount = -1;
+            Index = std::max(Index, 0);
+            FPinsList.insert(FPinsList.begin() + Index, Line{Name, Item});
+            Inserted(Item, Index);
             return;
         }
     }
@@ -140,12 +162,17 @@ void TOWPinList::InsertNamed(int Index, TOWBasicPin *Item, const std::string &Na
 }
 
 void TOWPinList::DetachFromList(TOWBasicPin *Item) {
-    if (auto *pin = dynamic_cast<TOWPin *>(Item); pin && pin->OwnerPinList() == this)
+    if (auto *pin = dynamic_cast<TOWPin *>(Item); pin && pin->OwnerPinList() == this) {
         pin->SetOwnerPinList(nullptr);
+        PinChangedEvent(pin);
+    }
 }
 
 TOWBasicPin *TOWPinList::TakeLine(size_t Index) {
     TOWBasicPin *pin = FPinsList.at(Index).Pin;
+    BroadcastPinEvent([this, pin, Index](IOWPinListener &l) {
+        l.PinRemoved(this, pin, static_cast<int>(Index));
+    });
     FPinsList.erase(FPinsList.begin() + static_cast<std::ptrdiff_t>(Index));
     LastIndicatedCount = -1;
     if (IsPlaceholder(pin)) {
@@ -166,6 +193,7 @@ void TOWPinList::Delete(int Index) {
     {
         LockSection hold = WriteLock();
         toFree = TakeLine(static_cast<size_t>(Index));
+        PinListChangedEvent(this);
     }
     // A freed pin tells every list; that must not happen under this list's hold.
     platform::Free(toFree);
@@ -179,14 +207,20 @@ void TOWPinList::Remove(TOWBasicPin *Item) {
             if (FPinsList[i].Pin == Item)
                 if (TOWBasicPin *pin = TakeLine(i); pin && toFree.empty())
                     toFree.push_back(pin); // held twice, freed once
+        PinListChangedEvent(this);
     }
     FreeAll(toFree);
 }
 
 void TOWPinList::Swap(int Index1, int Index2) {
     LockSection hold = WriteLock();
-    std::swap(FPinsList.at(Index1), FPinsList.at(Index2));
+    TOWBasicPin *first = FPinsList.at(Index1).Pin;
+    TOWBasicPin *second = FPinsList.at(Index2).Pin;
+    BroadcastPinEvent(
+        [&](IOWPinListener &l) { l.PinsSwapped(this, first, Index1, Index2, second); });
+    std::swap(FPinsList[Index1], FPinsList[Index2]);
     LastIndicatedCount = -1;
+    PinListChangedEvent(this);
 }
 
 void TOWPinList::Clear() {
@@ -199,6 +233,8 @@ void TOWPinList::Clear() {
                 pin && std::find(toFree.begin(), toFree.end(), pin) == toFree.end())
                 toFree.push_back(pin);
         FInUnload = false;
+        LastIndicatedCount = -1;
+        PinListChangedEvent(this);
     }
     FreeAll(toFree);
 }
@@ -226,6 +262,10 @@ void TOWPinList::ForgetPin(TOWBasicPin *APin) {
             if (IsPlaceholder(APin))
                 --FUnloadedCount;
         }
+}
+
+std::string TOWPinList::Name() {
+    return FindPropertyPath(FOwner, nullptr, this, false);
 }
 
 void TOWPinList::PinDestroyedInLists(TOWBasicPin *APin) {

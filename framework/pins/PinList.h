@@ -42,9 +42,9 @@ public:
     /// The first line holding Item, or -1.
     int IndexOf(TOWBasicPin *Item);
     /// Appends Item without a name.
-    void Add(TOWBasicPin *Item) { AddNamed(Item, std::string()); }
+    void Add(TOWBasicPin *Item);
     /// Inserts Item without a name at Index.
-    void Insert(int Index, TOWBasicPin *Item) { InsertNamed(Index, Item, std::string()); }
+    void Insert(int Index, TOWBasicPin *Item);
     /// Appends Item, or lets it take over the first placeholder's line.
     void AddNamed(TOWBasicPin *Item, const std::string &Name);
     /// Inserts Item at Index (appends at or beyond the end).
@@ -62,6 +62,8 @@ public:
     bool PinsOwner() const { return FPinsOwner; }
     void SetPinsOwner(bool Value) { FPinsOwner = Value; }
     platform::TComponent *Owner() const { return FOwner; }
+    /// The list's property path in its owner ("" when no published property holds it).
+    std::string Name();
     /// Number of placeholder lines.
     int UnloadedCount() const { return FUnloadedCount; }
 
@@ -80,7 +82,8 @@ private:
     /// Takes Index's line out; returns the pin the caller frees after the lock is gone, or
     /// null when the list does not free it (placeholders are always the registry's to free).
     TOWBasicPin *TakeLine(size_t Index);
-    void CountIn(TOWBasicPin *Item, int Delta);
+    /// Counts, attaches and announces Item, just placed at Index.
+    void Inserted(TOWBasicPin *Item, int Index);
     void DetachFromList(TOWBasicPin *Item);
     void PurgePlaceholders();
     void ForgetPin(TOWBasicPin *APin);

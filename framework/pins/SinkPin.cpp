@@ -1,6 +1,7 @@
 #include "framework/pins/SinkPin.h"
 
 #include "framework/converters/FormatConverter.h"
+#include "framework/pins/PinListeners.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/StateDispatcher.h"
 #include "framework/pins/StoredLinks.h"
@@ -107,8 +108,11 @@ bool TOWSinkPin::Unlink() {
         }
         hold = WriteLock();
     }
+    if (source)
+        PinLeftEvent(this, source);
     ForgetSource();
     hold.reset();
+    PinChangedEvent(this);
     if (source)
         source->LinkRemoved(this);
     return true;
@@ -137,8 +141,12 @@ bool TOWSinkPin::ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin
     if (FRealSourcePin)
         Unlink(); // a single-source pin drops its old link before it takes a new one
     auto *source = dynamic_cast<TOWSourcePin *>(OtherPin);
-    if (!source)
-        return false;
+    if (!source) {
+        // A placeholder records the link by name and this pin's source as itself.
+        const bool linked = OtherPin->ConnectAfter(this, NotifyAfterPin);
+        AnnounceLink(OtherPin);
+        return linked;
+    }
     hold = WriteLock();
     FConnectionSourcePin = FIntRealSourcePin = source;
     hold.reset();
@@ -159,7 +167,13 @@ bool TOWSinkPin::ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin
     TOWPinSet visited;
     RequestTypeRenegotiation(NegotiateLinkType(source, this, true, false).ID, visited);
     AddLink(OtherPin, NotifyAfterPin);
+    AnnounceLink(OtherPin);
     return true;
+}
+
+void TOWSinkPin::AnnounceLink(TOWBasicPin *OtherPin) {
+    PinJoinedEvent(this, OtherPin);
+    PinChangedEvent(this);
 }
 
 void TOWSinkPin::AddLink(TOWBasicPin *, TOWBasicPin *) {}
@@ -171,10 +185,22 @@ void TOWSinkPin::AttachConverterSource(TOWBasicPin *ASource, const platform::TGU
     FSubmitFunction = GetSubmitFunction(AID);
 }
 
-void TOWSinkPin::RemoveLink(TOWBasicPin *, bool) {
+void TOWSinkPin::RemoveLink(TOWBasicPin *, bool KeepPlaceholder) {
     LockSection hold = WriteLock();
     LockSection destroying = FDestroyLock->DestroyLock();
+    TOWBasicPin *source = FRealSourcePin;
+    if (!KeepPlaceholder || !source || IsOwnerDestroying()) {
+        ForgetSource();
+        return;
+    }
+    // The vanished source stays named, through a placeholder, until it is loaded again.
+    auto *placeholder = platform::Create<TOWUnloadedPin>(
+        FindRootContainer(FOwner), ptSource, source->GetFullIdentName(true),
+        source->GetFullName(true), GetFullName(true));
+    source->LinkRemoved(this);
     ForgetSource();
+    placeholder->Connect(this);
+    PinChangedEvent(this);
 }
 
 void TOWSinkPin::Disconnect() {

@@ -16,7 +16,7 @@ public:
     using TOWStreamPin::TOWStreamPin;
 
     /// True when a link with OtherPin could carry a type.
-    virtual bool IsCompatible(TOWBasicPin *OtherPin, bool UseConverters);
+    bool IsCompatible(TOWBasicPin *OtherPin, bool UseConverters) override;
     /// True when this sink can take what Source sends.
     virtual bool CanAcceptFrom(TOWSourcePin *Source, bool UseConverters);
     bool CheckConnectTo(TOWBasicPin *OtherPin, bool UseConverters) override;
@@ -119,6 +119,33 @@ public:
     /// link's type and its own submit for it), without a link entry of its own there.
     void AttachConverterSource(TOWBasicPin *ASource, const platform::TGUID &AID);
 
+    /// The source's ident path (with its root form when that is another one); "" unlinked.
+    std::string GetSourceDisplayName();
+    std::string GetLinkDisplayName() override;
+    bool IsLinkedTo(const std::string &PinName) override;
+    /// Links to the source at that stored path ("nil" unlinks); the root and the save flag
+    /// are not looked at.
+    bool TryLinkTo(platform::TComponent *Root, const std::string &Source,
+                   const std::string &SourceName, bool SaveForm);
+    /// Links to the source of that path, else joins the design-time dispatcher of that name;
+    /// an empty name or "(Disconnected)" unlinks.
+    bool SetLinkDisplayName(platform::TComponent *ARoot, const std::string &AName) override;
+    void DropStreamLink() override;
+    /// Display names of the types received and sent on the link ("" for none).
+    std::string GetUpStreamLinkName();
+    std::string GetDownStreamLinkName();
+    /// The type received on the link; nil when unlinked.
+    platform::TGUID GetUpStreamID();
+    /// The type the source sends on the link.
+    platform::TGUID GetDownStreamID();
+    /// The converter that serves the link, or null.
+    ConverterRef FormatConverter();
+    platform::TGUID GetPrimaryConnectionID() override;
+    /// Links to the source of another sink pin (unlinks for null).
+    void Assign(platform::TPersistent *Source) override;
+    /// The value of "SourcePin".
+    bool WriteLinksAsItem(platform::TWriter &Writer) override;
+
 protected:
     /// Called as the last linking step; descendants see the new link here.
     void AddLink(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) override;
@@ -130,7 +157,11 @@ protected:
     platform::TGUID FConnectedID;
 
 private:
+    /// The type negotiated with the dispatcher's other pin (from its first state pin with
+    /// FromStatePin); nil with fewer than two members.
+    platform::TGUID DispatcherPeerType(bool FromStatePin);
     bool Unlink();
+    void AnnounceLink(TOWBasicPin *OtherPin);
     void ForgetSource();
 };
 

@@ -1,5 +1,6 @@
 #include "framework/pins/SourcePin.h"
 
+#include "framework/pins/PinListeners.h"
 #include "framework/pins/SinkPin.h"
 #include "framework/pins/StoredLinks.h"
 #include "framework/pins/TypeNegotiation.h"
@@ -156,12 +157,19 @@ bool TOWSourcePin::CanConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAft
     }
 }
 
-void TOWSourcePin::RemoveLink(TOWBasicPin *OtherPin, bool) {
+void TOWSourcePin::RemoveLink(TOWBasicPin *OtherPin, bool KeepPlaceholder) {
     if (FInDisconnect)
         return;
     {
         LockSection destroying = FDestroyLock->DestroyLock();
         LockSection hold = WriteLock();
+        if (KeepPlaceholder && !IsOwnerDestroying()) {
+            // The vanished sink stays linked by name until it is loaded again.
+            FlagScope disconnecting(FInDisconnect);
+            Connect(platform::Create<TOWUnloadedPin>(
+                FindRootContainer(FOwner), ptSink, OtherPin->GetFullIdentName(true),
+                OtherPin->GetFullName(true), GetFullName(true)));
+        }
         for (auto it = FSinkPins.rbegin(); it != FSinkPins.rend(); ++it)
             if (it->RealPin == OtherPin) {
                 const bool throughConverter = it->ConnectionPin != it->RealPin;
@@ -171,11 +179,13 @@ void TOWSourcePin::RemoveLink(TOWBasicPin *OtherPin, bool) {
                 break;
             }
     }
+    PinChangedEvent(this);
     OtherPin->LinkRemoved(this);
 }
 
 void TOWSourcePin::UnlinkSink(TOWBasicPin *Pin) {
     const bool keepPlaceholder = IsDesigning() && IsOwnerDestroying();
+    PinLeftEvent(this, Pin);
     {
         FlagScope disconnecting(FInDisconnect);
         RemoveLink(Pin, keepPlaceholder); // a hook for descendants; does nothing here

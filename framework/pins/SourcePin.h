@@ -97,7 +97,19 @@ public:
     /// Number of converters serving this pin's links.
     int ConverterCount() { return static_cast<int>(Converters().size()); }
     /// Lets the design-time editor link any pin.
-    void SetInEditor(bool Value) { FInEditor = Value; }
+    void SetInEditor(bool Value) override { FInEditor = Value; }
+    /// The editor's name of the sink at Index (with its root form when that is another one).
+    std::string GetSinkDisplayName(int Index);
+    std::string GetLinkDisplayName() override;
+    /// Links to the candidate listed as AName; an empty name unlinks everything.
+    bool SetLinkDisplayName(platform::TComponent *ARoot, const std::string &AName) override;
+    bool IsLinkedTo(const std::string &PinName) override;
+    void SetAfterPinDisplayName(TOWBasicPin *APin, const std::string &AName) override;
+    std::string GetAfterPinDisplayName(TOWBasicPin *APin) override;
+    bool IsCompatible(TOWBasicPin *OtherPin, bool UseConverters) override;
+    platform::TGUID GetPrimaryConnectionID() override;
+    /// "Sinks" and the value of "SinkPins".
+    bool WriteLinksAsItem(platform::TWriter &Writer) override;
 
 protected:
     /// Delivers Operation to every link (or only to the link of Pin).

@@ -43,6 +43,7 @@ public:
     std::string GetFullName(bool IncludeRootForm) override;
     std::string GetFullIdentName(bool IncludeRootForm) override;
     bool DependsOn(TOWBasicPin *) override { return false; }
+    bool IsCompatible(TOWBasicPin *, bool) override { return true; }
     bool IsConnected() override;
     bool IsConnectedTo(TOWBasicPin *OtherPin) override;
     bool ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) override;

@@ -47,7 +47,12 @@ void TComponent::SetState(TComponentStateItem item, bool on) {
 }
 
 void TComponent::Destroying() {
+    if (state_.Contains(csDestroying))
+        return;
     SetState(csDestroying, true);
+    // What a component owns goes with it: it is being destroyed from now on too.
+    for (TComponent *component : components_)
+        component->Destroying();
 }
 
 void TComponent::SetName(const std::string &name) {

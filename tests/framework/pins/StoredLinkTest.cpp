@@ -25,9 +25,10 @@ const char *kSourcePart = R"(  object sg1: TTestPinComponent
 )";
 
 struct LoadedForm {
-    explicit LoadedForm(const std::string &children) {
+    explicit LoadedForm(const std::string &children, bool designing = false) {
         platform::RegisterClass(TTestPinComponent::StaticClass());
         form->SetName("Form1");
+        form->SetDesigning(designing);
         platform::LoadForm(*form, "object Form1: TComponent\n" + children + "end\n");
     }
     TTestPinComponent *Child(const char *name) {
@@ -40,19 +41,23 @@ struct LoadedForm {
 } // namespace
 
 // Each end stores the other by path; whichever loads first meets a placeholder, which the
-// other end takes over: the form ends with exactly one link and no placeholder.
+// other end takes over: the form ends with exactly one link and no placeholder, at run time
+// and while designed (when a sink read first links to the placeholder itself).
 TEST(StoredLinks, TwoComponentFormLoadsInEitherOrder) {
-    for (bool sinkFirst : {true, false}) {
-        LoadedForm f(sinkFirst ? std::string(kSinkPart) + kSourcePart
-                               : std::string(kSourcePart) + kSinkPart);
-        TTestPinComponent *sg1 = f.Child("sg1");
-        TTestPinComponent *out1 = f.Child("out1");
-        ASSERT_TRUE(sg1 && out1);
-        EXPECT_EQ(sg1->OutputPin()->GetSinkCount(), 1) << sinkFirst;
-        EXPECT_EQ(sg1->OutputPin()->GetSink(0), out1->InputPin()) << sinkFirst;
-        EXPECT_EQ(out1->InputPin()->GetSourcePin(), sg1->OutputPin()) << sinkFirst;
-        EXPECT_EQ(TOWUnloadedPin::PlaceholderCount(), 0) << sinkFirst;
-    }
+    for (bool designing : {false, true})
+        for (bool sinkFirst : {true, false}) {
+            SCOPED_TRACE(designing ? "designing" : "running");
+            LoadedForm f(sinkFirst ? std::string(kSinkPart) + kSourcePart
+                                   : std::string(kSourcePart) + kSinkPart,
+                         designing);
+            TTestPinComponent *sg1 = f.Child("sg1");
+            TTestPinComponent *out1 = f.Child("out1");
+            ASSERT_TRUE(sg1 && out1);
+            EXPECT_EQ(sg1->OutputPin()->GetSinkCount(), 1) << sinkFirst;
+            EXPECT_EQ(sg1->OutputPin()->GetSink(0), out1->InputPin()) << sinkFirst;
+            EXPECT_EQ(out1->InputPin()->GetSourcePin(), sg1->OutputPin()) << sinkFirst;
+            EXPECT_EQ(TOWUnloadedPin::PlaceholderCount(), 0) << sinkFirst;
+        }
 }
 
 TEST(StoredLinks, WrittenLinksReadBack) {
@@ -95,4 +100,33 @@ TEST(StoredLinks, MalformedLinkDataIsAStreamError) {
         EXPECT_THROW(LoadedForm f(part), platform::EReadError) << value;
     }
     TOWUnloadedPin::FreePlaceholders();
+}
+
+// A designed form that goes leaves the pins of other forms linked by name to placeholders,
+// in both directions.
+TEST(StoredLinks, FreeingADesignedFormKeepsItsPeersLinkedByName) {
+    LoadedForm f("  object out1: TTestPinComponent\n  end\n", true);
+    auto *sink = f.Child("out1")->InputPin();
+    auto *source = f.Child("out1")->OutputPin();
+    {
+        auto *form2 = platform::Create<platform::TComponent>(nullptr);
+        form2->SetName("Form2");
+        form2->SetDesigning(true);
+        auto *sg1 = platform::Create<TTestPinComponent>(form2);
+        sg1->SetName("sg1");
+        ASSERT_TRUE(sink->Connect(sg1->OutputPin()));
+        ASSERT_TRUE(source->Connect(sg1->InputPin()));
+        // The editor has shown the links; a pin that goes keeps the name it was shown under.
+        EXPECT_EQ(sink->GetLinkDisplayName(), "Form2.sg1.OutputPin");
+        EXPECT_EQ(source->GetLinkDisplayName(), "Form2.sg1.InputPin");
+        platform::Free(form2);
+    }
+    ASSERT_NE(sink->GetSourcePin(), nullptr);
+    EXPECT_EQ(sink->GetSourcePin()->GetFullName(true), "Form2.sg1.OutputPin");
+    ASSERT_EQ(source->GetSinkCount(), 1);
+    EXPECT_EQ(source->GetSink(0)->GetFullName(true), "Form2.sg1.InputPin");
+    EXPECT_EQ(TOWUnloadedPin::PlaceholderCount(), 2);
+    TOWUnloadedPin::FreePlaceholders();
+    EXPECT_FALSE(sink->IsConnected());
+    EXPECT_FALSE(source->IsConnected());
 }
