@@ -1,6 +1,7 @@
 #include "framework/pins/SinkPin.h"
 
 #include "framework/converters/FormatConverter.h"
+#include "framework/pins/FlagScope.h"
 #include "framework/pins/PinListeners.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/StateDispatcher.h"
@@ -134,8 +135,13 @@ bool TOWSinkPin::ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin
         return Unlink();
     }
     hold.reset();
-    if (auto *statePin = dynamic_cast<TOWStatePin *>(OtherPin))
-        return statePin->Connect(this); // joining through a state dispatcher
+    if (auto *statePin = dynamic_cast<TOWStatePin *>(OtherPin)) {
+        // Joining through a state dispatcher; a pin is stream-linked or joined, never both.
+        const bool joined = statePin->Connect(this);
+        if (joined)
+            DropStreamLink();
+        return joined;
+    }
     if (!CanConnectTo(OtherPin, true))
         return false;
     if (FRealSourcePin)
@@ -347,6 +353,37 @@ void TOWSinkPin::ReadLinks(platform::TReader &Reader) {
 void TOWSinkPin::TakePlaceholderSource(TOWBasicPin *APlaceholder) {
     LockSection hold = WriteLock();
     FRealSourcePin = FIntRealSourcePin = APlaceholder;
+}
+
+} // namespace framework
+
+namespace framework {
+
+bool TOWSinkPin::ConnectToStateAfter(TOWStateDispatcher *ADispatcher, TOWBasicPin *NotifyAfterPin) {
+    if (ADispatcher == Dispatcher())
+        return false;
+    if (Dispatcher())
+        Disconnect();
+    if (!ADispatcher)
+        return false;
+    DropStreamLink();
+    if (FInConnect) // a member taking the pin in: join as the pin's own connection pin
+        return TOWBasicSinkPin::ConnectToStateAfter(ADispatcher, NotifyAfterPin);
+    bool joined = false;
+    {
+        FlagScope connecting(FInConnect);
+        for (const TOWDispatcherPinStorage &member : ADispatcher->Members())
+            if (member.RealPin != this &&
+                member.RealPin->ConnectByStateAfter(this, NotifyAfterPin)) {
+                joined = true;
+                break;
+            }
+    }
+    if (joined) {
+        StateChanged();
+        PinJoinedEvent(this, ADispatcher);
+    }
+    return joined;
 }
 
 } // namespace framework

@@ -131,6 +131,9 @@ public:
     /// an empty name or "(Disconnected)" unlinks.
     bool SetLinkDisplayName(platform::TComponent *ARoot, const std::string &AName) override;
     void DropStreamLink() override;
+    /// Joins ADispatcher, dropping the stream link: asks the members in turn to take the pin
+    /// in, so that a member can put a converter in front of it.
+    bool ConnectToStateAfter(TOWStateDispatcher *ADispatcher, TOWBasicPin *NotifyAfterPin) override;
     /// Display names of the types received and sent on the link ("" for none).
     std::string GetUpStreamLinkName();
     std::string GetDownStreamLinkName();
@@ -155,6 +158,7 @@ protected:
     TOWBasicPin *FIntRealSourcePin = nullptr;
     TOWSubmit FSubmitFunction;
     platform::TGUID FConnectedID;
+    bool FInConnect = false; // set while the dispatcher's members are asked to take the pin in
 
 private:
     /// The type negotiated with the dispatcher's other pin (from its first state pin with

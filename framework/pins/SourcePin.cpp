@@ -1,5 +1,6 @@
 #include "framework/pins/SourcePin.h"
 
+#include "framework/pins/FlagScope.h"
 #include "framework/pins/PinListeners.h"
 #include "framework/pins/SinkPin.h"
 #include "framework/pins/StoredLinks.h"
@@ -11,21 +12,6 @@
 #include <set>
 
 namespace framework {
-namespace {
-
-/// Sets a flag for the life of a scope and puts the previous value back.
-class FlagScope {
-public:
-    explicit FlagScope(bool &flag) : FFlag(flag), FSaved(flag) { flag = true; }
-    ~FlagScope() { FFlag = FSaved; }
-
-private:
-    bool &FFlag;
-    bool FSaved;
-};
-
-} // namespace
-
 TOWSourcePin::TOWSourcePin(platform::TComponent *AOwner, int AMaxConnections, IOWLockRef AOwnerLock,
                            IOWLockRef AInputOwnerLock)
     : TOWStreamPin(AOwner, std::move(AOwnerLock)), FInputOwnerLock(std::move(AInputOwnerLock)),

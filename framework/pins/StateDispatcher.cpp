@@ -1,3 +1,4 @@
+#include "framework/pins/PinListeners.h"
 #include "framework/pins/StateDispatcher.h"
 
 #include "framework/pins/PinRegistry.h"
@@ -57,8 +58,11 @@ std::string TOWStateDispatcher::GetUniqueName(platform::TComponent *OwnerForm) {
 TOWStateDispatcher *TOWStateDispatcher::CreateNamed(const std::string &Name, bool DesignTime) {
     auto *d = new TOWStateDispatcher(Name, DesignTime);
     d->AfterConstruction();
-    std::lock_guard guard(Pins().DispatcherSection);
-    ListFor(DesignTime).push_back(d);
+    {
+        std::lock_guard guard(Pins().DispatcherSection);
+        ListFor(DesignTime).push_back(d);
+    }
+    BroadcastPinEvent([d](IOWPinListener &l) { l.DispatcherCreated(d); });
     return d;
 }
 
@@ -69,6 +73,7 @@ TOWStateDispatcher *TOWStateDispatcher::CreateFor(platform::TComponent *OwnerFor
 }
 
 TOWStateDispatcher::~TOWStateDispatcher() {
+    BroadcastPinEvent([this](IOWPinListener &l) { l.DispatcherDestroyed(this, FDesignTime); });
     std::lock_guard guard(Pins().DispatcherSection);
     std::erase(Pins().DesignDispatchers, this);
     std::erase(Pins().RunDispatchers, this);
@@ -106,6 +111,7 @@ void TOWStateDispatcher::AddPinAfter(TOWBasicPin *AConnectionPin, TOWBasicPin *A
     if (IsConnectedTo(AConnectionPin))
         return;
     FPins.push_back({AConnectionPin, ARealPin, NotifyAfterPin});
+    BroadcastPinEvent([this](IOWPinListener &l) { l.DispatcherChanged(this); });
 }
 
 bool TOWStateDispatcher::RemovePin(TOWBasicPin *APin) {
@@ -127,6 +133,7 @@ bool TOWStateDispatcher::RemovePin(TOWBasicPin *APin) {
         FPins.front().ConnectionPin->LeftDispatcher(this);
         FPins.clear();
     }
+    BroadcastPinEvent([this](IOWPinListener &l) { l.DispatcherChanged(this); });
     return FPins.empty();
 }
 

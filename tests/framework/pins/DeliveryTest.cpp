@@ -65,7 +65,7 @@ TEST(Delivery, EveryLinkIsServedAndOnlyTheLastIsTheLastIteration) {
 TEST(Delivery, LinksThatChangeDataMoveBehindAndAgeBack) {
     Fan fan;
     fan.sinks[0]->onReceive = [](const OperationRef &) { return TOWNotifyResult(nrDataChanged); };
-    fan.source->Notify(Stop());
+    EXPECT_EQ(fan.source->Notify(Stop()), 0) << "the links' results only order the links";
     EXPECT_EQ(fan.Order().back(), fan.sinks[0]);
     for (int i = 0; i < 5000; ++i)
         fan.source->Notify(Stop());
@@ -192,4 +192,21 @@ TEST(Delivery, OwnerLocksAreGivenUpForTheDeliveryAndComeBackInOrder) {
     input.reset();
     platform::Free(locked);
     platform::Free(sink);
+}
+
+// A link made while a delivery runs takes part from the next delivery on.
+TEST(Delivery, ASinkLinkedDuringADeliveryWaitsForTheNextOne) {
+    Fan fan;
+    auto *late = platform::Create<TTestSinkPin>(fan.owner.get());
+    fan.sinks[0]->onReceive = [&](const OperationRef &) {
+        if (!fan.source->IsConnectedTo(late))
+            EXPECT_TRUE(fan.source->Connect(late));
+        return TOWNotifyResult(0);
+    };
+    fan.source->Notify(Stop());
+    ASSERT_EQ(late->received.size(), 1u);
+    EXPECT_EQ(late->received[0].state, nsNewLink | nsLastIteration) << "only the announcement";
+    fan.source->Notify(Stop());
+    EXPECT_EQ(late->received.size(), 2u);
+    platform::Free(late);
 }

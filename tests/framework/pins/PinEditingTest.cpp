@@ -132,3 +132,22 @@ TEST(PinEditing, AfterPinNamesAndLinkTypes) {
     EXPECT_EQ(first->GetSourcePin(), nullptr);
     EXPECT_TRUE(first->GetUpStreamID().IsNil());
 }
+
+// A sink is linked to a source or joined to a dispatcher, never both: joining drops the link,
+// whether the sink joins the dispatcher or links to one of its state pins.
+TEST(PinEditing, JoiningADispatcherDropsTheStreamLink) {
+    for (bool byStatePin : {false, true}) {
+        Forms f;
+        auto *sink = f.out1->InputPin();
+        auto *a = platform::Create<TTestStatePin>(f.sg1);
+        auto *b = platform::Create<TTestStatePin>(f.sg1);
+        ASSERT_TRUE(a->Connect(b));
+        ASSERT_TRUE(sink->Connect(f.sg1->OutputPin()));
+        EXPECT_TRUE(byStatePin ? sink->Connect(a) : sink->ConnectToState(a->Dispatcher()));
+        EXPECT_EQ(sink->Dispatcher(), a->Dispatcher()) << byStatePin;
+        EXPECT_EQ(sink->GetSourcePin(), nullptr) << byStatePin;
+        EXPECT_FALSE(f.sg1->OutputPin()->IsConnected()) << byStatePin;
+        for (TOWBasicPin *p : {a, b})
+            platform::Free(p);
+    }
+}

@@ -25,11 +25,12 @@ const char *kSourcePart = R"(  object sg1: TTestPinComponent
 )";
 
 struct LoadedForm {
-    explicit LoadedForm(const std::string &children, bool designing = false) {
+    explicit LoadedForm(const std::string &children, bool designing = false,
+                        const std::string &name = "Form1") {
         platform::RegisterClass(TTestPinComponent::StaticClass());
-        form->SetName("Form1");
+        form->SetName(name);
         form->SetDesigning(designing);
-        platform::LoadForm(*form, "object Form1: TComponent\n" + children + "end\n");
+        platform::LoadForm(*form, "object " + name + ": TComponent\n" + children + "end\n");
     }
     TTestPinComponent *Child(const char *name) {
         return dynamic_cast<TTestPinComponent *>(form->FindComponent(name));
@@ -68,6 +69,7 @@ TEST(StoredLinks, WrittenLinksReadBack) {
         text = platform::TWriter(f.form.get()).WriteRootComponent();
     }
     EXPECT_NE(text.find("OutputPin.SinkPins"), std::string::npos) << text;
+    EXPECT_NE(text.find("OutputPin.Form = Form1"), std::string::npos) << text;
     EXPECT_NE(text.find("InputPin.SourcePin = Form1.sg1.OutputPin"), std::string::npos) << text;
     auto form = std::unique_ptr<platform::TComponent, void (*)(platform::TObject *)>(
         platform::Create<platform::TComponent>(nullptr), platform::Free);
@@ -129,4 +131,12 @@ TEST(StoredLinks, FreeingADesignedFormKeepsItsPeersLinkedByName) {
     TOWUnloadedPin::FreePlaceholders();
     EXPECT_FALSE(sink->IsConnected());
     EXPECT_FALSE(source->IsConnected());
+}
+
+// Paths stored under the form name "Form" recorded follow the form's current name.
+TEST(StoredLinks, PathsOfARenamedFormFollowItsCurrentName) {
+    LoadedForm f(std::string(kSinkPart) + kSourcePart, false, "Main");
+    EXPECT_EQ(f.Child("out1")->InputPin()->GetSourcePin(), f.Child("sg1")->OutputPin());
+    EXPECT_EQ(f.Child("sg1")->OutputPin()->GetSinkCount(), 1);
+    EXPECT_EQ(TOWUnloadedPin::PlaceholderCount(), 0);
 }
