@@ -277,6 +277,14 @@ void TOWMultiSinkPin::WriteSources(platform::TWriter &Writer) {
     Writer.WriteListEnd();
 }
 
+bool TOWMultiSinkPin::WriteLinksAsItem(platform::TWriter &Writer) {
+    if (!HasSourceLinks())
+        return false;
+    Writer.WriteIdent("Sources");
+    WriteSources(Writer);
+    return true;
+}
+
 void TOWMultiSinkPin::ReadLinks(platform::TReader &Reader) {
     TOWUnloadedPin::TakeOverPlaceholders(this);
     ReadLinkList(Reader, this, ptSource, [this](const TOWResolvedLink &link) {

@@ -49,6 +49,8 @@ public:
     void ReadLinks(platform::TReader &Reader);
     /// Writes the value of "SourcePin", one item per source.
     void WriteSources(platform::TWriter &Writer);
+    /// The item form of a pin list: "Sources" and the sources.
+    bool WriteLinksAsItem(platform::TWriter &Writer) override;
     /// The name of the type the links carry upstream; "Multiple..." when they differ.
     std::string GetUpStreamLinkName() { return LinkTypeName(true); }
     /// The name of the type the sources send on the links; "Multiple..." when they differ.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/locks/OWObject.h"
+#include "framework/pins/PinTypes.h"
+#include "framework/pins/StoredLinks.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ class TOWBasicPin;
 /// may hold slots while the owner loads; real pins fill them, and slots left unfilled vanish
 /// once loading is over.
 class TOWPinList : public TOWObject {
+    PLATFORM_CLASS(platform::TPersistent)
 public:
     /// A list of AOwner's pins; with IsPinsOwner it frees the real pins it drops.
     TOWPinList(platform::TComponent *AOwner, bool IsPinsOwner);
@@ -61,6 +64,9 @@ public:
     /// Whether the list frees its real pins.
     bool PinsOwner() const { return FPinsOwner; }
     void SetPinsOwner(bool Value) { FPinsOwner = Value; }
+    /// Adds the stored properties "Form" (the owner's root form) and "Pins" (the links of the
+    /// listed pins, stored when one of them is linked). "PinsOwner" is published.
+    void DefineProperties(platform::TFiler &Filer) override;
     platform::TComponent *Owner() const { return FOwner; }
     /// The list's property path in its owner ("" when no published property holds it).
     std::string Name();
@@ -74,6 +80,17 @@ public:
     static void PinDestroyedInLists(TOWBasicPin *APin);
 
 private:
+    std::vector<TOWBasicPin *> LinePins();
+    /// The pin of line Index, placeholders included and none purged; null past the end.
+    TOWBasicPin *LinePin(int Index);
+    bool HasLinkedPins();
+    void WritePins(platform::TWriter &Writer);
+    void ReadPins(platform::TReader &Reader);
+    void ReadPinItem(platform::TReader &Reader, int Index);
+    /// Links line Index (a placeholder of kind ListPinType until the owner fills the line) to
+    /// the peer of kind PeerType that a stored item names.
+    void LinkListPinByName(int Index, TOWPinType ListPinType, TOWPinType PeerType,
+                           const TOWStoredLink &Link);
     struct Line {
         std::string Name;
         TOWBasicPin *Pin;
@@ -95,6 +112,7 @@ private:
     bool FPinsOwner;
     int FUnloadedCount = 0;
     bool FInUnload = false;
+    std::string FLoadFormName;
 };
 
 } // namespace framework

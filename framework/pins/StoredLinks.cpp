@@ -2,6 +2,7 @@
 
 #include "framework/pins/Pin.h"
 #include "framework/pins/UnloadedPin.h"
+#include "platform/rtl/Component.h"
 #include "platform/rtl/Filer.h"
 
 namespace framework {
@@ -107,18 +108,31 @@ TOWStoredLink StoredLinkTo(TOWBasicPin *Peer, TOWBasicPin *After) {
             After ? After->GetFullIdentName(true) : std::string()};
 }
 
-TOWResolvedLink ResolveStoredLink(TOWPin *Pin, const TOWStoredLink &Link, TOWPinType PeerType) {
-    platform::TComponent *root = FindRootContainer(Pin->PinOwner());
-    const std::string createdFrom = Pin->GetFullName(true);
+std::string RenameStoredPath(const std::string &Path, const std::string &StoredForm,
+                             platform::TComponent *Root) {
+    if (StoredForm.empty() || !Root || Path.rfind(StoredForm + ".", 0) != 0)
+        return Path;
+    return Root->Name() + Path.substr(StoredForm.size());
+}
+
+TOWResolvedLink ResolveStoredLink(platform::TComponent *Root, const TOWPathRename &Rename,
+                                  const std::string &CreatedFrom, const TOWStoredLink &Link,
+                                  TOWPinType PeerType) {
     TOWResolvedLink resolved;
     if (!Link.After.empty()) {
-        const std::string after = Pin->FixLoadFormName(Link.After);
-        resolved.After = TOWUnloadedPin::GetByNameCreate(root, ptSink, after, after, createdFrom);
+        const std::string after = Rename(Link.After);
+        resolved.After = TOWUnloadedPin::GetByNameCreate(Root, ptSink, after, after, CreatedFrom);
     }
-    resolved.Peer =
-        TOWUnloadedPin::GetByNameCreate(root, PeerType, Pin->FixLoadFormName(Link.Ident),
-                                        Pin->FixLoadFormName(Link.Display), createdFrom);
+    resolved.Peer = TOWUnloadedPin::GetByNameCreate(Root, PeerType, Rename(Link.Ident),
+                                                    Rename(Link.Display), CreatedFrom);
     return resolved;
+}
+
+TOWResolvedLink ResolveStoredLink(TOWPin *Pin, const TOWStoredLink &Link, TOWPinType PeerType) {
+    return ResolveStoredLink(
+        FindRootContainer(Pin->PinOwner()),
+        [Pin](const std::string &path) { return Pin->FixLoadFormName(path); },
+        Pin->GetFullName(true), Link, PeerType);
 }
 
 void ReadLinkList(platform::TReader &Reader, TOWPin *Pin, TOWPinType PeerType,

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace platform {
+class TComponent;
 class TReader;
 class TWriter;
 } // namespace platform
@@ -38,8 +39,18 @@ struct TOWResolvedLink {
     TOWBasicPin *Peer = nullptr;  ///< null for an empty path
     TOWBasicPin *After = nullptr; ///< null without an after-pin
 };
-/// Finds or makes (as placeholders) the peer of kind PeerType and the after-pin (an input) a
-/// link stored by Pin names, its paths renamed for the form Pin was stored under.
+/// Path with its first segment renamed from StoredForm, the form name recorded when it was
+/// stored, to Root's current name ("Form1.x" is not renamed for "Form10.x").
+std::string RenameStoredPath(const std::string &Path, const std::string &StoredForm,
+                             platform::TComponent *Root);
+/// The renaming a reader applies to every stored path.
+using TOWPathRename = std::function<std::string(const std::string &)>;
+/// Finds or makes (as placeholders under Root) the peer of kind PeerType and the after-pin (an
+/// input) a stored link names, its paths renamed first; CreatedFrom names the reading pin.
+TOWResolvedLink ResolveStoredLink(platform::TComponent *Root, const TOWPathRename &Rename,
+                                  const std::string &CreatedFrom, const TOWStoredLink &Link,
+                                  TOWPinType PeerType);
+/// ResolveStoredLink for a link stored by Pin.
 TOWResolvedLink ResolveStoredLink(TOWPin *Pin, const TOWStoredLink &Link, TOWPinType PeerType);
 /// Reads a list of "SinkPins" items and hands each resolved link to Link.
 void ReadLinkList(platform::TReader &Reader, TOWPin *Pin, TOWPinType PeerType,
