@@ -199,8 +199,9 @@ TEST(Delivery, ASinkLinkedDuringADeliveryWaitsForTheNextOne) {
     Fan fan;
     auto *late = platform::Create<TTestSinkPin>(fan.owner.get());
     fan.sinks[0]->onReceive = [&](const OperationRef &) {
-        if (!fan.source->IsConnectedTo(late))
+        if (!fan.source->IsConnectedTo(late)) {
             EXPECT_TRUE(fan.source->Connect(late));
+        }
         return TOWNotifyResult(0);
     };
     fan.source->Notify(Stop());
