@@ -1,40 +1,27 @@
-// Soak of the tone road's device side: 1024-frame stereo tone blocks generated on absolute
-// 23.22 ms deadlines, as the generator's clock paces them, played on the capture device with
-// the output's 300 ms prefill. Prints the underruns and the process CPU time per second of
-// audio. --seconds N (default 60), --wav PATH; --benchmark_min_time=... runs one short round.
+// Soak of the tone road: a signal generator linked to an audio output plays a 528 Hz tone on
+// the capture device, paced by the generator's own clock, as in the program. Prints the
+// underruns and the process CPU time per second of audio. --seconds N (default 60),
+// --wav PATH; --benchmark_min_time=... runs one short round.
 
-#include "audio/generators/Waveforms.h"
+#include "audio/generators/SignalGen.h"
+#include "audio/output/AudioOut.h"
+#include "audio/pins/AudioPinsStartup.h"
+#include "audio/signal/SignalStartup.h"
+#include "audio/stores/BufferPool.h"
+#include "framework/FrameworkStartup.h"
 #include "platform/audio/CaptureBackend.h"
-#include "platform/audio/WaveOut.h"
+#include "platform/startup/Startup.h"
+#include "platform/ui/EventLoopApplication.h"
 #include "primitives/bind/PrimitiveStartup.h"
 
-#include <atomic>
+#include <QEventLoop>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <mutex>
 #include <string>
 #include <sys/resource.h>
-#include <thread>
-#include <vector>
 
 namespace {
-
-constexpr uint32_t kRate = 44100;
-constexpr int32_t kBlock = 1024;
-constexpr int kPrefillMs = 300;
-
-struct Block {
-    std::vector<int16_t> samples = std::vector<int16_t>(kBlock * 2);
-    platform::WAVEHDR header{};
-};
-
-std::atomic<int> g_inFlight{0};
-
-void Done(platform::HWAVEOUT, uint32_t message, uintptr_t, uintptr_t, uintptr_t) {
-    if (message == platform::WOM_DONE)
-        g_inFlight.fetch_sub(1);
-}
 
 double CpuSeconds() {
     rusage usage{};
@@ -43,16 +30,13 @@ double CpuSeconds() {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-std::vector<uint8_t> Format() {
-    std::vector<uint8_t> record(40);
-    const platform::WAVEFORMATEX head{
-        platform::WAVE_FORMAT_EXTENSIBLE, 2, kRate, kRate * 4, 4, 16, 22};
-    std::memcpy(record.data(), &head, sizeof head);
-    record[18] = 16;
-    record[20] = 3;
-    const uint8_t pcm[16] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
-    std::memcpy(record.data() + 24, pcm, sizeof pcm);
-    return record;
+// Runs the main loop (the generator hands the end of its clock to it) for a while, waking only
+// for what the program itself would wake for.
+void RunFor(std::chrono::duration<double> duration) {
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(duration), &loop,
+                       &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace
@@ -69,60 +53,44 @@ int main(int argc, char **argv) {
         else if (arg.rfind("--benchmark_min_time", 0) == 0)
             seconds = 0.5;
     }
-    RunPrimitiveBinders();
+    platform::CoreEventLoop loop(argc, argv);
+    framework::AddFrameworkStartupSteps();
+    AddPrimitiveStartupSteps();
+    audio::AddSignalStartupSteps();
+    audio::AddAudioPinStartupSteps();
+    audio::AddBufferPoolStartupStep();
+    platform::RunStartup();
     auto backend = std::make_shared<platform::CaptureBackend>(
-        platform::CaptureOptions{wav, {"Capture"}, false});
+        platform::CaptureOptions{wav, {"Capture"}, true});
     platform::SelectWaveBackend(backend);
 
-    const std::vector<uint8_t> format = Format();
-    platform::HWAVEOUT device = 0;
-    if (platform::waveOutOpen(&device, platform::WAVE_MAPPER,
-                              reinterpret_cast<const platform::WAVEFORMATEX *>(format.data()),
-                              &Done, 0, platform::CALLBACK_FUNCTION | platform::WAVE_ALLOWSYNC)) {
-        std::fprintf(stderr, "cannot open the capture device\n");
+    auto *out = platform::Create<audio::TALAudioOut>(nullptr);
+    auto *generator = platform::Create<audio::TALSignalGen>(nullptr);
+    generator->SetEnabled(false);
+    generator->AudioFormat()->SetSampleRate(44100);
+    generator->SetAmplitude(10000);
+    generator->SetFrequency(528.0);
+    if (!generator->OutputPin()->Connect(out->InputPin())) {
+        std::fprintf(stderr, "cannot link the generator to the output\n");
         return 1;
     }
-    platform::waveOutPause(device);
 
-    const int blocks = static_cast<int>(seconds * kRate / kBlock);
-    std::vector<Block> pool(blocks);
-    const auto interval = std::chrono::nanoseconds(*audio::BlockInterval(kRate, kBlock) * 100);
-    std::vector<int16_t> mono(kBlock);
-    float phase = 0;
-    int prefill = 0;
     const double cpuBefore = CpuSeconds();
-    auto deadline = std::chrono::steady_clock::now();
-    for (Block &block : pool) {
-        deadline += interval;
-        std::this_thread::sleep_until(deadline);
-        audio::FillTone(mono.data(), kBlock, 10000, 528.0 / kRate, phase);
-        for (int i = 0; i < kBlock; ++i)
-            block.samples[2 * i] = block.samples[2 * i + 1] = mono[i];
-        block.header.lpData = reinterpret_cast<char *>(block.samples.data());
-        block.header.dwBufferLength = kBlock * 4;
-        platform::waveOutPrepareHeader(device, &block.header, sizeof block.header);
-        g_inFlight.fetch_add(1);
-        platform::waveOutWrite(device, &block.header, sizeof block.header);
-        if (prefill <= kPrefillMs) {
-            prefill += kBlock * 1000 / kRate;
-            if (prefill > kPrefillMs)
-                platform::waveOutRestart(device);
-        }
-    }
-    platform::waveOutRestart(device);
-    while (g_inFlight.load() > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    generator->SetEnabled(true);
+    RunFor(std::chrono::duration<double>(seconds));
+    generator->SetEnabled(false);
+    RunFor(std::chrono::milliseconds(500)); // what the device still holds plays out
     const double cpu = CpuSeconds() - cpuBefore;
-    for (Block &block : pool)
-        platform::waveOutUnprepareHeader(device, &block.header, sizeof block.header);
-    platform::waveOutClose(device);
+    platform::Free(generator);
+    platform::Free(out);
 
     const platform::CaptureSession session = backend->Sessions().front();
-    const double audioSeconds = double(blocks) * kBlock / kRate;
+    const double played = double(session.bytes.size()) / session.format.blockAlign / 44100;
     std::printf("audio seconds %.2f\nunderruns %u (%llu frames)\ncpu seconds %.3f\n"
                 "cpu per audio second %.5f\n",
-                audioSeconds, session.underruns,
-                static_cast<unsigned long long>(session.underrunFrames), cpu, cpu / audioSeconds);
+                played, session.underruns, static_cast<unsigned long long>(session.underrunFrames),
+                cpu, cpu / played);
     platform::SelectWaveBackend(nullptr);
+    platform::RunShutdown();
     return 0;
 }

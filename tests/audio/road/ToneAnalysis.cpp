@@ -1,0 +1,88 @@
+#include "tests/audio/road/ToneAnalysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace audio::road {
+namespace {
+
+uint32_t Le32(const uint8_t *p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
+}
+uint16_t Le16(const uint8_t *p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
+
+} // namespace
+
+bool ReadWav(const std::string &path, WavContent &content) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4))
+        return false;
+    bool haveFormat = false;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const uint8_t *chunk = bytes.data() + at;
+        const uint32_t size = Le32(chunk + 4);
+        if (at + 8 + size > bytes.size())
+            return false;
+        if (!std::memcmp(chunk, "fmt ", 4) && size >= 16) {
+            content.formatTag = Le16(chunk + 8);
+            content.channels = Le16(chunk + 10);
+            content.rate = Le32(chunk + 12);
+            content.bits = Le16(chunk + 22);
+            haveFormat = true;
+        } else if (!std::memcmp(chunk, "data", 4)) {
+            content.samples.resize(size / 2);
+            std::memcpy(content.samples.data(), chunk + 8, content.samples.size() * 2);
+        }
+        at += 8 + size + (size & 1);
+    }
+    return haveFormat && content.bits == 16;
+}
+
+double MeasureFrequency(const std::vector<int16_t> &samples, double rate) {
+    double first = -1, last = -1;
+    size_t crossings = 0;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        if (samples[i - 1] < 0 && samples[i] >= 0) {
+            const double at =
+                i - 1 + double(-samples[i - 1]) / (double(samples[i]) - samples[i - 1]);
+            if (first < 0)
+                first = at;
+            last = at;
+            ++crossings;
+        }
+    }
+    return crossings < 2 ? 0.0 : (crossings - 1) * rate / (last - first);
+}
+
+int Peak(const std::vector<int16_t> &samples) {
+    int peak = 0;
+    for (int16_t s : samples)
+        peak = std::max(peak, std::abs(int(s)));
+    return peak;
+}
+
+double CrestFactor(const std::vector<int16_t> &samples) {
+    double sum = 0;
+    for (int16_t s : samples)
+        sum += double(s) * s;
+    return samples.empty() || sum == 0 ? 0.0 : Peak(samples) / std::sqrt(sum / samples.size());
+}
+
+size_t LongestSilence(const std::vector<int16_t> &samples) {
+    size_t longest = 0, run = 0;
+    for (int16_t s : samples) {
+        run = s == 0 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+} // namespace audio::road

@@ -1,0 +1,308 @@
+#include "audio/generators/SignalGen.h"
+#include "audio/output/AudioOut.h"
+#include "audio/pins/AudioPins.h"
+#include "audio/signal/SignalOperations.h"
+#include "platform/audio/AlsaBackend.h"
+#include "platform/audio/CaptureBackend.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/Application.h"
+#include "tests/audio/output/OutputEvents.h"
+#include "tests/audio/road/ToneAnalysis.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+namespace audio::road {
+namespace {
+
+using platform::CaptureBackend;
+using platform::WaveCall;
+using platform::WaveEvent;
+
+constexpr uint32_t kBlock = 1024;
+
+template <class T> struct Freer {
+    void operator()(T *object) const { platform::Free(object); }
+};
+template <class T> using Owned = std::unique_ptr<T, Freer<T>>;
+
+// A second sink on the generator's output: counts the blocks the generator delivered.
+class Tap : public platform::TComponent {
+public:
+    Tap() : platform::TComponent(nullptr) {
+        pin =
+            platform::Create<TALOWAudioSinkPin>(this, nullptr, TSLOperationEvent(this, &Tap::Take));
+    }
+    void BeforeDestruction() override {
+        platform::FreeAndNil(pin);
+        platform::TComponent::BeforeDestruction();
+    }
+    framework::TOWNotifyResult Take(framework::TOWBasicPin *, const platform::TGUID *,
+                                    const framework::OperationRef &Operation,
+                                    framework::TOWNotifyState) {
+        blocks += Operation->Instance()->Is<TOWSuppliedBufferOperation>();
+        return 0;
+    }
+    TALOWAudioSinkPin *pin;
+    std::atomic<int> blocks{0};
+};
+
+// Runs the main loop for a while (the generator hands its clock's end to it).
+void RunFor(std::chrono::milliseconds duration) {
+    const auto end = std::chrono::steady_clock::now() + duration;
+    platform::Application->ProcessMessagesUntil(
+        [&] { return std::chrono::steady_clock::now() >= end; },
+        static_cast<uint32_t>(duration.count()) + 1000);
+}
+
+class ToneRoadTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::SelectWaveBackend(backend);
+        // Made at run time, the generator starts at once: stop it before it is set up.
+        generator->SetEnabled(false);
+        generator->AudioFormat()->SetSampleRate(44100);
+        generator->SetAmplitude(10000);
+        generator->SetFrequency(528.0);
+        events.Watch(*out);
+        ASSERT_TRUE(generator->OutputPin()->Connect(out->InputPin()));
+        ASSERT_TRUE(generator->OutputPin()->Connect(tap->pin));
+    }
+    void TearDown() override {
+        generator.reset();
+        out.reset();
+        platform::SelectWaveBackend(nullptr);
+        std::filesystem::remove(wavPath);
+    }
+
+    void Start() {
+        blocksBeforeStart = tap->blocks;
+        generator->SetEnabled(true);
+    }
+    // Stops and waits until every block delivered since the start has been played.
+    void StopAndPlayOut() {
+        generator->SetEnabled(false);
+        const size_t frames = size_t(tap->blocks - blocksBeforeStart) * kBlock;
+        ASSERT_TRUE(platform::Application->ProcessMessagesUntil(
+            [&] { return PlayedFrames(backend->Sessions().size() - 1) >= frames; }, 5000));
+    }
+    size_t PlayedFrames(size_t session) const {
+        const std::vector<platform::CaptureSession> sessions = backend->Sessions();
+        return session < sessions.size() ? sessions[session].bytes.size() / 4 : 0;
+    }
+    size_t Calls(WaveCall call) const {
+        size_t count = 0;
+        for (const WaveEvent &event : backend->Events())
+            count += event.call == call && event.result == platform::MMSYSERR_NOERROR;
+        return count;
+    }
+
+    const std::string wavPath = (std::filesystem::temp_directory_path() /
+                                 ("tone_road_" + std::to_string(getpid()) + ".wav"))
+                                    .string();
+    std::shared_ptr<CaptureBackend> backend =
+        std::make_shared<CaptureBackend>(platform::CaptureOptions{wavPath, {"Capture"}, true});
+    OutputEvents events;
+    Owned<TALAudioOut> out{platform::Create<TALAudioOut>(nullptr)};
+    Owned<TALSignalGen> generator{platform::Create<TALSignalGen>(nullptr)};
+    Owned<Tap> tap{platform::Create<Tap>()};
+    int blocksBeforeStart = 0;
+};
+
+// What one stretch of the tone should look like.
+struct Stretch {
+    const char *what;
+    int firstBlock; // the block written just before the change is left out
+    int endBlock;
+    double frequency;
+    int peakMin, peakMax;
+    double crestMin, crestMax;
+};
+
+std::vector<int16_t> Channel(const std::vector<int16_t> &frames, size_t channel, size_t first,
+                             size_t end) {
+    std::vector<int16_t> samples;
+    for (size_t i = first; i < end && 2 * i + channel < frames.size(); ++i)
+        samples.push_back(frames[2 * i + channel]);
+    return samples;
+}
+
+TEST_F(ToneRoadTest, PlaysTheToneOnTheCaptureDeviceAndFollowsChangesAtTheNextBlock) {
+    std::vector<int> changes; // blocks delivered before each change
+    Start();
+    RunFor(std::chrono::milliseconds(420));
+    changes.push_back(tap->blocks);
+    generator->SetSignalType(atTriangle);
+    RunFor(std::chrono::milliseconds(420));
+    changes.push_back(tap->blocks);
+    generator->SetSignalType(atSquare);
+    RunFor(std::chrono::milliseconds(420));
+    changes.push_back(tap->blocks);
+    generator->SetAmplitude(5000);
+    RunFor(std::chrono::milliseconds(420));
+    changes.push_back(tap->blocks);
+    generator->SetFrequency(440.0);
+    RunFor(std::chrono::milliseconds(420));
+    StopAndPlayOut();
+    const int blocks = tap->blocks;
+
+    WavContent wav;
+    ASSERT_TRUE(ReadWav(wavPath, wav));
+    EXPECT_EQ(wav.rate, 44100u);
+    EXPECT_EQ(wav.bits, 16);
+    ASSERT_EQ(wav.channels, 2);
+    // Every block delivered before the stop was played, without a gap.
+    ASSERT_EQ(wav.samples.size(), size_t(blocks) * kBlock * 2);
+    EXPECT_EQ(backend->Sessions().front().underruns, 0u);
+    const std::vector<int16_t> left = Channel(wav.samples, 0, 0, blocks * kBlock);
+    EXPECT_EQ(left, Channel(wav.samples, 1, 0, blocks * kBlock));
+    EXPECT_LE(LongestSilence(left), 2u);
+    EXPECT_EQ(left.front(), 10000); // the tone starts at phase 0
+
+    // The paused device was restarted right after the 14th block was written.
+    int writes = 0;
+    for (const WaveEvent &event : backend->Events()) {
+        writes += event.call == WaveCall::Write;
+        if (event.call == WaveCall::Restart) {
+            EXPECT_EQ(writes, 14);
+        }
+    }
+    EXPECT_EQ(Calls(WaveCall::Restart), 1u);
+
+    const Stretch stretches[] = {
+        {"tone", 0, changes[0], 528.0, 9990, 10000, 1.40, 1.43},
+        {"triangle", changes[0] + 1, changes[1], 528.0, 9950, 10000, 1.71, 1.75},
+        {"square", changes[1] + 1, changes[2], 528.0, 10000, 10000, 1.0, 1.02},
+        {"square at 5000", changes[2] + 1, changes[3], 528.0, 5000, 5000, 1.0, 1.02},
+        {"square at 440 Hz", changes[3] + 1, blocks, 440.0, 5000, 5000, 1.0, 1.02},
+    };
+    for (const Stretch &s : stretches) {
+        ASSERT_GT(s.endBlock - s.firstBlock, 8) << s.what;
+        const std::vector<int16_t> samples =
+            Channel(wav.samples, 0, size_t(s.firstBlock) * kBlock, size_t(s.endBlock) * kBlock);
+        EXPECT_NEAR(MeasureFrequency(samples, 44100), s.frequency, 0.1) << s.what;
+        EXPECT_GE(Peak(samples), s.peakMin) << s.what;
+        EXPECT_LE(Peak(samples), s.peakMax) << s.what;
+        EXPECT_GE(CrestFactor(samples), s.crestMin) << s.what;
+        EXPECT_LE(CrestFactor(samples), s.crestMax) << s.what;
+    }
+    // A change shows from the block after the one in progress, never inside a block.
+    for (size_t i = 0; i + 1 < std::size(stretches); ++i) {
+        const int boundary = changes[i];
+        for (int block : {boundary - 1, boundary, boundary + 1}) {
+            const std::vector<int16_t> samples =
+                Channel(wav.samples, 0, size_t(block) * kBlock, size_t(block + 1) * kBlock);
+            const double crest = CrestFactor(samples);
+            const int peak = Peak(samples);
+            auto fits = [&](const Stretch &s) {
+                return peak >= s.peakMin - 300 && peak <= s.peakMax && crest >= s.crestMin - 0.04 &&
+                       crest <= s.crestMax + 0.04;
+            };
+            const bool old = fits(stretches[i]), next = fits(stretches[i + 1]);
+            EXPECT_TRUE(block == boundary  ? old || next
+                        : block < boundary ? old
+                                           : next)
+                << stretches[i + 1].what << " block " << block;
+        }
+    }
+    EXPECT_TRUE(events.Errors().empty());
+}
+
+TEST_F(ToneRoadTest, ASecondStartReopensTheDeviceFromTheConfiguredPhase) {
+    Start();
+    RunFor(std::chrono::milliseconds(100));
+    StopAndPlayOut();
+    generator->SetPhase(3.1415925f);
+    Start();
+    ASSERT_TRUE(
+        platform::Application->ProcessMessagesUntil([&] { return PlayedFrames(1) > 0; }, 5000));
+    StopAndPlayOut();
+    EXPECT_EQ(Calls(WaveCall::Open), 2u);
+    EXPECT_EQ(Calls(WaveCall::Close), 1u);
+    const std::vector<platform::CaptureSession> sessions = backend->Sessions();
+    ASSERT_EQ(sessions.size(), 2u);
+    const auto first = [](const platform::CaptureSession &s) {
+        return *reinterpret_cast<const int16_t *>(s.bytes.data());
+    };
+    EXPECT_EQ(first(sessions[0]), 10000);
+    EXPECT_NEAR(first(sessions[1]), -10000, 1); // cos of the float nearest pi
+}
+
+TEST_F(ToneRoadTest, StartAndStopTwoHundredTimes) {
+    for (int i = 0; i < 200; ++i) {
+        generator->SetEnabled(true);
+        if (i % 50 == 49)
+            RunFor(std::chrono::milliseconds(30));
+        generator->SetEnabled(false);
+    }
+    out.reset();
+    // No device called back after its close.
+    std::map<platform::HWAVEOUT, bool> closed;
+    for (const WaveEvent &event : backend->Events()) {
+        if (event.call == WaveCall::Close && event.result == platform::MMSYSERR_NOERROR)
+            closed[event.handle] = true;
+        else if (event.call == WaveCall::Done) {
+            EXPECT_FALSE(closed[event.handle]) << event.handle;
+        }
+    }
+    EXPECT_EQ(Calls(WaveCall::Open), 200u);
+    EXPECT_EQ(Calls(WaveCall::Close), 200u);
+    EXPECT_TRUE(events.Errors().empty());
+}
+
+TEST_F(ToneRoadTest, AFailedOpenIsReportedAndTheNextStartPlays) {
+    backend->FailNext(WaveCall::Open, platform::MMSYSERR_INVALPARAM);
+    generator->SetEnabled(true);
+    RunFor(std::chrono::milliseconds(50));
+    generator->SetEnabled(false);
+    EXPECT_EQ(events.Errors(), std::vector<std::string>{"Can't open audio device. 11"});
+
+    events.handle = false;
+    backend->FailNext(WaveCall::Open, platform::WAVERR_BADFORMAT);
+    try {
+        generator->SetEnabled(true);
+        ADD_FAILURE() << "no exception";
+    } catch (const platform::ESLException &e) {
+        EXPECT_STREQ(e.what(), "Can't open audio device. - 32 - 20");
+    }
+    generator->SetEnabled(false);
+    EXPECT_EQ(Calls(WaveCall::Open), 0u);
+
+    Start();
+    ASSERT_TRUE(
+        platform::Application->ProcessMessagesUntil([&] { return PlayedFrames(0) > 0; }, 5000));
+    StopAndPlayOut();
+    EXPECT_EQ(Calls(WaveCall::Open), 1u);
+    EXPECT_EQ(backend->Sessions().front().underruns, 0u);
+}
+
+TEST(ToneRoadAlsaTest, PlaysOnAlsasNullDeviceChosenByName) {
+    auto alsa = std::make_shared<platform::AlsaBackend>();
+    platform::SelectWaveBackend(alsa);
+    Owned<TALAudioOut> out{platform::Create<TALAudioOut>(nullptr)};
+    std::vector<std::string> names;
+    out->Device()->GetDeviceList(names);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "Default");
+    out->Device()->SetDeviceName("null");
+    Owned<TALSignalGen> generator{platform::Create<TALSignalGen>(nullptr)};
+    generator->SetEnabled(false);
+    OutputEvents events;
+    events.Watch(*out);
+    ASSERT_TRUE(generator->OutputPin()->Connect(out->InputPin()));
+    generator->SetEnabled(true);
+    RunFor(std::chrono::milliseconds(400));
+    generator->SetEnabled(false);
+    generator.reset();
+    out.reset();
+    EXPECT_TRUE(events.Errors().empty());
+    platform::SelectWaveBackend(nullptr);
+}
+
+} // namespace
+} // namespace audio::road
