@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -136,20 +137,23 @@ TEST_F(ToneRoadTest, PlaysTheToneOnTheCaptureDeviceAndFollowsChangesAtTheNextBlo
     // A second of cushion keeps a loaded machine from starving the device; the restart still
     // comes right after the prefill is exceeded (44 x 23 ms > 1000, 43 x 23 ms is not).
     out->SetPrefillInterval(1000);
-    std::vector<int> changes; // blocks delivered before each change
+    // Blocks delivered before each change was made, and once it was made: the blocks in between
+    // were made while the change waited for the block in progress.
+    struct Change {
+        int before, after;
+    };
+    std::vector<Change> changes;
+    const auto change = [&](auto set) {
+        RunFor(std::chrono::milliseconds(420));
+        const int before = tap->blocks;
+        set();
+        changes.push_back({before, tap->blocks});
+    };
     Start();
-    RunFor(std::chrono::milliseconds(420));
-    changes.push_back(tap->blocks);
-    generator->SetSignalType(atTriangle);
-    RunFor(std::chrono::milliseconds(420));
-    changes.push_back(tap->blocks);
-    generator->SetSignalType(atSquare);
-    RunFor(std::chrono::milliseconds(420));
-    changes.push_back(tap->blocks);
-    generator->SetAmplitude(5000);
-    RunFor(std::chrono::milliseconds(420));
-    changes.push_back(tap->blocks);
-    generator->SetFrequency(440.0);
+    change([&] { generator->SetSignalType(atTriangle); });
+    change([&] { generator->SetSignalType(atSquare); });
+    change([&] { generator->SetAmplitude(5000); });
+    change([&] { generator->SetFrequency(440.0); });
     RunFor(std::chrono::milliseconds(420));
     StopAndPlayOut();
     const int blocks = tap->blocks;
@@ -178,11 +182,11 @@ TEST_F(ToneRoadTest, PlaysTheToneOnTheCaptureDeviceAndFollowsChangesAtTheNextBlo
     EXPECT_EQ(Calls(WaveCall::Restart), 1u);
 
     const Stretch stretches[] = {
-        {"tone", 0, changes[0], 528.0, 9990, 10000, 1.40, 1.43},
-        {"triangle", changes[0] + 1, changes[1], 528.0, 9950, 10000, 1.71, 1.75},
-        {"square", changes[1] + 1, changes[2], 528.0, 10000, 10000, 1.0, 1.02},
-        {"square at 5000", changes[2] + 1, changes[3], 528.0, 5000, 5000, 1.0, 1.02},
-        {"square at 440 Hz", changes[3] + 1, blocks, 440.0, 5000, 5000, 1.0, 1.02},
+        {"tone", 0, changes[0].before, 528.0, 9990, 10000, 1.40, 1.43},
+        {"triangle", changes[0].after, changes[1].before, 528.0, 9950, 10000, 1.71, 1.75},
+        {"square", changes[1].after, changes[2].before, 528.0, 10000, 10000, 1.0, 1.02},
+        {"square at 5000", changes[2].after, changes[3].before, 528.0, 5000, 5000, 1.0, 1.02},
+        {"square at 440 Hz", changes[3].after, blocks, 440.0, 5000, 5000, 1.0, 1.02},
     };
     for (const Stretch &s : stretches) {
         ASSERT_GT(s.endBlock - s.firstBlock, 8) << s.what;
@@ -194,22 +198,22 @@ TEST_F(ToneRoadTest, PlaysTheToneOnTheCaptureDeviceAndFollowsChangesAtTheNextBlo
         EXPECT_GE(CrestFactor(samples), s.crestMin) << s.what;
         EXPECT_LE(CrestFactor(samples), s.crestMax) << s.what;
     }
-    // A change shows from the block after the one in progress, never inside a block.
+    // A change shows from the block after the one in progress, never inside a block: around
+    // each change the blocks are old ones, then new ones.
     for (size_t i = 0; i + 1 < std::size(stretches); ++i) {
-        const int boundary = changes[i];
-        for (int block : {boundary - 1, boundary, boundary + 1}) {
+        bool changed = false;
+        for (int block = changes[i].before - 1; block <= changes[i].after; ++block) {
             const std::vector<int16_t> samples =
                 Channel(wav.samples, 0, size_t(block) * kBlock, size_t(block + 1) * kBlock);
             const double crest = CrestFactor(samples);
             const int peak = Peak(samples);
+            const double frequency = MeasureFrequency(samples, 44100);
             auto fits = [&](const Stretch &s) {
                 return peak >= s.peakMin - 300 && peak <= s.peakMax && crest >= s.crestMin - 0.04 &&
-                       crest <= s.crestMax + 0.04;
+                       crest <= s.crestMax + 0.04 && std::abs(frequency - s.frequency) < 20;
             };
-            const bool old = fits(stretches[i]), next = fits(stretches[i + 1]);
-            EXPECT_TRUE(block == boundary  ? old || next
-                        : block < boundary ? old
-                                           : next)
+            changed = changed || !fits(stretches[i]);
+            EXPECT_TRUE(changed ? fits(stretches[i + 1]) : block < changes[i].after)
                 << stretches[i + 1].what << " block " << block;
         }
     }
