@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 namespace framework {
 
 class TOWBasicPin;
@@ -36,9 +38,9 @@ void AddPinListener(IOWPinListener *AListener);
 /// Removes a listener.
 void RemovePinListener(IOWPinListener *AListener);
 
-/// Calls Event on every listener in the order they were added; an exception a listener raises
-/// is dropped and the next one is called. Costs nothing while no listener is added.
-template <class Event> void BroadcastPinEvent(Event &&Event_);
+/// Calls CallListener with every listener in the order they were added; an exception a listener
+/// raises is dropped and the next one is called. Costs nothing while no listener is added.
+template <class Call> void BroadcastPinEvent(Call &&CallListener);
 
 namespace detail {
 /// True while any listener is added.
@@ -47,12 +49,14 @@ bool HasPinListeners();
 void ForEachPinListener(void (*Call)(void *, IOWPinListener &), void *Context);
 } // namespace detail
 
-template <class Event> void BroadcastPinEvent(Event &&Event_) {
+template <class Call> void BroadcastPinEvent(Call &&CallListener) {
     if (!detail::HasPinListeners())
         return;
     detail::ForEachPinListener(
-        [](void *context, IOWPinListener &listener) { (*static_cast<Event *>(context))(listener); },
-        &Event_);
+        [](void *context, IOWPinListener &listener) {
+            (*static_cast<std::remove_reference_t<Call> *>(context))(listener);
+        },
+        &CallListener);
 }
 
 /// The event pin changed.
