@@ -181,6 +181,8 @@ void TOWBasicPin::ConnectToStateByName(const std::string &Name) {
         d->AddPin(this, this);
         FDispatcher = d;
     }
+    // A converter read before this pin still waits for its source.
+    d->FeedConverterInputs();
     PinJoinedEvent(this, d);
     StateChanged();
 }

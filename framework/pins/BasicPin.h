@@ -14,6 +14,7 @@ class TComponent;
 namespace framework {
 
 class TOWStateDispatcher;
+class TOWSinkPin;
 class TOWFormatConverter;
 struct TOWLinkType;
 class TOWFormatConverterRef;
@@ -152,6 +153,9 @@ public:
     /// existing one or the class of a new one) whose output is linked to OtherPin.
     void JoinThroughConverter(TOWStateDispatcher *ADispatcher, TOWBasicPin *OtherPin,
                               TOWBasicPin *NotifyAfterPin, const TOWLinkType &Link);
+    /// A state pin becomes the source of a converter input that serves a member, so what the
+    /// member sends upstream passes the converter and reaches this pin.
+    void FeedConverterInput(TOWSinkPin *Input);
     /// The dispatcher the pin is joined to, or null.
     TOWStateDispatcher *Dispatcher() const { return FDispatcher.load(); }
     /// Forgets ADispatcher when it is the pin's dispatcher (called by the dispatcher).

@@ -191,6 +191,11 @@ void TOWSinkPin::AttachConverterSource(TOWBasicPin *ASource, const platform::TGU
     FSubmitFunction = GetSubmitFunction(AID);
 }
 
+bool TOWSinkPin::HasConnectionSource() {
+    LockSection hold = ReadLock();
+    return FConnectionSourcePin != nullptr;
+}
+
 void TOWSinkPin::RemoveLink(TOWBasicPin *, bool KeepPlaceholder) {
     LockSection hold = WriteLock();
     LockSection destroying = FDestroyLock->DestroyLock();

@@ -118,6 +118,8 @@ public:
     /// A converter's input pin records the link's source as its connection source (with the
     /// link's type and its own submit for it), without a link entry of its own there.
     void AttachConverterSource(TOWBasicPin *ASource, const platform::TGUID &AID);
+    /// True when the pin has a pin to send upstream operations to.
+    bool HasConnectionSource();
 
     /// The source's ident path (with its root form when that is another one); "" unlinked.
     std::string GetSourceDisplayName();

@@ -11,6 +11,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Filer.h"
 
+#include <algorithm>
+
 namespace framework {
 namespace {
 
@@ -39,13 +41,28 @@ void TOWBasicPin::JoinThroughConverter(TOWStateDispatcher *ADispatcher, TOWBasic
         input->FDispatcher = ADispatcher;
     }
     ADispatcher->AddPin(input, OtherPin);
-    // What the member sends upstream reaches this pin through the converter.
-    if (auto *pin = dynamic_cast<TOWPin *>(this))
-        input->AttachConverterSource(this, pin->NegotiateConnectionID(input, false));
+    FeedConverterInput(input);
     if (auto *sink = dynamic_cast<TOWSinkPin *>(OtherPin))
         sink->TakePlaceholderSource(this);
     LockSection hold = OtherPin->WriteLock();
     OtherPin->FDispatcher = ADispatcher;
+}
+
+void TOWBasicPin::FeedConverterInput(TOWSinkPin *Input) {
+    if (auto *pin = dynamic_cast<TOWPin *>(this))
+        Input->AttachConverterSource(this, pin->NegotiateConnectionID(Input, false));
+}
+
+void TOWStateDispatcher::FeedConverterInputs() {
+    const std::vector<TOWDispatcherPinStorage> members = Members();
+    const auto state = std::find_if(members.begin(), members.end(), [](const auto &member) {
+        return dynamic_cast<TOWStatePin *>(member.RealPin) != nullptr;
+    });
+    if (state == members.end())
+        return;
+    for (const ConverterRef &converter : Converters())
+        if (!converter->InputPin()->HasConnectionSource())
+            state->RealPin->FeedConverterInput(converter->InputPin());
 }
 
 ConverterRef TOWSinkPin::StateConverter() {
@@ -114,6 +131,7 @@ void TOWSinkPin::ReadStateConverter(platform::TReader &Reader) {
     }
     d->AddPin(input, this);
     d->AddConverter(converter);
+    d->FeedConverterInputs();
     StateChanged();
 }
 

@@ -63,6 +63,8 @@ public:
     void AddConverter(const ConverterRef &AConverter);
     /// The converters serving members.
     std::vector<ConverterRef> Converters();
+    /// Converter inputs read from a form without their source get the first state pin member.
+    void FeedConverterInputs();
     /// True when APin is a member.
     bool IsConnectedTo(TOWBasicPin *APin);
     /// The after-pin of member APin, or null.

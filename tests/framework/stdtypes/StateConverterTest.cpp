@@ -119,3 +119,22 @@ TEST(StateConverter, AStoredPairWithoutConverterIsAStreamError) {
         EXPECT_THROW(platform::LoadForm(*form, text), platform::EReadError) << value;
     }
 }
+
+TEST(StateConverter, AStoredConverterFeedsUpstreamToItsStatePinInEitherOrder) {
+    const std::string a =
+        "  object a: TTestValueComponent\n    ValuePin.State = 'Form1Link1'\n  end\n";
+    const std::string b = "  object b: TTestValueComponent\n"
+                          "    RealInput.StateConverter = ('Form1Link1' "
+                          "'{67F6997B-7EB4-4E2F-8320-4A512B5F2BC7}' "
+                          "'{208F9564-3C20-4C97-BB77-2FC5AE6E4194}')\n  end\n";
+    for (const bool converterFirst : {false, true}) {
+        Owner form = MakeForm();
+        platform::LoadForm(*form, "object Form1: TComponent\n" + (converterFirst ? b + a : a + b) +
+                                      "end\n");
+        TRealOnlySinkPin *input = Child(form, "b")->RealInput();
+        const ConverterRef converter = input->StateConverter();
+        ASSERT_TRUE(converter) << converterFirst;
+        // The same source a joined converter gets, so upstream requests reach the state pin.
+        EXPECT_TRUE(converter->InputPin()->HasConnectionSource()) << converterFirst;
+    }
+}
