@@ -1,4 +1,5 @@
 #include "framework/pins/StateDispatcher.h"
+#include "framework/pins/PinListeners.h"
 #include "framework/stdtypes/StatePins.h"
 #include "framework/stdtypes/ValueSinkPins.h"
 #include "platform/rtl/Component.h"
@@ -8,6 +9,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace framework;
 
@@ -31,6 +34,18 @@ struct Form {
     }
     std::unique_ptr<platform::TComponent, void (*)(platform::TObject *)> form{
         platform::Create<platform::TComponent>(nullptr), platform::Free};
+};
+
+/// Records the dispatcher events design-time views follow.
+struct DispatcherEvents : IOWPinListener {
+    DispatcherEvents() { AddPinListener(this); }
+    ~DispatcherEvents() override { RemovePinListener(this); }
+    void DispatcherCreated(TOWStateDispatcher *) override { events.push_back("created"); }
+    void DispatcherDestroyed(TOWStateDispatcher *, bool) override { events.push_back("destroyed"); }
+    void DispatcherChanged(TOWStateDispatcher *d) override {
+        events.push_back("changed " + std::to_string(d->GetPinCount()));
+    }
+    std::vector<std::string> events;
 };
 
 } // namespace
@@ -165,4 +180,22 @@ TEST(StateDispatcher, ASinkJoiningAStatePinGetsItsCurrentValue) {
     platform::Free(sink);
     EXPECT_EQ(state->Dispatcher(), nullptr);
     platform::Free(state);
+}
+
+TEST(StateDispatcher, CreationMembershipChangesAndTheEndAreAnnounced) {
+    Form f;
+    Changes a, b, c;
+    TOWBoolStatePin *pa = f.Bool(&a), *pb = f.Bool(&b), *pc = f.Bool(&c);
+    DispatcherEvents heard;
+    ASSERT_TRUE(pa->Connect(pb));
+    ASSERT_TRUE(pc->Connect(pa));
+    pa->Dispatcher()->AddPin(pc, pc); // a member already: no change
+    EXPECT_EQ(heard.events,
+              (std::vector<std::string>{"created", "changed 1", "changed 2", "changed 3"}));
+    heard.events.clear();
+    pc->Disconnect();
+    pb->Disconnect(); // the last two leave together and the hub goes
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"changed 2", "changed 0", "destroyed"}));
+    for (auto *p : {pa, pb, pc})
+        platform::Free(p);
 }
