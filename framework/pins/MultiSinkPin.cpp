@@ -1,5 +1,6 @@
 #include "framework/pins/MultiSinkPin.h"
 
+#include "framework/pins/FlagScope.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/StateDispatcher.h"
 #include "framework/pins/StoredLinks.h"
@@ -123,13 +124,18 @@ void TOWMultiSinkPin::AddLink(TOWBasicPin *OtherPin, TOWBasicPin *) {
     }
 }
 
-void TOWMultiSinkPin::RemoveLink(TOWBasicPin *OtherPin, bool) {
+void TOWMultiSinkPin::RemoveLink(TOWBasicPin *OtherPin, bool KeepPlaceholder) {
     if (FInDisconnect)
         return;
     ConverterRef converter; // goes once the locks are given back
     {
         LockSection hold = WriteLock();
         LockSection destroying = FDestroyLock->DestroyLock();
+        if (KeepPlaceholder && !IsOwnerDestroying()) {
+            // The vanished source stays linked by name until it is loaded again.
+            FlagScope disconnecting(FInDisconnect);
+            TOWUnloadedPin::StandInFor(this, OtherPin, ptSource)->Connect(this);
+        }
         for (auto it = FSourcePins.rbegin(); it != FSourcePins.rend(); ++it)
             if (it->RealPin == OtherPin) {
                 TOWBasicPin *through = it->ConnectionPin;
@@ -149,6 +155,20 @@ void TOWMultiSinkPin::RemoveLink(TOWBasicPin *OtherPin, bool) {
         converter->OutputPin()->RemoveLink(this, false);
     }
     OtherPin->LinkRemoved(this);
+}
+
+void TOWMultiSinkPin::Assign(platform::TPersistent *Source) {
+    if (!Source) {
+        Connect(nullptr);
+        return;
+    }
+    auto *other = dynamic_cast<TOWMultiSinkPin *>(Source);
+    if (!other) {
+        TOWBasicSinkPin::Assign(Source);
+        return;
+    }
+    for (const TOWPinEntry &entry : other->Entries())
+        Connect(entry.RealPin);
 }
 
 int TOWMultiSinkPin::ConverterCount() {

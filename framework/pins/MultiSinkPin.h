@@ -49,6 +49,8 @@ public:
     void ReadLinks(platform::TReader &Reader);
     /// Writes the value of "SourcePin", one item per source.
     void WriteSources(platform::TWriter &Writer);
+    /// Links to every source of another multi-source input, in its order.
+    void Assign(platform::TPersistent *Source) override;
     /// The item form of a pin list: "Sources" and the sources.
     bool WriteLinksAsItem(platform::TWriter &Writer) override;
     /// The name of the type the links carry upstream; "Multiple..." when they differ.

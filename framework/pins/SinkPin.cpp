@@ -205,9 +205,7 @@ void TOWSinkPin::RemoveLink(TOWBasicPin *, bool KeepPlaceholder) {
         return;
     }
     // The vanished source stays named, through a placeholder, until it is loaded again.
-    auto *placeholder = platform::Create<TOWUnloadedPin>(
-        FindRootContainer(FOwner), ptSource, source->GetFullIdentName(true),
-        source->GetFullName(true), GetFullName(true));
+    TOWUnloadedPin *placeholder = TOWUnloadedPin::StandInFor(this, source, ptSource);
     source->LinkRemoved(this);
     ForgetSource();
     placeholder->Connect(this);

@@ -152,9 +152,7 @@ void TOWSourcePin::RemoveLink(TOWBasicPin *OtherPin, bool KeepPlaceholder) {
         if (KeepPlaceholder && !IsOwnerDestroying()) {
             // The vanished sink stays linked by name until it is loaded again.
             FlagScope disconnecting(FInDisconnect);
-            Connect(platform::Create<TOWUnloadedPin>(
-                FindRootContainer(FOwner), ptSink, OtherPin->GetFullIdentName(true),
-                OtherPin->GetFullName(true), GetFullName(true)));
+            Connect(TOWUnloadedPin::StandInFor(this, OtherPin, ptSink));
         }
         for (auto it = FSinkPins.rbegin(); it != FSinkPins.rend(); ++it)
             if (it->RealPin == OtherPin) {

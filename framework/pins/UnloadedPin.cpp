@@ -1,5 +1,6 @@
 #include "framework/pins/UnloadedPin.h"
 
+#include "framework/pins/Pin.h"
 #include "framework/pins/PinRegistry.h"
 #include "framework/pins/SinkPin.h"
 #include "framework/pins/SourcePin.h"
@@ -46,6 +47,13 @@ TOWUnloadedPin::TOWUnloadedPin(platform::TComponent *ARoot, TOWPinType AType,
         FRoot = ARoot;
     std::lock_guard guard(Pins().Section);
     Pins().Placeholders.push_back(this);
+}
+
+TOWUnloadedPin *TOWUnloadedPin::StandInFor(TOWBasicPin *Keeper, TOWBasicPin *Peer,
+                                           TOWPinType PeerType) {
+    return platform::Create<TOWUnloadedPin>(FindRootContainer(Keeper->PinOwner()), PeerType,
+                                            Peer->GetFullIdentName(true), Peer->GetFullName(true),
+                                            Keeper->GetFullName(true));
 }
 
 TOWBasicPin *TOWUnloadedPin::GetByNameCreate(platform::TComponent *ARoot, TOWPinType AType,

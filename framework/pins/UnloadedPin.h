@@ -22,6 +22,9 @@ public:
                                         const std::string &APinIdentName,
                                         const std::string &APinDisplayName,
                                         const std::string &ACreatedFrom);
+    /// A placeholder for Peer, a pin of kind PeerType that is going, for Keeper to stay linked
+    /// to until Peer is loaded again.
+    static TOWUnloadedPin *StandInFor(TOWBasicPin *Keeper, TOWBasicPin *Peer, TOWPinType PeerType);
     /// Takes over every placeholder that stands for APin.
     static void TakeOverPlaceholders(TOWBasicPin *APin);
     /// Number of placeholders waiting to be taken over.

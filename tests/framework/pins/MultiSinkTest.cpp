@@ -211,3 +211,49 @@ TEST(MultiSinkPin, ALinkThroughAConverterIsOneSource) {
     platform::Free(source);
     platform::Free(multi);
 }
+
+TEST(MultiSinkPin, AssignLinksToEverySourceOfAnotherInput) {
+    Owner owner = MakeForm();
+    auto *from = platform::Create<TTestMultiSinkPin>(owner.get(), &gUpstream);
+    auto *to = platform::Create<TTestMultiSinkPin>(owner.get(), &gUpstream);
+    auto *a = platform::Create<TTestSourcePin>(owner.get());
+    auto *b = platform::Create<TTestSourcePin>(owner.get());
+    ASSERT_TRUE(from->Connect(a) && from->Connect(b) && to->Connect(b));
+    to->Assign(from);
+    ASSERT_EQ(to->GetSourceCount(), 2) << "b once";
+    EXPECT_EQ(to->GetSource(0), b);
+    EXPECT_EQ(to->GetSource(1), a);
+    EXPECT_EQ(from->GetSourceCount(), 2) << "the other input keeps its links";
+    for (auto *p : std::initializer_list<platform::TObject *>{from, to, a, b})
+        platform::Free(p);
+}
+
+// At design time a source whose form goes stays named through a placeholder until that form
+// is loaded again.
+TEST(MultiSinkPin, ASourceWhoseFormGoesAtDesignTimeLeavesAPlaceholder) {
+    Owner form = MakeForm();
+    Owner other(platform::Create<platform::TComponent>(nullptr), platform::Free);
+    other->SetName("Form2");
+    auto *mixer = platform::Create<TTestMixer>(form.get());
+    auto *stays = platform::Create<TTestPinComponent>(form.get());
+    auto *gone = platform::Create<TTestPinComponent>(other.get());
+    mixer->SetName("mixer");
+    stays->SetName("stays");
+    gone->SetName("gone");
+    for (platform::TComponent *c :
+         std::initializer_list<platform::TComponent *>{mixer, gone, stays, form.get(), other.get()})
+        c->SetDesigning(true);
+    ASSERT_TRUE(mixer->Inputs()->Connect(gone->OutputPin()));
+    ASSERT_TRUE(mixer->Inputs()->Connect(stays->OutputPin()));
+    other.reset();
+    ASSERT_EQ(mixer->Inputs()->GetSourceCount(), 2);
+    EXPECT_EQ(TOWUnloadedPin::PlaceholderCount(), 1);
+    EXPECT_EQ(mixer->Inputs()->GetSource(0), stays->OutputPin());
+    EXPECT_EQ(mixer->Inputs()->GetSource(1)->GetFullName(true).rfind("Form2.gone.", 0), 0u)
+        << "named after the pin that went";
+
+    platform::Free(mixer);
+    EXPECT_FALSE(stays->OutputPin()->IsConnected());
+    TOWUnloadedPin::FreePlaceholders();
+    EXPECT_EQ(TOWUnloadedPin::PlaceholderCount(), 0);
+}
