@@ -52,6 +52,11 @@ public:
     /// AfterPin's entry); the empty set.
     virtual TOWNotifyResult NotifyDispatcherPins(const OperationRef &Operation,
                                                  TOWNotifyState State, TOWBasicPin *AfterPin);
+    /// The first pin ARoot (or, without another root, this pin's own root) lists as a
+    /// compatible link candidate under AName, or under this pin's root name, "." and AName
+    /// when WithRootName; Listed tells whether every candidate could be listed.
+    TOWBasicPin *FindLinkCandidate(platform::TComponent *ARoot, const std::string &AName,
+                                   bool WithRootName, bool &Listed);
     /// The type this pin negotiates toward OtherPin, converters allowed.
     platform::TGUID GetStateConnectionID(TOWBasicPin *OtherPin) {
         return NegotiateConnectionID(OtherPin, true);
@@ -176,6 +181,17 @@ public:
     void StateChanged() override;
     /// Number of pins of its dispatcher (0 without one).
     int GetPinCount();
+    /// The member Index of its dispatcher; null without one.
+    TOWBasicPin *GetPin(int Index);
+    /// True for null; a state pin must agree on a type both ways, a sink take this pin's types,
+    /// a source send one this pin takes.
+    bool IsCompatible(TOWBasicPin *OtherPin, bool UseConverters) override;
+    /// Joins the design-time dispatcher AName names, else links by name (TryLinkTo); an empty
+    /// name or "(Disconnected)" leaves the dispatcher.
+    bool SetLinkDisplayName(platform::TComponent *ARoot, const std::string &AName) override;
+    /// Links to the compatible candidate listed as SinkName (with or without this pin's root
+    /// name); an empty name leaves. False when no listed pin matches.
+    bool TryLinkTo(platform::TComponent *Root, const std::string &SinkName);
 };
 
 /// The component that is the root of the component's owner tree (form, frame, data module, or

@@ -44,6 +44,21 @@ bool TOWBasicPin::IsLinkedTo(const std::string &PinName) {
     return false;
 }
 
+TOWBasicPin *TOWPin::FindLinkCandidate(platform::TComponent *ARoot, const std::string &AName,
+                                       bool WithRootName, bool &Listed) {
+    TOWNamedPinList candidates;
+    platform::TComponent *root = FindRootContainer(FOwner);
+    Listed = ARoot && ARoot != root
+                 ? ListLinkCandidatesIn(candidates, ARoot, this, lcCompatible, ARoot->Name(), ".")
+                 : ListLinkCandidates(candidates, this, ".", lcCompatible);
+    const std::string rootPrefix = WithRootName && root ? root->Name() + "." : std::string();
+    for (const TOWNamedPin &candidate : candidates)
+        if (candidate.Name == AName ||
+            (!rootPrefix.empty() && rootPrefix + candidate.Name == AName))
+            return candidate.Pin;
+    return nullptr;
+}
+
 std::string TOWPin::GetConnectionName(TOWBasicPin *OtherPin) {
     return TypeName(GetConnectionID(OtherPin));
 }
@@ -98,15 +113,9 @@ bool TOWSourcePin::SetLinkDisplayName(platform::TComponent *ARoot, const std::st
         return true;
     }
     LockSection hold = WriteLock();
-    TOWNamedPinList candidates;
-    const bool whole =
-        ARoot && ARoot != FindRootContainer(FOwner)
-            ? ListLinkCandidatesIn(candidates, ARoot, this, lcCompatible, ARoot->Name(), ".")
-            : ListLinkCandidates(candidates, this, ".", lcCompatible);
-    for (const TOWNamedPin &candidate : candidates)
-        if (candidate.Name == AName)
-            return Connect(candidate.Pin) || !whole;
-    return !whole;
+    bool whole = false;
+    TOWBasicPin *candidate = FindLinkCandidate(ARoot, AName, false, whole);
+    return (candidate && Connect(candidate)) || !whole;
 }
 
 bool TOWSourcePin::IsLinkedTo(const std::string &PinName) {

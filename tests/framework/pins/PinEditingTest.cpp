@@ -151,3 +151,30 @@ TEST(PinEditing, JoiningADispatcherDropsTheStreamLink) {
             platform::Free(p);
     }
 }
+
+// A state pin links by the names the editor lists, its own form's name optional, and reports
+// its dispatcher's members.
+TEST(PinEditing, StatePinsLinkByNameAndListTheirMembers) {
+    Forms f;
+    auto *a = platform::Create<TTestStatePin>(f.sg1);
+    auto *b = platform::Create<TTestStatePin>(f.out1);
+    for (TOWBasicPin *other :
+         std::initializer_list<TOWBasicPin *>{nullptr, b, f.out1->InputPin(), f.sg1->OutputPin()})
+        EXPECT_TRUE(a->IsCompatible(other, false)) << (other ? other->GetFullName(true) : "nil");
+    EXPECT_EQ(a->GetPin(0), nullptr);
+
+    EXPECT_FALSE(a->SetLinkDisplayName(nullptr, "out1.NoSuchPin"));
+    EXPECT_FALSE(a->IsConnected());
+    EXPECT_TRUE(a->SetLinkDisplayName(nullptr, "Form1.out1.InputPin"));
+    EXPECT_TRUE(a->IsConnectedTo(f.out1->InputPin()));
+    ASSERT_TRUE(a->TryLinkTo(nullptr, "out1.OutputPin"));
+    EXPECT_EQ(a->GetPinCount(), 3);
+    EXPECT_EQ(a->GetPin(0), a);
+    EXPECT_EQ(a->GetPin(2), f.out1->OutputPin());
+    EXPECT_EQ(a->GetPin(3), nullptr);
+    EXPECT_TRUE(a->SetLinkDisplayName(nullptr, "(Disconnected)"));
+    EXPECT_EQ(a->GetPin(0), nullptr);
+    EXPECT_TRUE(f.out1->InputPin()->IsConnectedTo(f.out1->OutputPin())) << "the others stay";
+    platform::Free(b);
+    platform::Free(a);
+}
