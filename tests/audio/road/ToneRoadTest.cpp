@@ -118,7 +118,7 @@ protected:
 // What one stretch of the tone should look like.
 struct Stretch {
     const char *what;
-    int firstBlock; // the block written just before the change is left out
+    int firstBlock; // the block that may still be on its way when the change returns is left out
     int endBlock;
     double frequency;
     int peakMin, peakMax;
@@ -138,7 +138,9 @@ TEST_F(ToneRoadTest, PlaysTheToneOnTheCaptureDeviceAndFollowsChangesAtTheNextBlo
     // comes right after the prefill is exceeded (44 x 23 ms > 1000, 43 x 23 ms is not).
     out->SetPrefillInterval(1000);
     // Blocks delivered before each change was made, and once it was made: the blocks in between
-    // were made while the change waited for the block in progress.
+    // were made while the change waited for the block in progress. A block made before the
+    // change can still be on its way to the tap when the change returns (deliveries run without
+    // the generator's lock), so the block at `after` may be an old one too.
     struct Change {
         int before, after;
     };
@@ -183,10 +185,10 @@ TEST_F(ToneRoadTest, PlaysTheToneOnTheCaptureDeviceAndFollowsChangesAtTheNextBlo
 
     const Stretch stretches[] = {
         {"tone", 0, changes[0].before, 528.0, 9990, 10000, 1.40, 1.43},
-        {"triangle", changes[0].after, changes[1].before, 528.0, 9950, 10000, 1.71, 1.75},
-        {"square", changes[1].after, changes[2].before, 528.0, 10000, 10000, 1.0, 1.02},
-        {"square at 5000", changes[2].after, changes[3].before, 528.0, 5000, 5000, 1.0, 1.02},
-        {"square at 440 Hz", changes[3].after, blocks, 440.0, 5000, 5000, 1.0, 1.02},
+        {"triangle", changes[0].after + 1, changes[1].before, 528.0, 9950, 10000, 1.71, 1.75},
+        {"square", changes[1].after + 1, changes[2].before, 528.0, 10000, 10000, 1.0, 1.02},
+        {"square at 5000", changes[2].after + 1, changes[3].before, 528.0, 5000, 5000, 1.0, 1.02},
+        {"square at 440 Hz", changes[3].after + 1, blocks, 440.0, 5000, 5000, 1.0, 1.02},
     };
     for (const Stretch &s : stretches) {
         ASSERT_GT(s.endBlock - s.firstBlock, 8) << s.what;
@@ -202,7 +204,7 @@ TEST_F(ToneRoadTest, PlaysTheToneOnTheCaptureDeviceAndFollowsChangesAtTheNextBlo
     // each change the blocks are old ones, then new ones.
     for (size_t i = 0; i + 1 < std::size(stretches); ++i) {
         bool changed = false;
-        for (int block = changes[i].before - 1; block <= changes[i].after; ++block) {
+        for (int block = changes[i].before - 1; block <= changes[i].after + 1; ++block) {
             const std::vector<int16_t> samples =
                 Channel(wav.samples, 0, size_t(block) * kBlock, size_t(block + 1) * kBlock);
             const double crest = CrestFactor(samples);
@@ -213,7 +215,7 @@ TEST_F(ToneRoadTest, PlaysTheToneOnTheCaptureDeviceAndFollowsChangesAtTheNextBlo
                        crest <= s.crestMax + 0.04 && std::abs(frequency - s.frequency) < 20;
             };
             changed = changed || !fits(stretches[i]);
-            EXPECT_TRUE(changed ? fits(stretches[i + 1]) : block < changes[i].after)
+            EXPECT_TRUE(changed ? fits(stretches[i + 1]) : block <= changes[i].after)
                 << stretches[i + 1].what << " block " << block;
         }
     }
