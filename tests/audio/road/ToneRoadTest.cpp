@@ -134,6 +134,10 @@ std::vector<int16_t> Channel(const std::vector<int16_t> &frames, size_t channel,
 }
 
 TEST_F(ToneRoadTest, PlaysTheToneOnTheCaptureDeviceAndFollowsChangesAtTheNextBlock) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Gapless real-time play needs real-time speed; the other road tests cover this tree.
+    GTEST_SKIP() << "real-time pacing is not representative under AddressSanitizer";
+#endif
     // A second of cushion keeps a loaded machine from starving the device; the restart still
     // comes right after the prefill is exceeded (44 x 23 ms > 1000, 43 x 23 ms is not).
     out->SetPrefillInterval(1000);
