@@ -2,14 +2,11 @@
 // 16 bits, 1024 samples, 528 Hz, level 10000), one per iteration, by waveform: the time a block
 // takes against the 23.2 ms it lasts, and the pool blocks taken from the heap per block once
 // warm (the work, square and audio buffers all come from the pool).
+#include "audio/AudioStartup.h"
 #include "audio/generators/SignalGen.h"
-#include "audio/pins/AudioPinsStartup.h"
-#include "audio/signal/SignalStartup.h"
 #include "audio/stores/BufferPool.h"
-#include "framework/FrameworkStartup.h"
 #include "platform/startup/Startup.h"
 #include "platform/ui/EventLoopApplication.h"
-#include "primitives/bind/PrimitiveStartup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,11 +41,7 @@ BENCHMARK(Blocks)->DenseRange(audio::atTone, audio::atSawToothDown)->ArgName("wa
 
 int main(int argc, char **argv) {
     platform::CoreEventLoop loop(argc, argv);
-    framework::AddFrameworkStartupSteps();
-    AddPrimitiveStartupSteps();
-    audio::AddSignalStartupSteps();
-    audio::AddAudioPinStartupSteps();
-    audio::AddBufferPoolStartupStep();
+    audio::AddAudioStartupSteps();
     platform::RunStartup();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,16 +3,12 @@
 // underruns and the process CPU time per second of audio. --seconds N (default 60),
 // --wav PATH; --benchmark_min_time=... runs one short round.
 
+#include "audio/AudioStartup.h"
 #include "audio/generators/SignalGen.h"
 #include "audio/output/AudioOut.h"
-#include "audio/pins/AudioPinsStartup.h"
-#include "audio/signal/SignalStartup.h"
-#include "audio/stores/BufferPool.h"
-#include "framework/FrameworkStartup.h"
 #include "platform/audio/CaptureBackend.h"
 #include "platform/startup/Startup.h"
 #include "platform/ui/EventLoopApplication.h"
-#include "primitives/bind/PrimitiveStartup.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -54,11 +50,7 @@ int main(int argc, char **argv) {
             seconds = 0.5;
     }
     platform::CoreEventLoop loop(argc, argv);
-    framework::AddFrameworkStartupSteps();
-    AddPrimitiveStartupSteps();
-    audio::AddSignalStartupSteps();
-    audio::AddAudioPinStartupSteps();
-    audio::AddBufferPoolStartupStep();
+    audio::AddAudioStartupSteps();
     platform::RunStartup();
     auto backend = std::make_shared<platform::CaptureBackend>(
         platform::CaptureOptions{wav, {"Capture"}, true});

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace audio {
+
+/// Adds every start-up step the audio components rely on: the framework, the primitive slots,
+/// the signal and audio stream types and the buffer pool's trim timer.
+void AddAudioStartupSteps();
+
+} // namespace audio
