@@ -1,3 +1,7 @@
 #include "tests/support/TestStartup.h"
 
-void AddTestStartupSteps() {}
+#include "platform/gdi/GdiStartup.h"
+
+void AddTestStartupSteps() {
+    platform::AddGdiStartupSteps();
+}
