@@ -28,7 +28,9 @@ void UnhookNotifications(uintptr_t) {}
 
 } // namespace
 
-bool gdiplus::SessionOpen() { return openCount.load(std::memory_order_acquire) != 0; }
+bool gdiplus::SessionOpen() {
+    return openCount.load(std::memory_order_acquire) != 0;
+}
 
 Status GdiplusStartup(uintptr_t *token, const GdiplusStartupInput *input,
                       GdiplusStartupOutput *output) {
