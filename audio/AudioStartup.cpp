@@ -4,7 +4,7 @@
 #include "audio/signal/SignalStartup.h"
 #include "audio/stores/BufferPool.h"
 #include "framework/FrameworkStartup.h"
-#include "primitives/bind/PrimitiveStartup.h"
+#include "binders/PrimitiveStartup.h"
 
 namespace audio {
 

@@ -6,7 +6,7 @@
 #include "audio/stores/BufferPool.h"
 #include "platform/startup/Startup.h"
 #include "platform/ui/EventLoopApplication.h"
-#include "primitives/bind/PrimitiveStartup.h"
+#include "binders/PrimitiveStartup.h"
 
 #include <benchmark/benchmark.h>
 

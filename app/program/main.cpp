@@ -4,7 +4,7 @@
 #include "framework/FrameworkStartup.h"
 #include "platform/startup/Startup.h"
 #include "platform/ui/EventLoopApplication.h"
-#include "primitives/bind/PrimitiveStartup.h"
+#include "binders/PrimitiveStartup.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "audio/buffers/AudioBuffer.h"
 
-#include "primitives/bind/Slots.h"
+#include "binders/Slots.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 #include "audio/buffers/IntegerBuffer.h"
 #include "audio/buffers/RealBuffer.h"
 #include "audio/samples/SampleAccess.h"
-#include "primitives/bind/Slots.h"
+#include "binders/Slots.h"
 #include "primitives/integer/Integer.h"
 
 #include <vector>

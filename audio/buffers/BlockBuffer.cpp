@@ -1,6 +1,6 @@
 #include "audio/buffers/BlockBuffer.h"
 
-#include "primitives/bind/Slots.h"
+#include "binders/Slots.h"
 
 namespace audio {
 

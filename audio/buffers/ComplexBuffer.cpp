@@ -1,7 +1,7 @@
 #include "audio/buffers/ComplexBuffer.h"
 
 #include "audio/buffers/RealBuffer.h"
-#include "primitives/bind/Slots.h"
+#include "binders/Slots.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "audio/buffers/IntegerBuffer.h"
 
-#include "primitives/bind/Slots.h"
+#include "binders/Slots.h"
 #include "primitives/integer/Integer.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "audio/buffers/RealBuffer.h"
 
-#include "primitives/bind/Slots.h"
+#include "binders/Slots.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "audio/buffers/RealConstants.h"
 
-#include "primitives/bind/Slots.h"
+#include "binders/Slots.h"
 
 namespace audio {
 

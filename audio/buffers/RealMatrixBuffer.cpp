@@ -2,7 +2,7 @@
 
 #include "audio/buffers/RealBuffer.h"
 #include "audio/buffers/RealConstants.h"
-#include "primitives/bind/Slots.h"
+#include "binders/Slots.h"
 
 #include <algorithm>
 

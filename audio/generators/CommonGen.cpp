@@ -4,7 +4,7 @@
 #include "audio/samples/SampleKernels.h"
 #include "audio/signal/SignalOperations.h"
 #include "platform/rtl/ClassBuilder.h"
-#include "primitives/bind/Slots.h"
+#include "binders/Slots.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "audio/generators/Waveforms.h"
 
-#include "primitives/bind/Slots.h"
+#include "binders/Slots.h"
 
 #include <algorithm>
 #include <cfloat>

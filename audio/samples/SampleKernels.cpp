@@ -1,7 +1,7 @@
 #include "audio/samples/SampleKernels.h"
 
 #include "audio/samples/SampleAccess.h"
-#include "primitives/bind/Slots.h"
+#include "binders/Slots.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "primitives/bind/Binders.h"
+#include "binders/Binders.h"
 
 #include <gtest/gtest.h>
 

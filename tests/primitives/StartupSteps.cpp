@@ -1,5 +1,4 @@
 #include "tests/support/TestStartup.h"
 
-#include "primitives/bind/PrimitiveStartup.h"
-
-void AddTestStartupSteps() { AddPrimitiveStartupSteps(); }
+// The routines are called directly; they need no start-up step.
+void AddTestStartupSteps() {}

@@ -1,6 +1,6 @@
 #include "audio/buffers/ComplexBuffer.h"
 #include "audio/buffers/RealBuffer.h"
-#include "primitives/bind/Slots.h"
+#include "binders/Slots.h"
 #include "tests/audio/BufferSharing.h"
 #include "tests/audio/RequireSlot.h"
 #include "tests/audio/SlotSpy.h"

@@ -1,5 +1,5 @@
 #include "audio/buffers/IntegerBuffer.h"
-#include "primitives/bind/Slots.h"
+#include "binders/Slots.h"
 #include "tests/audio/BufferSharing.h"
 #include "tests/audio/RequireSlot.h"
 #include "tests/audio/SlotSpy.h"

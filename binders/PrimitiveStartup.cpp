@@ -1,8 +1,8 @@
-#include "primitives/bind/PrimitiveStartup.h"
+#include "binders/PrimitiveStartup.h"
 
 #include "platform/startup/Startup.h"
-#include "primitives/bind/Binders.h"
-#include "primitives/bind/OptionalLibraries.h"
+#include "binders/Binders.h"
+#include "binders/OptionalLibraries.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "primitives/bind/Binders.h"
+#include "binders/Binders.h"
 
-#include "primitives/bind/OptionalLibraries.h"
-#include "primitives/bind/Slots.h"
+#include "binders/OptionalLibraries.h"
+#include "binders/Slots.h"
 
 #include <algorithm>
 #include <functional>

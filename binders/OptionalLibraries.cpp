@@ -1,6 +1,6 @@
-#include "primitives/bind/OptionalLibraries.h"
+#include "binders/OptionalLibraries.h"
 
-#include "primitives/bind/Binders.h"
+#include "binders/Binders.h"
 
 platform::HMODULE IppiModule = nullptr;
 platform::HMODULE IppccModule = nullptr;

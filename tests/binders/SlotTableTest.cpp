@@ -1,6 +1,6 @@
-#include "primitives/bind/Binders.h"
-#include "primitives/bind/OptionalLibraries.h"
-#include "primitives/bind/Slots.h"
+#include "binders/Binders.h"
+#include "binders/OptionalLibraries.h"
+#include "binders/Slots.h"
 
 #include <cstdlib>
 #include <filesystem>

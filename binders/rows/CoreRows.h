@@ -3,7 +3,7 @@
 // Slot rows bound by the library loader itself, and the one name without an own routine:
 // X(binder, lookup, name, own routine).
 
-#include "primitives/bind/SlotTypes.h"
+#include "binders/SlotTypes.h"
 #include "primitives/core/CpuType.h"
 
 // No caller fixes the arguments of this entry; its slot is only ever filled by a library.

@@ -1,0 +1,5 @@
+#include "tests/support/TestStartup.h"
+
+#include "binders/PrimitiveStartup.h"
+
+void AddTestStartupSteps() { AddPrimitiveStartupSteps(); }
