@@ -3,8 +3,8 @@
 #include "audio/pins/AudioPinsStartup.h"
 #include "audio/signal/SignalStartup.h"
 #include "audio/stores/BufferPool.h"
-#include "framework/FrameworkStartup.h"
 #include "binders/PrimitiveStartup.h"
+#include "framework/FrameworkStartup.h"
 
 namespace audio {
 

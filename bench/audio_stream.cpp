@@ -4,9 +4,9 @@
 // heap: the counters report heap blocks and operator new calls per block.
 #include "audio/buffers/AudioBuffer.h"
 #include "audio/stores/BufferPool.h"
+#include "binders/PrimitiveStartup.h"
 #include "platform/startup/Startup.h"
 #include "platform/ui/EventLoopApplication.h"
-#include "binders/PrimitiveStartup.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #include "binders/PrimitiveStartup.h"
 
-#include "platform/startup/Startup.h"
 #include "binders/Binders.h"
 #include "binders/OptionalLibraries.h"
+#include "platform/startup/Startup.h"
 
 namespace {
 

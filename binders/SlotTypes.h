@@ -6,9 +6,7 @@
 template <typename Signature> struct NoOwnRoutine {};
 
 /// The pointer type of a slot, from its own routine (a function) or from the marker.
-template <typename Own> struct SlotTypeOf {
-    using type = std::add_pointer_t<Own>;
-};
+template <typename Own> struct SlotTypeOf { using type = std::add_pointer_t<Own>; };
 template <typename Signature> struct SlotTypeOf<NoOwnRoutine<Signature>> {
     using type = Signature *;
 };

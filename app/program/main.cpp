@@ -1,10 +1,10 @@
 // Program entry: runs the start-up sequence, then the main window, then shutdown.
 #include "audio/pins/AudioPinsStartup.h"
 #include "audio/signal/SignalStartup.h"
+#include "binders/PrimitiveStartup.h"
 #include "framework/FrameworkStartup.h"
 #include "platform/startup/Startup.h"
 #include "platform/ui/EventLoopApplication.h"
-#include "binders/PrimitiveStartup.h"
 
 #include <cstdio>
 

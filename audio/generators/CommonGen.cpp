@@ -3,8 +3,8 @@
 #include "audio/generators/Waveforms.h"
 #include "audio/samples/SampleKernels.h"
 #include "audio/signal/SignalOperations.h"
-#include "platform/rtl/ClassBuilder.h"
 #include "binders/Slots.h"
+#include "platform/rtl/ClassBuilder.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,4 +2,6 @@
 
 #include "binders/PrimitiveStartup.h"
 
-void AddTestStartupSteps() { AddPrimitiveStartupSteps(); }
+void AddTestStartupSteps() {
+    AddPrimitiveStartupSteps();
+}

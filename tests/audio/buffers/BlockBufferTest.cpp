@@ -1,6 +1,6 @@
 #include "audio/buffers/BlockBuffer.h"
-#include "platform/rtl/Exceptions.h"
 #include "binders/Slots.h"
+#include "platform/rtl/Exceptions.h"
 #include "tests/audio/BufferSharing.h"
 #include "tests/audio/RangeErrorText.h"
 #include "tests/audio/SlotSpy.h"

@@ -1,7 +1,7 @@
 #include "audio/buffers/RealBuffer.h"
 #include "audio/buffers/BlockBuffer.h"
-#include "platform/rtl/Exceptions.h"
 #include "binders/Slots.h"
+#include "platform/rtl/Exceptions.h"
 #include "tests/audio/BufferSharing.h"
 #include "tests/audio/RequireSlot.h"
 #include "tests/audio/SlotSpy.h"
