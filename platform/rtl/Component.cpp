@@ -1,6 +1,7 @@
 #include "platform/rtl/Component.h"
 
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/Filer.h"
 
 #include <algorithm>
 
@@ -165,6 +166,26 @@ void TComponent::SetDesigning(bool designing, bool setChildren) {
     if (setChildren)
         for (TComponent *c : components_)
             c->SetDesigning(designing);
+}
+
+void TComponent::ReadState(TReader &reader) {
+    reader.ReadData(this);
+}
+
+void TComponent::DefineProperties(TFiler &filer) {
+    inherited::DefineProperties(filer);
+    // Left in the low half, Top in the high half, each a signed 16-bit number.
+    for (const int shift : {0, 16}) {
+        const int16_t value = int16_t(uint32_t(designInfo_) >> shift);
+        filer.DefineProperty(
+            shift == 0 ? "Left" : "Top",
+            [this, shift](TReader &reader) {
+                const uint32_t mask = 0xFFFFu << shift;
+                const uint32_t half = (uint32_t(reader.ReadInteger()) & 0xFFFFu) << shift;
+                designInfo_ = int32_t((uint32_t(designInfo_) & ~mask) | half);
+            },
+            [value](TWriter &writer) { writer.WriteInteger(value); }, value != 0);
+    }
 }
 
 void TComponent::Loaded() {

@@ -67,6 +67,16 @@ class TComponent : public TPersistent {
     /// Marks this component (and, by default, every owned component) as designed or not.
     void SetDesigning(bool designing, bool setChildren = true);
 
+    /// Reads the component's properties and children from a form; a class that must act once
+    /// its body is read (before references are fixed up) overrides it and calls inherited first.
+    virtual void ReadState(TReader &reader);
+    /// Streams the design position of a component that is not a control as Left and Top.
+    void DefineProperties(TFiler &filer) override;
+    /// The design position: left in the low 16 bits, top in the high 16 bits.
+    int32_t DesignInfo() const { return designInfo_; }
+    /// Sets DesignInfo.
+    void SetDesignInfo(int32_t info) { designInfo_ = info; }
+
     /// Runs after the form that holds the component has been read and its references fixed up;
     /// the base clears csLoading.
     virtual void Loaded();
@@ -104,6 +114,7 @@ private:
     TComponent *owner_;
     std::string name_;
     intptr_t tag_ = 0;
+    int32_t designInfo_ = 0;
     TComponentState state_;
     std::vector<TComponent *> components_;
     std::vector<TComponent *> freeNotifies_;

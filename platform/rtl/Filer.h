@@ -57,6 +57,11 @@ public:
     /// every component read, the root first.
     void ReadRootComponent();
 
+    /// Reads the properties and children of `component` up to its 'end'; ReadState calls it.
+    void ReadData(TComponent *component);
+    /// The component that the one being read is nested in (null while the root is read).
+    TComponent *Parent() const { return parent_; }
+
     /// The kind of the next value (vaNull at the end of a list).
     TValueType NextValue();
     void ReadListBegin();
@@ -114,6 +119,7 @@ private:
     bool defined_ = false;
     bool wrapped_ = false;
     int depth_ = 0;
+    TComponent *parent_ = nullptr;
     std::vector<TComponent *> loaded_, created_;
     std::vector<Fixup> fixups_;
 };

@@ -102,7 +102,7 @@ void TReader::ReadRootComponent() {
             where_ = name.empty() ? className : name;
         });
         loaded_.push_back(root_);
-        ReadBody(root_);
+        root_->ReadState(*this);
         Guarded("", [&] {
             if (lexer_.Peek().kind != FormToken::End)
                 Raise("Text after the end of the form");
@@ -118,6 +118,10 @@ void TReader::ReadRootComponent() {
     }
     for (TComponent *c : loaded_)
         c->Loaded();
+}
+
+void TReader::ReadData(TComponent *component) {
+    ReadBody(component);
 }
 
 std::pair<std::string, std::string> TReader::ReadHeader() {
@@ -180,7 +184,10 @@ void TReader::ReadChild(TComponent *parent) {
             child->SetName(name);
         child->SetParentComponent(parent);
     });
-    ReadBody(child);
+    TComponent *const outerParent = parent_;
+    parent_ = parent;
+    child->ReadState(*this);
+    parent_ = outerParent;
     child->SetState(csReading, false);
     where_ = outer;
     --depth_;

@@ -131,6 +131,12 @@ void TPanel::SetParentComponent(TComponent *parent) {
     Parent = dynamic_cast<TWidget *>(parent);
 }
 
+void TPanel::ReadState(TReader &reader) {
+    TWidget::ReadState(reader);
+    g_events.push_back("read " + Name() + " in " + reader.Parent()->Name() + ", buddy " +
+                       (Buddy ? "yes" : "no"));
+}
+
 PLATFORM_DESCRIBE(TTestForm, .Field("panel1", &TTestForm::panel1)
                                  .Field("widget2", &TTestForm::widget2)
                                  .Method("ButtonClick", &TTestForm::ButtonClick)

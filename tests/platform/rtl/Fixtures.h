@@ -91,6 +91,7 @@ class TPanel : public TWidget {
     bool HasParent() const override { return Parent != nullptr; }
     TComponent *GetParentComponent() const override { return Parent; }
     void SetParentComponent(TComponent *parent) override;
+    void ReadState(TReader &reader) override;
 };
 
 class TTestForm : public TWidget {

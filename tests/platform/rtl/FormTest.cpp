@@ -58,6 +58,8 @@ const char kForm[] = R"(object Form1: TTestForm
     Icons = []
     Stamp = 45000.123456789
     Buddy = Form1
+    Left = 48
+    Top = -3
   end
 end
 )";
@@ -114,6 +116,22 @@ TEST_F(FormText, LoadedRunsOncePerComponentAfterTheFixUps) {
     EXPECT_EQ(form->widget2, form->panel1->buddyAtLoaded); // the reference came before Loaded
     EXPECT_TRUE(form->panel1->ownerLoadingAtCreation);
     EXPECT_TRUE(form->widget2->ownerLoadingAtCreation);
+}
+
+TEST_F(FormText, ReadStateRunsWithTheParentBeforeReferencesAreFixedUp) {
+    LoadForm(*form, kForm);
+    std::erase_if(g_events, [](const std::string &e) { return e.rfind("read", 0) != 0; });
+    // panel1's Buddy names widget2, which is read later: still unresolved when panel1 is done.
+    EXPECT_EQ((std::vector<std::string>{"read inner in panel1, buddy no",
+                                        "read panel1 in Form1, buddy no"}),
+              g_events);
+    EXPECT_EQ(form->widget2, form->panel1->Buddy);
+}
+
+TEST_F(FormText, DesignPositionIsStoredAsSigned16BitHalves) {
+    LoadForm(*form, kForm);
+    EXPECT_EQ(int32_t(0xFFFD0030u), form->widget2->DesignInfo()); // Left 48, Top -3
+    EXPECT_EQ(0, form->panel1->DesignInfo());
 }
 
 TEST_F(FormText, ZeroFloatsAndDefaultsAreLeftOut) {
