@@ -8,7 +8,7 @@
 /// when the count is zero or negative, else 0.
 template <typename... Pointers>
 constexpr PrimitiveStatus CheckVectorArgs(std::int32_t count, const Pointers *...pointers) {
-    if (((pointers == nullptr) || ...))
+    if ((false || ... || (pointers == nullptr)))
         return kPrimNullPtr;
     return count <= 0 ? kPrimSizeErr : kPrimOk;
 }
@@ -18,7 +18,7 @@ constexpr PrimitiveStatus CheckVectorArgs(std::int32_t count, const Pointers *..
 template <typename... Pointers>
 constexpr PrimitiveStatus CheckImageArgs(std::int32_t width, std::int32_t height,
                                          const Pointers *...pointers) {
-    if (((pointers == nullptr) || ...))
+    if ((false || ... || (pointers == nullptr)))
         return kPrimNullPtr;
     return width <= 0 || height <= 0 ? kPrimSizeErr : kPrimOk;
 }
