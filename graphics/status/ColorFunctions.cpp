@@ -1,0 +1,52 @@
+#include "graphics/status/ColorFunctions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace graphics {
+
+void RGBtoHSV(double R, double G, double B, double &H, double &S, double &V) {
+    V = std::max({R, G, B});
+    const double delta = V - std::min({R, G, B});
+    S = V == 0 ? 0 : delta / V;
+    if (S == 0) {
+        H = std::nan("");
+        return;
+    }
+    if (R == V)
+        H = (G - B) * 60 / delta;
+    else if (G == V)
+        H = (B - R) * 60 / delta + 120;
+    else
+        H = (R - G) * 60 / delta + 240;
+    if (H < 0)
+        H += 360;
+}
+
+void HSVtoRGB(double H, double S, double V, double &R, double &G, double &B) {
+    if (S == 0) {
+        if (!std::isnan(H))
+            throw EColorError("HSVtoRGB: S = 0 and H has a value");
+        R = G = B = V;
+        return;
+    }
+    if (H == 360)
+        H = 0;
+    // A hue outside 0..360 (or NaN) has no sector; grey at the value is the honest answer
+    // rather than leaving the outputs unset.
+    if (!(H >= 0 && H < 360)) {
+        R = G = B = V;
+        return;
+    }
+    const int sector = int(H / 60);
+    const double f = H / 60 - sector;
+    const double p = V * (1 - S);
+    const double q = V * (1 - S * f);
+    const double t = V * (1 - S * (1 - f));
+    const double table[6][3] = {{V, t, p}, {q, V, p}, {p, V, t}, {p, q, V}, {t, p, V}, {V, p, q}};
+    R = table[sector][0];
+    G = table[sector][1];
+    B = table[sector][2];
+}
+
+} // namespace graphics

@@ -1,0 +1,21 @@
+// Colour conversions between RGB and HSV, and the brightness shift the button faces use.
+#pragma once
+
+#include "platform/rtl/Exceptions.h"
+
+namespace graphics {
+
+/// Raised by HSVtoRGB for a grey colour that still carries a hue.
+class EColorError : public platform::Exception {
+public:
+    using Exception::Exception;
+};
+
+/// Hue (degrees, NaN for grey), saturation (0..1) and value (in the range of the components)
+/// of an RGB colour.
+void RGBtoHSV(double R, double G, double B, double &H, double &S, double &V);
+
+/// The RGB colour of a hue, saturation and value; raises EColorError for S = 0 with a hue.
+void HSVtoRGB(double H, double S, double V, double &R, double &G, double &B);
+
+} // namespace graphics

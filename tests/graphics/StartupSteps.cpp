@@ -1,0 +1,3 @@
+#include "tests/support/TestStartup.h"
+
+void AddTestStartupSteps() {}
