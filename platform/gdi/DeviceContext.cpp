@@ -7,12 +7,12 @@
 namespace platform {
 namespace {
 
-// Handles count up from here and are never handed out twice, so a stale handle finds nothing.
+// Handles are never handed out twice, so a stale handle finds nothing.
 class DeviceContextTable {
 public:
     HDC Add(std::unique_ptr<DeviceContext> context) {
         std::lock_guard lock(FMutex);
-        const std::uintptr_t key = ++FLastKey;
+        const std::uintptr_t key = NewGdiHandleValue();
         FContexts.emplace(key, std::move(context));
         return reinterpret_cast<HDC>(key);
     }
@@ -35,7 +35,6 @@ public:
 
 private:
     std::mutex FMutex;
-    std::uintptr_t FLastKey = 0x1000;
     std::unordered_map<std::uintptr_t, std::unique_ptr<DeviceContext>> FContexts;
 };
 
@@ -44,27 +43,47 @@ DeviceContextTable &Table() {
     return table;
 }
 
+// Marks who draws on a bitmap; the stock bitmap is never drawn on (contexts use their own).
+void Claim(const SelectedObject<BitmapObject> &bitmap, const void *context) {
+    if (bitmap.Object && !bitmap.Object->Stock)
+        bitmap.Object->SelectedInto = context;
+}
+
+void Release(const SelectedObject<BitmapObject> &bitmap, const void *context) {
+    if (bitmap.Object && bitmap.Object->SelectedInto == context)
+        bitmap.Object->SelectedInto = nullptr;
+}
+
 } // namespace
 
 DeviceContext::DeviceContext(QImage *target)
     : FOwnImage(1, 1, QImage::Format_ARGB32_Premultiplied),
-      FTarget(target != nullptr ? target : &FOwnImage) {
+      FBaseTarget(target != nullptr ? target : &FOwnImage), FMemory(target == nullptr) {
     FOwnImage.fill(Qt::white);
+    FState.Font = StockFont();
+    if (FMemory)
+        FState.Bitmap = StockBitmap();
 }
 
 DeviceContext::~DeviceContext() {
     EndPainter();
+    Release(FState.Bitmap, this);
+}
+
+QImage &DeviceContext::Target() const {
+    const auto &bitmap = FState.Bitmap.Object;
+    return bitmap && !bitmap->Stock ? bitmap->Image : *FBaseTarget;
 }
 
 void DeviceContext::SetTarget(QImage *target) {
     EndPainter();
-    FTarget = target != nullptr ? target : &FOwnImage;
+    FBaseTarget = target != nullptr ? target : &FOwnImage;
 }
 
 QPainter &DeviceContext::Painter() {
     if (!FPainter) {
-        FPainter.emplace(FTarget);
-        FPainter->setTransform(BaseTransform());
+        FPainter.emplace(&Target());
+        ApplyBaseState();
     }
     return *FPainter;
 }
@@ -74,13 +93,63 @@ void DeviceContext::EndPainter() {
 }
 
 void DeviceContext::SetWindowOrigin(QPoint origin) {
-    FWindowOrigin = origin;
-    if (FPainter)
-        FPainter->setTransform(BaseTransform());
+    FState.WindowOrigin = origin;
+    ApplyBaseState();
 }
 
 QTransform DeviceContext::BaseTransform() const {
-    return QTransform::fromTranslate(-FWindowOrigin.x(), -FWindowOrigin.y());
+    return QTransform::fromTranslate(-FState.WindowOrigin.x(), -FState.WindowOrigin.y());
+}
+
+void DeviceContext::SetClipRegion(std::optional<QRegion> clip) {
+    FState.Clip = std::move(clip);
+    ApplyBaseState();
+}
+
+void DeviceContext::ApplyBaseState() {
+    if (!FPainter)
+        return;
+    // The clip is set without a transform, so it stays in device pixels.
+    FPainter->resetTransform();
+    if (FState.Clip)
+        FPainter->setClipRegion(*FState.Clip);
+    else
+        FPainter->setClipping(false);
+    FPainter->setTransform(BaseTransform());
+}
+
+SelectedObject<BitmapObject> DeviceContext::SelectBitmap(SelectedObject<BitmapObject> bitmap) {
+    EndPainter();
+    Release(FState.Bitmap, this);
+    Claim(bitmap, this);
+    std::swap(FState.Bitmap, bitmap);
+    return bitmap;
+}
+
+int DeviceContext::Save() {
+    FSaved.push_back(FState);
+    return int(FSaved.size());
+}
+
+bool DeviceContext::Restore(int level) {
+    const int count = int(FSaved.size());
+    const int index = level < 0 ? count + level : level - 1;
+    if (level == 0 || index < 0 || index >= count)
+        return false;
+    DeviceContextState state = std::move(FSaved[std::size_t(index)]);
+    FSaved.resize(std::size_t(index));
+    Adopt(std::move(state));
+    return true;
+}
+
+void DeviceContext::Adopt(DeviceContextState state) {
+    if (state.Bitmap.Object != FState.Bitmap.Object) {
+        EndPainter();
+        Release(FState.Bitmap, this);
+        Claim(state.Bitmap, this);
+    }
+    FState = std::move(state);
+    ApplyBaseState();
 }
 
 HDC RegisterDeviceContext(std::unique_ptr<DeviceContext> context) {
@@ -94,6 +163,10 @@ DeviceContext *FindDeviceContext(HDC dc) {
 bool DeleteDeviceContext(HDC dc) {
     // Freed outside the table's lock: ending a painter may take time.
     return Table().Remove(dc) != nullptr;
+}
+
+QColor QtColorOf(COLORREF color) {
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
 } // namespace platform

@@ -1,7 +1,13 @@
 #include "platform/gdi/Font.h"
 
+#include "platform/gdi/DrawingObjects.h"
+#include "platform/gdi/LogFont.h"
 #include "platform/gdi/MulDiv.h"
 #include "platform/rtl/ClassBuilder.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
 
 namespace platform {
 
@@ -21,10 +27,26 @@ PLATFORM_DESCRIBE(TFont, .Property("Charset", &TFont::Charset, &TFont::SetCharse
                              .Property("Style", &TFont::Style, &TFont::SetStyle)
                              .TypeName("TFontStyles"))
 
+namespace {
+
+constexpr std::array<uint8_t, 3> kPitchBits = {DEFAULT_PITCH, VARIABLE_PITCH, FIXED_PITCH};
+
+TFontPitch PitchOf(uint8_t pitchAndFamily) {
+    const auto found = std::find(kPitchBits.begin(), kPitchBits.end(), pitchAndFamily & 3);
+    return found == kPitchBits.end() ? fpDefault : TFontPitch(found - kPitchBits.begin());
+}
+
+} // namespace
+
+TFont::~TFont() {
+    FreeHandle();
+}
+
 template <class V> void TFont::Update(V &field, const V &value) {
     if (field == value)
         return;
     field = value;
+    FreeHandle();
     Changed();
 }
 
@@ -67,7 +89,57 @@ void TFont::Assign(TPersistent *source) {
     FOrientation = from->FOrientation;
     FCharset = from->FCharset;
     FPitch = from->FPitch;
+    FreeHandle();
     Changed();
+}
+
+HFONT TFont::Handle() const {
+    if (FHandle == nullptr) {
+        LOGFONTW log;
+        log.lfHeight = FHeight;
+        log.lfEscapement = log.lfOrientation = FOrientation;
+        log.lfWeight = FStyle.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
+        log.lfItalic = FStyle.Contains(fsItalic);
+        log.lfUnderline = FStyle.Contains(fsUnderline);
+        log.lfStrikeOut = FStyle.Contains(fsStrikeOut);
+        log.lfCharSet = FCharset;
+        log.lfPitchAndFamily = kPitchBits[FPitch];
+        const std::u16string face = QString::fromStdString(FName).toStdU16String();
+        std::copy_n(face.begin(), std::min<std::size_t>(face.size(), LF_FACESIZE - 1),
+                    log.lfFaceName);
+        FHandle = CreateFontIndirectW(&log);
+    }
+    return FHandle;
+}
+
+void TFont::SetHandle(HFONT font) {
+    LOGFONTW log;
+    if (font == FHandle || GetObjectW(font, sizeof log, &log) != int(sizeof log))
+        return;
+    const char16_t *face = log.lfFaceName;
+    FName =
+        QString::fromUtf16(face, std::find(face, face + LF_FACESIZE, u'\0') - face).toStdString();
+    FHeight = log.lfHeight;
+    FStyle = {};
+    if (log.lfWeight >= FW_BOLD)
+        FStyle.Include(fsBold);
+    if (log.lfItalic)
+        FStyle.Include(fsItalic);
+    if (log.lfUnderline)
+        FStyle.Include(fsUnderline);
+    if (log.lfStrikeOut)
+        FStyle.Include(fsStrikeOut);
+    FCharset = log.lfCharSet;
+    FPitch = PitchOf(log.lfPitchAndFamily);
+    FOrientation = log.lfEscapement;
+    FreeHandle();
+    FHandle = font;
+    Changed();
+}
+
+void TFont::FreeHandle() const {
+    if (FHandle != nullptr)
+        DeleteObject(std::exchange(FHandle, nullptr));
 }
 
 void TFont::Changed() {

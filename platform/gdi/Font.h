@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/gdi/Color.h"
+#include "platform/gdi/GdiHandles.h"
 #include "platform/rtl/Method.h"
 #include "platform/rtl/Persistent.h"
 #include "platform/rtl/Set.h"
@@ -36,6 +37,7 @@ class TFont : public TPersistent {
     PLATFORM_CLASS(TPersistent)
 
     TFont() = default;
+    ~TFont() override;
 
     const std::string &Name() const { return FName; }
     void SetName(const std::string &value);
@@ -59,6 +61,14 @@ class TFont : public TPersistent {
     /// The resolution Size is measured at.
     int32_t PixelsPerInch() const { return kScreenPixelsPerInch; }
 
+    /// The font's drawing handle, made on first use and owned by the font; any change of a
+    /// value replaces it.
+    HFONT Handle() const;
+    /// Takes over `font` (the font now owns it) and its description: name, height, style,
+    /// charset, pitch and, from its escapement, orientation. A handle that is not a live font
+    /// is ignored.
+    void SetHandle(HFONT font);
+
     /// Fired after any value changed.
     TNotifyEvent OnChange;
 
@@ -71,6 +81,7 @@ protected:
 
 private:
     template <class V> void Update(V &field, const V &value);
+    void FreeHandle() const;
 
     std::string FName = "Tahoma";
     int32_t FHeight = -11;
@@ -79,6 +90,7 @@ private:
     int32_t FOrientation = 0;
     TFontCharset FCharset = DEFAULT_CHARSET;
     TFontPitch FPitch = fpDefault;
+    mutable HFONT FHandle = nullptr;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/gdi/Font.h"
 
+#include "platform/gdi/LogFont.h"
 #include "platform/gdi/MulDiv.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Exceptions.h"
@@ -85,6 +86,37 @@ TEST(Font, ChangesFireOnceAndOnlyOnDifference) {
     EXPECT_EQ(copy.Color(), clRed);
     EXPECT_EQ(copy.Orientation(), 900);
     EXPECT_THROW(copy.Assign(nullptr), EConvertError);
+}
+
+TEST(Font, HandleFollowsTheValuesAndTakesOverARotatedCopy) {
+    TFont font;
+    font.SetName("Arial");
+    font.SetHeight(-15);
+    font.SetStyle({fsBold});
+    const HFONT first = font.Handle();
+    EXPECT_EQ(font.Handle(), first);
+    LOGFONTW log;
+    ASSERT_EQ(GetObjectW(first, sizeof log, &log), int(sizeof log));
+    EXPECT_EQ(log.lfHeight, -15);
+    EXPECT_EQ(log.lfWeight, FW_BOLD);
+    EXPECT_EQ(std::u16string(log.lfFaceName), u"Arial");
+
+    log.lfEscapement = log.lfOrientation = 900;
+    const HFONT turned = CreateFontIndirectW(&log);
+    ChangeCounter counter;
+    font.OnChange = TNotifyEvent(&counter, &ChangeCounter::Changed);
+    font.SetHandle(turned);
+    EXPECT_EQ(counter.changes, 1);
+    EXPECT_EQ(font.Handle(), turned);
+    EXPECT_EQ(font.Orientation(), 900);
+    EXPECT_EQ(font.Name(), "Arial");
+    EXPECT_TRUE(font.Style().Contains(fsBold));
+    EXPECT_EQ(GetObjectW(first, sizeof log, &log), 0); // the old handle is gone
+
+    font.SetSize(20); // a change replaces the taken-over handle
+    EXPECT_EQ(GetObjectW(turned, sizeof log, &log), 0);
+    font.SetHandle(reinterpret_cast<HFONT>(std::uintptr_t(0xBAD))); // ignored
+    EXPECT_EQ(font.Size(), 20);
 }
 
 TEST(Font, StoredLayoutReadsNamesAndWritesThemBack) {

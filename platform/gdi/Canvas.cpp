@@ -1,0 +1,140 @@
+#include "platform/gdi/Canvas.h"
+
+#include "platform/gdi/ContextCalls.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/DrawingObjects.h"
+#include "platform/gdi/Text.h"
+#include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QString>
+#include <array>
+
+namespace platform {
+
+PLATFORM_DESCRIBE(TCanvas)
+
+namespace {
+
+constexpr std::array<Qt::PenStyle, 7> kPenStyles = {
+    Qt::SolidLine,      Qt::DashLine, Qt::DotLine,  Qt::DashDotLine,
+    Qt::DashDotDotLine, Qt::NoPen,    Qt::SolidLine};
+
+constexpr std::array<Qt::BrushStyle, 8> kBrushStyles = {
+    Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
+    Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+
+QColor QtColor(TColor color) {
+    return QtColorOf(COLORREF(ColorToRGB(color)) & 0xFFFFFF);
+}
+
+QPen QtPen(const TPen &pen) {
+    return QPen(QBrush(QtColor(pen.Color())), pen.Width(), kPenStyles[pen.Style()]);
+}
+
+QBrush QtBrush(const TBrush &brush) {
+    return QBrush(QtColor(brush.Color()), kBrushStyles[brush.Style()]);
+}
+
+QRect QtRect(const TRect &rect) {
+    return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
+}
+
+std::u16string Utf16(const std::string &text) {
+    return QString::fromStdString(text).toStdU16String();
+}
+
+} // namespace
+
+TCanvas::TCanvas() : FFont(Create<TFont>()), FPen(Create<TPen>()), FBrush(Create<TBrush>()) {}
+
+TCanvas::~TCanvas() {
+    Free(FBrush);
+    Free(FPen);
+    Free(FFont);
+}
+
+HDC TCanvas::Handle() {
+    if (FHandle == nullptr)
+        CreateHandle();
+    if (FHandle == nullptr)
+        throw EInvalidOperation("Canvas does not allow drawing");
+    SelectObject(FHandle, FFont->Handle());
+    SetTextColor(FHandle, COLORREF(ColorToRGB(FFont->Color())));
+    SetBkColor(FHandle, COLORREF(ColorToRGB(FBrush->Color())));
+    SetBkMode(FHandle, FBrush->Style() == bsClear ? TRANSPARENT : OPAQUE);
+    return FHandle;
+}
+
+void TCanvas::SetHandle(HDC dc) {
+    FHandle = dc;
+}
+
+DeviceContext *TCanvas::Context() {
+    return FindDeviceContext(Handle());
+}
+
+void TCanvas::FillRect(const TRect &rect) {
+    DeviceContext *context = Context();
+    if (context && FBrush->Style() != bsClear)
+        context->Painter().fillRect(QtRect(rect), QtBrush(*FBrush));
+}
+
+void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    DeviceContext *context = Context();
+    if (!context)
+        return;
+    QPainter &painter = context->Painter();
+    painter.save();
+    painter.setPen(QtPen(*FPen));
+    painter.setBrush(QtBrush(*FBrush));
+    // The far edges lie outside, as for every rectangle of the drawing calls.
+    painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    painter.restore();
+}
+
+void TCanvas::MoveTo(int32_t x, int32_t y) {
+    FPenPos = {x, y};
+}
+
+void TCanvas::LineTo(int32_t x, int32_t y) {
+    DeviceContext *context = Context();
+    if (context) {
+        QPainter &painter = context->Painter();
+        painter.save();
+        painter.setPen(QtPen(*FPen));
+        painter.drawLine(QPoint(FPenPos.X, FPenPos.Y), QPoint(x, y));
+        painter.restore();
+    }
+    FPenPos = {x, y};
+}
+
+void TCanvas::TextOut(int32_t x, int32_t y, const std::string &text) {
+    const std::u16string line = Utf16(text);
+    TextOutW(Handle(), x, y, line.data(), int(line.size()));
+    FPenPos = {x + TextWidth(text), y};
+}
+
+void TCanvas::TextRect(const TRect &rect, int32_t x, int32_t y, const std::string &text) {
+    DeviceContext *context = Context();
+    if (!context)
+        return;
+    FillRect(rect);
+    QPainter &painter = context->Painter();
+    painter.save();
+    painter.setClipRect(QtRect(rect), Qt::IntersectClip);
+    const int mode = SetBkMode(FHandle, TRANSPARENT);
+    const std::u16string line = Utf16(text);
+    TextOutW(FHandle, x, y, line.data(), int(line.size()));
+    SetBkMode(FHandle, mode);
+    painter.restore();
+}
+
+TSize TCanvas::TextExtent(const std::string &text) {
+    const std::u16string line = Utf16(text);
+    TSize size;
+    GetTextExtentPoint32W(Handle(), line.data(), int(line.size()), &size);
+    return size;
+}
+
+} // namespace platform

@@ -1,0 +1,80 @@
+#include "platform/gdi/Canvas.h"
+#include "platform/gdi/ContextCalls.h"
+#include "platform/gdi/LogFont.h"
+#include "platform/gdi/Text.h"
+#include "platform/rtl/Exceptions.h"
+#include "tests/platform/gdi/GdiFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Canvas, FillsOutlinesAndWritesWithItsPenBrushAndFont) {
+    ImageContext c(120, 60);
+    TCanvas canvas;
+    canvas.SetHandle(c.dc);
+    canvas.Brush()->SetColor(clBtnFace);
+    canvas.FillRect(Rect(0, 0, 60, 60));
+    canvas.Pen()->SetColor(clRed);
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.Rectangle(70, 10, 110, 50);
+    canvas.Brush()->SetStyle(bsSolid);
+    canvas.Brush()->SetColor(clYellow);
+    canvas.Font()->SetColor(clNavy);
+    canvas.TextOut(5, 5, "Hz");
+    EXPECT_EQ(c.Pixel(50, 50), 0xF0F0F0u);  // system colour resolved
+    EXPECT_EQ(c.Pixel(70, 30), 0xFF0000u);  // outline
+    EXPECT_EQ(c.Pixel(109, 30), 0xFF0000u); // the far edge lies inside
+    EXPECT_EQ(c.Pixel(110, 30), 0xFFFFFFu); // and no further
+    EXPECT_EQ(c.Pixel(90, 30), 0xFFFFFFu);  // clear brush: not filled
+    EXPECT_EQ(c.Pixel(5, 5), 0xFFFF00u);    // text cell on the brush colour
+    const QRect ink = c.Ink(QRect(0, 0, 60, 60));
+    EXPECT_TRUE(QRect(5, 5, canvas.TextWidth("Hz"), canvas.TextHeight("Hz")).contains(ink));
+    EXPECT_FALSE(ink.isEmpty());
+}
+
+TEST(Canvas, HandleCarriesTheFontForCallsMadeOnIt) {
+    ImageContext c;
+    TCanvas canvas;
+    canvas.SetHandle(c.dc);
+    canvas.Font()->SetName("Arial");
+    canvas.Font()->SetHeight(-20);
+    TRect r = Rect(0, 0, 1000, 100);
+    DrawTextW(canvas.Handle(), u"Exit", -1, &r, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(r.Right, canvas.TextWidth("Exit"));
+    EXPECT_GT(canvas.TextWidth("Exit"), 30);
+
+    // A rotated copy taken over through the font's handle, as vertical tab captions do.
+    LOGFONTW log;
+    GetObjectW(canvas.Font()->Handle(), sizeof log, &log);
+    log.lfEscapement = log.lfOrientation = 900;
+    canvas.Font()->SetHandle(CreateFontIndirectW(&log));
+    canvas.Brush()->SetStyle(bsClear);
+    const int width = canvas.TextWidth("Exit");
+    EXPECT_EQ(width, r.Right); // measured as if unturned
+    canvas.TextOut(10, 35, "Exit");
+    const QRect ink = c.Ink();
+    EXPECT_GT(ink.height(), ink.width());
+    EXPECT_LE(ink.bottom(), 36);
+}
+
+TEST(Canvas, TextRectClipsAndNoContextRaises) {
+    ImageContext c(100, 40);
+    TCanvas canvas;
+    canvas.SetHandle(c.dc);
+    canvas.Brush()->SetColor(clSilver);
+    canvas.TextRect(Rect(10, 10, 30, 30), 12, 12, "WWWWWWWW");
+    EXPECT_EQ(c.Pixel(29, 29), 0xC0C0C0u);
+    EXPECT_TRUE(QRect(10, 10, 20, 20).contains(c.Ink()));
+    EXPECT_FALSE(c.Ink().isEmpty());
+
+    TCanvas none;
+    EXPECT_THROW(none.FillRect(Rect(0, 0, 1, 1)), EInvalidOperation);
+    // A context that has gone draws nothing and raises nothing.
+    HDC memory = CreateCompatibleDC(nullptr);
+    none.SetHandle(memory);
+    DeleteDC(memory);
+    none.FillRect(Rect(0, 0, 1, 1));
+    none.TextOut(0, 0, "x");
+    EXPECT_EQ(none.TextWidth("x"), 0);
+}
