@@ -61,6 +61,9 @@ PrimitiveStatus ResizeCenterGeometry(std::int32_t sourceWidth, std::int32_t sour
         return kPrimSizeErr;
     if (!(factorX > 0.0) || !(factorY > 0.0))
         return kPrimResizeFactorErr;
+    // A centre that is no number would give no shift: refused with the other placing arguments.
+    if (!std::isfinite(centreX) || !std::isfinite(centreY))
+        return kPrimResizeFactorErr;
     if (rectangle == nullptr || sourceRegion == nullptr || shiftX == nullptr || shiftY == nullptr)
         return kPrimNullPtr;
 

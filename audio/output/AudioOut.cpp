@@ -4,6 +4,10 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Format.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MainThread.h"
+
+#include <cstdio>
 
 namespace audio {
 
@@ -20,6 +24,8 @@ TALAudioOut::TALAudioOut(platform::TComponent *AOwner)
     if (!ComponentState().Contains(platform::csDesigning)) {
         FProcessNotify = new framework::TSLMainThreadNotify(
             platform::TNotifyEvent(this, &TALAudioOut::ProcessNotified));
+        FErrorNotify = new framework::TSLMainThreadNotify(
+            platform::TNotifyEvent(this, &TALAudioOut::ErrorNotified));
         FNotifyThread = platform::Create<framework::TSLNotifyThread>(
             this, framework::TSLNotifyThreadEvent(this, &TALAudioOut::NotifyThreadRun));
     }
@@ -31,6 +37,7 @@ TALAudioOut::~TALAudioOut() {
     framework::LockSection stop = FLock->StopLock();
     platform::FreeAndNil(FNotifyThread);
     delete FProcessNotify;
+    delete FErrorNotify;
     delete FBufferQueue;
     delete FDevice;
 }
@@ -79,13 +86,40 @@ void TALAudioOut::SetOnWarning(TSLWarningEvent AValue) {
 }
 
 void TALAudioOut::ReportError(const std::string &ErrorText, uint32_t ErrorCode) {
+    const std::string text = platform::Format("%s - %u - %x", {ErrorText, ErrorCode, ErrorCode});
+    // The handler may belong to what is being freed with this output, and nothing may be
+    // raised out of a destructor: the failure is only told.
+    if (ComponentState().Contains(platform::csDestroying)) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return;
+    }
     bool handled = false;
     const TSLErrorEvent handler = OnError();
     if (handler)
         handler(this, ErrorText, static_cast<int32_t>(ErrorCode), handled);
-    if (!handled)
-        throw platform::ESLException(
-            platform::Format("%s - %u - %x", {ErrorText, ErrorCode, ErrorCode}));
+    if (handled)
+        return;
+    // Raised on a worker thread it would end in that thread's catch-all, unseen: the main
+    // thread raises it instead, where the application shows it.
+    if (FErrorNotify && !platform::IsMainThread()) {
+        {
+            std::lock_guard lock(FPendingErrorsMutex);
+            FPendingErrors.push_back(text);
+        }
+        FErrorNotify->Notify();
+        return;
+    }
+    throw platform::ESLException(text);
+}
+
+void TALAudioOut::ErrorNotified(platform::TObject *) {
+    std::vector<std::string> errors;
+    {
+        std::lock_guard lock(FPendingErrorsMutex);
+        errors.swap(FPendingErrors);
+    }
+    for (const std::string &text : errors)
+        platform::RunHandler([&text] { throw platform::ESLException(text); });
 }
 
 void TALAudioOut::ReportWarning(const std::string &ErrorText, uint32_t ErrorCode) {
@@ -103,9 +137,7 @@ void TALAudioOut::EnabledChanged() {
     TALBasicAudioOut::EnabledChanged();
     if (!FEnabled)
         return;
-    FStartResumed = false;
-    FStartInterval = 0;
-    FPaused = true;
+    BeginPrefill();
     if (FWaveFormat) {
         FResumed = false;
         OpenDevice(FWaveFormat);

@@ -12,7 +12,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace audio {
 
@@ -73,13 +75,16 @@ protected:
     bool ProcessOperation(const framework::OperationRef &Operation, bool OnWaveThread);
     /// Opens the device paused with AWaveFormat (closing it first when open).
     void OpenDevice(const TALWaveFormatExtensible *AWaveFormat);
-    /// Resets and closes the device, ends the wave thread and frees the blocks it held.
+    /// Resets and closes the device, ends the wave thread and frees the blocks it held. A failed
+    /// reset keeps everything for a later close, unless the output is being freed.
     void CloseDevice(bool ClearPump);
     /// Hands one block to the device and counts the prefill.
     void WriteBuffer(const Ref<TALAudioBuffer> &ABuffer);
     void PauseDevice();
     void ResumeDevice();
-    /// Hands an error to OnError; raises ESLException unless the handler marks it handled.
+    /// Hands an error to OnError; raises ESLException unless the handler marks it handled (on
+    /// the main thread: from a worker thread it is raised there later). While the output is
+    /// being freed the error only goes to standard error.
     void ReportError(const std::string &ErrorText, uint32_t ErrorCode);
     /// The wave thread's handler of one device message.
     void WaveMessage(uint32_t uMsg, platform::HWAVEOUT hwo, platform::WAVEHDR *AWaveHdr);
@@ -96,6 +101,9 @@ protected:
     TALWaveThread *FWaveThread = nullptr;
     framework::TSLNotifyThread *FNotifyThread = nullptr;
     framework::TSLMainThreadNotify *FProcessNotify = nullptr;
+    framework::TSLMainThreadNotify *FErrorNotify = nullptr;
+    std::mutex FPendingErrorsMutex;
+    std::vector<std::string> FPendingErrors; // unhandled errors of worker threads, in order
     framework::TSLOperationList *FBufferQueue;
     // Read by the wave thread without the component's lock.
     std::atomic<bool> FStopped{false};
@@ -105,6 +113,8 @@ protected:
     std::atomic<int32_t> FMissedPumps{0};
     std::atomic<int32_t> FStopping{0};
     std::atomic<int64_t> FStartInterval{0};
+    // Frames times 1000 of blocks under a millisecond not yet counted in FStartInterval.
+    std::atomic<uint64_t> FShortFrameMillis{0};
     TSLErrorEvent FOnError;
     TSLWarningEvent FOnWarning;
 
@@ -113,9 +123,15 @@ private:
     void ClearQueue();
     /// Drops what an open device holds and pauses it for a new prefill.
     void RestartPrefill();
+    /// Starts counting a new prefill with the device paused.
+    void BeginPrefill();
+    /// Whole milliseconds one block adds to the prefill.
+    int64_t PrefillMilliseconds(uint64_t Frames, uint32_t Rate);
     /// Offers this output as the pump when the device can be opened.
     void ProbePump(framework::TOWPumpRequestOperation &ARequest);
     void ProcessNotified(platform::TObject *Sender);
+    /// Raises, on the main thread, the unhandled errors of worker threads.
+    void ErrorNotified(platform::TObject *Sender);
     void NotifyThreadRun(framework::TSLNotifyThread *) {}
     /// Whether the device is open, read under the device-state lock.
     bool DeviceOpen();

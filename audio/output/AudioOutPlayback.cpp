@@ -1,6 +1,8 @@
 #include "audio/output/AudioOut.h"
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 namespace audio {
 
@@ -12,6 +14,22 @@ using platform::WAVEHDR;
 namespace {
 
 constexpr uint32_t kHeaderSize = sizeof(WAVEHDR);
+// Resets tried on a device whose output is being freed before it is closed regardless.
+constexpr int kDestroyResetAttempts = 3;
+
+// What a device that would neither reset nor close may still read or call: its blocks and the
+// ended wave thread its callback reaches. Kept (and reachable) until the process ends.
+struct AbandonedDevice {
+    TALWaveThread *thread;
+    std::vector<TALWaveBuffer *> blocks;
+};
+
+void AbandonDevice(TALWaveThread *thread, std::vector<TALWaveBuffer *> blocks) {
+    static std::mutex mutex;
+    static auto *abandoned = new std::vector<AbandonedDevice>;
+    std::lock_guard lock(mutex);
+    abandoned->push_back({thread, std::move(blocks)});
+}
 
 } // namespace
 
@@ -79,8 +97,13 @@ void TALAudioOut::CloseDevice(bool ClearPump) {
         handle = HOut;
         thread = FWaveThread;
     }
-    const MMRESULT reset = platform::waveOutReset(handle);
-    if (reset != MMSYSERR_NOERROR) {
+    // A freed output has no later close: it tries a few times, then closes all the same.
+    const bool destroying = ComponentState().Contains(platform::csDestroying);
+    const int attempts = destroying ? kDestroyResetAttempts : 1;
+    MMRESULT reset = platform::waveOutReset(handle);
+    for (int attempt = 1; attempt < attempts && reset != MMSYSERR_NOERROR; ++attempt)
+        reset = platform::waveOutReset(handle);
+    if (reset != MMSYSERR_NOERROR && !destroying) {
         // The device may still read its blocks and call back: keep everything for a later
         // close rather than free what it uses.
         {
@@ -90,19 +113,28 @@ void TALAudioOut::CloseDevice(bool ClearPump) {
         ReportError("Can't restart audio device.", reset);
         return;
     }
+    // The wave thread calls into this output: it ends before anything it uses goes away.
     thread->Terminate();
+    std::vector<TALWaveBuffer *> blocks;
+    MMRESULT closed;
     {
         TALAudioParamsHold hold(*FParams);
-        for (TALWaveBuffer *buffer : FParams->GetList()) {
+        blocks.swap(FParams->GetList());
+        for (TALWaveBuffer *buffer : blocks)
             platform::waveOutUnprepareHeader(handle, &buffer->WaveHdr, kHeaderSize);
-            delete buffer;
-        }
-        FParams->GetList().clear();
-        platform::waveOutClose(handle);
+        closed = platform::waveOutClose(handle);
         HOut = 0;
         FWaveThread = nullptr;
     }
-    platform::Free(thread);
+    if (closed == MMSYSERR_NOERROR) {
+        for (TALWaveBuffer *buffer : blocks)
+            delete buffer;
+        platform::Free(thread);
+    } else {
+        AbandonDevice(thread, std::move(blocks));
+    }
+    if (reset != MMSYSERR_NOERROR)
+        ReportError("Can't restart audio device.", reset);
 }
 
 void TALAudioOut::WriteBuffer(const Ref<TALAudioBuffer> &ABuffer) {
@@ -125,14 +157,32 @@ void TALAudioOut::WriteBuffer(const Ref<TALAudioBuffer> &ABuffer) {
     }
     if (FStartResumed)
         return;
-    const uint32_t rate = ABuffer->GetSampleRate();
-    const uint64_t milliseconds = rate ? uint64_t(ABuffer->GetSize()) * 1000 / rate : 0;
-    // A block shorter than a millisecond still counts one, or the prefill would never end.
-    FStartInterval += std::max<uint64_t>(milliseconds, 1);
+    FStartInterval += PrefillMilliseconds(ABuffer->GetSize(), ABuffer->GetSampleRate());
     if (FStartInterval > int64_t(PrefillInterval())) {
         ResumeDevice();
         FStartResumed = true;
     }
+}
+
+void TALAudioOut::BeginPrefill() {
+    FStartResumed = false;
+    FPaused = true;
+    FStartInterval = 0;
+    FShortFrameMillis = 0;
+}
+
+int64_t TALAudioOut::PrefillMilliseconds(uint64_t Frames, uint32_t Rate) {
+    // Without a rate a block still counts, or the prefill would never end.
+    if (Rate == 0)
+        return 1;
+    const uint64_t frameMillis = Frames * 1000;
+    if (frameMillis >= Rate)
+        return int64_t(frameMillis / Rate);
+    // Blocks under a millisecond add up until they make whole ones.
+    const uint64_t pending = FShortFrameMillis += frameMillis;
+    const uint64_t whole = pending / Rate;
+    FShortFrameMillis -= whole * Rate;
+    return int64_t(whole);
 }
 
 void TALAudioOut::PauseDevice() {
@@ -164,9 +214,7 @@ void TALAudioOut::RestartPrefill() {
     TALAudioParamsHold hold(*FParams);
     if (!FParams->GetIsOpen())
         return;
-    FStartResumed = false;
-    FPaused = true;
-    FStartInterval = 0;
+    BeginPrefill();
     platform::waveOutReset(HOut);
     platform::waveOutPause(HOut);
 }

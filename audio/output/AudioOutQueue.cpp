@@ -80,9 +80,7 @@ bool TALAudioOut::ProcessOperation(const OperationRef &Operation, bool OnWaveThr
             return false;
         }
         --FStopping;
-        FStartResumed = false;
-        FStartInterval = 0;
-        FPaused = true;
+        BeginPrefill();
         if (open && !FStopped)
             return false;
         FResumed = false;

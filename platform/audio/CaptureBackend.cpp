@@ -1,6 +1,7 @@
 #include "platform/audio/CaptureBackend.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -122,6 +123,16 @@ MMRESULT CaptureBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat
         return result;
     {
         std::lock_guard lock(mutex_);
+        // The file takes the format of the first device opened; a file that cannot be made
+        // fails the open, where the caller hears of it.
+        if (!options_.wavPath.empty() && !file_) {
+            file_ = std::make_unique<WavFile>(options_.wavPath, format.record, options_.wavLimit);
+            if (!file_->Good()) {
+                Tell("cannot be created", file_->Error());
+                file_.reset();
+                return MMSYSERR_ERROR;
+            }
+        }
         sessions_.push_back({handle, format, {}, 0, 0});
     }
     sink = std::make_unique<CaptureSink>(*this, handle, format);
@@ -163,21 +174,32 @@ void CaptureBackend::Played(HWAVEOUT handle, const WaveFormat &format, uint64_t 
                             const uint8_t *data, uint64_t frames) {
     std::lock_guard lock(mutex_);
     const size_t align = format.blockAlign;
+    // Unsigned 8-bit samples are silent at their middle, the wider signed ones at zero.
+    const uint8_t silence = format.bits == 8 ? 0x80 : 0;
     auto session = std::find_if(sessions_.begin(), sessions_.end(),
                                 [&](const CaptureSession &s) { return s.handle == handle; });
     if (options_.keepHistory && session != sessions_.end()) {
-        session->bytes.insert(session->bytes.end(), gapFrames * align, 0);
+        session->bytes.insert(session->bytes.end(), gapFrames * align, silence);
         session->bytes.insert(session->bytes.end(), data, data + frames * align);
     }
-    if (options_.wavPath.empty())
+    // Devices opened in another format than the file's stay out of it.
+    if (!file_ || file_->Format() != format.record || fileDone_)
         return;
-    // The file takes the format of the first device that plays; others stay out of it.
-    if (!file_)
-        file_ = std::make_unique<WavFile>(options_.wavPath, format.record);
-    if (file_->Format() != format.record)
-        return;
-    file_->Append(nullptr, gapFrames * align);
-    file_->Append(data, frames * align);
+    WavFile::Appended appended = file_->AppendSilence(gapFrames * align, silence);
+    if (appended == WavFile::Appended::All)
+        appended = file_->Append(data, frames * align);
+    if (appended == WavFile::Appended::Full)
+        Tell("is full (a WAV file holds at most 4 GiB); it is finished and the rest is not "
+             "written",
+             "");
+    else if (appended == WavFile::Appended::Failed)
+        Tell("cannot be written", file_->Error());
+    fileDone_ = appended != WavFile::Appended::All;
+}
+
+void CaptureBackend::Tell(const char *what, const std::string &cause) const {
+    std::fprintf(stderr, "Audio capture: %s %s%s%s\n", options_.wavPath.c_str(), what,
+                 cause.empty() ? "" : ": ", cause.c_str());
 }
 
 std::vector<WaveEvent> CaptureBackend::Events() const {

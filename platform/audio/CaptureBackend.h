@@ -13,6 +13,7 @@ struct CaptureOptions {
     std::string wavPath; // where to write what is played; empty: no file
     std::vector<std::string> deviceNames{"Capture"}; // the listed devices
     bool keepHistory = true;                         // keep events and played frames for tests
+    uint64_t wavLimit = WavFile::kSizeLimit;         // most sample bytes the file takes
 };
 
 /// What one open of a capture device played.
@@ -55,6 +56,9 @@ public:
                 uint64_t frames);
 
 private:
+    /// Tells the user on standard error what became of the file.
+    void Tell(const char *what, const std::string &cause) const;
+
     struct Failure {
         MMRESULT code;
         int times;
@@ -66,6 +70,7 @@ private:
     std::vector<WaveEvent> events_;
     std::vector<CaptureSession> sessions_;
     std::unique_ptr<WavFile> file_;
+    bool fileDone_ = false; // the file is full or failed: it takes nothing more
 };
 
 } // namespace platform

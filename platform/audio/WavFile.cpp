@@ -1,6 +1,9 @@
 #include "platform/audio/WavFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -11,12 +14,29 @@ void PutLE32(std::FILE *file, uint32_t value) {
     std::fwrite(bytes.data(), 1, bytes.size(), file);
 }
 
+// Bytes of the header before the samples: "RIFF", size, "WAVE", the format chunk, "data", size.
+uint64_t HeaderBytes(const std::vector<uint8_t> &format) {
+    return 12 + 8 + format.size() + format.size() % 2 + 8;
+}
+
+// The frame size a format record gives (its block alignment), at least 1.
+uint64_t FrameBytes(const std::vector<uint8_t> &format) {
+    const uint64_t align = format.size() >= 14 ? format[12] | format[13] << 8 : 1;
+    return std::max<uint64_t>(align, 1);
+}
+
 } // namespace
 
-WavFile::WavFile(const std::string &path, const std::vector<uint8_t> &formatRecord)
+WavFile::WavFile(const std::string &path, const std::vector<uint8_t> &formatRecord,
+                 uint64_t dataLimit)
     : file_(std::fopen(path.c_str(), "wb")), format_(formatRecord) {
-    if (!file_)
+    // The RIFF size counts everything after its own field.
+    const uint64_t limit = std::min(dataLimit, kSizeLimit + 8 - HeaderBytes(format_));
+    dataLimit_ = limit / FrameBytes(format_) * FrameBytes(format_);
+    if (!file_) {
+        Fail();
         return;
+    }
     std::fwrite("RIFF", 1, 4, file_);
     PutLE32(file_, 0);
     std::fwrite("WAVEfmt ", 1, 8, file_);
@@ -26,7 +46,7 @@ WavFile::WavFile(const std::string &path, const std::vector<uint8_t> &formatReco
         std::fputc(0, file_);
     std::fwrite("data", 1, 4, file_);
     PutLE32(file_, 0);
-    WriteSizes();
+    Wrote(0, false);
 }
 
 WavFile::~WavFile() {
@@ -34,31 +54,54 @@ WavFile::~WavFile() {
         std::fclose(file_);
 }
 
-void WavFile::Append(const uint8_t *data, size_t bytes) {
-    if (!file_)
-        return;
-    if (data) {
-        std::fwrite(data, 1, bytes, file_);
-    } else {
-        static const std::array<uint8_t, 4096> zeros{};
-        for (size_t left = bytes; left > 0;) {
-            const size_t chunk = std::min(left, zeros.size());
-            std::fwrite(zeros.data(), 1, chunk, file_);
-            left -= chunk;
-        }
-    }
-    dataBytes_ += static_cast<uint32_t>(bytes);
-    WriteSizes();
+bool WavFile::Room(size_t &bytes) const {
+    if (!Good() || full_)
+        return false;
+    bytes = static_cast<size_t>(std::min<uint64_t>(bytes, dataLimit_ - dataBytes_));
+    return true;
 }
 
-void WavFile::WriteSizes() {
-    const long formatEnd = 20 + static_cast<long>(format_.size() + format_.size() % 2);
+WavFile::Appended WavFile::Append(const uint8_t *data, size_t bytes) {
+    size_t fits = bytes;
+    if (!Room(fits))
+        return Good() ? Appended::Full : Appended::Failed;
+    std::fwrite(data, 1, fits, file_);
+    return Wrote(fits, fits < bytes);
+}
+
+WavFile::Appended WavFile::AppendSilence(size_t bytes, uint8_t level) {
+    size_t fits = bytes;
+    if (!Room(fits))
+        return Good() ? Appended::Full : Appended::Failed;
+    std::array<uint8_t, 4096> silence;
+    silence.fill(level);
+    for (size_t left = fits; left > 0;) {
+        const size_t chunk = std::min(left, silence.size());
+        std::fwrite(silence.data(), 1, chunk, file_);
+        left -= chunk;
+    }
+    return Wrote(fits, fits < bytes);
+}
+
+WavFile::Appended WavFile::Wrote(size_t bytes, bool cut) {
+    dataBytes_ += bytes;
+    const uint64_t header = HeaderBytes(format_);
     std::fseek(file_, 4, SEEK_SET);
-    PutLE32(file_, static_cast<uint32_t>(formatEnd + 8 + dataBytes_ - 8));
-    std::fseek(file_, formatEnd + 4, SEEK_SET);
-    PutLE32(file_, dataBytes_);
+    PutLE32(file_, static_cast<uint32_t>(header - 8 + dataBytes_));
+    std::fseek(file_, static_cast<long>(header - 4), SEEK_SET);
+    PutLE32(file_, static_cast<uint32_t>(dataBytes_));
     std::fseek(file_, 0, SEEK_END);
-    std::fflush(file_);
+    // Buffered writes fail late: a full disk shows at the flush.
+    if (std::fflush(file_) != 0 || std::ferror(file_)) {
+        Fail();
+        return Appended::Failed;
+    }
+    full_ = cut || dataBytes_ == dataLimit_;
+    return cut ? Appended::Full : Appended::All;
+}
+
+void WavFile::Fail() {
+    error_ = std::strerror(errno ? errno : EIO);
 }
 
 } // namespace platform

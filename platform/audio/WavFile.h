@@ -1,5 +1,8 @@
 #pragma once
 
+// A WAV file written while it grows, readable at any moment and finished at the format's
+// 4 GiB size limit.
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -7,28 +10,52 @@
 
 namespace platform {
 
-/// A WAV file that grows as frames are appended; its sizes are correct after every append.
+/// A WAV file that grows as frames are appended; its sizes are patched after every append, so
+/// a program killed at any moment leaves a playable file.
 class WavFile {
 public:
-    /// Creates the file with the given format record as its "fmt " chunk.
-    WavFile(const std::string &path, const std::vector<uint8_t> &formatRecord);
+    /// What an append did.
+    enum class Appended {
+        All,    // every byte was written
+        Full,   // the file has reached its size limit and is finished; the rest is dropped
+        Failed, // the file could not be written (Error says why)
+    };
+
+    /// Most sample bytes the 32-bit sizes of a WAV file allow.
+    static constexpr uint64_t kSizeLimit = 0xFFFFFFFFu;
+
+    /// Creates the file with the given format record as its "fmt " chunk; `dataLimit` caps
+    /// the sample bytes below the format's own limit (whole frames are kept).
+    WavFile(const std::string &path, const std::vector<uint8_t> &formatRecord,
+            uint64_t dataLimit = kSizeLimit);
     ~WavFile();
     WavFile(const WavFile &) = delete;
     WavFile &operator=(const WavFile &) = delete;
 
-    /// False when the file could not be created or written.
-    bool Good() const { return file_ != nullptr; }
+    /// False when the file could not be created or a write failed.
+    bool Good() const { return file_ != nullptr && error_.empty(); }
+    /// Why the file could not be created or written; empty while all is well.
+    const std::string &Error() const { return error_; }
     /// The format record the file was made with.
     const std::vector<uint8_t> &Format() const { return format_; }
-    /// Appends sample bytes (zeros when data is null).
-    void Append(const uint8_t *data, size_t bytes);
+    /// Appends sample bytes.
+    Appended Append(const uint8_t *data, size_t bytes);
+    /// Appends `bytes` of silence at the given sample level.
+    Appended AppendSilence(size_t bytes, uint8_t level);
 
 private:
-    void WriteSizes();
+    /// How many of `bytes` still fit; false once nothing more may be written.
+    bool Room(size_t &bytes) const;
+    /// Adds written bytes, patches the sizes and checks every write since the last check.
+    Appended Wrote(size_t bytes, bool cut);
+    void Fail();
 
     std::FILE *file_ = nullptr;
     std::vector<uint8_t> format_;
-    uint32_t dataBytes_ = 0;
+    uint64_t dataLimit_;
+    uint64_t dataBytes_ = 0;
+    bool full_ = false;
+    std::string error_;
 };
 
 } // namespace platform

@@ -184,6 +184,18 @@ TEST(ResizeArguments, CentredEntryChecksDestinationBeforeGeometry) {
     EXPECT_EQ(ippiResizeCenter_8u_C4R(nullptr, 1, 1, 4, 0, 0, 1, 1, destination, 4, 1, 1, 1, 1, 0.5,
                                       0.5, 1),
               kPrimNullPtr);
+    // A centre that is no finite number places nothing: refused, nothing written.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double centres[][2] = {{nan, 0.5}, {0.5, nan}, {inf, 0.5}, {0.5, -inf}};
+    for (const auto &centre : centres) {
+        std::uint8_t image[4] = {1, 2, 3, 4};
+        std::uint8_t written[4] = {0xA5, 0xA5, 0xA5, 0xA5};
+        EXPECT_EQ(ippiResizeCenter_8u_C4R(image, 1, 1, 4, 0, 0, 1, 1, written, 4, 1, 1, 1, 1,
+                                          centre[0], centre[1], 1),
+                  kPrimResizeFactorErr);
+        EXPECT_EQ(written[0], 0xA5);
+    }
 }
 
 // Counts the written columns and rows of a destination pre-filled with a marker.

@@ -100,7 +100,8 @@ TEST_F(AudioOutTest, ThePausedDevicePlaysOnceThePrefillIsExceeded) {
     const Case cases[] = {
         {300, 1024, 13}, // 13 x 23 ms = 299, not above 300
         {0, 1024, 0},
-        {5, 20, 5}, // blocks under a millisecond count one each
+        {5, 20, 13},    // blocks under a millisecond add up: 260 frames are 5 ms
+        {300, 16, 829}, // 13264 frames are 300 ms
     };
     for (const Case &c : cases) {
         out->SetPrefillInterval(c.prefill);
@@ -190,6 +191,20 @@ TEST_F(AudioOutTest, AFailedOpenIsReportedAndRolledBack) {
     EXPECT_EQ(Calls(WaveCall::Restart), 1u);
 }
 
+TEST_F(AudioOutTest, AnUnhandledFailureOnAWorkerThreadIsRaisedOnTheMainThread) {
+    out->SetOnError(TSLErrorEvent());
+    std::vector<std::string> raised;
+    platform::Application->SetOnException(
+        [&](const std::exception &error) { raised.emplace_back(error.what()); });
+    Start();
+    backend->FailNext(WaveCall::Restart, platform::MMSYSERR_NODRIVER);
+    std::thread generator([&] { Blocks(14); });
+    generator.join();
+    EXPECT_TRUE(platform::Application->ProcessMessagesUntil([&] { return !raised.empty(); }, 5000));
+    platform::Application->SetOnException(nullptr);
+    EXPECT_EQ(raised, std::vector<std::string>{"Can't restart audio device. - 6 - 6"});
+}
+
 TEST_F(AudioOutTest, FlushDropsTheQueueAndLowersThePendingCount) {
     Start();
     Blocks(14);
@@ -229,6 +244,44 @@ TEST_F(AudioOutTest, FreeingAPlayingOutputResetsAndClosesTheDevice) {
     EXPECT_EQ(Calls(WaveCall::Reset), 1u);
     EXPECT_EQ(Calls(WaveCall::Close), 1u);
     EXPECT_EQ(FailedCalls(), 0u);
+}
+
+TEST_F(AudioOutTest, FreeingAnOutputWhoseDeviceWillNotResetEndsItsThreadAndCallsNoHandler) {
+    struct Case {
+        bool handled; // an OnError handler that marks errors handled, or none
+        bool owned;   // freed by its owner, or on its own
+        int failures; // resets that fail; -1: every reset
+    };
+    const Case cases[] = {
+        {true, false, -1}, {false, false, -1}, {true, true, -1},
+        {false, true, -1}, {true, false, 1},   {false, true, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.handled << c.owned << c.failures);
+        backend->ClearHistory();
+        platform::TComponent *owner = platform::Create<platform::TComponent>(nullptr);
+        TestOut *playing = platform::Create<TestOut>(c.owned ? owner : nullptr);
+        OutputEvents seen;
+        if (c.handled)
+            seen.Watch(*playing);
+        const TALWaveFormatExtensible format = Format(44100);
+        playing->Feed(platform::MakeRef<TOWStartWaveOperation>(&format, false));
+        for (int i = 0; i < 20; ++i)
+            playing->Feed(platform::MakeRef<TOWSuppliedBufferOperation>(
+                Ref<ISLData>(TALAudioBuffer::CreateSize(44100, 16, 2, 64))));
+        backend->FailNext(WaveCall::Reset, platform::MMSYSERR_ERROR, c.failures);
+        EXPECT_NO_THROW(
+            platform::Free(c.owned ? owner : static_cast<platform::TObject *>(playing)));
+        if (!c.owned)
+            platform::Free(owner);
+        // The device keeps calling back on blocks it still holds: nothing may reach the output.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(seen.Errors().empty());
+        if (c.failures > 0) {
+            EXPECT_EQ(Calls(WaveCall::Close), 1u);
+        }
+        backend->FailNext(WaveCall::Reset, platform::MMSYSERR_NOERROR, 0);
+    }
 }
 
 TEST(AudioOutStreamTest, ReadsItsSettingsAndThoseOfOlderVersions) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 namespace platform::test {
 namespace {
@@ -41,6 +42,29 @@ protected:
             EXPECT_EQ(waveOutUnprepareHeader(handle, &block.header, sizeof(WAVEHDR)),
                       MMSYSERR_NOERROR);
         EXPECT_EQ(waveOutClose(handle), MMSYSERR_NOERROR);
+    }
+
+    // Plays one block of `frames` per value on a device writing a WAV file; the file's bytes.
+    std::vector<uint8_t> PlayedFile(CaptureOptions options, uint32_t frames,
+                                    const std::vector<int16_t> &values) {
+        // Named after the test and the process: tests run side by side.
+        const std::string path = testing::TempDir() +
+                                 testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                 "-" + std::to_string(getpid()) + ".wav";
+        options.wavPath = path;
+        Use(options);
+        const HWAVEOUT handle = Open();
+        std::vector<Block> blocks;
+        for (int16_t value : values)
+            blocks.emplace_back(frames, value);
+        for (Block &block : blocks)
+            Queue(handle, block);
+        EXPECT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == values.size(); }));
+        Finish(handle, blocks);
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), {}};
+        std::remove(path.c_str());
+        return file;
     }
 
     std::vector<uint8_t> format = ExtensibleFormat(2, kRate, 16);
@@ -262,18 +286,7 @@ TEST_F(CaptureDeviceTest, CapabilitiesCarryTheNameCutTo31Characters) {
 }
 
 TEST_F(CaptureDeviceTest, WavFileHoldsWhatWasPlayed) {
-    const std::string path = testing::TempDir() + "capture-test.wav";
-    Use(CaptureOptions{path, {"Capture"}, false});
-    const HWAVEOUT handle = Open();
-    std::vector<Block> blocks;
-    blocks.emplace_back(kRate / 100, 1234);
-    Queue(handle, blocks[0]);
-    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 1; }));
-    Finish(handle, blocks);
-
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), {}};
-    std::remove(path.c_str());
+    const std::vector<uint8_t> file = PlayedFile({"", {"Capture"}, false}, kRate / 100, {1234});
     const size_t dataBytes = kRate / 100 * 4;
     ASSERT_EQ(file.size(), 12 + 8 + 40 + 8 + dataBytes);
     EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "RIFF");
@@ -282,6 +295,55 @@ TEST_F(CaptureDeviceTest, WavFileHoldsWhatWasPlayed) {
     EXPECT_EQ(std::string(file.begin() + 60, file.begin() + 64), "data");
     EXPECT_EQ(file[64] | file[65] << 8, static_cast<int>(dataBytes));
     EXPECT_EQ(file[68] | file[69] << 8, 1234);
+}
+
+TEST_F(CaptureDeviceTest, AGapIn8BitAudioIsTheMiddleLevel) {
+    format = ExtensibleFormat(2, kRate, 8);
+    const HWAVEOUT handle = Open();
+    std::vector<Block> blocks;
+    blocks.emplace_back(kRate / 40, 7); // kRate / 20 frames of two 8-bit samples
+    blocks.emplace_back(kRate / 40, 9);
+    Queue(handle, blocks[0]);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Queue(handle, blocks[1]);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 2; }));
+    Finish(handle, blocks);
+
+    const CaptureSession session = backend->Sessions()[0];
+    const size_t gap = blocks[0].header.dwBufferLength;
+    ASSERT_GT(session.underrunFrames, 0u);
+    EXPECT_EQ(session.bytes[gap - 2], 7);
+    EXPECT_EQ(session.bytes[gap], 0x80);
+    EXPECT_EQ(session.bytes[gap + 2 * session.underrunFrames - 1], 0x80);
+    EXPECT_EQ(session.bytes[gap + 2 * session.underrunFrames], 9);
+}
+
+TEST_F(CaptureDeviceTest, AWavFileThatCannotBeCreatedFailsTheOpen) {
+    const std::string paths[] = {
+        testing::TempDir() + "no-such-directory/capture.wav",
+        testing::TempDir(),
+        testing::TempDir() + std::string(5000, 'n') + ".wav",
+        "/dev/full",
+    };
+    for (const std::string &path : paths) {
+        Use(CaptureOptions{path, {"Capture"}, false});
+        HWAVEOUT handle = 0;
+        EXPECT_EQ(waveOutOpen(&handle, WAVE_MAPPER, AsFormat(format), &Messages::Proc,
+                              reinterpret_cast<uintptr_t>(&messages), kOpenFlags),
+                  MMSYSERR_ERROR)
+            << path.substr(0, 80);
+    }
+}
+
+// Past the file's size limit the file stays whole: sizes that match the frames it holds.
+TEST_F(CaptureDeviceTest, AWavFileAtItsLimitIsFinishedWithWholeFrames) {
+    CaptureOptions options{"", {"Capture"}, false};
+    options.wavLimit = 1002;
+    const std::vector<uint8_t> file = PlayedFile(options, 200, {5, 6});
+    ASSERT_EQ(file.size(), 68u + 1000);
+    EXPECT_EQ(file[4] | file[5] << 8, static_cast<int>(file.size() - 8));
+    EXPECT_EQ(file[64] | file[65] << 8, 1000);
 }
 
 // Open, play a little, cut it off and close, many times over: every callback arrives between
