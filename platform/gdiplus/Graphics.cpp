@@ -1,0 +1,186 @@
+// Drawing surfaces: creation on images, state and clipping.
+
+#include "platform/gdiplus/Call.h"
+#include "platform/gdiplus/GraphicsObject.h"
+#include "platform/gdiplus/ImageObject.h"
+#include "platform/gdiplus/MatrixObject.h"
+#include "platform/gdiplus/PathObject.h"
+#include "platform/gdiplus/RegionObject.h"
+
+#include <cmath>
+
+namespace platform {
+using gdiplus::Call;
+
+gdiplus::PaintScope::PaintScope(GpGraphics &g, Placement placement)
+    : graphics(g), painter(*g.painter) {
+    painter.save();
+    if (g.clipped) {
+        painter.setTransform(QTransform());
+        painter.setClipRegion(g.clip, Qt::IntersectClip);
+    }
+    QTransform transform = g.ToDevice();
+    if (placement == Placement::Vector)
+        transform *= PixelCentreShift(AntiAliased(g.smoothingMode));
+    painter.setTransform(transform);
+    painter.setRenderHint(QPainter::Antialiasing, AntiAliased(g.smoothingMode));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::NoBrush);
+}
+
+namespace {
+
+/// Runs `body` on a valid graphics object.
+template <class Body> Status WithGraphics(GpGraphics *graphics, Body body) {
+    return Call([&] { return graphics ? body(*graphics) : InvalidParameter; });
+}
+
+/// Combines a device-pixel shape into the clip.
+Status CombineClip(GpGraphics &g, const QRegion &shape, CombineMode mode) {
+    if (!gdiplus::ValidCombineMode(mode))
+        return InvalidParameter;
+    g.clip = gdiplus::Combined(g.clipped ? g.clip : QRegion(g.deviceBounds), shape, mode);
+    g.clipped = true;
+    return Ok;
+}
+
+} // namespace
+
+Status GdipGetImageGraphicsContext(GpImage *image, GpGraphics **graphics) {
+    return Call([&] {
+        if (!image || !graphics || image->pixels.isNull())
+            return InvalidParameter;
+        auto g = std::make_unique<GpGraphics>();
+        g->ownPainter = std::make_unique<QPainter>();
+        if (!g->ownPainter->begin(&image->pixels))
+            return WrongState;
+        g->painter = g->ownPainter.get();
+        g->deviceBounds = image->pixels.rect();
+        *graphics = g.release();
+        return Ok;
+    });
+}
+
+Status GdipDeleteGraphics(GpGraphics *graphics) {
+    return WithGraphics(graphics, [](GpGraphics &g) {
+        delete &g;
+        return Ok;
+    });
+}
+
+Status GdipFlush(GpGraphics *graphics, FlushIntention) {
+    // The raster painter draws at once; there is nothing to wait for.
+    return WithGraphics(graphics, [](GpGraphics &) { return Ok; });
+}
+
+Status GdipSetWorldTransform(GpGraphics *graphics, GpMatrix *matrix) {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (!matrix)
+            return InvalidParameter;
+        g.world = matrix->transform;
+        return Ok;
+    });
+}
+
+Status GdipResetWorldTransform(GpGraphics *graphics) {
+    return WithGraphics(graphics, [](GpGraphics &g) {
+        g.world = QTransform();
+        return Ok;
+    });
+}
+
+Status GdipSetCompositingQuality(GpGraphics *graphics, int compositingQuality) {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (compositingQuality < CompositingQualityDefault ||
+            compositingQuality > CompositingQualityAssumeLinear)
+            return InvalidParameter;
+        g.compositingQuality = compositingQuality;
+        return Ok;
+    });
+}
+
+Status GdipGetCompositingQuality(GpGraphics *graphics, int *compositingQuality) {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (!compositingQuality)
+            return InvalidParameter;
+        *compositingQuality = g.compositingQuality;
+        return Ok;
+    });
+}
+
+Status GdipSetSmoothingMode(GpGraphics *graphics, int smoothingMode) {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (smoothingMode < SmoothingModeDefault || smoothingMode > SmoothingModeAntiAlias8x8)
+            return InvalidParameter;
+        g.smoothingMode = smoothingMode;
+        return Ok;
+    });
+}
+
+Status GdipGetSmoothingMode(GpGraphics *graphics, int *smoothingMode) {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (!smoothingMode)
+            return InvalidParameter;
+        *smoothingMode = g.smoothingMode;
+        return Ok;
+    });
+}
+
+Status GdipSetTextRenderingHint(GpGraphics *graphics, TextRenderingHint mode) {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (mode < TextRenderingHintSystemDefault || mode > TextRenderingHintClearTypeGridFit)
+            return InvalidParameter;
+        g.textRenderingHint = mode;
+        return Ok;
+    });
+}
+
+Status GdipGetTextRenderingHint(GpGraphics *graphics, TextRenderingHint *mode) {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (!mode)
+            return InvalidParameter;
+        *mode = g.textRenderingHint;
+        return Ok;
+    });
+}
+
+Status GdipSetClipRegion(GpGraphics *graphics, GpRegion *region, CombineMode combineMode) {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (!region)
+            return InvalidParameter;
+        return CombineClip(g, region->Rasterized(g.ToDevice(), g.deviceBounds), combineMode);
+    });
+}
+
+Status GdipSetClipPath(GpGraphics *graphics, GpPath *path, CombineMode combineMode) {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (!path)
+            return InvalidParameter;
+        return CombineClip(g, gdiplus::RasterizedShape(path->path, g.ToDevice(), g.deviceBounds),
+                           combineMode);
+    });
+}
+
+Status GdipSetClipRect(GpGraphics *graphics, float x, float y, float width, float height,
+                       CombineMode combineMode) {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (!std::isfinite(x + y + width + height))
+            return InvalidParameter;
+        QPainterPath rect;
+        rect.addRect(x, y, width, height);
+        return CombineClip(g, gdiplus::RasterizedShape(rect, g.ToDevice(), g.deviceBounds),
+                           combineMode);
+    });
+}
+
+Status GdipResetClip(GpGraphics *graphics) {
+    return WithGraphics(graphics, [](GpGraphics &g) {
+        g.clipped = false;
+        g.clip = QRegion();
+        return Ok;
+    });
+}
+
+} // namespace platform

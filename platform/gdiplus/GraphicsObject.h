@@ -1,0 +1,56 @@
+#pragma once
+// The object behind a graphics handle, and the scope every drawing call paints in. Internal.
+
+#include "platform/gdiplus/Graphics.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <QTransform>
+#include <memory>
+
+struct platform::GpGraphics {
+    /// The painter drawn with: a device context's shared one, or `ownPainter`.
+    QPainter *painter = nullptr;
+    std::unique_ptr<QPainter> ownPainter;
+    /// Maps the surface's coordinates (before the world transform) to device pixels.
+    QTransform surface;
+    /// The device pixels of the target.
+    QRect deviceBounds;
+    QTransform world;
+    /// The clip in device pixels, in force when `clipped`.
+    QRegion clip;
+    bool clipped = false;
+    int smoothingMode = SmoothingModeDefault;
+    int compositingQuality = CompositingQualityDefault;
+    TextRenderingHint textRenderingHint = TextRenderingHintSystemDefault;
+
+    /// World to device pixels.
+    QTransform ToDevice() const { return world * surface; }
+};
+
+namespace platform::gdiplus {
+
+/// Where a drawing lands: vector shapes are offset by half a pixel so pixel centres sit at
+/// whole coordinates; images sit on the pixel grid.
+enum class Placement { Vector, Grid };
+
+/// Saves the painter, applies the clip, transform and hints of the graphics, and restores the
+/// painter at its end.
+class PaintScope {
+public:
+    PaintScope(GpGraphics &graphics, Placement placement);
+    ~PaintScope() { painter.restore(); }
+    PaintScope(const PaintScope &) = delete;
+    PaintScope &operator=(const PaintScope &) = delete;
+
+    GpGraphics &graphics;
+    QPainter &painter;
+};
+
+/// Whether a smoothing mode draws anti-aliased.
+inline bool AntiAliased(int smoothingMode) {
+    return smoothingMode == SmoothingModeHighQuality || smoothingMode == SmoothingModeAntiAlias ||
+           smoothingMode == SmoothingModeAntiAlias8x8;
+}
+
+} // namespace platform::gdiplus

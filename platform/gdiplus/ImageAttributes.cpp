@@ -1,0 +1,204 @@
+// Image attributes: every setting is stored; remap tables, colour matrices and colour keys are
+// applied when images are drawn.
+
+#include "platform/gdiplus/Call.h"
+#include "platform/gdiplus/ImageAttributesObject.h"
+
+#include <algorithm>
+
+namespace platform {
+using gdiplus::Call;
+using gdiplus::ColorAdjustments;
+
+QImage GpImageAttributes::Applied(const QImage &image) const {
+    const ColorAdjustments &bitmap = adjustments[ColorAdjustTypeBitmap];
+    const bool bitmapSet =
+        bitmap.noOp || bitmap.colorMatrix || bitmap.colorKey || !bitmap.remapTable.empty();
+    const ColorAdjustments &a = bitmapSet ? bitmap : adjustments[ColorAdjustTypeDefault];
+    if (a.noOp || (!a.colorMatrix && !a.colorKey && a.remapTable.empty()))
+        return image;
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            QRgb c = line[x];
+            for (const ColorMap &entry : a.remapTable)
+                if (c == entry.oldColor) {
+                    c = entry.newColor;
+                    break;
+                }
+            if (a.colorMatrix) {
+                const auto &m = a.colorMatrix->m;
+                const float in[5] = {qRed(c) / 255.f, qGreen(c) / 255.f, qBlue(c) / 255.f,
+                                     qAlpha(c) / 255.f, 1};
+                int out[4];
+                for (int k = 0; k < 4; ++k) {
+                    float v = 0;
+                    for (int j = 0; j < 5; ++j)
+                        v += in[j] * m[j][k];
+                    out[k] = std::clamp(int(v * 255 + 0.5f), 0, 255);
+                }
+                c = qRgba(out[0], out[1], out[2], out[3]);
+            }
+            if (a.colorKey) {
+                const auto [low, high] = *a.colorKey;
+                auto within = [&](int shift) {
+                    const int v = int((c >> shift) & 0xFF);
+                    return v >= int((low >> shift) & 0xFF) && v <= int((high >> shift) & 0xFF);
+                };
+                if (within(16) && within(8) && within(0))
+                    c = 0;
+            }
+            line[x] = c;
+        }
+    }
+    return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+namespace {
+
+/// Runs `body` on the adjustments of a valid type.
+template <class Body>
+Status WithAdjustments(GpImageAttributes *attributes, ColorAdjustType type, Body body) {
+    return Call([&] {
+        if (!attributes || type < ColorAdjustTypeDefault || type >= ColorAdjustTypeCount)
+            return InvalidParameter;
+        body(attributes->adjustments[type]);
+        return Ok;
+    });
+}
+
+/// Stores `value` when enabled, clears it otherwise.
+template <class T> void Switch(std::optional<T> &slot, BOOL enable, T value) {
+    slot = enable ? std::optional<T>(value) : std::nullopt;
+}
+
+} // namespace
+
+Status GdipCreateImageAttributes(GpImageAttributes **imageattr) {
+    return Call([&] {
+        if (!imageattr)
+            return InvalidParameter;
+        *imageattr = new GpImageAttributes;
+        return Ok;
+    });
+}
+
+Status GdipCloneImageAttributes(const GpImageAttributes *imageattr,
+                                GpImageAttributes **cloneImageattr) {
+    return Call([&] {
+        if (!imageattr || !cloneImageattr)
+            return InvalidParameter;
+        *cloneImageattr = new GpImageAttributes(*imageattr);
+        return Ok;
+    });
+}
+
+Status GdipDisposeImageAttributes(GpImageAttributes *imageattr) {
+    return Call([&] {
+        if (!imageattr)
+            return InvalidParameter;
+        delete imageattr;
+        return Ok;
+    });
+}
+
+Status GdipSetImageAttributesToIdentity(GpImageAttributes *imageattr, ColorAdjustType type) {
+    return WithAdjustments(imageattr, type, [](ColorAdjustments &a) { a.colorMatrix.reset(); });
+}
+
+Status GdipResetImageAttributes(GpImageAttributes *imageattr, ColorAdjustType type) {
+    return WithAdjustments(imageattr, type, [](ColorAdjustments &a) { a = ColorAdjustments{}; });
+}
+
+Status GdipSetImageAttributesColorMatrix(GpImageAttributes *imageattr, ColorAdjustType type,
+                                         BOOL enableFlag, const ColorMatrix *colorMatrix,
+                                         const ColorMatrix *, ColorMatrixFlags) {
+    if (enableFlag && !colorMatrix)
+        return Call([] { return InvalidParameter; });
+    return WithAdjustments(imageattr, type, [&](ColorAdjustments &a) {
+        Switch(a.colorMatrix, enableFlag, enableFlag ? *colorMatrix : ColorMatrix{});
+    });
+}
+
+Status GdipSetImageAttributesThreshold(GpImageAttributes *imageattr, ColorAdjustType type,
+                                       BOOL enableFlag, float threshold) {
+    return WithAdjustments(
+        imageattr, type, [&](ColorAdjustments &a) { Switch(a.threshold, enableFlag, threshold); });
+}
+
+Status GdipSetImageAttributesGamma(GpImageAttributes *imageattr, ColorAdjustType type,
+                                   BOOL enableFlag, float gamma) {
+    return WithAdjustments(imageattr, type,
+                           [&](ColorAdjustments &a) { Switch(a.gamma, enableFlag, gamma); });
+}
+
+Status GdipSetImageAttributesNoOp(GpImageAttributes *imageattr, ColorAdjustType type,
+                                  BOOL enableFlag) {
+    return WithAdjustments(imageattr, type, [&](ColorAdjustments &a) { a.noOp = enableFlag != 0; });
+}
+
+Status GdipSetImageAttributesColorKeys(GpImageAttributes *imageattr, ColorAdjustType type,
+                                       BOOL enableFlag, ARGB colorLow, ARGB colorHigh) {
+    return WithAdjustments(imageattr, type, [&](ColorAdjustments &a) {
+        Switch(a.colorKey, enableFlag, std::pair(colorLow, colorHigh));
+    });
+}
+
+Status GdipSetImageAttributesOutputChannel(GpImageAttributes *imageattr, ColorAdjustType type,
+                                           BOOL enableFlag, ColorChannelFlags channelFlags) {
+    return WithAdjustments(imageattr, type, [&](ColorAdjustments &a) {
+        Switch(a.outputChannel, enableFlag, channelFlags);
+    });
+}
+
+Status GdipSetImageAttributesOutputChannelColorProfile(GpImageAttributes *imageattr,
+                                                       ColorAdjustType type, BOOL enableFlag,
+                                                       const WCHAR *colorProfileFilename) {
+    if (enableFlag && !colorProfileFilename)
+        return Call([] { return InvalidParameter; });
+    return WithAdjustments(imageattr, type, [&](ColorAdjustments &a) {
+        Switch(a.outputProfile, enableFlag,
+               std::u16string(enableFlag ? colorProfileFilename : u""));
+    });
+}
+
+Status GdipSetImageAttributesRemapTable(GpImageAttributes *imageattr, ColorAdjustType type,
+                                        BOOL enableFlag, uint32_t mapSize, const ColorMap *map) {
+    if (enableFlag && (!map || mapSize == 0))
+        return Call([] { return InvalidParameter; });
+    return WithAdjustments(imageattr, type, [&](ColorAdjustments &a) {
+        a.remapTable =
+            enableFlag ? std::vector<ColorMap>(map, map + mapSize) : std::vector<ColorMap>();
+    });
+}
+
+Status GdipSetImageAttributesWrapMode(GpImageAttributes *imageAttr, WrapMode wrap, ARGB argb,
+                                      BOOL) {
+    return Call([&] {
+        if (!imageAttr || wrap < WrapModeTile || wrap > WrapModeClamp)
+            return InvalidParameter;
+        imageAttr->wrapMode = wrap;
+        imageAttr->wrapColor = argb;
+        return Ok;
+    });
+}
+
+Status GdipGetImageAttributesAdjustedPalette(GpImageAttributes *imageAttr,
+                                             ColorPalette *colorPalette,
+                                             ColorAdjustType colorAdjustType) {
+    return Call([&] {
+        if (!imageAttr || !colorPalette || colorAdjustType < ColorAdjustTypeDefault ||
+            colorAdjustType >= ColorAdjustTypeCount)
+            return InvalidParameter;
+        QImage entries(int(colorPalette->Count), 1, QImage::Format_ARGB32_Premultiplied);
+        for (uint32_t i = 0; i < colorPalette->Count; ++i)
+            entries.setPixel(int(i), 0, qPremultiply(colorPalette->Entries[i]));
+        const QImage adjusted = imageAttr->Applied(entries).convertToFormat(QImage::Format_ARGB32);
+        for (uint32_t i = 0; i < colorPalette->Count; ++i)
+            colorPalette->Entries[i] = adjusted.pixel(int(i), 0);
+        return Ok;
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// The object behind an image-attributes handle: the adjustments per colour-adjust type, and
+// their application to pixels. Internal.
+
+#include "platform/gdiplus/ImageAttributes.h"
+
+#include <QImage>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::gdiplus {
+
+/// The adjustments of one colour-adjust type; an unset member is switched off.
+struct ColorAdjustments {
+    bool noOp = false;
+    std::optional<ColorMatrix> colorMatrix;
+    std::optional<std::pair<ARGB, ARGB>> colorKey;
+    std::optional<float> threshold;
+    std::optional<float> gamma;
+    std::optional<ColorChannelFlags> outputChannel;
+    std::optional<std::u16string> outputProfile;
+    std::vector<ColorMap> remapTable;
+};
+
+} // namespace platform::gdiplus
+
+struct platform::GpImageAttributes {
+    /// Indexed by ColorAdjustType from Default to Text.
+    std::array<gdiplus::ColorAdjustments, ColorAdjustTypeCount> adjustments;
+    WrapMode wrapMode = WrapModeClamp;
+    ARGB wrapColor = 0;
+
+    /// The premultiplied image with the bitmap adjustments applied (the default ones when the
+    /// bitmap type has none switched on): remap table, colour matrix, colour key.
+    QImage Applied(const QImage &image) const;
+};

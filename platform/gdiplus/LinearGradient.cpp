@@ -1,0 +1,84 @@
+// The ramp t(p) is affine, so it is fixed by its gradient vector: QLinearGradient takes the
+// point where t = 0 and the point one gradient-length further, where t = 1.
+
+#include "platform/gdiplus/LinearGradient.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform::gdiplus {
+
+LinearFill LinearOverRect(const QRectF &rect, ARGB color1, ARGB color2, double angle, bool scalable,
+                          WrapMode wrapMode) {
+    const double radians = angle * std::numbers::pi / 180.0;
+    const double ux = std::cos(radians), uy = std::sin(radians);
+    // The direction's scale per world unit: stretched with the rectangle when scalable.
+    const double sx = scalable && rect.width() != 0 ? 1 / rect.width() : 1;
+    const double sy = scalable && rect.height() != 0 ? 1 / rect.height() : 1;
+    const QPointF corners[4] = {rect.topLeft(), rect.topRight(), rect.bottomRight(),
+                                rect.bottomLeft()};
+    auto projection = [&](QPointF p) { return (p.x() * sx) * ux + (p.y() * sy) * uy; };
+    const QPointF *first = std::min_element(
+        corners, corners + 4, [&](QPointF a, QPointF b) { return projection(a) < projection(b); });
+    double span = 0;
+    for (const QPointF &c : corners)
+        span = std::max(span, projection(c) - projection(*first));
+    // World gradient of t, and the step along it from t = 0 to t = 1.
+    const double gx = sx * ux / (span > 0 ? span : 1), gy = sy * uy / (span > 0 ? span : 1);
+    const double norm = gx * gx + gy * gy;
+    const QPointF end = norm > 0 ? *first + QPointF(gx / norm, gy / norm) : *first + QPointF(1, 0);
+    return LinearFill{*first, end, {{0, color1}, {1, color2}}, wrapMode};
+}
+
+namespace {
+
+/// One colour channel in linear light, and back, with gamma 2.2.
+double ToLinear(int channel) {
+    return std::pow(channel / 255.0, 2.2);
+}
+int FromLinear(double value) {
+    return int(std::lround(std::pow(value, 1 / 2.2) * 255));
+}
+
+QColor Straight(ARGB c) {
+    return QColor::fromRgba(c);
+}
+
+/// A colour between a and b mixed in linear light (alpha linearly).
+QColor MixGamma(ARGB a, ARGB b, double t) {
+    auto mix = [&](int shift) {
+        const int ca = int((a >> shift) & 0xFF), cb = int((b >> shift) & 0xFF);
+        return FromLinear(ToLinear(ca) + (ToLinear(cb) - ToLinear(ca)) * t);
+    };
+    const double alpha = (a >> 24) + (double(b >> 24) - (a >> 24)) * t;
+    return QColor(mix(16), mix(8), mix(0), int(std::lround(alpha)));
+}
+
+} // namespace
+
+QLinearGradient LinearGradientOf(const LinearFill &fill) {
+    QLinearGradient gradient(fill.start, fill.end);
+    QGradientStops stops;
+    for (size_t i = 0; i < fill.stops.size(); ++i) {
+        const GradientStop &stop = fill.stops[i];
+        if (fill.gammaCorrected && i > 0) {
+            // Qt mixes in sRGB; in-between stops carry the linear-light blend.
+            const GradientStop &before = fill.stops[i - 1];
+            constexpr int steps = 8;
+            for (int s = 1; s < steps; ++s) {
+                const double t = double(s) / steps;
+                stops.append({before.position + (stop.position - before.position) * t,
+                              MixGamma(before.color, stop.color, t)});
+            }
+        }
+        stops.append({stop.position, Straight(stop.color)});
+    }
+    gradient.setStops(stops);
+    gradient.setSpread(fill.wrapMode == WrapModeTile    ? QGradient::RepeatSpread
+                       : fill.wrapMode == WrapModeClamp ? QGradient::PadSpread
+                                                        : QGradient::ReflectSpread);
+    return gradient;
+}
+
+} // namespace platform::gdiplus

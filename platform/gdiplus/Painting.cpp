@@ -1,0 +1,110 @@
+// Brushes become Qt brushes, except path gradients, which our rasteriser renders into an image
+// brush covering the shape.
+
+#include "platform/gdiplus/Painting.h"
+#include "platform/gdiplus/HatchPatterns.h"
+#include "platform/gdiplus/LinearGradient.h"
+#include "platform/gdiplus/PathGradientRaster.h"
+
+#include <cmath>
+
+namespace platform::gdiplus {
+namespace {
+
+/// The texture's tile, mirrored for the flip modes.
+QImage TextureTile(const TextureFill &fill) {
+    const bool flipX = fill.wrapMode == WrapModeTileFlipX || fill.wrapMode == WrapModeTileFlipXY;
+    const bool flipY = fill.wrapMode == WrapModeTileFlipY || fill.wrapMode == WrapModeTileFlipXY;
+    if (!flipX && !flipY)
+        return fill.image;
+    const int w = fill.image.width(), h = fill.image.height();
+    QImage tile(w * (flipX ? 2 : 1), h * (flipY ? 2 : 1), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&tile);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, fill.image);
+    if (flipX)
+        painter.drawImage(w, 0, fill.image.mirrored(true, false));
+    if (flipY)
+        painter.drawImage(0, h, fill.image.mirrored(false, true));
+    if (flipX && flipY)
+        painter.drawImage(w, h, fill.image.mirrored(true, true));
+    return tile;
+}
+
+/// The Qt brush of every fill but path gradients; a clamped texture also clips to its image.
+QBrush PlainBrush(PaintScope &scope, const Fill &fill) {
+    QPainter &painter = scope.painter;
+    if (const auto *solid = std::get_if<SolidFill>(&fill))
+        return QBrush(QColor::fromRgba(solid->color));
+    if (const auto *hatch = std::get_if<HatchFill>(&fill)) {
+        QBrush brush(HatchTile(hatch->style, hatch->foreColor, hatch->backColor));
+        // Anchored at the device origin, whatever the world transform.
+        brush.setTransform(painter.transform().inverted());
+        return brush;
+    }
+    if (const auto *texture = std::get_if<TextureFill>(&fill)) {
+        QBrush brush(TextureTile(*texture));
+        brush.setTransform(texture->transform);
+        if (texture->wrapMode == WrapModeClamp) {
+            QPainterPath extent;
+            extent.addPolygon(texture->transform.map(QPolygonF(QRectF(texture->image.rect()))));
+            painter.setClipPath(extent, Qt::IntersectClip);
+        }
+        return brush;
+    }
+    return QBrush(LinearGradientOf(std::get<LinearFill>(fill)));
+}
+
+/// A Qt pen of the pen's width, dashes, caps and join; widths below one device pixel become
+/// one-pixel hairlines.
+QPen QtPen(const GpPen &pen, const QTransform &toDevice) {
+    QPen qpen;
+    const double scale = std::sqrt(std::abs(toDevice.determinant()));
+    const bool pixels = pen.unit == UnitPixel;
+    const double deviceWidth = pixels ? pen.width : pen.width * scale;
+    qpen.setWidthF(deviceWidth < 1 ? 0 : pen.width);
+    qpen.setCosmetic(pixels || deviceWidth < 1);
+    static const QList<qreal> dashes[] = {{}, {3, 1}, {1, 1}, {3, 1, 1, 1}, {3, 1, 1, 1, 1, 1}};
+    if (pen.dashStyle > DashStyleSolid && pen.dashStyle < DashStyleCustom)
+        qpen.setDashPattern(dashes[pen.dashStyle]);
+    qpen.setCapStyle(pen.endCap == LineCapRound    ? Qt::RoundCap
+                     : pen.endCap == LineCapSquare ? Qt::SquareCap
+                                                   : Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    qpen.setMiterLimit(10);
+    return qpen;
+}
+
+} // namespace
+
+void FillShape(PaintScope &scope, const Fill &fill, const QPainterPath &shape) {
+    QPainter &painter = scope.painter;
+    const auto *gradient = std::get_if<PathGradientFill>(&fill);
+    if (!gradient) {
+        painter.fillPath(shape, PlainBrush(scope, fill));
+        return;
+    }
+    // Render over the shape's device pixels, whose centres sit at whole coordinates.
+    const QTransform toPixels = painter.transform();
+    const QRect area =
+        toPixels.map(shape).boundingRect().toAlignedRect().intersected(scope.graphics.deviceBounds);
+    if (area.isEmpty())
+        return;
+    QBrush brush(
+        RenderPathGradient(*gradient, toPixels * QTransform::fromTranslate(-0.5, -0.5), area));
+    brush.setTransform(QTransform::fromTranslate(area.x(), area.y()) * toPixels.inverted());
+    painter.fillPath(shape, brush);
+}
+
+void StrokeShape(PaintScope &scope, const GpPen &pen, const QPainterPath &shape) {
+    QPen qpen = QtPen(pen, scope.painter.transform());
+    if (std::holds_alternative<PathGradientFill>(pen.brush.fill)) {
+        QPainterPathStroker stroker(qpen);
+        FillShape(scope, pen.brush.fill, stroker.createStroke(shape));
+        return;
+    }
+    qpen.setBrush(PlainBrush(scope, pen.brush.fill));
+    scope.painter.strokePath(shape, qpen);
+}
+
+} // namespace platform::gdiplus

@@ -1,0 +1,18 @@
+#pragma once
+// Filling and stroking world shapes with brushes and pens inside a paint scope. Internal.
+
+#include "platform/gdiplus/BrushObject.h"
+#include "platform/gdiplus/GraphicsObject.h"
+#include "platform/gdiplus/PenObject.h"
+
+#include <QPainterPath>
+
+namespace platform::gdiplus {
+
+/// Fills a shape in world units with the fill.
+void FillShape(PaintScope &scope, const Fill &fill, const QPainterPath &shape);
+
+/// Strokes a shape in world units with the pen.
+void StrokeShape(PaintScope &scope, const GpPen &pen, const QPainterPath &shape);
+
+} // namespace platform::gdiplus
