@@ -1,0 +1,222 @@
+// Brushes paint what they describe: linear gradients in every mode, path gradients by band,
+// hatch patterns bit for bit, textures and pens keeping copies of what they were made from.
+
+#include "tests/platform/gdiplus/GdiplusFixture.h"
+
+namespace platform {
+namespace {
+
+constexpr ARGB Black = 0xFF000000, White = 0xFFFFFFFF;
+
+/// A grey level as an opaque colour.
+ARGB Grey(int level) {
+    return 0xFF000000u | uint32_t(level) * 0x010101u;
+}
+
+class Brushes : public GdiplusTest {
+protected:
+    /// Fills the whole canvas with the brush and frees it.
+    void FillCanvas(GpBrush *brush, int width, int height) {
+        ASSERT_NE(nullptr, brush);
+        EXPECT_EQ(Ok, GdipFillRectangle(graphics, brush, 0, 0, float(width), float(height)));
+        GdipDeleteBrush(brush);
+    }
+};
+
+TEST_F(Brushes, LinearGradientModesOverARectangle) {
+    struct Case {
+        LinearGradientMode mode;
+        int x, y; // a pixel where t = 0.25 on a 200x100 rectangle
+    };
+    const Case cases[] = {{LinearGradientModeHorizontal, 50, 70},
+                          {LinearGradientModeVertical, 150, 25},
+                          {LinearGradientModeForwardDiagonal, 40, 30},
+                          {LinearGradientModeBackwardDiagonal, 160, 30}};
+    MakeCanvas(200, 100);
+    const GpRectF rect{0, 0, 200, 100};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        GpBrush *brush = nullptr;
+        ASSERT_EQ(Ok,
+                  GdipCreateLineBrushFromRect(&rect, Black, White, c.mode, WrapModeTile, &brush));
+        FillCanvas(brush, 200, 100);
+        EXPECT_LE(ColorDistance(Grey(64), Pixel(c.x, c.y)), 3);
+    }
+}
+
+TEST_F(Brushes, LinearGradientRepeatsBeyondItsExtentAndHonoursAnAngle) {
+    MakeCanvas(100, 40);
+    const GpPointF from{0, 0}, to{40, 0};
+    GpBrush *brush = nullptr;
+    ASSERT_EQ(Ok, GdipCreateLineBrush(&from, &to, Black, White, WrapModeTile, &brush));
+    FillCanvas(brush, 100, 40);
+    EXPECT_LE(ColorDistance(Grey(64), Pixel(50, 20)), 3); // t = 1.25 repeats as 0.25
+    const GpRectF rect{0, 0, 100, 40};
+    ASSERT_EQ(
+        Ok, GdipCreateLineBrushFromRectWithAngle(&rect, Black, White, 90, 0, WrapModeTile, &brush));
+    FillCanvas(brush, 100, 40);
+    EXPECT_LE(ColorDistance(Grey(128), Pixel(70, 20)), 3);
+}
+
+TEST_F(Brushes, LinearPresetBlendAndGammaCorrection) {
+    MakeCanvas(100, 10);
+    const GpRectF rect{0, 0, 100, 10};
+    GpBrush *brush = nullptr;
+    ASSERT_EQ(Ok, GdipCreateLineBrushFromRect(&rect, Black, White, LinearGradientModeHorizontal,
+                                              WrapModeTile, &brush));
+    const ARGB colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+    const float positions[] = {0, 0.5f, 1};
+    ASSERT_EQ(Ok, GdipSetLinePresetBlend(brush, colors, positions, 3));
+    const float unordered[] = {0, 0.7f, 0.5f};
+    EXPECT_EQ(InvalidParameter, GdipSetLinePresetBlend(brush, colors, unordered, 3));
+    FillCanvas(brush, 100, 10);
+    EXPECT_LE(ColorDistance(0xFF00FF00, Pixel(50, 5)), 3);
+    EXPECT_LE(ColorDistance(0xFF808000, Pixel(25, 5)), 3);
+    EXPECT_LE(ColorDistance(0xFF008080, Pixel(75, 5)), 3);
+
+    ASSERT_EQ(Ok, GdipCreateLineBrushFromRect(&rect, Black, White, LinearGradientModeHorizontal,
+                                              WrapModeTile, &brush));
+    ASSERT_EQ(Ok, GdipSetLineGammaCorrection(brush, 1));
+    FillCanvas(brush, 100, 10);
+    EXPECT_LE(ColorDistance(Grey(186), Pixel(50, 5)), 4); // mid-way in linear light
+}
+
+TEST_F(Brushes, PathGradientBandsAndCentreColour) {
+    MakeCanvas(120, 120, 0xFF0000FF);
+    GpPath *path = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePath(FillModeAlternate, &path));
+    ASSERT_EQ(Ok, GdipAddPathRectangle(path, 10, 10, 100, 100));
+    GpBrush *brush = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePathGradientFromPath(path, &brush));
+    GpPointF center{};
+    ASSERT_EQ(Ok, GdipGetPathGradientCenterPoint(brush, &center));
+    EXPECT_FLOAT_EQ(60, center.X);
+    EXPECT_FLOAT_EQ(60, center.Y);
+    int points = 0;
+    ASSERT_EQ(Ok, GdipGetPathGradientPointCount(brush, &points));
+    EXPECT_EQ(4, points);
+    ASSERT_EQ(Ok, GdipSetPathGradientCenterColor(brush, White));
+    ARGB surround = Black;
+    int count = 1;
+    ASSERT_EQ(Ok, GdipSetPathGradientSurroundColorsWithCount(brush, &surround, &count));
+    // The whole canvas is filled, yet nothing lands outside the brush's path.
+    FillCanvas(brush, 120, 120);
+    EXPECT_EQ(White, Pixel(60, 60));
+    EXPECT_LE(ColorDistance(Grey(128), Pixel(60, 35)), 2); // half-way from edge to centre
+    EXPECT_LE(ColorDistance(Grey(51), Pixel(20, 60)), 2);  // a fifth of the way
+    EXPECT_LE(ColorDistance(Grey(128), Pixel(85, 85)), 2); // the same band on the diagonal
+    EXPECT_EQ(0xFF0000FFu, Pixel(5, 5));
+    EXPECT_EQ(0xFF0000FFu, Pixel(115, 60));
+    GdipDeletePath(path);
+}
+
+TEST_F(Brushes, PathGradientPresetBlendReplacesTheColours) {
+    MakeCanvas(120, 120);
+    GpPath *path = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePath(FillModeAlternate, &path));
+    ASSERT_EQ(Ok, GdipAddPathEllipse(path, 10, 10, 100, 100));
+    GpBrush *brush = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePathGradientFromPath(path, &brush));
+    const ARGB colors[] = {Black, Grey(200), Grey(200)};
+    const float positions[] = {0, 0.5f, 1};
+    ASSERT_EQ(Ok, GdipSetPathGradientPresetBlend(brush, colors, positions, 3));
+    FillCanvas(brush, 120, 120);
+    EXPECT_EQ(Grey(200), Pixel(60, 60));
+    EXPECT_EQ(Grey(200), Pixel(60, 40)); // inside the half nearest the centre
+    EXPECT_LE(ColorDistance(Grey(96), Pixel(60, 22)), 3); // t = 0.24 of 0.5
+    GdipDeletePath(path);
+}
+
+TEST_F(Brushes, HatchPatternsAreExactAndAnchoredAtTheDeviceOrigin) {
+    struct Case {
+        HatchStyle style;
+        const char *rows[8];
+    };
+    const Case cases[] = {
+        {HatchStyleHorizontal,
+         {"########", "........", "........", "........", "........", "........", "........",
+          "........"}},
+        {HatchStyleCross,
+         {"########", "#.......", "#.......", "#.......", "#.......", "#.......", "#.......",
+          "#......."}},
+        {HatchStyleForwardDiagonal,
+         {"#.......", ".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.",
+          ".......#"}},
+        {HatchStyle50Percent,
+         {"#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.",
+          ".#.#.#.#"}},
+        {HatchStyleSolidDiamond,
+         {"...#....", "..###...", ".#####..", "#######.", ".#####..", "..###...", "...#....",
+          "........"}},
+    };
+    MakeCanvas(24, 24);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.style);
+        GpBrush *brush = nullptr;
+        ASSERT_EQ(Ok, GdipCreateHatchBrush(c.style, Black, White, &brush));
+        // Offset shape: the pattern still lines up with the device origin.
+        EXPECT_EQ(Ok, GdipFillRectangle(graphics, brush, 3, 5, 19, 17));
+        for (int y = 5; y < 22; ++y)
+            for (int x = 3; x < 22; ++x)
+                ASSERT_EQ(c.rows[y % 8][x % 8] == '#' ? Black : White, Pixel(x, y))
+                    << x << "," << y;
+        HatchStyle style{};
+        ASSERT_EQ(Ok, GdipGetHatchStyle(brush, &style));
+        EXPECT_EQ(c.style, style);
+        GdipDeleteBrush(brush);
+    }
+    GpBrush *brush = nullptr;
+    EXPECT_EQ(InvalidParameter, GdipCreateHatchBrush(HatchStyleTotal, Black, White, &brush));
+}
+
+TEST_F(Brushes, TextureKeepsItsOwnCopyAndTilesFromTheWorldOrigin) {
+    MakeCanvas(8, 8);
+    GpBitmap *tile = nullptr;
+    ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(2, 2, 0, PixelFormat32bppARGB, nullptr, &tile));
+    ASSERT_EQ(Ok, GdipBitmapSetPixel(tile, 0, 0, Black));
+    ASSERT_EQ(Ok, GdipBitmapSetPixel(tile, 1, 0, White));
+    ASSERT_EQ(Ok, GdipBitmapSetPixel(tile, 0, 1, White));
+    ASSERT_EQ(Ok, GdipBitmapSetPixel(tile, 1, 1, Black));
+    GpBrush *texture = nullptr;
+    ASSERT_EQ(Ok, GdipCreateTexture(tile, WrapModeTile, &texture));
+    ASSERT_EQ(Ok, GdipDisposeImage(tile));
+    EXPECT_EQ(Ok, GdipFillRectangle(graphics, texture, 1, 1, 6, 6));
+    EXPECT_EQ(Black, Pixel(2, 2));
+    EXPECT_EQ(White, Pixel(3, 2));
+    EXPECT_EQ(Black, Pixel(5, 5));
+    EXPECT_EQ(White, Pixel(0, 0)); // outside the filled shape
+    GdipDeleteBrush(texture);
+}
+
+TEST_F(Brushes, PensCopyTheirBrushAndHandOutClones) {
+    MakeCanvas(4, 4);
+    GpBrush *brush = nullptr;
+    ASSERT_EQ(Ok, GdipCreateHatchBrush(HatchStyleCross, Black, White, &brush));
+    GpPen *pen = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePen2(brush, 1, UnitWorld, &pen));
+    ASSERT_EQ(Ok, GdipDeleteBrush(brush));
+    int type = -1;
+    ASSERT_EQ(Ok, GdipGetPenFillType(pen, &type));
+    EXPECT_EQ(PenTypeHatchFill, type);
+    GpBrush *fill = nullptr, *again = nullptr;
+    ASSERT_EQ(Ok, GdipGetPenBrushFill(pen, &fill));
+    ASSERT_EQ(Ok, GdipGetPenBrushFill(pen, &again));
+    EXPECT_NE(fill, again);
+    ASSERT_EQ(Ok, GdipDeleteBrush(fill));
+    ARGB fore = 0;
+    EXPECT_EQ(Ok, GdipGetHatchForegroundColor(again, &fore));
+    EXPECT_EQ(Black, fore);
+    EXPECT_EQ(Ok, GdipDrawLine(graphics, pen, 0, 0, 4, 0)); // the pen's own copy still draws
+    EXPECT_EQ(Black, Pixel(0, 0));
+    GdipDeleteBrush(again);
+    GdipDeletePen(pen);
+
+    GpPen *solid = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePen1(Black, 1, UnitWorld, &solid));
+    ASSERT_EQ(Ok, GdipGetPenFillType(solid, &type));
+    EXPECT_EQ(PenTypeSolidColor, type);
+    GdipDeletePen(solid);
+}
+
+} // namespace
+} // namespace platform
