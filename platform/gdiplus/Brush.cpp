@@ -31,14 +31,6 @@ template <class Kind, class Body> Status WithFill(GpBrush *brush, Body body) {
     });
 }
 
-/// Stores `value` through `out` when it is not nil.
-template <class T> Status Give(T *out, T value) {
-    if (!out)
-        return InvalidParameter;
-    *out = value;
-    return Ok;
-}
-
 bool ValidWrap(WrapMode mode) {
     return mode >= WrapModeTile && mode <= WrapModeClamp;
 }

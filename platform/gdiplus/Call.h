@@ -25,4 +25,12 @@ template <class Body> Status Call(Body &&body) noexcept {
     }
 }
 
+/// Stores `value` through an out-parameter: InvalidParameter when it is nil.
+template <class T> Status Give(T *out, T value) {
+    if (!out)
+        return InvalidParameter;
+    *out = value;
+    return Ok;
+}
+
 } // namespace platform::gdiplus

@@ -31,8 +31,9 @@ QImage TextureTile(const TextureFill &fill) {
     return tile;
 }
 
-/// The Qt brush of every fill but path gradients; a clamped texture also clips to its image.
-QBrush PlainBrush(PaintScope &scope, const Fill &fill) {
+} // namespace
+
+QBrush PlainBrushOf(PaintScope &scope, const Fill &fill) {
     QPainter &painter = scope.painter;
     if (const auto *solid = std::get_if<SolidFill>(&fill))
         return QBrush(QColor::fromRgba(solid->color));
@@ -54,6 +55,8 @@ QBrush PlainBrush(PaintScope &scope, const Fill &fill) {
     }
     return QBrush(LinearGradientOf(std::get<LinearFill>(fill)));
 }
+
+namespace {
 
 /// A Qt pen of the pen's width, dashes, caps and join; widths below one device pixel become
 /// one-pixel hairlines.
@@ -81,7 +84,7 @@ void FillShape(PaintScope &scope, const Fill &fill, const QPainterPath &shape) {
     QPainter &painter = scope.painter;
     const auto *gradient = std::get_if<PathGradientFill>(&fill);
     if (!gradient) {
-        painter.fillPath(shape, PlainBrush(scope, fill));
+        painter.fillPath(shape, PlainBrushOf(scope, fill));
         return;
     }
     // Render over the shape's device pixels, whose centres sit at whole coordinates.
@@ -103,7 +106,7 @@ void StrokeShape(PaintScope &scope, const GpPen &pen, const QPainterPath &shape)
         FillShape(scope, pen.brush.fill, stroker.createStroke(shape));
         return;
     }
-    qpen.setBrush(PlainBrush(scope, pen.brush.fill));
+    qpen.setBrush(PlainBrushOf(scope, pen.brush.fill));
     scope.painter.strokePath(shape, qpen);
 }
 

@@ -9,6 +9,10 @@
 
 namespace platform::gdiplus {
 
+/// The Qt brush of every fill but path gradients (which need the area they cover); a clamped
+/// texture also clips the painter to its image.
+QBrush PlainBrushOf(PaintScope &scope, const Fill &fill);
+
 /// Fills a shape in world units with the fill.
 void FillShape(PaintScope &scope, const Fill &fill, const QPainterPath &shape);
 

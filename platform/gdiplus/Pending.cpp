@@ -24,18 +24,6 @@ Status GdipDrawImageRectRect(GpGraphics *, GpImage *, float, float, float, float
                              void *) {
     return NotImplemented;
 }
-Status GdipMeasureString(GpGraphics *, const WCHAR *, int, const GpFont *, const GpRectF *,
-                         const GpStringFormat *, GpRectF *, int *, int *) {
-    return NotImplemented;
-}
-Status GdipDrawString(GpGraphics *, const WCHAR *, int, const GpFont *, const GpRectF *,
-                      const GpStringFormat *, const GpBrush *) {
-    return NotImplemented;
-}
-Status GdipAddPathString(GpPath *, const WCHAR *, int, const GpFontFamily *, int, float,
-                         const GpRectF *, const GpStringFormat *) {
-    return NotImplemented;
-}
 Status GdipLoadImageFromFile(const WCHAR *, GpImage **) {
     return NotImplemented;
 }
@@ -72,56 +60,4 @@ Status GdipSaveImageToStream(GpImage *, IStream *, const TGUID *, const EncoderP
 Status GdipSaveAddImage(GpImage *, GpImage *, const EncoderParameters *) {
     return NotImplemented;
 }
-Status GdipCreateFontFamilyFromName(const WCHAR *, GpFontCollection *, GpFontFamily **) {
-    return NotImplemented;
-}
-Status GdipDeleteFontFamily(GpFontFamily *) {
-    return NotImplemented;
-}
-Status GdipCreateFont(const GpFontFamily *, float, int, int, GpFont **) {
-    return NotImplemented;
-}
-Status GdipDeleteFont(GpFont *) {
-    return NotImplemented;
-}
-Status GdipCreateStringFormat(int, uint16_t, GpStringFormat **) {
-    return NotImplemented;
-}
-Status GdipCloneStringFormat(const GpStringFormat *, GpStringFormat **) {
-    return NotImplemented;
-}
-Status GdipDeleteStringFormat(GpStringFormat *) {
-    return NotImplemented;
-}
-Status GdipSetStringFormatAlign(GpStringFormat *, StringAlignment) {
-    return NotImplemented;
-}
-Status GdipGetStringFormatAlign(GpStringFormat *, StringAlignment *) {
-    return NotImplemented;
-}
-Status GdipSetStringFormatLineAlign(GpStringFormat *, StringAlignment) {
-    return NotImplemented;
-}
-Status GdipGetStringFormatLineAlign(GpStringFormat *, StringAlignment *) {
-    return NotImplemented;
-}
-Status GdipSetStringFormatTrimming(GpStringFormat *, StringTrimming) {
-    return NotImplemented;
-}
-Status GdipGetStringFormatTrimming(GpStringFormat *, StringTrimming *) {
-    return NotImplemented;
-}
-Status GdipSetStringFormatFlags(GpStringFormat *, int) {
-    return NotImplemented;
-}
-Status GdipGetStringFormatFlags(GpStringFormat *, int *) {
-    return NotImplemented;
-}
-Status GdipSetStringFormatHotkeyPrefix(GpStringFormat *, int) {
-    return NotImplemented;
-}
-Status GdipGetStringFormatHotkeyPrefix(GpStringFormat *, int *) {
-    return NotImplemented;
-}
-
 } // namespace platform

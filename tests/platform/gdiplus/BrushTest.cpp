@@ -122,7 +122,7 @@ TEST_F(Brushes, PathGradientPresetBlendReplacesTheColours) {
     ASSERT_EQ(Ok, GdipSetPathGradientPresetBlend(brush, colors, positions, 3));
     FillCanvas(brush, 120, 120);
     EXPECT_EQ(Grey(200), Pixel(60, 60));
-    EXPECT_EQ(Grey(200), Pixel(60, 40)); // inside the half nearest the centre
+    EXPECT_EQ(Grey(200), Pixel(60, 40));                  // inside the half nearest the centre
     EXPECT_LE(ColorDistance(Grey(96), Pixel(60, 22)), 3); // t = 0.24 of 0.5
     GdipDeletePath(path);
 }

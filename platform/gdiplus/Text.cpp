@@ -1,0 +1,116 @@
+// Measuring and drawing text on surfaces, and text outlines in paths.
+
+#include "platform/gdiplus/Call.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/Painting.h"
+#include "platform/gdiplus/Path.h"
+#include "platform/gdiplus/PathObject.h"
+#include "platform/gdiplus/TextLayout.h"
+
+#include <cmath>
+
+namespace platform {
+using namespace gdiplus;
+
+namespace {
+
+bool FiniteRect(const GpRectF &r) {
+    return std::isfinite(r.X + r.Y + r.Width + r.Height);
+}
+
+QRectF ToRect(const GpRectF &r) {
+    return QRectF(r.X, r.Y, r.Width, r.Height);
+}
+
+/// The font a surface draws: aliased for the single-bit hints.
+QFont SurfaceFont(const GpFont &font, TextRenderingHint hint) {
+    QFont qfont = QtFont(font.family, font.style, font.emPixels);
+    const bool aliased = hint == TextRenderingHintSingleBitPerPixel ||
+                         hint == TextRenderingHintSingleBitPerPixelGridFit;
+    qfont.setStyleStrategy(aliased ? QFont::NoAntialias : QFont::PreferAntialias);
+    return qfont;
+}
+
+/// The outlines of the laid-out lines.
+QPainterPath Outlines(const TextBlock &block, const QFont &font) {
+    QPainterPath outlines;
+    for (const LaidOutLine &line : block.lines)
+        outlines.addText(line.origin + QPointF(0, block.ascent), font, line.text);
+    return outlines;
+}
+
+} // namespace
+
+Status GdipMeasureString(GpGraphics *graphics, const WCHAR *string, int length, const GpFont *font,
+                         const GpRectF *layoutRect, const GpStringFormat *stringFormat,
+                         GpRectF *boundingBox, int *codepointsFitted, int *linesFilled) {
+    return Call([&] {
+        if (!graphics || !string || !font || !layoutRect || !boundingBox ||
+            !FiniteRect(*layoutRect))
+            return InvalidParameter;
+        const QFont qfont = SurfaceFont(*font, graphics->textRenderingHint);
+        const TextBlock block = LayOutText(CallText(string, length), qfont, font->emPixels,
+                                           ToRect(*layoutRect), stringFormat);
+        const QRectF box =
+            block.lines.empty() ? QRectF(layoutRect->X, layoutRect->Y, 0, 0) : block.box;
+        *boundingBox = {float(box.x()), float(box.y()), float(box.width()), float(box.height())};
+        if (codepointsFitted)
+            *codepointsFitted = block.codepointsFitted;
+        if (linesFilled)
+            *linesFilled = int(block.lines.size());
+        return Ok;
+    });
+}
+
+Status GdipDrawString(GpGraphics *graphics, const WCHAR *string, int length, const GpFont *font,
+                      const GpRectF *layoutRect, const GpStringFormat *stringFormat,
+                      const GpBrush *brush) {
+    return Call([&] {
+        if (!graphics || !string || !font || !layoutRect || !brush || !FiniteRect(*layoutRect))
+            return InvalidParameter;
+        const QFont qfont = SurfaceFont(*font, graphics->textRenderingHint);
+        const TextBlock block = LayOutText(CallText(string, length), qfont, font->emPixels,
+                                           ToRect(*layoutRect), stringFormat);
+        PaintScope scope(*graphics, Placement::Grid);
+        QPainter &painter = scope.painter;
+        painter.setRenderHint(QPainter::TextAntialiasing,
+                              qfont.styleStrategy() != QFont::NoAntialias);
+        if (block.clip)
+            painter.setClipRect(ToRect(*layoutRect), Qt::IntersectClip);
+        if (std::holds_alternative<PathGradientFill>(brush->fill)) {
+            FillShape(scope, brush->fill, Outlines(block, qfont));
+            return Ok;
+        }
+        QPen pen;
+        pen.setBrush(PlainBrushOf(scope, brush->fill));
+        painter.setPen(pen);
+        for (const LaidOutLine &line : block.lines) {
+            QTextLayout layout;
+            PrepareLine(layout, line, qfont);
+            layout.draw(&painter, line.origin);
+        }
+        return Ok;
+    });
+}
+
+Status GdipAddPathString(GpPath *path, const WCHAR *string, int length, const GpFontFamily *family,
+                         int style, float emSize, const GpRectF *layoutRect,
+                         const GpStringFormat *format) {
+    return Call([&] {
+        if (!path || !string || !family || !layoutRect || !FiniteRect(*layoutRect) ||
+            !std::isfinite(emSize) || emSize <= 0)
+            return InvalidParameter;
+        const QFont qfont = QtFont(family->name, style, emSize);
+        const TextBlock block =
+            LayOutText(CallText(string, length), qfont, emSize, ToRect(*layoutRect), format);
+        QPainterPath outlines = Outlines(block, qfont);
+        outlines.setFillRule(path->path.fillRule());
+        if (path->figureOpen)
+            path->path.closeSubpath();
+        path->path.addPath(outlines);
+        path->figureOpen = false;
+        return Ok;
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,171 @@
+// Line breaking comes from QTextLayout; placement, padding and trimming follow the drawing
+// calls' own rules.
+
+#include "platform/gdiplus/TextLayout.h"
+
+#include <QFontMetricsF>
+#include <QTextOption>
+#include <algorithm>
+
+namespace platform::gdiplus {
+
+QString CallText(const WCHAR *string, int length) {
+    if (!string)
+        return QString();
+    int units = 0;
+    // A length beyond the string ends at its terminator.
+    while ((length < 0 || units < length) && string[units] != 0)
+        ++units;
+    return QString::fromUtf16(string, units);
+}
+
+namespace {
+
+/// The text with hotkey markers resolved: "&&" is "&", "&x" marks x (shown or hidden).
+QString ResolveHotkeys(const QString &text, int prefix, int *marked) {
+    *marked = -1;
+    if (prefix == HotkeyPrefixNone)
+        return text;
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
+            ++i;
+            if (text[i] != u'&' && prefix == HotkeyPrefixShow && *marked < 0)
+                *marked = int(out.size());
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+/// The line cut to `width` by the trimming mode.
+QString Trimmed(const QString &line, const QFontMetricsF &metrics, double width,
+                StringTrimming trimming) {
+    switch (trimming) {
+    case StringTrimmingEllipsisCharacter:
+    case StringTrimmingEllipsisWord:
+        return metrics.elidedText(line, Qt::ElideRight, width);
+    case StringTrimmingEllipsisPath:
+        return metrics.elidedText(line, Qt::ElideMiddle, width);
+    case StringTrimmingCharacter:
+    case StringTrimmingWord: {
+        QString cut = line;
+        while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > width)
+            cut.chop(1);
+        if (trimming == StringTrimmingWord && cut.size() < line.size() && cut.lastIndexOf(u' ') > 0)
+            cut.truncate(cut.lastIndexOf(u' '));
+        return cut;
+    }
+    default:
+        return line;
+    }
+}
+
+/// Offset of a run of `extent` in `room` by alignment; an empty room aligns about its start.
+double Aligned(StringAlignment align, double room, double extent) {
+    if (align == StringAlignmentCenter)
+        return (room - extent) / 2;
+    if (align == StringAlignmentFar)
+        return room - extent;
+    return 0;
+}
+
+} // namespace
+
+TextBlock LayOutText(const QString &source, const QFont &font, double emPixels,
+                     const QRectF &layout, const GpStringFormat *format) {
+    const GpStringFormat defaults{0, 0};
+    const GpStringFormat &f = format ? *format : defaults;
+    const QFontMetricsF metrics(font);
+    const double pad = emPixels / 6;
+    const bool fromOrigin = layout.width() <= 0 && layout.height() <= 0;
+    const bool wrap = !(f.flags & StringFormatFlagsNoWrap) && layout.width() > 0;
+    const double room = layout.width() > 0 ? std::max(0.0, layout.width() - 2 * pad) : 0;
+
+    int hotkey = -1;
+    const QString text = ResolveHotkeys(source, f.hotkeyPrefix, &hotkey);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    if (f.flags & StringFormatFlagsMeasureTrailingSpaces)
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+    TextBlock block;
+    block.ascent = metrics.ascent();
+    // Each paragraph is broken on its own; "\r\n" and "\n" end paragraphs.
+    qsizetype offset = 0;
+    for (const QString &paragraph : text.split(u'\n')) {
+        const QString body = paragraph.endsWith(u'\r') ? paragraph.chopped(1) : paragraph;
+        QTextLayout breaker(body, font);
+        breaker.setTextOption(option);
+        breaker.beginLayout();
+        for (QTextLine line = breaker.createLine(); line.isValid(); line = breaker.createLine()) {
+            if (wrap)
+                line.setLineWidth(room);
+            else
+                line.setNumColumns(int(body.size()));
+            const int start = line.textStart(), length = line.textLength();
+            LaidOutLine out;
+            out.text = body.mid(start, length);
+            // Trailing spaces only count when the format measures them.
+            int visible = length;
+            while (!(f.flags & StringFormatFlagsMeasureTrailingSpaces) && visible > 0 &&
+                   body[start + visible - 1].isSpace())
+                --visible;
+            out.width = line.cursorToX(start + visible) - line.cursorToX(start);
+            if (!wrap && layout.width() > 0 && out.width > room &&
+                f.trimming != StringTrimmingNone) {
+                out.text = Trimmed(out.text, metrics, room, f.trimming);
+                out.width = metrics.horizontalAdvance(out.text);
+            }
+            const qsizetype at = hotkey - offset - start;
+            if (hotkey >= 0 && at >= 0 && at < out.text.size())
+                out.hotkey = int(at);
+            block.lines.push_back(out);
+            block.codepointsFitted = int(offset + start + length);
+        }
+        breaker.endLayout();
+        offset += paragraph.size() + 1;
+    }
+    if (block.lines.empty())
+        return block;
+
+    const double lineHeight = metrics.lineSpacing();
+    const double height = lineHeight * double(block.lines.size());
+    const double top = layout.y() + Aligned(f.lineAlign, layout.height(), height);
+    double widest = 0;
+    for (const LaidOutLine &line : block.lines)
+        widest = std::max(widest, line.width);
+    double left = INFINITY, right = -INFINITY;
+    for (size_t i = 0; i < block.lines.size(); ++i) {
+        LaidOutLine &line = block.lines[i];
+        const double x = fromOrigin || layout.width() <= 0
+                             ? layout.x() + pad + Aligned(f.align, 0, line.width + 2 * pad)
+                             : layout.x() + pad + Aligned(f.align, room, line.width);
+        line.origin = QPointF(x, top + lineHeight * double(i));
+        left = std::min(left, x - pad);
+        right = std::max(right, x + line.width + pad);
+    }
+    block.box = QRectF(left, top, right - left, height);
+    if (layout.width() > 0 && layout.height() > 0)
+        block.box = block.box.intersected(layout);
+    block.clip = !(f.flags & StringFormatFlagsNoClip) && layout.width() > 0 && layout.height() > 0;
+    return block;
+}
+
+void PrepareLine(QTextLayout &layout, const LaidOutLine &line, const QFont &font) {
+    layout.setText(line.text);
+    layout.setFont(font);
+    if (line.hotkey >= 0) {
+        QTextLayout::FormatRange underline;
+        underline.start = line.hotkey;
+        underline.length = 1;
+        underline.format.setFontUnderline(true);
+        layout.setFormats({underline});
+    }
+    layout.beginLayout();
+    QTextLine only = layout.createLine();
+    only.setNumColumns(int(line.text.size()));
+    only.setPosition(QPointF(0, 0));
+    layout.endLayout();
+}
+
+} // namespace platform::gdiplus

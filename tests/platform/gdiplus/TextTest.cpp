@@ -1,0 +1,137 @@
+// Fonts and text: families found as installed or by alias, measuring by the font's metrics
+// with a sixth of the em padded on each side, and drawing within the layout rectangle.
+
+#include "tests/platform/gdiplus/GdiplusFixture.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <string>
+
+namespace platform {
+namespace {
+
+class Text : public GdiplusTest {
+protected:
+    void SetUp() override {
+        GdiplusTest::SetUp();
+        MakeCanvas(200, 60);
+        ASSERT_EQ(Ok, GdipCreateFontFamilyFromName(u"Arial", nullptr, &family));
+        ASSERT_EQ(Ok, GdipCreateFont(family, 12, FontStyleRegular, UnitPoint, &font));
+    }
+    void TearDown() override {
+        GdipDeleteFont(font);
+        GdipDeleteFontFamily(family);
+        GdiplusTest::TearDown();
+    }
+
+    GpRectF Measure(const std::u16string &text, int length = -1, GpRectF layout = {0, 0, 0, 0},
+                    GpStringFormat *format = nullptr, int *lines = nullptr) {
+        GpRectF box{};
+        EXPECT_EQ(Ok, GdipMeasureString(graphics, text.c_str(), length, font, &layout, format, &box,
+                                        nullptr, lines));
+        return box;
+    }
+
+    /// The metrics of the same font (12 pt = 16 px at 96 pixels per inch).
+    static QFontMetricsF Metrics() {
+        QFont qfont("Liberation Sans");
+        qfont.setPointSizeF(12);
+        return QFontMetricsF(qfont);
+    }
+
+    GpFontFamily *family = nullptr;
+    GpFont *font = nullptr;
+};
+
+TEST_F(Text, FamiliesAreFoundByNameOrAliasAndNeverSubstituted) {
+    struct Case {
+        const char16_t *name;
+        Status expected;
+    };
+    const Case cases[] = {{u"Arial", Ok},           {u"arial", Ok},
+                          {u"DEJAVU SANS", Ok},     {u"Tahoma", Ok},
+                          {u"Times New Roman", Ok}, {u"No Such Typeface", FontFamilyNotFound}};
+    for (const Case &c : cases) {
+        GpFontFamily *found = nullptr;
+        EXPECT_EQ(c.expected, GdipCreateFontFamilyFromName(c.name, nullptr, &found))
+            << std::string(c.name, c.name + std::char_traits<char16_t>::length(c.name));
+        if (found)
+            GdipDeleteFontFamily(found);
+    }
+}
+
+TEST_F(Text, MeasuresByTheFontsMetricsWithPadding) {
+    const QFontMetricsF metrics = Metrics();
+    const double pad = 16.0 / 6;
+    const GpRectF box = Measure(u"Hello");
+    EXPECT_NEAR(metrics.horizontalAdvance("Hello") + 2 * pad, box.Width, 0.5);
+    EXPECT_NEAR(metrics.lineSpacing(), box.Height, 0.5);
+    EXPECT_FLOAT_EQ(0, box.X);
+    EXPECT_FLOAT_EQ(0, box.Y);
+    // Two lines take twice the line spacing.
+    EXPECT_NEAR(2 * metrics.lineSpacing(), Measure(u"Hello\nWorld").Height, 0.5);
+}
+
+TEST_F(Text, TrailingSpacesAreLeftOutUnlessMeasured) {
+    const float plain = Measure(u"Hi").Width;
+    EXPECT_FLOAT_EQ(plain, Measure(u"Hi   ").Width);
+    GpStringFormat *format = nullptr;
+    ASSERT_EQ(Ok, GdipCreateStringFormat(StringFormatFlagsMeasureTrailingSpaces, 0, &format));
+    EXPECT_GT(Measure(u"Hi   ", -1, {0, 0, 0, 0}, format).Width, plain + 5);
+    GdipDeleteStringFormat(format);
+}
+
+TEST_F(Text, LengthsCountCodeUnitsAndAreClampedToTheString) {
+    EXPECT_FLOAT_EQ(Measure(u"Hel").Width, Measure(u"Hello", 3).Width);
+    EXPECT_FLOAT_EQ(Measure(u"Hello").Width, Measure(u"Hello", 500).Width);
+}
+
+TEST_F(Text, WrapsInTheLayoutWidthUnlessNoWrap) {
+    int lines = 0;
+    const GpRectF narrow{0, 0, 60, 1000};
+    Measure(u"one two three four", -1, narrow, nullptr, &lines);
+    EXPECT_GT(lines, 1);
+    GpStringFormat *noWrap = nullptr;
+    ASSERT_EQ(Ok, GdipCreateStringFormat(StringFormatFlagsNoWrap, 0, &noWrap));
+    Measure(u"one two three four", -1, narrow, noWrap, &lines);
+    EXPECT_EQ(1, lines);
+    GdipDeleteStringFormat(noWrap);
+}
+
+TEST_F(Text, AlignmentPlacesTheBoxAndHotkeyPrefixesVanish) {
+    GpStringFormat *format = nullptr;
+    ASSERT_EQ(Ok, GdipCreateStringFormat(0, 0, &format));
+    ASSERT_EQ(Ok, GdipSetStringFormatAlign(format, StringAlignmentCenter));
+    ASSERT_EQ(Ok, GdipSetStringFormatLineAlign(format, StringAlignmentFar));
+    const GpRectF box = Measure(u"Hello", -1, {0, 0, 200, 100}, format);
+    EXPECT_NEAR(100, box.X + box.Width / 2, 0.5);
+    EXPECT_NEAR(100, box.Y + box.Height, 0.5);
+    const GpRectF aroundOrigin = Measure(u"Hello", -1, {50, 50, 0, 0}, format);
+    EXPECT_NEAR(50, aroundOrigin.X + aroundOrigin.Width / 2, 0.5);
+
+    ASSERT_EQ(Ok, GdipSetStringFormatHotkeyPrefix(format, HotkeyPrefixShow));
+    EXPECT_FLOAT_EQ(Measure(u"Save", -1, {0, 0, 200, 100}, format).Width,
+                    Measure(u"&Save", -1, {0, 0, 200, 100}, format).Width);
+    GdipDeleteStringFormat(format);
+}
+
+TEST_F(Text, DrawsInsideTheLayoutRectangleAndClipsToIt) {
+    GpBrush *black = nullptr;
+    ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
+    const GpRectF clipped{10, 10, 12, 40};
+    ASSERT_EQ(Ok, GdipDrawString(graphics, u"WWWWWW", -1, font, &clipped, nullptr, black));
+    bool inked = false, spilled = false;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const bool dark = Pixel(x, y) != 0xFFFFFFFF;
+            const bool inside = x >= 10 && x < 22 && y >= 10 && y < 50;
+            inked = inked || (dark && inside);
+            spilled = spilled || (dark && !inside);
+        }
+    EXPECT_TRUE(inked);
+    EXPECT_FALSE(spilled);
+    GdipDeleteBrush(black);
+}
+
+} // namespace
+} // namespace platform
