@@ -13,7 +13,7 @@ ARGB Grey(int level) {
     return 0xFF000000u | uint32_t(level) * 0x010101u;
 }
 
-class Brushes : public GdiplusTest {
+class GdipBrushes : public GdiplusTest {
 protected:
     /// Fills the whole canvas with the brush and frees it.
     void FillCanvas(GpBrush *brush, int width, int height) {
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(Brushes, LinearGradientModesOverARectangle) {
+TEST_F(GdipBrushes, LinearGradientModesOverARectangle) {
     struct Case {
         LinearGradientMode mode;
         int x, y; // a pixel where t = 0.25 on a 200x100 rectangle
@@ -44,7 +44,7 @@ TEST_F(Brushes, LinearGradientModesOverARectangle) {
     }
 }
 
-TEST_F(Brushes, LinearGradientRepeatsBeyondItsExtentAndHonoursAnAngle) {
+TEST_F(GdipBrushes, LinearGradientRepeatsBeyondItsExtentAndHonoursAnAngle) {
     MakeCanvas(100, 40);
     const GpPointF from{0, 0}, to{40, 0};
     GpBrush *brush = nullptr;
@@ -58,7 +58,7 @@ TEST_F(Brushes, LinearGradientRepeatsBeyondItsExtentAndHonoursAnAngle) {
     EXPECT_LE(ColorDistance(Grey(128), Pixel(70, 20)), 3);
 }
 
-TEST_F(Brushes, LinearPresetBlendAndGammaCorrection) {
+TEST_F(GdipBrushes, LinearPresetBlendAndGammaCorrection) {
     MakeCanvas(100, 10);
     const GpRectF rect{0, 0, 100, 10};
     GpBrush *brush = nullptr;
@@ -81,7 +81,7 @@ TEST_F(Brushes, LinearPresetBlendAndGammaCorrection) {
     EXPECT_LE(ColorDistance(Grey(186), Pixel(50, 5)), 4); // mid-way in linear light
 }
 
-TEST_F(Brushes, PathGradientBandsAndCentreColour) {
+TEST_F(GdipBrushes, PathGradientBandsAndCentreColour) {
     MakeCanvas(120, 120, 0xFF0000FF);
     GpPath *path = nullptr;
     ASSERT_EQ(Ok, GdipCreatePath(FillModeAlternate, &path));
@@ -110,7 +110,7 @@ TEST_F(Brushes, PathGradientBandsAndCentreColour) {
     GdipDeletePath(path);
 }
 
-TEST_F(Brushes, PathGradientPresetBlendReplacesTheColours) {
+TEST_F(GdipBrushes, PathGradientPresetBlendReplacesTheColours) {
     MakeCanvas(120, 120);
     GpPath *path = nullptr;
     ASSERT_EQ(Ok, GdipCreatePath(FillModeAlternate, &path));
@@ -127,7 +127,7 @@ TEST_F(Brushes, PathGradientPresetBlendReplacesTheColours) {
     GdipDeletePath(path);
 }
 
-TEST_F(Brushes, HatchPatternsAreExactAndAnchoredAtTheDeviceOrigin) {
+TEST_F(GdipBrushes, HatchPatternsAreExactAndAnchoredAtTheDeviceOrigin) {
     struct Case {
         HatchStyle style;
         const char *rows[8];
@@ -169,7 +169,7 @@ TEST_F(Brushes, HatchPatternsAreExactAndAnchoredAtTheDeviceOrigin) {
     EXPECT_EQ(InvalidParameter, GdipCreateHatchBrush(HatchStyleTotal, Black, White, &brush));
 }
 
-TEST_F(Brushes, TextureKeepsItsOwnCopyAndTilesFromTheWorldOrigin) {
+TEST_F(GdipBrushes, TextureKeepsItsOwnCopyAndTilesFromTheWorldOrigin) {
     MakeCanvas(8, 8);
     GpBitmap *tile = nullptr;
     ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(2, 2, 0, PixelFormat32bppARGB, nullptr, &tile));
@@ -188,7 +188,7 @@ TEST_F(Brushes, TextureKeepsItsOwnCopyAndTilesFromTheWorldOrigin) {
     GdipDeleteBrush(texture);
 }
 
-TEST_F(Brushes, PensCopyTheirBrushAndHandOutClones) {
+TEST_F(GdipBrushes, PensCopyTheirBrushAndHandOutClones) {
     MakeCanvas(4, 4);
     GpBrush *brush = nullptr;
     ASSERT_EQ(Ok, GdipCreateHatchBrush(HatchStyleCross, Black, White, &brush));

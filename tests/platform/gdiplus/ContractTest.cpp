@@ -282,9 +282,9 @@ const std::vector<EntryPoint> &NilCalls() {
     return calls;
 }
 
-class NilArguments : public GdiplusTest {};
+class GdipNilArguments : public GdiplusTest {};
 
-TEST_F(NilArguments, EveryEntryPointRefusesNilHandles) {
+TEST_F(GdipNilArguments, EveryEntryPointRefusesNilHandles) {
     for (const EntryPoint &entry : NilCalls())
         EXPECT_EQ(InvalidParameter, entry.call()) << entry.name;
 }

@@ -23,14 +23,14 @@ std::vector<std::string> Picture(GdiplusTest &test, int width, int height,
     return rows;
 }
 
-class Drawing : public GdiplusTest {
+class GdipDrawing : public GdiplusTest {
 protected:
     std::vector<std::string> Rows(int width, int height) {
-        return Picture(*this, width, height, &Drawing::Pixel);
+        return Picture(*this, width, height, &GdipDrawing::Pixel);
     }
 };
 
-TEST_F(Drawing, AliasedRectanglesCoverExactlyTheirPixels) {
+TEST_F(GdipDrawing, AliasedRectanglesCoverExactlyTheirPixels) {
     MakeCanvas(8, 6);
     for (int mode : {SmoothingModeDefault, SmoothingModeHighSpeed, SmoothingModeNone}) {
         SCOPED_TRACE(mode);
@@ -44,7 +44,7 @@ TEST_F(Drawing, AliasedRectanglesCoverExactlyTheirPixels) {
     }
 }
 
-TEST_F(Drawing, AntiAliasedEdgesOnWholeCoordinatesCoverHalfAPixel) {
+TEST_F(GdipDrawing, AntiAliasedEdgesOnWholeCoordinatesCoverHalfAPixel) {
     MakeCanvas(8, 8);
     ASSERT_EQ(Ok, GdipSetSmoothingMode(graphics, SmoothingModeAntiAlias));
     FillRect(0xFF000000, 2, 2, 4, 4);
@@ -53,7 +53,7 @@ TEST_F(Drawing, AntiAliasedEdgesOnWholeCoordinatesCoverHalfAPixel) {
     EXPECT_EQ(White, Pixel(1, 4));
 }
 
-TEST_F(Drawing, OnePixelAliasedLinesAndHairlines) {
+TEST_F(GdipDrawing, OnePixelAliasedLinesAndHairlines) {
     MakeCanvas(8, 5);
     GpPen *pen = nullptr;
     ASSERT_EQ(Ok, GdipCreatePen1(Red, 1, UnitWorld, &pen));
@@ -68,7 +68,7 @@ TEST_F(Drawing, OnePixelAliasedLinesAndHairlines) {
     GdipDeletePen(hairline);
 }
 
-TEST_F(Drawing, DashesScaleWithThePenWidth) {
+TEST_F(GdipDrawing, DashesScaleWithThePenWidth) {
     MakeCanvas(24, 4);
     GpPen *pen = nullptr;
     ASSERT_EQ(Ok, GdipCreatePen1(Red, 2, UnitWorld, &pen));
@@ -79,7 +79,7 @@ TEST_F(Drawing, DashesScaleWithThePenWidth) {
     GdipDeletePen(pen);
 }
 
-TEST_F(Drawing, ClipRectMinusPathAndEveryCombineMode) {
+TEST_F(GdipDrawing, ClipRectMinusPathAndEveryCombineMode) {
     MakeCanvas(10, 1);
     struct Case {
         CombineMode mode;
@@ -101,7 +101,7 @@ TEST_F(Drawing, ClipRectMinusPathAndEveryCombineMode) {
     }
 }
 
-TEST_F(Drawing, RegionOfRectMinusPathClips) {
+TEST_F(GdipDrawing, RegionOfRectMinusPathClips) {
     MakeCanvas(10, 10);
     const GpRectF whole{0, 0, 10, 10};
     GpRegion *region = nullptr;
@@ -123,7 +123,7 @@ TEST_F(Drawing, RegionOfRectMinusPathClips) {
     GdipDeleteRegion(region);
 }
 
-TEST_F(Drawing, WorldTransformMovesShapes) {
+TEST_F(GdipDrawing, WorldTransformMovesShapes) {
     MakeCanvas(6, 6);
     GpMatrix *matrix = nullptr;
     ASSERT_EQ(Ok, GdipCreateMatrix2(2, 0, 0, 2, 1, 1, &matrix));
@@ -135,7 +135,7 @@ TEST_F(Drawing, WorldTransformMovesShapes) {
     GdipDeleteMatrix(matrix);
 }
 
-TEST_F(Drawing, DegenerateGeometryDrawsNothingAndDoesNotFail) {
+TEST_F(GdipDrawing, DegenerateGeometryDrawsNothingAndDoesNotFail) {
     MakeCanvas(6, 6);
     GpPen *pen = nullptr;
     ASSERT_EQ(Ok, GdipCreatePen1(Red, 1, UnitWorld, &pen));

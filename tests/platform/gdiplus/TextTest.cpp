@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-class Text : public GdiplusTest {
+class GdipText : public GdiplusTest {
 protected:
     void SetUp() override {
         GdiplusTest::SetUp();
@@ -43,7 +43,7 @@ protected:
     GpFont *font = nullptr;
 };
 
-TEST_F(Text, FamiliesAreFoundByNameOrAliasAndNeverSubstituted) {
+TEST_F(GdipText, FamiliesAreFoundByNameOrAliasAndNeverSubstituted) {
     struct Case {
         const char16_t *name;
         Status expected;
@@ -60,7 +60,7 @@ TEST_F(Text, FamiliesAreFoundByNameOrAliasAndNeverSubstituted) {
     }
 }
 
-TEST_F(Text, MeasuresByTheFontsMetricsWithPadding) {
+TEST_F(GdipText, MeasuresByTheFontsMetricsWithPadding) {
     const QFontMetricsF metrics = Metrics();
     const double pad = 16.0 / 6;
     const GpRectF box = Measure(u"Hello");
@@ -72,7 +72,7 @@ TEST_F(Text, MeasuresByTheFontsMetricsWithPadding) {
     EXPECT_NEAR(2 * metrics.lineSpacing(), Measure(u"Hello\nWorld").Height, 0.5);
 }
 
-TEST_F(Text, TrailingSpacesAreLeftOutUnlessMeasured) {
+TEST_F(GdipText, TrailingSpacesAreLeftOutUnlessMeasured) {
     const float plain = Measure(u"Hi").Width;
     EXPECT_FLOAT_EQ(plain, Measure(u"Hi   ").Width);
     GpStringFormat *format = nullptr;
@@ -81,12 +81,12 @@ TEST_F(Text, TrailingSpacesAreLeftOutUnlessMeasured) {
     GdipDeleteStringFormat(format);
 }
 
-TEST_F(Text, LengthsCountCodeUnitsAndAreClampedToTheString) {
+TEST_F(GdipText, LengthsCountCodeUnitsAndAreClampedToTheString) {
     EXPECT_FLOAT_EQ(Measure(u"Hel").Width, Measure(u"Hello", 3).Width);
     EXPECT_FLOAT_EQ(Measure(u"Hello").Width, Measure(u"Hello", 500).Width);
 }
 
-TEST_F(Text, WrapsInTheLayoutWidthUnlessNoWrap) {
+TEST_F(GdipText, WrapsInTheLayoutWidthUnlessNoWrap) {
     int lines = 0;
     const GpRectF narrow{0, 0, 60, 1000};
     Measure(u"one two three four", -1, narrow, nullptr, &lines);
@@ -98,7 +98,7 @@ TEST_F(Text, WrapsInTheLayoutWidthUnlessNoWrap) {
     GdipDeleteStringFormat(noWrap);
 }
 
-TEST_F(Text, AlignmentPlacesTheBoxAndHotkeyPrefixesVanish) {
+TEST_F(GdipText, AlignmentPlacesTheBoxAndHotkeyPrefixesVanish) {
     GpStringFormat *format = nullptr;
     ASSERT_EQ(Ok, GdipCreateStringFormat(0, 0, &format));
     ASSERT_EQ(Ok, GdipSetStringFormatAlign(format, StringAlignmentCenter));
@@ -115,7 +115,7 @@ TEST_F(Text, AlignmentPlacesTheBoxAndHotkeyPrefixesVanish) {
     GdipDeleteStringFormat(format);
 }
 
-TEST_F(Text, DrawsInsideTheLayoutRectangleAndClipsToIt) {
+TEST_F(GdipText, DrawsInsideTheLayoutRectangleAndClipsToIt) {
     GpBrush *black = nullptr;
     ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
     const GpRectF clipped{10, 10, 12, 40};
