@@ -10,8 +10,9 @@ using FARPROC = void (*)();
 using BOOL = int;
 
 /// Loads a library by file name: a bare name is looked up in the program's own directory, then
-/// on the system's default library path, never in the current directory; an absolute path is
-/// taken as it is. Returns null when the library cannot be loaded.
+/// in the absolute directories of the loader's search list and the system's library cache,
+/// never in the current directory (not even through an empty or relative loader-path entry);
+/// an absolute path is taken as it is. Returns null when the library cannot be loaded.
 HMODULE LoadLibraryW(const wchar_t *fileName);
 
 /// The routine the library exports under the name, or null (also for a null module).

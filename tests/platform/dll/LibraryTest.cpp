@@ -1,6 +1,7 @@
 #include "platform/dll/Library.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -61,6 +62,48 @@ TEST(Library, SearchesTheProgramDirectoryButNeverTheCurrentOne) {
     fs::remove_all(scratch);
     EXPECT_EQ(fromCurrent, nullptr);
     EXPECT_EQ(relative, nullptr);
+}
+
+// An empty loader-path entry (from "LD_LIBRARY_PATH=$LD_LIBRARY_PATH:/x" with the variable
+// unset) is read by the loader as the current directory; the loader reads the variable only at
+// start, so each case runs in a fresh process.
+TEST(LibraryDeathTest, AnEmptyOrRelativeLoaderPathEntryNeverReachesTheCurrentDirectory) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char *given = std::getenv("SV_TEST_CWD_DIRECTORY");
+    const fs::path scratch =
+        given ? fs::path(given)
+              : fs::temp_directory_path() / ("sv-cwd-path-test-" + std::to_string(getpid()));
+    fs::create_directories(scratch);
+    fs::copy_file(mathsLibrary(), scratch / "sv-cwd-path-test.dll",
+                  fs::copy_options::overwrite_existing);
+    setenv("SV_TEST_CWD_DIRECTORY", scratch.c_str(), 1);
+    const fs::path previous = fs::current_path();
+    const char *saved = std::getenv("LD_LIBRARY_PATH");
+    const std::string savedPath = saved ? saved : "";
+    struct Case {
+        std::string loaderPath;
+        int exitCode; // 1: loaded
+    };
+    const Case cases[] = {
+        {":/opt/sv-none", 0},
+        {"/opt/sv-none::/usr/lib", 0},
+        {"sv-none:.", 0},
+        {":" + scratch.string(), 1}, // an absolute entry is searched
+    };
+    fs::current_path(scratch);
+    for (const Case &c : cases) {
+        setenv("LD_LIBRARY_PATH", c.loaderPath.c_str(), 1);
+        EXPECT_EXIT(std::exit(LoadLibraryW(L"sv-cwd-path-test.dll") ? 1 : 0),
+                    testing::ExitedWithCode(c.exitCode), "")
+            << c.loaderPath;
+    }
+    fs::current_path(previous);
+    if (saved)
+        setenv("LD_LIBRARY_PATH", savedPath.c_str(), 1);
+    else
+        unsetenv("LD_LIBRARY_PATH");
+    unsetenv("SV_TEST_CWD_DIRECTORY");
+    fs::remove_all(scratch);
 }
 
 TEST(Library, AbsolutePathsAndNonAsciiNamesAreTakenAsGiven) {
