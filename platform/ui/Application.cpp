@@ -56,7 +56,9 @@ void TApplication::Terminate() {
     std::lock_guard lock(FLoopMutex);
     FTerminated.store(true);
     if (FRunningLoop != nullptr)
-        QMetaObject::invokeMethod(FRunningLoop, &QEventLoop::quit, Qt::QueuedConnection);
+        // By name: the functor form builds a slot object on this thread that the loop's thread
+        // frees, a hand-over the thread checker cannot see.
+        QMetaObject::invokeMethod(FRunningLoop, "quit", Qt::QueuedConnection);
 }
 
 void TApplication::ProcessMessages() {

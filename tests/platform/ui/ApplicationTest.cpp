@@ -1,4 +1,6 @@
 #include "platform/rtl/Exceptions.h"
+#include "platform/threads/Event.h"
+#include "platform/threads/Timing.h"
 #include "platform/ui/MainThread.h"
 #include "platform/ui/MessageTarget.h"
 #include "tests/platform/ui/UiTestFixture.h"
@@ -86,17 +88,21 @@ TEST_F(ApplicationTest, ProcessMessagesUntilGivesUpAtTheTimeout) {
 // Terminating is final for the process, so one test covers Run from start to end.
 TEST_F(ApplicationTest, RunHandlesMessagesUntilTerminatedFromAnyThread) {
     int handled = 0;
-    HWND target = AllocateHWnd([&](TMessage &) { ++handled; });
+    TEvent handledInRun;
+    HWND target = AllocateHWnd([&](TMessage &) {
+        ++handled;
+        handledInRun.SetEvent();
+    });
+    // The worker ends the loop only once the loop has handled its message, however slow.
     std::thread worker([&] {
         PostMessage(target, kPrivateMessage, 0, 0);
-        while (!Application->Terminated()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            Application->Terminate();
-        }
+        handledInRun.WaitFor(INFINITE);
+        Application->Terminate();
     });
     EXPECT_FALSE(Application->Terminated());
     Application->Run();
     worker.join();
+    EXPECT_EQ(handled, 1);
     EXPECT_TRUE(Application->Terminated());
     Application->Run(); // returns at once once terminated
     DeallocateHWnd(target);
