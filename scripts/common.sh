@@ -22,11 +22,15 @@ ensure_packages() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build_tree DIR [cmake args...]: configures DIR once, then builds it.
+# build_tree DIR [cmake args...]: configures DIR once, then builds it. SV_WERROR=ON in the
+# environment (CI sets it) turns warnings into errors, also in a tree configured before.
 build_tree() {
     local dir="$1"; shift
     if [ ! -f "$ROOT/$dir/build.ninja" ]; then
-        cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+        cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+              -DSV_WERROR="${SV_WERROR:-OFF}" "$@"
+    elif [ -n "${SV_WERROR:-}" ]; then
+        cmake "$ROOT/$dir" -DSV_WERROR="$SV_WERROR" >/dev/null
     fi
     cmake --build "$ROOT/$dir" -j "$(nproc)"
 }

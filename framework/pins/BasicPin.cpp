@@ -222,10 +222,10 @@ bool TOWBasicPin::ConnectByStateAfter(TOWBasicPin *OtherPin, TOWBasicPin *Notify
         OtherPin->FDispatcher = d;
     }
     StateChanged();
-    for (TOWBasicPin *pin : {OtherPin, static_cast<TOWBasicPin *>(this)})
-        PinJoinedEvent(pin, d);
-    for (TOWBasicPin *pin : {OtherPin, static_cast<TOWBasicPin *>(this)})
-        PinChangedEvent(pin);
+    for (TOWBasicPin *side : {OtherPin, static_cast<TOWBasicPin *>(this)})
+        PinJoinedEvent(side, d);
+    for (TOWBasicPin *side : {OtherPin, static_cast<TOWBasicPin *>(this)})
+        PinChangedEvent(side);
     return true;
 }
 

@@ -85,8 +85,8 @@ TEST_P(SignalLink, UnlinkSendsOneStopToThatSinkOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEitherSide, SignalLink, testing::Bool(),
-                         [](const testing::TestParamInfo<bool> &info) {
-                             return info.param ? "FromSource" : "FromSink";
+                         [](const testing::TestParamInfo<bool> &side) {
+                             return side.param ? "FromSource" : "FromSink";
                          });
 
 TEST(SignalSourcePin, AThrowingReceiverLeavesTheOthersServed) {
