@@ -1,6 +1,8 @@
 #include "platform/rtl/NumberText.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/FormatSettings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -54,6 +56,12 @@ bool IsDecimalFloat(std::string_view s) {
     return i == s.size();
 }
 
+// The '.' of a C number text as the process's decimal separator.
+std::string WithDecimalSeparator(std::string text) {
+    std::replace(text.begin(), text.end(), '.', DecimalSeparator());
+    return text;
+}
+
 } // namespace
 
 std::string IntToStr(int64_t value) {
@@ -97,7 +105,29 @@ std::string FloatToStrGeneral(double value, int precision) {
 }
 
 std::string FloatToStr(double value) {
-    return FloatToStrGeneral(value, 15);
+    return WithDecimalSeparator(FloatToStrGeneral(value, 15));
+}
+
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
+    precision = std::clamp(precision, 1, 18);
+    digits = std::clamp(digits, 0, format == TFloatFormat::ffExponent ? 4 : 18);
+    const std::string decimals = digits > 0 ? "." + std::string(size_t(digits), '0') : "";
+    if (format != TFloatFormat::ffGeneral && format != TFloatFormat::ffExponent &&
+        std::fabs(value) >= std::pow(10.0, precision))
+        format = TFloatFormat::ffExponent;
+    switch (format) {
+    case TFloatFormat::ffGeneral:
+        return WithDecimalSeparator(FloatToStrGeneral(value, precision));
+    case TFloatFormat::ffExponent:
+        return FormatFloat("0." + std::string(size_t(precision - 1), '0') + "E+" +
+                               std::string(size_t(digits), '0'),
+                           value);
+    case TFloatFormat::ffFixed:
+        return FormatFloat("0" + decimals, value);
+    case TFloatFormat::ffNumber:
+        return FormatFloat("#,##0" + decimals, value);
+    }
+    return FloatToStr(value);
 }
 
 std::string FloatToStrFixed(double value, int decimals) {
@@ -113,7 +143,14 @@ std::string FloatToStrFixed(double value, int decimals) {
     return out;
 }
 
-std::optional<double> TryStrToFloat(std::string_view text) {
+std::optional<double> TryStrToFloat(std::string_view written) {
+    // The grammar below is the C one: the process's separator must stand where '.' would.
+    const char separator = DecimalSeparator();
+    if (separator != '.' && written.find('.') != std::string_view::npos)
+        return std::nullopt;
+    std::string local(written);
+    std::replace(local.begin(), local.end(), separator, '.');
+    std::string_view text = local;
     const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);

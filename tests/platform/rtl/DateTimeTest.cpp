@@ -1,0 +1,105 @@
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatDateTime.h"
+
+#include <cmath>
+#include <ctime>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+struct YMD {
+    int year, month, day;
+    bool operator==(const YMD &) const = default;
+};
+
+YMD Decoded(TDateTime value) {
+    YMD d{};
+    DecodeDate(value, d.year, d.month, d.day);
+    return d;
+}
+
+} // namespace
+
+TEST(DateTime, EncodeAndDecodeAcrossTheCalendar) {
+    EXPECT_EQ(0, EncodeDate(1899, 12, 30));
+    EXPECT_EQ(2, EncodeDate(1900, 1, 1));
+    EXPECT_EQ(-693593, EncodeDate(1, 1, 1));
+    EXPECT_EQ(2958465, EncodeDate(9999, 12, 31));
+    EXPECT_EQ(45658, EncodeDate(2025, 1, 1));
+    for (const YMD d : {YMD{1, 1, 1}, YMD{1600, 2, 29}, YMD{1899, 12, 29}, YMD{2000, 2, 29},
+                        YMD{2024, 12, 31}, YMD{9999, 12, 31}}) {
+        // Before the epoch the time of day counts backwards from the day.
+        const TDateTime date = EncodeDate(d.year, d.month, d.day);
+        EXPECT_EQ(d, Decoded(date < 0 ? date - 0.75 : date + 0.75));
+    }
+    EXPECT_EQ((YMD{1899, 12, 29}), Decoded(-1.25));
+    for (const YMD bad : {YMD{2023, 2, 29}, YMD{1900, 2, 29}, YMD{0, 1, 1}, YMD{10000, 1, 1},
+                          YMD{2024, 13, 1}, YMD{2024, 4, 31}})
+        EXPECT_THROW(EncodeDate(bad.year, bad.month, bad.day), EConvertError);
+    int y, m, d;
+    EXPECT_THROW(DecodeDate(NAN, y, m, d), EConvertError);
+    EXPECT_THROW(DecodeDate(3e6, y, m, d), EConvertError);
+}
+
+TEST(DateTime, IncMonthClampsToTheMonthEnd) {
+    const struct {
+        YMD from;
+        int months;
+        YMD to;
+    } cases[] = {
+        {{2024, 1, 31}, 1, {2024, 2, 29}},    {{2023, 1, 31}, 1, {2023, 2, 28}},
+        {{2024, 3, 31}, -1, {2024, 2, 29}},   {{2024, 12, 15}, 1, {2025, 1, 15}},
+        {{2024, 1, 15}, -13, {2022, 12, 15}}, {{2024, 5, 31}, 0, {2024, 5, 31}},
+    };
+    for (const auto &c : cases) {
+        const TDateTime from = EncodeDate(c.from.year, c.from.month, c.from.day) + 0.5;
+        const TDateTime to = IncMonth(from, c.months);
+        EXPECT_EQ(c.to, Decoded(to)) << c.months;
+        EXPECT_DOUBLE_EQ(0.5, to - std::trunc(to)); // the time of day stays
+    }
+    EXPECT_EQ((YMD{2025, 2, 28}), Decoded(IncYear(EncodeDate(2024, 2, 29))));
+    EXPECT_EQ((YMD{2028, 2, 29}), Decoded(IncYear(EncodeDate(2024, 2, 29), 4)));
+    EXPECT_THROW(IncYear(EncodeDate(9999, 1, 1)), EConvertError);
+    EXPECT_THROW(IncMonth(EncodeDate(2024, 1, 1), INT32_MIN), EConvertError);
+}
+
+TEST(DateTime, NowIsTheLocalClock) {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const TDateTime now = Now();
+    EXPECT_NEAR(EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+                    EncodeTime(local.tm_hour, local.tm_min, local.tm_sec, 0),
+                now, 5.0 / 86400);
+}
+
+TEST(FormatDateTime, PatternTable) {
+    // Tuesday 5 March 2024, 14:07:09.045
+    const TDateTime t = EncodeDate(2024, 3, 5) + EncodeTime(14, 7, 9, 45);
+    const struct {
+        const char *format, *expected;
+    } cases[] = {
+        {"d/m/yy", "5/3/24"},
+        {"dd.mm.yyyy", "05.03.2024"},
+        {"ddd dddd", "Tue Tuesday"},
+        {"mmm mmmm", "Mar March"},
+        {"hh:mm:ss.zzz", "14:07:09.045"},
+        {"h:n:s z", "14:7:9 45"},
+        {"h:nn am/pm", "2:07 PM"},
+        {"hh a/p", "02 p"},
+        {"'at' hh \"h\"", "at 14 h"},
+        {"ddddd", "05/03/2024"},
+        {"dddddd", "Tuesday, 5 March 2024"},
+        {"t|tt", "14:07|14:07:09"},
+        {"c", "05/03/2024 14:07:09"},
+        {"YYYY-MM-DD", "2024-03-05"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.expected, FormatDateTime(c.format, t)) << c.format;
+    EXPECT_EQ("05/03/2024", FormatDateTime("c", EncodeDate(2024, 3, 5)));
+    EXPECT_EQ("12 AM", FormatDateTime("h ampm", EncodeDate(2024, 3, 5)));
+    EXPECT_THROW(FormatDateTime("c", 1e7), EConvertError);
+}
