@@ -2,8 +2,8 @@
 
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Filer.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Reader.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MainThread.h"
 

@@ -1,7 +1,7 @@
 #include "audio/output/BasicAudioOut.h"
 
 #include "platform/rtl/ClassBuilder.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,10 @@
 #include "framework/components/ZeroFloats.h"
 
 #include "platform/rtl/Class.h"
-#include "platform/rtl/Filer.h"
 #include "platform/rtl/Persistent.h"
 #include "platform/rtl/PropAccess.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 
 #include <cmath>
 #include <vector>

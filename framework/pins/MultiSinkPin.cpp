@@ -7,7 +7,8 @@
 #include "framework/pins/TypeNegotiation.h"
 #include "framework/pins/UnloadedPin.h"
 #include "framework/registry/StreamTypeRegistry.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 
 #include <algorithm>
 

@@ -8,7 +8,8 @@
 #include "framework/pins/UnloadedPin.h"
 #include "framework/registry/StreamTypeRegistry.h"
 #include "platform/rtl/Component.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 
 namespace framework {
 namespace {

@@ -9,7 +9,8 @@
 #include "framework/pins/UnloadedPin.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Component.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 
 namespace framework {
 

@@ -6,7 +6,8 @@
 #include "framework/pins/StoredLinks.h"
 #include "framework/pins/TypeNegotiation.h"
 #include "framework/pins/UnloadedPin.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 
 #include <algorithm>
 #include <set>

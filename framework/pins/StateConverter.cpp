@@ -9,7 +9,8 @@
 #include "framework/pins/UnloadedPin.h"
 #include "framework/registry/ConverterRegistry.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 
 #include <algorithm>
 

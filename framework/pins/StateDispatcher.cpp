@@ -1,12 +1,12 @@
-#include "framework/pins/PinListeners.h"
 #include "framework/pins/StateDispatcher.h"
+#include "framework/pins/PinListeners.h"
 
 #include "framework/pins/PinRegistry.h"
 #include "framework/pins/SinkPin.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/StoredLinks.h"
 #include "platform/rtl/Component.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Writer.h"
 
 #include <algorithm>
 #include <mutex>

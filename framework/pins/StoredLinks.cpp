@@ -3,7 +3,8 @@
 #include "framework/pins/Pin.h"
 #include "framework/pins/UnloadedPin.h"
 #include "platform/rtl/Component.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 
 namespace framework {
 namespace {

@@ -1,7 +1,8 @@
 #include "platform/rtl/Component.h"
 
 #include "platform/rtl/ClassBuilder.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 
 #include <algorithm>
 

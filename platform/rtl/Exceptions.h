@@ -1,3 +1,4 @@
+// The exception classes the class library and the framework raise.
 #pragma once
 
 #include <exception>
@@ -45,6 +46,8 @@ PLATFORM_EXCEPTION(EPropertyError, Exception);
 PLATFORM_EXCEPTION(EComponentError, Exception);
 /// An operation called on an object in the wrong state.
 PLATFORM_EXCEPTION(EInvalidOperation, Exception);
+/// A list index outside the list, or an operation a list does not allow.
+PLATFORM_EXCEPTION(EListError, Exception);
 /// Failure while streaming.
 PLATFORM_EXCEPTION(EStreamError, Exception);
 /// Failure while reading or writing a form.

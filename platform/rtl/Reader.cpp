@@ -1,4 +1,4 @@
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
 
 #include "platform/rtl/Class.h"
 #include "platform/rtl/Collection.h"

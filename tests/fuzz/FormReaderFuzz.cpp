@@ -2,7 +2,8 @@
 // never crashes or leaks; what loads writes out to text that reads back and writes out the same.
 #include "tests/platform/rtl/Fixtures.h"
 
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,7 +3,8 @@
 #include "audio/samples/SampleKernels.h"
 #include "audio/signal/SignalOperations.h"
 #include "platform/rtl/Class.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 #include "platform/ui/Application.h"
 #include "tests/support/Watchdog.h"
 

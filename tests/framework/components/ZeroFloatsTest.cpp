@@ -1,4 +1,5 @@
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 #include "tests/framework/components/ComponentFixtures.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,8 @@
 #include "framework/pins/UnloadedPin.h"
 #include "framework/stdtypes/NumericConverters.h"
 #include "platform/rtl/ClassBuilder.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 #include "tests/framework/pins/PinFixtures.h"
 
 #include <gtest/gtest.h>

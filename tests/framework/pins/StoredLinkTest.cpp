@@ -1,7 +1,8 @@
 #include "framework/pins/UnloadedPin.h"
 #include "platform/rtl/Class.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 #include "tests/framework/pins/PinFixtures.h"
 
 #include <gtest/gtest.h>

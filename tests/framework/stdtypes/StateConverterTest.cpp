@@ -4,7 +4,8 @@
 #include "platform/rtl/Class.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 #include "framework/stdtypes/StatePins.h"
 #include "platform/rtl/Class.h"
 #include "platform/rtl/ClassBuilder.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 
 #include <gtest/gtest.h>
 

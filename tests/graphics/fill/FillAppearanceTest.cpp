@@ -2,7 +2,7 @@
 #include "graphics/picture/AdvGDIPPicture.h"
 
 #include "platform/rtl/ClassBuilder.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Writer.h"
 
 #include <functional>
 #include <gtest/gtest.h>

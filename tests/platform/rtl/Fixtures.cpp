@@ -1,8 +1,9 @@
 #include "tests/platform/rtl/Fixtures.h"
 
 #include "platform/rtl/ClassBuilder.h"
-#include "platform/rtl/Filer.h"
 #include "platform/rtl/PropAccess.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 
 namespace rtltest {
 

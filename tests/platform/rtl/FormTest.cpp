@@ -1,7 +1,8 @@
 #include "tests/platform/rtl/Fixtures.h"
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,82 @@
+#include "platform/rtl/FileStream.h"
+
+#include "platform/rtl/PosixFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+std::string Reason() {
+    return std::strerror(errno);
+}
+
+} // namespace
+
+TFileStream::TFileStream(const std::string &fileName, uint16_t mode) : fileName_(fileName) {
+    if (mode == fmCreate) {
+        fd_ = OpenFileDescriptor(fileName, O_RDWR | O_CREAT | O_TRUNC);
+        if (fd_ < 0)
+            throw EFCreateError("Cannot create file \"" + fileName + "\". " + Reason());
+        return;
+    }
+    static const int kAccess[] = {O_RDONLY, O_WRONLY, O_RDWR};
+    const int access = mode & 3;
+    if (access > 2)
+        throw EFOpenError("Cannot open file \"" + fileName + "\". Invalid open mode");
+    fd_ = OpenFileDescriptor(fileName, kAccess[access]);
+    if (fd_ < 0)
+        throw EFOpenError("Cannot open file \"" + fileName + "\". " + Reason());
+}
+
+TFileStream::~TFileStream() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+int64_t TFileStream::Read(void *buffer, int64_t count) {
+    int64_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::read(fd_, static_cast<uint8_t *>(buffer) + done, size_t(count - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+int64_t TFileStream::Write(const void *buffer, int64_t count) {
+    int64_t done = 0;
+    while (done < count) {
+        const ssize_t n =
+            ::write(fd_, static_cast<const uint8_t *>(buffer) + done, size_t(count - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw EWriteError("Cannot write to file \"" + fileName_ + "\". " + Reason());
+        done += n;
+    }
+    return done;
+}
+
+int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
+    static const int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+    const off_t position = ::lseek(fd_, off_t(offset), kWhence[origin]);
+    if (position < 0)
+        throw EStreamError("Cannot seek in file \"" + fileName_ + "\". " + Reason());
+    return position;
+}
+
+void TFileStream::SetSize(int64_t size) {
+    if (::ftruncate(fd_, off_t(size)) != 0)
+        throw EStreamError("Cannot set the size of file \"" + fileName_ + "\". " + Reason());
+    if (Position() > size)
+        Seek(size, soBeginning);
+}
+
+} // namespace platform

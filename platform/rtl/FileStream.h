@@ -1,0 +1,43 @@
+// A stream over a file, and the open modes of files.
+#pragma once
+
+#include "platform/rtl/Stream.h"
+
+#include <string>
+
+namespace platform {
+
+/// Open modes: one access mode, optionally or-ed with a share mode (accepted, not enforced).
+enum : uint16_t {
+    fmOpenRead = 0x0000,
+    fmOpenWrite = 0x0001,
+    fmOpenReadWrite = 0x0002,
+    fmShareExclusive = 0x0010,
+    fmShareDenyWrite = 0x0020,
+    fmShareDenyRead = 0x0030,
+    fmShareDenyNone = 0x0040,
+    fmCreate = 0xFF00, // a new, empty file, opened for reading and writing
+};
+
+/// A stream over a file opened by name.
+class TFileStream : public TStream {
+public:
+    /// Opens (or with fmCreate creates) the file; raises EFOpenError or EFCreateError with the
+    /// file name and the system's reason.
+    TFileStream(const std::string &fileName, uint16_t mode);
+    ~TFileStream() override;
+
+    int64_t Read(void *buffer, int64_t count) override;
+    /// Writes; a failed write (a full disk) raises EWriteError with the file name.
+    int64_t Write(const void *buffer, int64_t count) override;
+    int64_t Seek(int64_t offset, TSeekOrigin origin) override;
+    void SetSize(int64_t size) override;
+
+    const std::string &FileName() const { return fileName_; }
+
+private:
+    std::string fileName_;
+    int fd_ = -1;
+};
+
+} // namespace platform

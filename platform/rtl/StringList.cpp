@@ -1,0 +1,114 @@
+#include "platform/rtl/StringList.h"
+
+#include "platform/rtl/ClassBuilder.h"
+
+#include <algorithm>
+
+namespace platform {
+
+PLATFORM_DESCRIBE(TStringList)
+
+void TStringList::Check(int index, int count) const {
+    if (index < 0 || index >= count)
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+void TStringList::RequireUnsorted() const {
+    if (sorted_)
+        throw EListError("Operation not allowed on sorted list");
+}
+
+std::string TStringList::Get(int index) const {
+    Check(index, Count());
+    return items_[size_t(index)].text;
+}
+
+void TStringList::Put(int index, const std::string &text) {
+    RequireUnsorted();
+    Check(index, Count());
+    items_[size_t(index)].text = text;
+    Changed();
+}
+
+TObject *TStringList::Objects(int index) const {
+    Check(index, Count());
+    return items_[size_t(index)].object;
+}
+
+void TStringList::PutObject(int index, TObject *object) {
+    Check(index, Count());
+    items_[size_t(index)].object = object;
+    Changed();
+}
+
+void TStringList::InsertObject(int index, const std::string &text, TObject *object) {
+    RequireUnsorted();
+    Check(index, Count() + 1);
+    items_.insert(items_.begin() + index, Item{text, object});
+    Changed();
+}
+
+int TStringList::AddObject(const std::string &text, TObject *object) {
+    int index = Count();
+    if (sorted_) {
+        Find(text, index);
+        // Equal strings keep the order they came in.
+        while (index < Count() && SameText(items_[size_t(index)].text, text))
+            ++index;
+    }
+    items_.insert(items_.begin() + index, Item{text, object});
+    Changed();
+    return index;
+}
+
+void TStringList::Delete(int index) {
+    Check(index, Count());
+    items_.erase(items_.begin() + index);
+    Changed();
+}
+
+void TStringList::Clear() {
+    if (items_.empty())
+        return;
+    items_.clear();
+    Changed();
+}
+
+int TStringList::IndexOf(std::string_view text) const {
+    if (!sorted_)
+        return TStrings::IndexOf(text);
+    int index = -1;
+    return Find(text, index) ? index : -1;
+}
+
+void TStringList::SetSorted(bool sorted) {
+    if (sorted && !sorted_)
+        Sort();
+    sorted_ = sorted;
+}
+
+void TStringList::Sort() {
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item &a, const Item &b) { return CompareText(a.text, b.text) < 0; });
+    Changed();
+}
+
+bool TStringList::Find(std::string_view text, int &index) const {
+    const auto it = std::lower_bound(
+        items_.begin(), items_.end(), text,
+        [](const Item &item, std::string_view key) { return CompareText(item.text, key) < 0; });
+    index = int(it - items_.begin());
+    return it != items_.end() && SameText(it->text, text);
+}
+
+void TStringList::Changed() {
+    if (UpdateCount() == 0 && OnChange)
+        OnChange(this);
+}
+
+void TStringList::SetUpdateState(bool updating) {
+    if (!updating)
+        Changed();
+}
+
+} // namespace platform

@@ -1,0 +1,54 @@
+// The string list that holds its strings itself, optionally sorted.
+#pragma once
+
+#include "platform/rtl/Strings.h"
+
+#include <vector>
+
+namespace platform {
+
+/// A string list held in memory. Sorted keeps the strings in ASCII case-insensitive order (Add
+/// inserts in place, Insert and Put raise EListError); OnChange follows every change or, while
+/// updating, the last EndUpdate.
+class TStringList : public TStrings {
+    PLATFORM_CLASS(TStrings)
+public:
+    int Count() const override { return int(items_.size()); }
+    std::string Get(int index) const override;
+    void Put(int index, const std::string &text) override;
+    TObject *Objects(int index) const override;
+    void PutObject(int index, TObject *object) override;
+    void InsertObject(int index, const std::string &text, TObject *object) override;
+    void Delete(int index) override;
+    void Clear() override;
+    int AddObject(const std::string &text, TObject *object) override;
+    int IndexOf(std::string_view text) const override;
+
+    bool Sorted() const { return sorted_; }
+    /// Sorting a list sorts what it holds.
+    void SetSorted(bool sorted);
+    /// Sorts the strings (stable, ASCII case-insensitive).
+    void Sort();
+    /// On a sorted list: true with the index of `text`, or false with where it would go.
+    bool Find(std::string_view text, int &index) const;
+
+    /// Raised after each change, unless an update is open.
+    TNotifyEvent OnChange;
+
+protected:
+    void Changed() override;
+    void SetUpdateState(bool updating) override;
+
+private:
+    struct Item {
+        std::string text;
+        TObject *object = nullptr;
+    };
+    void Check(int index, int count) const;
+    void RequireUnsorted() const;
+
+    std::vector<Item> items_;
+    bool sorted_ = false;
+};
+
+} // namespace platform

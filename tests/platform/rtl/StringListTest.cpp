@@ -1,0 +1,93 @@
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/List.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class ChangeCounter : public TObject {
+public:
+    void Changed(TObject *) { ++count; }
+    int count = 0;
+};
+
+std::string Joined(const TStrings &s) {
+    std::string out;
+    for (int i = 0; i < s.Count(); ++i)
+        out += s[i] + "|";
+    return out;
+}
+
+} // namespace
+
+TEST(List, IndexesAndBounds) {
+    int a = 1, b = 2, c = 3;
+    TList list;
+    EXPECT_EQ(0, list.Add(&a));
+    list.Add(&c);
+    list.Insert(1, &b);
+    EXPECT_EQ(&b, list.Items(1));
+    EXPECT_EQ(2, list.IndexOf(&c));
+    EXPECT_EQ(0, list.Remove(&a));
+    EXPECT_EQ(-1, list.Remove(&a));
+    list.Exchange(0, 1);
+    EXPECT_EQ(&c, list.First());
+    EXPECT_THROW(list.Items(2), EListError);
+    EXPECT_THROW(list.Insert(3, &a), EListError);
+    EXPECT_THROW(list.Delete(-1), EListError);
+    list.Clear();
+    EXPECT_THROW(list.Last(), EListError);
+}
+
+TEST(StringList, EditingTextAndChangeNotices) {
+    ChangeCounter counter;
+    TStringList list;
+    list.OnChange = TNotifyEvent(&counter, &ChangeCounter::Changed);
+    list.Add("one");
+    list.Insert(0, "zero");
+    list.AddObject("two", &counter);
+    EXPECT_EQ(3, counter.count);
+    EXPECT_EQ("zero|one|two|", Joined(list));
+    EXPECT_EQ(&counter, list.Objects(2));
+    EXPECT_EQ(2, list.IndexOfObject(&counter));
+    EXPECT_EQ(1, list.IndexOf("ONE"));
+    EXPECT_EQ(-1, list.IndexOf("three"));
+    list.Delete(0);
+    EXPECT_EQ("one\ntwo\n", list.Text());
+    EXPECT_THROW(list.Get(2), EListError);
+    EXPECT_THROW(list.Insert(5, "x"), EListError);
+
+    counter.count = 0;
+    list.BeginUpdate();
+    list.SetText("a\r\nb\nc\rd");
+    list.Add("e");
+    EXPECT_EQ(0, counter.count);
+    list.EndUpdate();
+    EXPECT_EQ(1, counter.count);
+    EXPECT_EQ("a|b|c|d|e|", Joined(list));
+    list.SetText("");
+    EXPECT_EQ(0, list.Count());
+}
+
+TEST(StringList, SortedListsKeepTheirOrder) {
+    TStringList list;
+    for (const char *s : {"pear", "Apple", "fig", "apple"})
+        list.Add(s);
+    list.SetSorted(true);
+    EXPECT_EQ("Apple|apple|fig|pear|", Joined(list));
+    EXPECT_EQ(2, list.Add("banana"));
+    int index = -1;
+    EXPECT_TRUE(list.Find("FIG", index));
+    EXPECT_EQ(3, index);
+    EXPECT_FALSE(list.Find("cherry", index));
+    EXPECT_EQ(3, index);
+    EXPECT_EQ(4, list.IndexOf("pear"));
+    EXPECT_THROW(list.Insert(0, "x"), EListError);
+    EXPECT_THROW(list.Put(0, "x"), EListError);
+
+    TStringList copy;
+    copy.Assign(&list);
+    EXPECT_EQ(Joined(list), Joined(copy));
+}
