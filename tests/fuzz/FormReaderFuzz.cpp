@@ -14,6 +14,8 @@ using namespace rtltest;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const bool registered = (RegisterFixtureClasses(), true);
     (void)registered;
+    // The fixtures log what happens to them; one input's log is of no use to the next.
+    g_events.clear();
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     TTestForm *form = Create<TTestForm>(nullptr);
     std::string written;
