@@ -2,14 +2,12 @@
 #pragma once
 
 #include "platform/ui/Messages.h"
+#include "platform/ui/ModuleHandle.h"
 
 #include <functional>
 #include <string>
 
 namespace platform {
-
-/// The result of ShellExecuteW: above 32 on success, an error code otherwise.
-using HINSTANCE = struct HINSTANCE__ *;
 
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
@@ -19,7 +17,7 @@ constexpr int SE_ERR_NOASSOC = 31;
 
 /// Opens `file` (a web address, or a local path) with the desktop's program for it. Only the
 /// operation "open" (or none) is known; `parameters`, `directory` and `show` have no effect on
-/// an address. Returns a value above 32 on success, SE_ERR_NOASSOC otherwise.
+/// an address. Returns a value above 32 on success, SE_ERR_NOASSOC otherwise (as a handle).
 HINSTANCE ShellExecuteW(HWND owner, const char16_t *operation, const char16_t *file,
                         const char16_t *parameters, const char16_t *directory, int show);
 
