@@ -1,6 +1,6 @@
-// Forward complex and real FFTs side by side with FFTW (estimated and measured plans).
-// Prints, per order, the time of one transform and our time divided by FFTW's.
-// --benchmark_min_time=0.001 runs one short round.
+// Forward complex and real FFTs side by side with FFTW (estimated and measured plans), out of
+// place and in place, on the same 32-byte-aligned arrays. Prints, per order, the time of one
+// transform and our time divided by FFTW's. --benchmark_min_time=0.001 runs one short round.
 
 #include "transforms/FFT.h"
 
@@ -9,7 +9,9 @@
 #include "bench/transforms_timing.h"
 
 #include <cstdio>
-#include <vector>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -19,16 +21,28 @@ struct Row {
     double ours, estimate, measure;
 };
 
-/// One kind of transform: our call on a spec, and FFTW's plan for the same data.
+/// One kind of transform: real or complex input, in place or out of place.
 struct Kind {
     const char *name;
     bool real;
+    bool inPlace;
+};
+
+/// A 32-byte-aligned array of doubles.
+struct Array {
+    std::unique_ptr<double, decltype(&std::free)> data;
+    explicit Array(std::size_t n)
+        : data(static_cast<double *>(std::aligned_alloc(32, (n * sizeof(double) + 31) / 32 * 32)),
+               &std::free) {}
+    double *get() const { return data.get(); }
 };
 
 Row Measure(const Kind &kind, int order) {
-    const int N = 1 << order;
+    const std::size_t N = std::size_t{1} << order, values = 2 * N + 2;
     const auto x = bench::RandomValues(kind.real ? N : 2 * N, 42);
-    std::vector<double> out(2 * N + 2), in = x;
+    Array in(values), out(values);
+    double *dst = kind.inPlace ? in.get() : out.get();
+    auto reset = [&] { std::memcpy(in.get(), x.data(), x.size() * sizeof(double)); };
     FFTSpec *spec = nullptr;
     std::int32_t workSize = 0;
     if (kind.real) {
@@ -38,26 +52,29 @@ Row Measure(const Kind &kind, int order) {
         ippsFFTInitAlloc_C_64fc(&spec, order, 8, 0);
         FFTWorkSizeComplex(spec, &workSize);
     }
-    std::vector<std::uint8_t> work(workSize + 1);
+    Array work(std::size_t(workSize) / sizeof(double) + 1);
+    auto *workBytes = reinterpret_cast<std::uint8_t *>(work.get());
     Row r{};
-    r.ours = bench::MicrosPerCall(
-        [&] {
-            if (kind.real)
-                ippsFFTFwd_RToCCS_64f(x.data(), out.data(), spec, work.data());
-            else
-                ippsFFTFwd_CToC_64fc(reinterpret_cast<const TOWRealComplex *>(x.data()),
-                                     reinterpret_cast<TOWRealComplex *>(out.data()), spec,
-                                     work.data());
-        },
-        g_minSeconds);
+    reset();
+    // Repeated in-place calls let the values grow; both sides see the same kind of data.
+    if (kind.real)
+        r.ours = bench::MicrosPerCall(
+            [&] { ippsFFTFwd_RToCCS_64f(in.get(), dst, spec, workBytes); }, g_minSeconds);
+    else
+        r.ours = bench::MicrosPerCall(
+            [&] {
+                ippsFFTFwd_CToC_64fc(reinterpret_cast<const TOWRealComplex *>(in.get()),
+                                     reinterpret_cast<TOWRealComplex *>(dst), spec, workBytes);
+            },
+            g_minSeconds);
     (kind.real ? ippsFFTFree_R_64f : ippsFFTFree_C_64fc)(spec);
-    auto *spectrum = reinterpret_cast<fftw_complex *>(out.data());
+    auto *spectrum = reinterpret_cast<fftw_complex *>(dst);
     for (unsigned flags : {FFTW_ESTIMATE, FFTW_MEASURE}) {
         fftw_plan plan = kind.real
-                             ? fftw_plan_dft_r2c_1d(N, in.data(), spectrum, flags)
-                             : fftw_plan_dft_1d(N, reinterpret_cast<fftw_complex *>(in.data()),
+                             ? fftw_plan_dft_r2c_1d(int(N), in.get(), spectrum, flags)
+                             : fftw_plan_dft_1d(int(N), reinterpret_cast<fftw_complex *>(in.get()),
                                                 spectrum, FFTW_FORWARD, flags);
-        in = x; // planning with FFTW_MEASURE overwrites the input
+        reset(); // planning with FFTW_MEASURE overwrites the input
         (flags == FFTW_ESTIMATE ? r.estimate : r.measure) =
             bench::MicrosPerCall([&] { fftw_execute(plan); }, g_minSeconds);
         fftw_destroy_plan(plan);
@@ -69,13 +86,16 @@ Row Measure(const Kind &kind, int order) {
 
 int main(int argc, char **argv) {
     g_minSeconds = bench::MinSeconds(argc, argv, g_minSeconds);
-    std::printf("%-8s %5s %12s %12s %12s %10s %10s\n", "kind", "order", "ours us", "est us",
-                "meas us", "/est", "/meas");
-    for (const Kind kind : {Kind{"complex", false}, Kind{"real", true}})
-        for (int order : {6, 10, 12, 16, 20}) {
+    std::printf("%-8s %-6s %5s %12s %12s %12s %10s %10s\n", "kind", "place", "order", "ours us",
+                "est us", "meas us", "/est", "/meas");
+    for (const Kind kind : {Kind{"complex", false, false}, Kind{"complex", false, true},
+                            Kind{"real", true, false}, Kind{"real", true, true}})
+        for (int order : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20}) {
             const Row r = Measure(kind, order);
-            std::printf("%-8s %5d %12.3f %12.3f %12.3f %10.2f %10.2f\n", kind.name, order, r.ours,
-                        r.estimate, r.measure, r.ours / r.estimate, r.ours / r.measure);
+            std::printf("%-8s %-6s %5d %12.3f %12.3f %12.3f %10.2f %10.2f\n", kind.name,
+                        kind.inPlace ? "in" : "out", order, r.ours, r.estimate, r.measure,
+                        r.ours / r.estimate, r.ours / r.measure);
+            std::fflush(stdout);
         }
     return 0;
 }

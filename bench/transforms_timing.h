@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,20 +20,27 @@ inline double MinSeconds(int argc, char **argv, double fallback) {
 }
 
 /// Best time per call in microseconds over five rounds that together take about minSeconds.
-inline double MicrosPerCall(const std::function<void()> &run, double minSeconds) {
-    run();
+/// Calls are timed in batches, so the clock reads and the loop cost next to nothing per call.
+template <typename Run> double MicrosPerCall(Run &&run, double minSeconds) {
+    using Clock = std::chrono::steady_clock;
+    auto secondsOf = [&](long calls) {
+        const auto start = Clock::now();
+        for (long i = 0; i < calls; ++i)
+            run();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    long batch = 1;
+    while (secondsOf(batch) < 2e-5 && batch < (1L << 30))
+        batch *= 2;
     double best = 1e30;
     for (int round = 0; round < 5; ++round) {
         long calls = 0;
-        const auto start = std::chrono::steady_clock::now();
         double elapsed = 0;
         do {
-            run();
-            ++calls;
-            elapsed =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            elapsed += secondsOf(batch);
+            calls += batch;
         } while (elapsed < minSeconds / 5);
-        best = std::min(best, elapsed / calls * 1e6);
+        best = std::min(best, elapsed / double(calls) * 1e6);
     }
     return best;
 }
