@@ -1,9 +1,10 @@
 #pragma once
 
-// The complex FFT engine shared by every transform entry: bit-reversal permutations, the radix
-// passes, the blocked form and the column splits of large orders. Templates on the element type
+// The complex FFT engine shared by every transform entry: the radix passes after the first
+// pass, the blocked form and the column splits of large orders. Templates on the element type
 // (double or float); data are interleaved complex values.
 
+#include "transforms/fft/FirstPass.h"
 #include "transforms/fft/Lanes.h"
 #include "transforms/fft/Plan.h"
 
@@ -15,9 +16,9 @@ namespace fft {
 
 /// Read-only view of the tables a spec holds for its complex order.
 template <typename T> struct Tables {
-    int order = 0; // complex order m
-    const std::int32_t *bitReversal = nullptr;
-    const T *radix = nullptr;   // eighth-wave constant, then the stage twiddles
+    int order = 0;                                // complex order m
+    const std::int32_t *middleReversal = nullptr; // see PermuteFirstStage
+    const T *radix = nullptr;   // eighth-wave constant, then the pre-split stage twiddles
     const T *blocked = nullptr; // radix-2 combining twiddles of the blocked form
     const T *matrix[3] = {};    // per split level: column twiddles in gather order
 };
@@ -28,64 +29,22 @@ template <typename T> struct Scaling {
     T factor;
 };
 
-/// Offset (in T values) of the stage twiddles for block length L within the radix table.
+/// Offset (in T values) of the stage twiddles for block length L within the radix table; the
+/// header holds the eighth-wave cosine and keeps the stages 32-byte aligned.
 inline std::size_t RadixStageOffset(std::size_t L) {
-    return 2 + 6 * (L - 4);
+    return 8 + 12 * (L - 4);
 }
 
 /// Size (in T values) of a radix table serving orders up to m.
 inline std::size_t RadixTableSize(int m) {
-    return m < 4 ? 2 : RadixStageOffset(std::size_t{1} << (m - 1));
+    return m < 4 ? 8 : RadixStageOffset(std::size_t{1} << (m - 1));
 }
 
-template <typename T> SV_LOOP_INLINE void SwapComplex(T *x, std::size_t a, std::size_t b) {
-    T t[2];
-    std::memcpy(t, x + 2 * a, sizeof t);
-    std::memcpy(x + 2 * a, x + 2 * b, sizeof t);
-    std::memcpy(x + 2 * b, t, sizeof t);
-}
-
-template <typename T>
-SV_LOOP_INLINE void CopyComplex(const T *src, std::size_t from, T *dst, std::size_t to) {
-    std::memcpy(dst + 2 * to, src + 2 * from, 2 * sizeof(T));
-}
-
-/// Puts M = 2^m complex values (m >= 3) into bit-reversed order in place, four per table entry.
-template <typename T> void PermuteInPlace(T *x, int m, const std::int32_t *table) {
-    const std::size_t H = std::size_t{1} << (m - 1);
-    const std::int32_t *t = table;
-    for (; *t != 0; t += 2) {
-        const std::size_t a = std::size_t(t[0]) / 2, b = std::size_t(t[1]) / 2;
-        SwapComplex(x, a, b);
-        SwapComplex(x, a + 1, H + b);
-        SwapComplex(x, H + a, b + 1);
-        SwapComplex(x, H + a + 1, H + b + 1);
-    }
-    SwapComplex(x, 1, H);
-    for (++t; *t != 0; ++t) {
-        const std::size_t a = std::size_t(*t) / 2;
-        SwapComplex(x, a + 1, H + a);
-    }
-}
-
-/// dst[rev(n)] := src[n] for M = 2^m complex values; the ranges must not overlap.
-template <typename T> void PermuteCopy(const T *src, T *dst, int m, const std::int32_t *table) {
-    const std::size_t H = std::size_t{1} << (m - 1);
-    auto quad = [&](std::size_t a, std::size_t b) {
-        CopyComplex(src, a, dst, b);
-        CopyComplex(src, a + 1, dst, H + b);
-        CopyComplex(src, H + a, dst, b + 1);
-        CopyComplex(src, H + a + 1, dst, H + b + 1);
-    };
-    const std::int32_t *t = table;
-    for (; *t != 0; t += 2) {
-        const std::size_t a = std::size_t(t[0]) / 2, b = std::size_t(t[1]) / 2;
-        quad(a, b);
-        quad(b, a);
-    }
-    quad(0, 0);
-    for (++t; *t != 0; ++t)
-        quad(std::size_t(*t) / 2, std::size_t(*t) / 2);
+/// Offset within a stage of power p (1..3) of twiddle j. The twiddles of one vector's lanes are
+/// stored pre-split, ready for MultiplySplit: a vector of real parts, then one of (-wi, wi).
+template <typename T> constexpr std::size_t SplitTwiddleOffset(std::size_t j, std::size_t p) {
+    constexpr std::size_t kC = Lanes<T>::kComplex;
+    return 2 * kC * (6 * (j / kC) + 2 * (p - 1)) + 2 * (j % kC);
 }
 
 /// Multiplies count values by the factor.
@@ -94,108 +53,131 @@ template <typename T> SV_VECTOR_DISPATCH void ScaleValues(T *x, std::size_t coun
         x[i] *= factor;
 }
 
-/// First radix-4 stage: every group of four values becomes its 4-point transform.
-template <typename T, bool Inverse> SV_LOOP_INLINE void FirstStage(T *x, std::size_t M) {
-    if constexpr (Lanes<T>::kComplex == 2) {
-        // (a, b) and (c, d) in two vectors: sums and differences of the halves, then the
-        // quarter-turn on the upper half only.
-        using V = typename Lanes<T>::V;
-        for (std::size_t g = 0; g < 2 * M; g += 8) {
-            const V ab = Load(x + g), cd = Load(x + g + 4);
-            const V ac = __builtin_shufflevector(ab, cd, 0, 1, 4, 5);
-            const V bd = __builtin_shufflevector(ab, cd, 2, 3, 6, 7);
-            const V sums = ac + bd, diffs = ac - bd; // (a+b, c+d), (a-b, c-d)
-            const V low = __builtin_shufflevector(sums, diffs, 0, 1, 4, 5);  // (a+b, a-b)
-            const V high = __builtin_shufflevector(sums, diffs, 2, 3, 6, 7); // (c+d, c-d)
-            const V turned = Inverse ? -TimesMinusI<T>(high) : TimesMinusI<T>(high);
-            const V rotated = __builtin_shufflevector(high, turned, 0, 1, 6, 7);
-            Store(x + g, low + rotated);
-            Store(x + g + 4, low - rotated);
+/// Radix-2 stage of odd orders: joins blocks of four into blocks of eight.
+template <typename T, bool Inverse> SV_LOOP_INLINE void JoinEights(T *x, std::size_t M, T s) {
+    using L = Lanes<T>;
+    using V = typename L::V;
+    if constexpr (L::kComplex == 2) {
+        // b * w8 = (br + bi, bi - br) * s, b * conj(w8) = (br - bi, bi + br) * s; the upper
+        // pair is then turned by -i (by +i inverse).
+        const V sv = {s, s, s, s};
+        auto eighth = [&](V v) {
+            return (v + L::Swap(v) * (Inverse ? L::kSignRe : L::kSignIm)) * sv;
+        };
+        for (std::size_t g = 0; g < 2 * M; g += 16) {
+            T *a = x + g, *b = a + 8;
+            const V b01 = Load(b), b23 = Load(b + 4);
+            const V t01 = __builtin_shufflevector(b01, eighth(b01), 0, 1, 6, 7);
+            const V u = __builtin_shufflevector(b23, eighth(b23), 0, 1, 6, 7);
+            const V t23 = Inverse ? -TimesMinusI<T>(u) : TimesMinusI<T>(u);
+            const V a01 = Load(a), a23 = Load(a + 4);
+            Store(a, a01 + t01);
+            Store(a + 4, a23 + t23);
+            Store(b, a01 - t01);
+            Store(b + 4, a23 - t23);
         }
     } else {
-        for (std::size_t g = 0; g < 2 * M; g += 8) {
-            T *p = x + g;
-            const T s0r = p[0] + p[2], s0i = p[1] + p[3], d0r = p[0] - p[2], d0i = p[1] - p[3];
-            const T s1r = p[4] + p[6], s1i = p[5] + p[7], d1r = p[4] - p[6], d1i = p[5] - p[7];
-            // -i * d1 = (d1i, -d1r)
-            const T ur = Inverse ? -d1i : d1i, ui = Inverse ? d1r : -d1r;
-            p[0] = s0r + s1r;
-            p[1] = s0i + s1i;
-            p[4] = s0r - s1r;
-            p[5] = s0i - s1i;
-            p[2] = d0r + ur;
-            p[3] = d0i + ui;
-            p[6] = d0r - ur;
-            p[7] = d0i - ui;
+        for (std::size_t g = 0; g < 2 * M; g += 16) {
+            T *a = x + g, *b = x + g + 8;
+            T t[8];
+            t[0] = b[0];
+            t[1] = b[1];
+            if (!Inverse) {
+                t[2] = (b[2] + b[3]) * s;
+                t[3] = (b[3] - b[2]) * s;
+                t[4] = b[5];
+                t[5] = -b[4];
+                t[6] = (b[7] - b[6]) * s;
+                t[7] = -(b[6] + b[7]) * s;
+            } else {
+                t[2] = (b[2] - b[3]) * s;
+                t[3] = (b[2] + b[3]) * s;
+                t[4] = -b[5];
+                t[5] = b[4];
+                t[6] = -(b[6] + b[7]) * s;
+                t[7] = (b[6] - b[7]) * s;
+            }
+            for (int i = 0; i < 8; ++i) {
+                const T u = a[i];
+                a[i] = u + t[i];
+                b[i] = u - t[i];
+            }
         }
     }
 }
 
-/// Radix-2 stage of odd orders: joins blocks of four into blocks of eight.
-template <typename T, bool Inverse> SV_LOOP_INLINE void JoinEights(T *x, std::size_t M, T s) {
-    for (std::size_t g = 0; g < 2 * M; g += 16) {
-        T *a = x + g, *b = x + g + 8;
-        T t[8];
-        t[0] = b[0];
-        t[1] = b[1];
-        if (!Inverse) {
-            t[2] = (b[2] + b[3]) * s;
-            t[3] = (b[3] - b[2]) * s;
-            t[4] = b[5];
-            t[5] = -b[4];
-            t[6] = (b[7] - b[6]) * s;
-            t[7] = -(b[6] + b[7]) * s;
-        } else {
-            t[2] = (b[2] - b[3]) * s;
-            t[3] = (b[2] + b[3]) * s;
-            t[4] = -b[5];
-            t[5] = b[4];
-            t[6] = -(b[6] + b[7]) * s;
-            t[7] = (b[6] - b[7]) * s;
-        }
-        for (int i = 0; i < 8; ++i) {
-            const T u = a[i];
-            a[i] = u + t[i];
-            b[i] = u - t[i];
-        }
-    }
+/// One radix-4 butterfly of a stage on four vectors, twiddles of index j (a multiple of the
+/// lane count) taken from the stage's pre-split table.
+template <typename T, bool Inverse>
+SV_LOOP_INLINE void TwiddledButterfly(typename Lanes<T>::V &p0, typename Lanes<T>::V &p1,
+                                      typename Lanes<T>::V &p2, typename Lanes<T>::V &p3,
+                                      const T *stage, std::size_t j) {
+    using V = typename Lanes<T>::V;
+    constexpr std::size_t kSpan = 2 * Lanes<T>::kComplex;
+    const T *w = stage + SplitTwiddleOffset<T>(j, 1);
+    const V b = MultiplySplit<T, Inverse>(p1, Load(w + 2 * kSpan), Load(w + 3 * kSpan));
+    const V c = MultiplySplit<T, Inverse>(p2, Load(w), Load(w + kSpan));
+    const V d = MultiplySplit<T, Inverse>(p3, Load(w + 4 * kSpan), Load(w + 5 * kSpan));
+    V y[4];
+    Butterfly4<V, Inverse>(p0, b, c, d, y, TimesMinusI<T>);
+    p0 = y[0];
+    p1 = y[1];
+    p2 = y[2];
+    p3 = y[3];
 }
 
 /// One radix-4 stage: each four blocks of length L become one block of length 4L.
 template <typename T, bool Inverse>
-SV_LOOP_INLINE void Radix4Stage(T *x, std::size_t M, std::size_t L, const T *tw) {
+SV_LOOP_INLINE void Radix4Stage(T *x, std::size_t M, std::size_t L, const T *radix) {
     using V = typename Lanes<T>::V;
-    const T *w1 = tw, *w2 = tw + 2 * L, *w3 = tw + 4 * L;
-    const std::size_t step = 2 * Lanes<T>::kComplex;
-    for (std::size_t g = 0; g < 2 * M; g += 8 * L) {
-        T *p0 = x + g, *p1 = p0 + 2 * L, *p2 = p1 + 2 * L, *p3 = p2 + 2 * L;
-        for (std::size_t j = 0; j < 2 * L; j += step) {
-            const V a = Load(p0 + j);
-            const V b = Multiply<T, Inverse>(Load(p1 + j), Load(w2 + j));
-            const V c = Multiply<T, Inverse>(Load(p2 + j), Load(w1 + j));
-            const V d = Multiply<T, Inverse>(Load(p3 + j), Load(w3 + j));
-            const V s0 = a + b, d0 = a - b, s1 = c + d;
-            const V r = TimesMinusI<T>(c - d);
-            Store(p0 + j, s0 + s1);
-            Store(p2 + j, s0 - s1);
-            Store(p1 + j, Inverse ? d0 - r : d0 + r);
-            Store(p3 + j, Inverse ? d0 + r : d0 - r);
+    const T *stage = radix + RadixStageOffset(L);
+    for (std::size_t g = 0; g < M; g += 4 * L)
+        for (std::size_t j = 0; j < L; j += Lanes<T>::kComplex) {
+            T *p = x + 2 * (g + j);
+            V v[4];
+            for (std::size_t t = 0; t < 4; ++t)
+                v[t] = Load(p + 2 * t * L);
+            TwiddledButterfly<T, Inverse>(v[0], v[1], v[2], v[3], stage, j);
+            for (std::size_t t = 0; t < 4; ++t)
+                Store(p + 2 * t * L, v[t]);
         }
-    }
 }
 
-/// Transforms 2^m values (3 <= m <= the radix limit) in bit-reversed order into natural order.
+/// Two radix-4 stages (block lengths L and 4L) in one sweep: the sixteen values they combine
+/// stay in registers between the stages.
+template <typename T, bool Inverse>
+SV_LOOP_INLINE void Radix16Pass(T *x, std::size_t M, std::size_t L, const T *radix) {
+    using V = typename Lanes<T>::V;
+    const T *inner = radix + RadixStageOffset(L), *outer = radix + RadixStageOffset(4 * L);
+    for (std::size_t g = 0; g < M; g += 16 * L)
+        for (std::size_t j = 0; j < L; j += Lanes<T>::kComplex) {
+            T *p = x + 2 * (g + j);
+            V v[16];
+            for (std::size_t t = 0; t < 16; ++t)
+                v[t] = Load(p + 2 * t * L);
+            for (std::size_t s = 0; s < 16; s += 4)
+                TwiddledButterfly<T, Inverse>(v[s], v[s + 1], v[s + 2], v[s + 3], inner, j);
+            for (std::size_t u = 0; u < 4; ++u)
+                TwiddledButterfly<T, Inverse>(v[u], v[u + 4], v[u + 8], v[u + 12], outer,
+                                              j + u * L);
+            for (std::size_t t = 0; t < 16; ++t)
+                Store(p + 2 * t * L, v[t]);
+        }
+}
+
+/// Completes 2^m values (3 <= m <= the radix limit) after the first pass, natural order out.
 template <typename T, bool Inverse>
 SV_VECTOR_DISPATCH void RadixPasses(T *x, int m, const T *radix) {
     const std::size_t M = std::size_t{1} << m;
-    FirstStage<T, Inverse>(x, M);
     std::size_t L = 4;
     if (m & 1) {
         JoinEights<T, Inverse>(x, M, radix[0]);
         L = 8;
     }
-    for (; L < M; L *= 4)
-        Radix4Stage<T, Inverse>(x, M, L, radix + RadixStageOffset(L));
+    for (; 16 * L <= M; L *= 16)
+        Radix16Pass<T, Inverse>(x, M, L, radix);
+    if (4 * L <= M)
+        Radix4Stage<T, Inverse>(x, M, L, radix);
 }
 
 /// Radix passes of one leaf, scaled when asked.
@@ -234,7 +216,7 @@ template <typename T> struct Quad {
     using V = typename Lanes<T>::V;
     static constexpr std::size_t kVectors = 4 / Lanes<T>::kComplex; // vectors per element
     static constexpr std::size_t kSpan = 2 * Lanes<T>::kComplex;    // T values per vector
-    /// The complex value at p repeated in every lane.
+    /// The pair of values at p repeated in every lane.
     SV_LOOP_INLINE static V Broadcast(const T *p) {
         V v;
         for (std::size_t i = 0; i < 2 * Lanes<T>::kComplex; i += 2) {
@@ -282,27 +264,28 @@ template <typename T, bool Inverse> SV_LOOP_INLINE void QuadJoinEights(T *x, std
 }
 
 template <typename T, bool Inverse>
-SV_LOOP_INLINE void QuadRadix4Stage(T *x, std::size_t M, std::size_t L, const T *tw) {
+SV_LOOP_INLINE void QuadRadix4Stage(T *x, std::size_t M, std::size_t L, const T *stage) {
     using Q = Quad<T>;
     using V = typename Q::V;
-    const T *w1 = tw, *w2 = tw + 2 * L, *w3 = tw + 4 * L;
+    constexpr std::size_t kSpan = Q::kSpan;
     for (std::size_t g = 0; g < M; g += 4 * L)
         for (std::size_t j = 0; j < L; ++j) {
-            const V t1 = Q::Broadcast(w1 + 2 * j), t2 = Q::Broadcast(w2 + 2 * j),
-                    t3 = Q::Broadcast(w3 + 2 * j);
+            const T *w = stage + SplitTwiddleOffset<T>(j, 1);
+            const V r1 = Q::Broadcast(w), i1 = Q::Broadcast(w + kSpan);
+            const V r2 = Q::Broadcast(w + 2 * kSpan), i2 = Q::Broadcast(w + 3 * kSpan);
+            const V r3 = Q::Broadcast(w + 4 * kSpan), i3 = Q::Broadcast(w + 5 * kSpan);
             for (std::size_t q = 0; q < Q::kVectors; ++q) {
-                T *p0 = x + 8 * (g + j) + q * Q::kSpan, *p1 = p0 + 8 * L, *p2 = p1 + 8 * L,
+                T *p0 = x + 8 * (g + j) + q * kSpan, *p1 = p0 + 8 * L, *p2 = p1 + 8 * L,
                   *p3 = p2 + 8 * L;
-                const V a = Load(p0);
-                const V b = Multiply<T, Inverse>(Load(p1), t2);
-                const V c = Multiply<T, Inverse>(Load(p2), t1);
-                const V d = Multiply<T, Inverse>(Load(p3), t3);
-                const V s0 = a + b, d0 = a - b, s1 = c + d;
-                const V r = TimesMinusI<T>(c - d);
-                Store(p0, s0 + s1);
-                Store(p2, s0 - s1);
-                Store(p1, Inverse ? d0 - r : d0 + r);
-                Store(p3, Inverse ? d0 + r : d0 - r);
+                V y[4];
+                Butterfly4<V, Inverse>(Load(p0), MultiplySplit<T, Inverse>(Load(p1), r2, i2),
+                                       MultiplySplit<T, Inverse>(Load(p2), r1, i1),
+                                       MultiplySplit<T, Inverse>(Load(p3), r3, i3), y,
+                                       TimesMinusI<T>);
+                Store(p0, y[0]);
+                Store(p1, y[1]);
+                Store(p2, y[2]);
+                Store(p3, y[3]);
             }
         }
 }
@@ -343,7 +326,7 @@ SV_VECTOR_DISPATCH void Columns(T *x, int k, int d, const T *matrix, const T *ra
     }
 }
 
-/// Transform of order n above the radix limit, data in bit-reversed order, natural order out.
+/// Transform of order n above the radix limit after the first pass, natural order out.
 template <typename T, bool Inverse>
 void LargeOrder(T *x, int n, int level, const Tables<T> &tables, T *work, Scaling<T> scaling) {
     const int k = Plan<T>::Split(n);
@@ -363,23 +346,14 @@ void LargeOrder(T *x, int n, int level, const Tables<T> &tables, T *work, Scalin
     Columns<T, Inverse>(x, k, d, tables.matrix[level], tables.radix, work);
 }
 
-/// Complex transform of order m >= 3 on data already in bit-reversed order.
-template <typename T, bool Inverse>
-void TransformPermuted(T *x, const Tables<T> &tables, T *work, Scaling<T> scaling) {
-    if (tables.order <= Plan<T>::kRadixMax)
-        RadixLeaf<T, Inverse>(x, tables.order, tables.radix, scaling);
-    else
-        LargeOrder<T, Inverse>(x, tables.order, 0, tables, work, scaling);
-}
-
-/// Bit-reversed copy (or in-place permutation) followed by the transform.
+/// Complex transform of order m >= 3 from src into dst (which may be src).
 template <typename T, bool Inverse>
 void Transform(const T *src, T *dst, const Tables<T> &tables, T *work, Scaling<T> scaling) {
-    if (src == dst)
-        PermuteInPlace(dst, tables.order, tables.bitReversal);
+    PermuteFirstStage<T, Inverse>(src, dst, tables.order, tables.middleReversal);
+    if (tables.order <= Plan<T>::kRadixMax)
+        RadixLeaf<T, Inverse>(dst, tables.order, tables.radix, scaling);
     else
-        PermuteCopy(src, dst, tables.order, tables.bitReversal);
-    TransformPermuted<T, Inverse>(dst, tables, work, scaling);
+        LargeOrder<T, Inverse>(dst, tables.order, 0, tables, work, scaling);
 }
 
 } // namespace fft

@@ -51,12 +51,20 @@ template <typename T> SV_LOOP_INLINE void Store(T *p, typename Lanes<T>::V v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-/// a * w, or a * conj(w) for the inverse direction: (ar*wr - ai*wi, ai*wr + ar*wi).
+/// a * w, or a * conj(w) for the inverse direction, with w given pre-split: re holds wr in
+/// both slots of each lane, im holds (-wi, wi). (ar*wr - ai*wi, ai*wr + ar*wi).
+template <typename T, bool Inverse>
+SV_LOOP_INLINE typename Lanes<T>::V MultiplySplit(typename Lanes<T>::V a, typename Lanes<T>::V re,
+                                                  typename Lanes<T>::V im) {
+    const auto cross = Lanes<T>::Swap(a) * im;
+    return Inverse ? a * re - cross : a * re + cross;
+}
+
+/// The same product with w interleaved (real part first).
 template <typename T, bool Inverse>
 SV_LOOP_INLINE typename Lanes<T>::V Multiply(typename Lanes<T>::V a, typename Lanes<T>::V w) {
     using L = Lanes<T>;
-    const auto cross = L::Swap(a) * (L::DupIm(w) * L::kSignRe);
-    return Inverse ? a * L::DupRe(w) - cross : a * L::DupRe(w) + cross;
+    return MultiplySplit<T, Inverse>(a, L::DupRe(w), L::DupIm(w) * L::kSignRe);
 }
 
 /// -i * a.

@@ -47,9 +47,8 @@ void InverseFromPerm(const double *pairs, double a, double b, double *dst, const
     dst[0] = a + b;
     dst[1] = a - b;
     fft::InverseRecombine(pairs, dst, M, spec.recombineInverse);
-    const auto tables = fft::TablesOf(spec, m);
-    fft::PermuteInPlace(dst, m, tables.bitReversal);
-    fft::TransformPermuted<double, true>(dst, tables, work, fft::ScalingOf(spec, true));
+    fft::Transform<double, true>(dst, dst, fft::TablesOf(spec, m), work,
+                                 fft::ScalingOf(spec, true));
 }
 
 void InverseCodelet(double *x, const FFTSpec &spec) {

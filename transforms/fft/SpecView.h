@@ -14,7 +14,7 @@ template <typename Spec> auto TablesOf(const Spec &spec, int m) {
     using T = std::remove_pointer_t<decltype(spec.twiddles)>;
     Tables<T> t;
     t.order = m;
-    t.bitReversal = spec.bitReversal;
+    t.middleReversal = spec.bitReversal;
     t.radix = spec.twiddles;
     t.blocked = spec.blockedTwiddles;
     for (int lv = 0; lv < 3; ++lv)

@@ -70,33 +70,33 @@ std::uint64_t ReverseBits(std::uint64_t v, int bits) {
     return r;
 }
 
-/// Front pairs (4i, 4 rev(i)) for i < rev(i), a zero, the self-reversed 4i downwards, a zero.
-void FillBitReversal(std::int32_t *table, int m) {
-    const std::uint64_t Q = std::uint64_t{1} << (m - 2);
-    std::uint64_t front = 0, back = Q - 1;
-    for (std::uint64_t i = 1; i < Q; ++i) {
-        const std::uint64_t j = ReverseBits(i, m - 2);
-        if (i < j) {
-            table[front++] = std::int32_t(4 * i);
-            table[front++] = std::int32_t(4 * j);
-        } else if (i == j) {
-            table[back--] = std::int32_t(4 * i);
-        }
-    }
-    table[front] = 0;
-    table[Q] = 0;
+/// The middle bits of an index of complex order m >= 4 (all but the top two and the low two),
+/// reversed: entry B holds rev(B).
+void FillMiddleReversal(std::int32_t *table, int m) {
+    if (m < 4)
+        return;
+    for (std::uint64_t B = 0; B < (std::uint64_t{1} << (m - 4)); ++B)
+        table[B] = std::int32_t(ReverseBits(B, m - 4));
 }
 
-/// Header (the eighth-wave cosine) and the stage twiddles w^j, w^2j, w^3j of w = e^(-2*pi*i/4L).
+/// Header (the eighth-wave cosine) and the stage twiddles w^j, w^2j, w^3j of w = e^(-2*pi*i/4L),
+/// pre-split as SplitTwiddleOffset lays them out.
 template <typename T, typename S> void FillRadix(T *table, int m, const QuarterWave<S> &wave) {
+    constexpr std::uint64_t kSpan = 2 * Lanes<T>::kComplex;
     double c, s;
     wave.CosSin(wave.quarter / 2, c, s);
-    table[0] = table[1] = T(c);
+    std::fill(table, table + RadixStageOffset(4), T(c));
     for (std::uint64_t L = 4; 4 * L <= (std::uint64_t{1} << m); L *= 2) {
         T *stage = table + RadixStageOffset(L);
         for (std::uint64_t j = 0; j < L; ++j)
-            for (std::uint64_t p = 1; p <= 3; ++p)
-                wave.Twiddle(p * j, 4 * L, stage + 2 * ((p - 1) * L + j));
+            for (std::uint64_t p = 1; p <= 3; ++p) {
+                T w[2];
+                wave.Twiddle(p * j, 4 * L, w);
+                T *at = stage + SplitTwiddleOffset<T>(j, p);
+                at[0] = at[1] = w[0];
+                at[kSpan] = -w[1];
+                at[kSpan + 1] = w[1];
+            }
     }
 }
 
@@ -163,11 +163,11 @@ template <typename Spec> PrimitiveStatus BuildTablesOf(Spec *spec) {
         return kPrimNoMemory;
     const QuarterWave<T> wave{static_cast<const T *>(sines.block), quarter};
 
-    spec->bitReversal = AllocateArray<std::int32_t>((std::uint64_t{1} << (m - 2)) + 1);
+    spec->bitReversal = AllocateArray<std::int32_t>(std::uint64_t{1} << std::max(m - 4, 0));
     spec->twiddles = AllocateArray<T>(layout.total);
     if (spec->bitReversal == nullptr || spec->twiddles == nullptr)
         return kPrimNoMemory;
-    FillBitReversal(spec->bitReversal, m);
+    FillMiddleReversal(spec->bitReversal, m);
     FillRadix(spec->twiddles, std::min(m, Plan<T>::kRadixMax), wave);
     if (chain.leafBlocked) {
         spec->blockedTwiddles = spec->twiddles + layout.blocked;

@@ -1,0 +1,95 @@
+#pragma once
+
+// The first pass of every complex transform: the bit-reversed reordering and the first radix-4
+// stage in one sweep, so no separate permutation pass touches the data.
+
+#include "transforms/fft/Lanes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace fft {
+
+/// The 4-point transform of (a, b, c, d) = values 0..3 of a group in bit-reversed order.
+template <typename V, bool Inverse, typename Rotate>
+SV_LOOP_INLINE void Butterfly4(V a, V b, V c, V d, V (&y)[4], Rotate timesMinusI) {
+    const V s0 = a + b, d0 = a - b, s1 = c + d, r = timesMinusI(c - d);
+    y[0] = s0 + s1;
+    y[2] = s0 - s1;
+    y[1] = Inverse ? d0 - r : d0 + r;
+    y[3] = Inverse ? d0 + r : d0 - r;
+}
+
+/// M = 8: groups 0 and 1 read src[g], src[g + 4], src[g + 2], src[g + 6].
+template <typename T, bool Inverse> SV_LOOP_INLINE void PermuteFirstStage8(const T *src, T *dst) {
+    typedef T C __attribute__((vector_size(2 * sizeof(T))));
+    C v[8];
+    std::memcpy(v, src, sizeof v);
+    auto rotate = [](C z) { return C{z[1], -z[0]}; };
+    for (int g = 0; g < 2; ++g) {
+        C y[4];
+        Butterfly4<C, Inverse>(v[g], v[g + 4], v[g + 2], v[g + 6], y, rotate);
+        std::memcpy(dst + 8 * g, y, sizeof y);
+    }
+}
+
+/// Reorders M = 2^m complex values (m >= 3) from src into bit-reversed order in dst and applies
+/// the first radix-4 stage; src may be dst. An index splits into its top two bits, middle bits B
+/// and low two bits; reversal maps the 16 values of middle B onto those of middle reversed[B]
+/// (a 4x4 transpose), so each pair of middles is loaded whole before either is written.
+template <typename T, bool Inverse>
+SV_VECTOR_DISPATCH void PermuteFirstStage(const T *src, T *dst, int m,
+                                          const std::int32_t *reversed) {
+    if (m == 3) {
+        PermuteFirstStage8<T, Inverse>(src, dst);
+        return;
+    }
+    using L = Lanes<T>;
+    using V = typename L::V;
+    constexpr std::size_t kC = L::kComplex, kRow = 4 / kC; // vectors per row of four
+    const std::size_t Q = std::size_t{1} << (m - 2), middles = std::size_t{1} << (m - 4);
+    auto load = [&](std::size_t B, V(&rows)[4][kRow]) {
+        for (std::size_t s = 0; s < 4; ++s)
+            for (std::size_t v = 0; v < kRow; ++v)
+                rows[s][v] = Load(src + 2 * (s * Q + 4 * B + v * kC));
+    };
+    // Column c of the rows of one middle becomes group rev2(c) of the other middle.
+    auto butterflies = [&](const V(&rows)[4][kRow], std::size_t B) {
+        static constexpr std::size_t kRev2[4] = {0, 2, 1, 3};
+        for (std::size_t v = 0; v < kRow; ++v) {
+            V y[4];
+            Butterfly4<V, Inverse>(rows[0][v], rows[2][v], rows[1][v], rows[3][v], y,
+                                   TimesMinusI<T>);
+            for (std::size_t lane = 0; lane < kC; ++lane) {
+                T *group = dst + 2 * (kRev2[v * kC + lane] * Q + 4 * B);
+                if constexpr (kC == 2) {
+                    const V low = lane == 0 ? __builtin_shufflevector(y[0], y[1], 0, 1, 4, 5)
+                                            : __builtin_shufflevector(y[0], y[1], 2, 3, 6, 7);
+                    const V high = lane == 0 ? __builtin_shufflevector(y[2], y[3], 0, 1, 4, 5)
+                                             : __builtin_shufflevector(y[2], y[3], 2, 3, 6, 7);
+                    Store(group, low);
+                    Store(group + 4, high);
+                } else {
+                    for (std::size_t t = 0; t < 4; ++t)
+                        std::memcpy(group + 2 * t, reinterpret_cast<const T *>(&y[t]) + 2 * lane,
+                                    2 * sizeof(T));
+                }
+            }
+        }
+    };
+    for (std::size_t B = 0; B < middles; ++B) {
+        const std::size_t R = std::size_t(reversed[B]);
+        if (R < B)
+            continue;
+        V x[4][kRow], y[4][kRow];
+        load(B, x);
+        if (R != B)
+            load(R, y);
+        butterflies(x, R);
+        if (R != B)
+            butterflies(y, B);
+    }
+}
+
+} // namespace fft
