@@ -135,9 +135,11 @@ SV_LOOP_INLINE void Radix4Stage(T *x, std::size_t M, std::size_t L, const T *rad
         for (std::size_t j = 0; j < L; j += Lanes<T>::kComplex) {
             T *p = x + 2 * (g + j);
             V v[4];
+#pragma GCC unroll 16
             for (std::size_t t = 0; t < 4; ++t)
                 v[t] = Load(p + 2 * t * L);
             TwiddledButterfly<T, Inverse>(v[0], v[1], v[2], v[3], stage, j);
+#pragma GCC unroll 16
             for (std::size_t t = 0; t < 4; ++t)
                 Store(p + 2 * t * L, v[t]);
         }
@@ -153,13 +155,17 @@ SV_LOOP_INLINE void Radix16Pass(T *x, std::size_t M, std::size_t L, const T *rad
         for (std::size_t j = 0; j < L; j += Lanes<T>::kComplex) {
             T *p = x + 2 * (g + j);
             V v[16];
+#pragma GCC unroll 16
             for (std::size_t t = 0; t < 16; ++t)
                 v[t] = Load(p + 2 * t * L);
+#pragma GCC unroll 16
             for (std::size_t s = 0; s < 16; s += 4)
                 TwiddledButterfly<T, Inverse>(v[s], v[s + 1], v[s + 2], v[s + 3], inner, j);
+#pragma GCC unroll 16
             for (std::size_t u = 0; u < 4; ++u)
                 TwiddledButterfly<T, Inverse>(v[u], v[u + 4], v[u + 8], v[u + 12], outer,
                                               j + u * L);
+#pragma GCC unroll 16
             for (std::size_t t = 0; t < 16; ++t)
                 Store(p + 2 * t * L, v[t]);
         }
@@ -219,6 +225,7 @@ template <typename T> struct Quad {
     /// The pair of values at p repeated in every lane.
     SV_LOOP_INLINE static V Broadcast(const T *p) {
         V v;
+#pragma GCC unroll 16
         for (std::size_t i = 0; i < 2 * Lanes<T>::kComplex; i += 2) {
             v[i] = p[0];
             v[i + 1] = p[1];
@@ -231,6 +238,7 @@ template <typename T, bool Inverse> SV_LOOP_INLINE void QuadFirstStage(T *x, std
     using Q = Quad<T>;
     using V = typename Q::V;
     for (std::size_t g = 0; g < M; g += 4)
+#pragma GCC unroll 16
         for (std::size_t q = 0; q < Q::kVectors; ++q) {
             T *p = x + 8 * g + q * Q::kSpan;
             const V a = Load(p), b = Load(p + 8), c = Load(p + 16), d = Load(p + 24);
@@ -246,8 +254,10 @@ template <typename T, bool Inverse> SV_LOOP_INLINE void QuadJoinEights(T *x, std
     using Q = Quad<T>;
     using V = typename Q::V;
     for (std::size_t g = 0; g < M; g += 8)
+#pragma GCC unroll 16
         for (std::size_t q = 0; q < Q::kVectors; ++q) {
             T *a = x + 8 * g + q * Q::kSpan, *b = a + 32;
+#pragma GCC unroll 16
             for (std::size_t j = 0; j < 4; ++j) {
                 const V u = Load(a + 8 * j), v = Load(b + 8 * j), mv = TimesMinusI<T>(v);
                 V t = v;
@@ -274,6 +284,7 @@ SV_LOOP_INLINE void QuadRadix4Stage(T *x, std::size_t M, std::size_t L, const T 
             const V r1 = Q::Broadcast(w), i1 = Q::Broadcast(w + kSpan);
             const V r2 = Q::Broadcast(w + 2 * kSpan), i2 = Q::Broadcast(w + 3 * kSpan);
             const V r3 = Q::Broadcast(w + 4 * kSpan), i3 = Q::Broadcast(w + 5 * kSpan);
+#pragma GCC unroll 16
             for (std::size_t q = 0; q < Q::kVectors; ++q) {
                 T *p0 = x + 8 * (g + j) + q * kSpan, *p1 = p0 + 8 * L, *p2 = p1 + 8 * L,
                   *p3 = p2 + 8 * L;
@@ -314,12 +325,14 @@ SV_VECTOR_DISPATCH void Columns(T *x, int k, int d, const T *matrix, const T *ra
         const T *mat = matrix + 8 * g * C;
         for (std::size_t r = 0; r < C; ++r) {
             const T *src = x + 2 * (r * A + 4 * g);
+#pragma GCC unroll 16
             for (std::size_t q = 0; q < 8; q += Q::kSpan)
                 Store(work + 8 * r + q, Multiply<T, Inverse>(Load(src + q), Load(mat + 8 * r + q)));
         }
         QuadRadixPasses<T, Inverse>(work, k, radix);
         for (std::size_t v = 0; v < C; ++v) {
             T *dst = x + 2 * (v * A + 4 * g);
+#pragma GCC unroll 16
             for (std::size_t q = 0; q < 8; q += Q::kSpan)
                 Store(dst + q, Load(work + 8 * v + q));
         }

@@ -50,17 +50,21 @@ SV_VECTOR_DISPATCH void PermuteFirstStage(const T *src, T *dst, int m,
     constexpr std::size_t kC = L::kComplex, kRow = 4 / kC; // vectors per row of four
     const std::size_t Q = std::size_t{1} << (m - 2), middles = std::size_t{1} << (m - 4);
     auto load = [&](std::size_t B, V(&rows)[4][kRow]) {
+#pragma GCC unroll 16
         for (std::size_t s = 0; s < 4; ++s)
+#pragma GCC unroll 16
             for (std::size_t v = 0; v < kRow; ++v)
                 rows[s][v] = Load(src + 2 * (s * Q + 4 * B + v * kC));
     };
     // Column c of the rows of one middle becomes group rev2(c) of the other middle.
     auto butterflies = [&](const V(&rows)[4][kRow], std::size_t B) {
         static constexpr std::size_t kRev2[4] = {0, 2, 1, 3};
+#pragma GCC unroll 16
         for (std::size_t v = 0; v < kRow; ++v) {
             V y[4];
             Butterfly4<V, Inverse>(rows[0][v], rows[2][v], rows[1][v], rows[3][v], y,
                                    TimesMinusI<T>);
+#pragma GCC unroll 16
             for (std::size_t lane = 0; lane < kC; ++lane) {
                 T *group = dst + 2 * (kRev2[v * kC + lane] * Q + 4 * B);
                 if constexpr (kC == 2) {
@@ -71,6 +75,7 @@ SV_VECTOR_DISPATCH void PermuteFirstStage(const T *src, T *dst, int m,
                     Store(group, low);
                     Store(group + 4, high);
                 } else {
+#pragma GCC unroll 16
                     for (std::size_t t = 0; t < 4; ++t)
                         std::memcpy(group + 2 * t, reinterpret_cast<const T *>(&y[t]) + 2 * lane,
                                     2 * sizeof(T));

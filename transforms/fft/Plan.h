@@ -11,8 +11,8 @@ namespace fft {
 template <typename T> struct Plan;
 
 template <> struct Plan<double> {
-    static constexpr int kRadixMax = 9; // largest order the radix passes handle alone
-    static int Split(int n) {           // column split factor of order n (0: blocked form)
+    static constexpr int kRadixMax = 11; // largest order the radix passes handle alone
+    static int Split(int n) {            // column split factor of order n (0: blocked form)
         static constexpr std::int8_t kSplit[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5, 6, 7,
                                                    7, 8, 9, 9, 9, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9};
         return kSplit[n];

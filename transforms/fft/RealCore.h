@@ -12,10 +12,30 @@
 
 namespace fft {
 
+/// The two complex values of a vector in the other order.
+template <typename V> SV_LOOP_INLINE V ReversePair(V v) {
+    return __builtin_shufflevector(v, v, 2, 3, 0, 1);
+}
+
 /// Turns the transform of the packed pairs (M complex values) into Perm, z[0] left alone.
 template <typename T>
 SV_VECTOR_DISPATCH void ForwardRecombine(T *z, std::size_t M, const T *table) {
-    for (std::size_t k = 1; k < M / 2; ++k) {
+    std::size_t k = 1;
+    if constexpr (Lanes<T>::kComplex == 2) {
+        // Values k, k+1 against M-k, M-k-1: the scalar formulas below, lane by lane.
+        using L = Lanes<T>;
+        using V = typename L::V;
+        for (; k + 1 < M / 2; k += 2) {
+            T *zj = z + 2 * (M - k - 1);
+            const V K = Load(z + 2 * k), J = ReversePair(Load(zj));
+            const V w = L::Swap(Load(table + 2 * k)); // (ai, ar)
+            const V P = K + J * L::kSignRe;           // (diff, f)
+            const V G = MultiplySplit<T, true>(P, L::DupRe(w), L::DupIm(w) * L::kSignRe); // (g, h)
+            Store(z + 2 * k, J * L::kSignIm + G);
+            Store(zj, ReversePair(K * L::kSignIm + G * L::kSignRe));
+        }
+    }
+    for (; k < M / 2; ++k) {
         const std::size_t j = M - k;
         const T b = z[2 * k], e = z[2 * k + 1], c = z[2 * j], d = z[2 * j + 1];
         const T ar = table[2 * k], ai = table[2 * k + 1];
@@ -33,7 +53,22 @@ SV_VECTOR_DISPATCH void ForwardRecombine(T *z, std::size_t M, const T *table) {
 /// Each pair is read before it is written, so s and t may be the same array.
 template <typename T>
 SV_VECTOR_DISPATCH void InverseRecombine(const T *s, T *t, std::size_t M, const T *table) {
-    for (std::size_t k = 1; k < M / 2; ++k) {
+    std::size_t k = 1;
+    if constexpr (Lanes<T>::kComplex == 2) {
+        using L = Lanes<T>;
+        using V = typename L::V;
+        for (; k + 1 < M / 2; k += 2) {
+            const std::size_t j = M - k - 1;
+            const V K = Load(s + 2 * k), J = ReversePair(Load(s + 2 * j));
+            const V w = L::Swap(Load(table + 2 * k)); // (bi, br)
+            const V P = K + J * L::kSignRe;           // (c - d, e + f)
+            const V H = MultiplySplit<T, false>(P, L::DupRe(w), L::DupIm(w) * L::kSignRe); // (h, g)
+            const V S = K + J * L::kSignIm; // (c + d, e - f)
+            Store(t + 2 * k, S + H);
+            Store(t + 2 * j, ReversePair((S - H) * L::kSignIm));
+        }
+    }
+    for (; k < M / 2; ++k) {
         const std::size_t j = M - k;
         const T c = s[2 * k], e = s[2 * k + 1], d = s[2 * j], f = s[2 * j + 1];
         const T br = table[2 * k], bi = table[2 * k + 1];
