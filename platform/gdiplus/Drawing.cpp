@@ -24,6 +24,8 @@ bool Finite(std::initializer_list<float> values) {
 Status FillWith(GpGraphics *graphics, GpBrush *brush, const QPainterPath &shape) {
     if (!graphics || !brush)
         return InvalidParameter;
+    if (!graphics->Attach())
+        return WrongState;
     PaintScope scope(*graphics, Placement::Vector);
     FillShape(scope, brush->fill, shape);
     return Ok;
@@ -33,6 +35,8 @@ Status FillWith(GpGraphics *graphics, GpBrush *brush, const QPainterPath &shape)
 Status StrokeWith(GpGraphics *graphics, GpPen *pen, const QPainterPath &shape) {
     if (!graphics || !pen)
         return InvalidParameter;
+    if (!graphics->Attach())
+        return WrongState;
     PaintScope scope(*graphics, Placement::Vector);
     StrokeShape(scope, *pen, shape);
     return Ok;
@@ -85,6 +89,8 @@ Status GdipGraphicsClear(GpGraphics *graphics, ARGB color) {
     return Call([&] {
         if (!graphics)
             return InvalidParameter;
+        if (!graphics->Attach())
+            return WrongState;
         PaintScope scope(*graphics, Placement::Grid);
         scope.painter.setTransform(QTransform());
         scope.painter.setCompositionMode(QPainter::CompositionMode_Source);

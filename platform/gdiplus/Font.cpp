@@ -1,7 +1,8 @@
 // Font families, fonts and string formats. Families are looked up among the installed ones by
-// name, ignoring case; fontconfig would substitute any name, so only known metric-compatible
-// aliases count as found.
+// name, ignoring case; fontconfig would substitute any name, so only the aliases the
+// device-context layer knows count as found.
 
+#include "platform/gdi/LogFont.h"
 #include "platform/gdiplus/Call.h"
 #include "platform/gdiplus/FontObject.h"
 
@@ -25,34 +26,13 @@ QFont gdiplus::QtFont(const QString &family, int style, double emPixels) {
 
 namespace {
 
-/// Names that stand for an installed family of the same metrics (or the agreed stand-in).
-struct Alias {
-    const char *name;
-    const char *family;
-};
-constexpr Alias aliases[] = {
-    {"Arial", "Liberation Sans"},
-    {"Helvetica", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Courier New", "Liberation Mono"},
-    {"Tahoma", "DejaVu Sans"},
-    {"Verdana", "DejaVu Sans"},
-};
-
-/// The installed family a name stands for, or an empty string.
+/// The installed family a name stands for (itself, or the family its alias names), or an empty
+/// string.
 QString InstalledFamily(const QString &name) {
-    const QStringList installed = QFontDatabase::families();
-    auto find = [&](const QString &wanted) {
-        for (const QString &family : installed)
-            if (family.compare(wanted, Qt::CaseInsensitive) == 0)
-                return family;
-        return QString();
-    };
-    if (QString family = find(name); !family.isEmpty())
-        return family;
-    for (const Alias &alias : aliases)
-        if (name.compare(QLatin1String(alias.name), Qt::CaseInsensitive) == 0)
-            return find(QLatin1String(alias.family));
+    const QString wanted = QString::fromUtf8(InstalledFontFamily(name.toUtf8().constData()));
+    for (const QString &family : QFontDatabase::families())
+        if (family.compare(wanted, Qt::CaseInsensitive) == 0)
+            return family;
     return QString();
 }
 

@@ -1,5 +1,6 @@
 // Drawing surfaces: creation on images, state and clipping.
 
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdiplus/Call.h"
 #include "platform/gdiplus/GraphicsObject.h"
 #include "platform/gdiplus/ImageObject.h"
@@ -30,6 +31,24 @@ gdiplus::PaintScope::PaintScope(GpGraphics &g, Placement placement)
     painter.setBrush(Qt::NoBrush);
 }
 
+bool GpGraphics::Attach() {
+    if (lentDc)
+        return false;
+    if (image) {
+        painter = ownPainter.get();
+        surface = QTransform();
+        deviceBounds = image->pixels.rect();
+        return true;
+    }
+    DeviceContext *context = FindDeviceContext(dc);
+    if (!context)
+        return false;
+    painter = &context->Painter();
+    surface = context->BaseTransform();
+    deviceBounds = context->Target().rect();
+    return true;
+}
+
 namespace {
 
 /// Runs `body` on a valid graphics object.
@@ -41,12 +60,25 @@ template <class Body> Status WithGraphics(GpGraphics *graphics, Body body) {
 Status CombineClip(GpGraphics &g, const QRegion &shape, CombineMode mode) {
     if (!gdiplus::ValidCombineMode(mode))
         return InvalidParameter;
+    g.Attach(); // the target's current size bounds the clip
     g.clip = gdiplus::Combined(g.clipped ? g.clip : QRegion(g.deviceBounds), shape, mode);
     g.clipped = true;
     return Ok;
 }
 
 } // namespace
+
+Status GdipCreateFromHDC(HDC hdc, GpGraphics **graphics) {
+    return Call([&] {
+        if (!hdc || !graphics || !FindDeviceContext(hdc))
+            return InvalidParameter;
+        auto g = std::make_unique<GpGraphics>();
+        g->dc = hdc;
+        g->Attach();
+        *graphics = g.release();
+        return Ok;
+    });
+}
 
 Status GdipGetImageGraphicsContext(GpImage *image, GpGraphics **graphics) {
     return Call([&] {
@@ -56,8 +88,8 @@ Status GdipGetImageGraphicsContext(GpImage *image, GpGraphics **graphics) {
         g->ownPainter = std::make_unique<QPainter>();
         if (!g->ownPainter->begin(&image->pixels))
             return WrongState;
-        g->painter = g->ownPainter.get();
-        g->deviceBounds = image->pixels.rect();
+        g->image = image;
+        g->Attach();
         *graphics = g.release();
         return Ok;
     });
@@ -65,6 +97,8 @@ Status GdipGetImageGraphicsContext(GpImage *image, GpGraphics **graphics) {
 
 Status GdipDeleteGraphics(GpGraphics *graphics) {
     return WithGraphics(graphics, [](GpGraphics &g) {
+        if (g.lentDc)
+            DeleteDeviceContext(g.lentDc);
         delete &g;
         return Ok;
     });
@@ -73,6 +107,37 @@ Status GdipDeleteGraphics(GpGraphics *graphics) {
 Status GdipFlush(GpGraphics *graphics, FlushIntention) {
     // The raster painter draws at once; there is nothing to wait for.
     return WithGraphics(graphics, [](GpGraphics &) { return Ok; });
+}
+
+Status GdipGetDC(GpGraphics *graphics, HDC *hdc) {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (!hdc)
+            return InvalidParameter;
+        if (g.lentDc)
+            return ObjectBusy;
+        if (g.dc) {
+            *hdc = g.dc;
+            return Ok;
+        }
+        // One painter at a time on an image: ours rests while the context draws.
+        g.ownPainter->end();
+        g.lentDc = RegisterDeviceContext(std::make_unique<DeviceContext>(&g.image->pixels));
+        *hdc = g.lentDc;
+        return Ok;
+    });
+}
+
+Status GdipReleaseDC(GpGraphics *graphics, HDC hdc) {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (!hdc || (hdc != g.dc && hdc != g.lentDc))
+            return InvalidParameter;
+        if (hdc == g.lentDc) {
+            DeleteDeviceContext(g.lentDc);
+            g.lentDc = nullptr;
+            g.ownPainter->begin(&g.image->pixels);
+        }
+        return Ok;
+    });
 }
 
 Status GdipSetWorldTransform(GpGraphics *graphics, GpMatrix *matrix) {

@@ -9,9 +9,16 @@
 #include <memory>
 
 struct platform::GpGraphics {
-    /// The painter drawn with: a device context's shared one, or `ownPainter`.
-    QPainter *painter = nullptr;
+    /// The device context drawn through, when made on one.
+    HDC dc = nullptr;
+    /// The image drawn on with `ownPainter`, when made on an image.
+    GpImage *image = nullptr;
     std::unique_ptr<QPainter> ownPainter;
+    /// A device context lent out on the image between GdipGetDC and GdipReleaseDC.
+    HDC lentDc = nullptr;
+
+    /// The painter drawn with (the context's shared one, or `ownPainter`), set by Attach.
+    QPainter *painter = nullptr;
     /// Maps the surface's coordinates (before the world transform) to device pixels.
     QTransform surface;
     /// The device pixels of the target.
@@ -26,6 +33,9 @@ struct platform::GpGraphics {
 
     /// World to device pixels.
     QTransform ToDevice() const { return world * surface; }
+    /// Takes up the painter, origin and size of the target as they are now; false when there
+    /// is nothing to draw on (the context is gone, or lent out).
+    bool Attach();
 };
 
 namespace platform::gdiplus {
@@ -34,8 +44,8 @@ namespace platform::gdiplus {
 /// whole coordinates; images sit on the pixel grid.
 enum class Placement { Vector, Grid };
 
-/// Saves the painter, applies the clip, transform and hints of the graphics, and restores the
-/// painter at its end.
+/// Saves the painter, applies the clip, transform and hints of an attached graphics, and
+/// restores the painter at its end.
 class PaintScope {
 public:
     PaintScope(GpGraphics &graphics, Placement placement);

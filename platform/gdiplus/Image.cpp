@@ -1,8 +1,10 @@
 // Image handles: bitmaps from memory, properties, pixels, rotation and thumbnails.
 
+#include "platform/gdi/GdiObjectTable.h"
 #include "platform/gdiplus/Call.h"
 #include "platform/gdiplus/ImageObject.h"
 
+#include <QPainter>
 #include <algorithm>
 
 namespace platform {
@@ -158,6 +160,21 @@ Status GdipGetImageThumbnail(GpImage *image, uint32_t thumbWidth, uint32_t thumb
             new GpImage{i.pixels.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
                         i.pixels.hasAlphaChannel() ? PixelFormat32bppPARGB : PixelFormat32bppRGB,
                         ImageFormatMemoryBMP};
+        return Ok;
+    });
+}
+
+Status GdipCreateHBITMAPFromBitmap(GpBitmap *bitmap, HBITMAP *hbmReturn, ARGB background) {
+    return WithImage(bitmap, [&](GpImage &i) {
+        if (!hbmReturn)
+            return InvalidParameter;
+        auto object = std::make_shared<BitmapObject>();
+        object->Image = QImage(i.pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        if (object->Image.isNull())
+            return OutOfMemory;
+        object->Image.fill(QColor::fromRgba(background));
+        QPainter(&object->Image).drawImage(0, 0, i.pixels);
+        *hbmReturn = static_cast<HBITMAP>(AddGdiObject(std::move(object)));
         return Ok;
     });
 }

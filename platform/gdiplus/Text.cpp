@@ -71,6 +71,8 @@ Status GdipDrawString(GpGraphics *graphics, const WCHAR *string, int length, con
         const QFont qfont = SurfaceFont(*font, graphics->textRenderingHint);
         const TextBlock block = LayOutText(CallText(string, length), qfont, font->emPixels,
                                            ToRect(*layoutRect), stringFormat);
+        if (!graphics->Attach())
+            return WrongState;
         PaintScope scope(*graphics, Placement::Grid);
         QPainter &painter = scope.painter;
         painter.setRenderHint(QPainter::TextAntialiasing,

@@ -2,6 +2,8 @@
 // Values shared by every family of the vector drawing calls: status codes, colours, geometry,
 // the opaque object handles and the enumerations that several families take.
 
+#include "platform/gdi/GdiHandles.h"
+
 #include <cstdint>
 
 namespace platform {
@@ -37,11 +39,6 @@ using BOOL = int;
 using WCHAR = char16_t;
 /// Straight (not premultiplied) colour 0xAARRGGBB.
 using ARGB = uint32_t;
-
-/// Device context handle (names a DeviceContext of the device-context layer).
-using HDC = struct HDC__ *;
-/// Bitmap handle of the device-context layer.
-using HBITMAP = struct HBITMAP__ *;
 
 /// A rectangle in float world units.
 struct GpRectF {

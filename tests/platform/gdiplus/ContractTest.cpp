@@ -16,10 +16,13 @@ struct EntryPoint {
 /// Every entry point with every handle and pointer nil and every number zero.
 const std::vector<EntryPoint> &NilCalls() {
     static const std::vector<EntryPoint> calls = {
+        {"GdipCreateFromHDC", [] { return GdipCreateFromHDC(nullptr, nullptr); }},
         {"GdipGetImageGraphicsContext",
          [] { return GdipGetImageGraphicsContext(nullptr, nullptr); }},
         {"GdipDeleteGraphics", [] { return GdipDeleteGraphics(nullptr); }},
         {"GdipFlush", [] { return GdipFlush(nullptr, FlushIntention{}); }},
+        {"GdipGetDC", [] { return GdipGetDC(nullptr, nullptr); }},
+        {"GdipReleaseDC", [] { return GdipReleaseDC(nullptr, nullptr); }},
         {"GdipSetWorldTransform", [] { return GdipSetWorldTransform(nullptr, nullptr); }},
         {"GdipResetWorldTransform", [] { return GdipResetWorldTransform(nullptr); }},
         {"GdipSetCompositingQuality", [] { return GdipSetCompositingQuality(nullptr, 0); }},
@@ -48,6 +51,13 @@ const std::vector<EntryPoint> &NilCalls() {
          [] { return GdipFillPolygon(nullptr, nullptr, nullptr, 0, FillMode{}); }},
         {"GdipFillPolygonI",
          [] { return GdipFillPolygonI(nullptr, nullptr, nullptr, 0, FillMode{}); }},
+        {"GdipDrawImageI", [] { return GdipDrawImageI(nullptr, nullptr, 0, 0); }},
+        {"GdipDrawImageRect", [] { return GdipDrawImageRect(nullptr, nullptr, 0, 0, 0, 0); }},
+        {"GdipDrawImageRectRect",
+         [] {
+             return GdipDrawImageRectRect(nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, Unit{}, nullptr,
+                                          nullptr, nullptr);
+         }},
         {"GdipMeasureString",
          [] {
              return GdipMeasureString(nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr,
@@ -203,6 +213,8 @@ const std::vector<EntryPoint> &NilCalls() {
          [] { return GdipVectorTransformMatrixPointsI(nullptr, nullptr, 0); }},
         {"GdipIsMatrixInvertible", [] { return GdipIsMatrixInvertible(nullptr, nullptr); }},
         {"GdipIsMatrixIdentity", [] { return GdipIsMatrixIdentity(nullptr, nullptr); }},
+        {"GdipLoadImageFromFile", [] { return GdipLoadImageFromFile(nullptr, nullptr); }},
+        {"GdipLoadImageFromFileICM", [] { return GdipLoadImageFromFileICM(nullptr, nullptr); }},
         {"GdipCreateBitmapFromScan0",
          [] { return GdipCreateBitmapFromScan0(0, 0, 0, 0, nullptr, nullptr); }},
         {"GdipDisposeImage", [] { return GdipDisposeImage(nullptr); }},
@@ -215,6 +227,13 @@ const std::vector<EntryPoint> &NilCalls() {
         {"GdipImageRotateFlip", [] { return GdipImageRotateFlip(nullptr, RotateFlipType{}); }},
         {"GdipGetImageThumbnail",
          [] { return GdipGetImageThumbnail(nullptr, 0, 0, nullptr, nullptr, nullptr); }},
+        {"GdipCreateHBITMAPFromBitmap",
+         [] { return GdipCreateHBITMAPFromBitmap(nullptr, nullptr, 0); }},
+        {"GdipGetImageEncodersSize", [] { return GdipGetImageEncodersSize(nullptr, nullptr); }},
+        {"GdipGetImageEncoders", [] { return GdipGetImageEncoders(0, 0, nullptr); }},
+        {"GdipSaveImageToFile",
+         [] { return GdipSaveImageToFile(nullptr, nullptr, nullptr, nullptr); }},
+        {"GdipSaveAddImage", [] { return GdipSaveAddImage(nullptr, nullptr, nullptr); }},
         {"GdipCreateImageAttributes", [] { return GdipCreateImageAttributes(nullptr); }},
         {"GdipCloneImageAttributes", [] { return GdipCloneImageAttributes(nullptr, nullptr); }},
         {"GdipDisposeImageAttributes", [] { return GdipDisposeImageAttributes(nullptr); }},

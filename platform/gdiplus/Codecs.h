@@ -1,0 +1,20 @@
+#pragma once
+// Decoding and encoding images: format detection, the pixel format a picture reports, and the
+// encoder table. Internal.
+
+#include "platform/gdiplus/ImageObject.h"
+
+#include <QByteArray>
+
+namespace platform::gdiplus {
+
+/// Decodes a whole encoded picture (its first frame): JPEG with libjpeg-turbo, PNG, BMP, GIF,
+/// ICO and TIFF through Qt's readers. UnknownImageFormat for anything else or broken data.
+Status DecodeImage(const QByteArray &bytes, GpImage **image);
+
+/// Encodes with the encoder of `clsid`; JPEG takes EncoderQuality. FileNotFound for an
+/// unknown encoder (as the platform answers), Win32Error when writing fails.
+Status EncodeImage(const GpImage &image, const TGUID &clsid, const EncoderParameters *params,
+                   QByteArray &encoded);
+
+} // namespace platform::gdiplus

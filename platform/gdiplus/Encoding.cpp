@@ -1,0 +1,135 @@
+// The encoders: PNG, BMP and TIFF through Qt's writers, JPEG with its quality, GIF with giflib.
+
+#include "platform/gdiplus/Call.h"
+#include "platform/gdiplus/Codecs.h"
+#include "platform/gdiplus/GifEncoder.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <cstring>
+#include <string_view>
+
+namespace platform {
+using gdiplus::Call;
+
+namespace {
+
+/// One encoder: its identifier, the raw format it writes, its names and Qt's writer.
+struct Encoder {
+    TGUID clsid;
+    TGUID format;
+    std::u16string_view name;
+    std::u16string_view description;
+    std::u16string_view extensions;
+    std::u16string_view mimeType;
+    const char *writerFormat;
+};
+
+constexpr Encoder encoders[] = {
+    {TGUID::Parse("{5D3A1F11-7C21-4F4B-9A6E-2B1C0D3E4F50}"), ImageFormatBMP, u"BMP encoder", u"BMP",
+     u"*.BMP;*.DIB", u"image/bmp", "bmp"},
+    {TGUID::Parse("{5D3A1F12-7C21-4F4B-9A6E-2B1C0D3E4F50}"), ImageFormatJPEG, u"JPEG encoder",
+     u"JPEG", u"*.JPG;*.JPEG;*.JPE;*.JFIF", u"image/jpeg", "jpeg"},
+    {TGUID::Parse("{5D3A1F13-7C21-4F4B-9A6E-2B1C0D3E4F50}"), ImageFormatGIF, u"GIF encoder", u"GIF",
+     u"*.GIF", u"image/gif", nullptr},
+    {TGUID::Parse("{5D3A1F14-7C21-4F4B-9A6E-2B1C0D3E4F50}"), ImageFormatTIFF, u"TIFF encoder",
+     u"TIFF", u"*.TIF;*.TIFF", u"image/tiff", "tiff"},
+    {TGUID::Parse("{5D3A1F15-7C21-4F4B-9A6E-2B1C0D3E4F50}"), ImageFormatPNG, u"PNG encoder", u"PNG",
+     u"*.PNG", u"image/png", "png"},
+};
+
+/// Bytes of a string with its terminator.
+size_t StringBytes(std::u16string_view s) {
+    return (s.size() + 1) * sizeof(WCHAR);
+}
+
+size_t EncoderBytes(const Encoder &e) {
+    return sizeof(ImageCodecInfo) + StringBytes(e.name) + StringBytes(e.description) +
+           StringBytes(e.extensions) + StringBytes(e.mimeType);
+}
+
+/// Copies a string with its terminator to `at` and returns where it starts.
+const WCHAR *Place(std::u16string_view s, char *&at) {
+    auto *start = reinterpret_cast<WCHAR *>(at);
+    std::memcpy(at, s.data(), s.size() * sizeof(WCHAR));
+    start[s.size()] = 0;
+    at += StringBytes(s);
+    return start;
+}
+
+/// The JPEG quality asked for, or -1 for the writer's default.
+int QualityOf(const EncoderParameters *params) {
+    if (!params)
+        return -1;
+    for (uint32_t i = 0; i < params->Count; ++i) {
+        const EncoderParameter &p = params->Parameter[i];
+        if (p.Guid == EncoderQuality && p.NumberOfValues >= 1 && p.Value &&
+            p.Type == EncoderParameterValueTypeLong)
+            return int(std::min<uint32_t>(*static_cast<const uint32_t *>(p.Value), 100));
+    }
+    return -1;
+}
+
+} // namespace
+
+Status gdiplus::EncodeImage(const GpImage &image, const TGUID &clsid,
+                            const EncoderParameters *params, QByteArray &encoded) {
+    const Encoder *encoder = nullptr;
+    for (const Encoder &e : encoders)
+        if (e.clsid == clsid)
+            encoder = &e;
+    if (!encoder)
+        return FileNotFound;
+    const QImage straight = image.pixels.convertToFormat(
+        image.pixels.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (!encoder->writerFormat) {
+        encoded = gdiplus::EncodeGif(straight);
+        return encoded.isEmpty() ? Win32Error : Ok;
+    }
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, encoder->writerFormat);
+    writer.setQuality(QualityOf(params));
+    return writer.write(straight) ? Ok : Win32Error;
+}
+
+Status GdipGetImageEncodersSize(uint32_t *numEncoders, uint32_t *size) {
+    return Call([&] {
+        if (!numEncoders || !size)
+            return InvalidParameter;
+        size_t bytes = 0;
+        for (const Encoder &e : encoders)
+            bytes += EncoderBytes(e);
+        *numEncoders = uint32_t(std::size(encoders));
+        *size = uint32_t(bytes);
+        return Ok;
+    });
+}
+
+Status GdipGetImageEncoders(uint32_t numEncoders, uint32_t size, ImageCodecInfo *codecs) {
+    return Call([&] {
+        if (!codecs)
+            return InvalidParameter;
+        uint32_t count = 0, needed = 0;
+        GdipGetImageEncodersSize(&count, &needed);
+        if (numEncoders != count || size < needed)
+            return InsufficientBuffer;
+        char *strings = reinterpret_cast<char *>(codecs + count);
+        for (uint32_t i = 0; i < count; ++i) {
+            const Encoder &e = encoders[i];
+            ImageCodecInfo &info = codecs[i];
+            info = ImageCodecInfo{};
+            info.Clsid = e.clsid;
+            info.FormatID = e.format;
+            info.CodecName = Place(e.name, strings);
+            info.FormatDescription = Place(e.description, strings);
+            info.FilenameExtension = Place(e.extensions, strings);
+            info.MimeType = Place(e.mimeType, strings);
+            info.Flags = 0x10007; // encoder, supports bitmaps, built in
+            info.Version = 1;
+        }
+        return Ok;
+    });
+}
+
+} // namespace platform

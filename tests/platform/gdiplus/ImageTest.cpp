@@ -1,0 +1,189 @@
+// Images: decoding each format with its size and pixel format, the encoders and writing PNG,
+// JPEG and GIF back, drawing on the pixel grid and colour keys.
+
+#include "tests/platform/gdiplus/GdiplusFixture.h"
+
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr ARGB Red = 0xFFFF0000, White = 0xFFFFFFFF;
+
+class GdipImages : public GdiplusTest {
+protected:
+    /// A path in the temporary folder, as UTF-16.
+    std::u16string PathOf(const char *name) { return dir.filePath(name).toStdU16String(); }
+
+    /// Loads a file, expecting success.
+    GpImage *Load(const std::u16string &path) {
+        GpImage *image = nullptr;
+        EXPECT_EQ(Ok, GdipLoadImageFromFile(path.c_str(), &image));
+        return image;
+    }
+
+    /// The identifier of the encoder for a MIME type.
+    TGUID EncoderFor(const std::u16string &mime) {
+        uint32_t count = 0, size = 0;
+        EXPECT_EQ(Ok, GdipGetImageEncodersSize(&count, &size));
+        std::vector<char> buffer(size);
+        auto *codecs = reinterpret_cast<ImageCodecInfo *>(buffer.data());
+        EXPECT_EQ(Ok, GdipGetImageEncoders(count, size, codecs));
+        for (uint32_t i = 0; i < count; ++i)
+            if (mime == codecs[i].MimeType)
+                return codecs[i].Clsid;
+        ADD_FAILURE() << "no encoder";
+        return TGUID{};
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(GdipImages, DecodesEachFormatWithItsSizeAndPixelFormat) {
+    QImage argb(5, 3, QImage::Format_ARGB32);
+    argb.fill(QColor(255, 0, 0, 128));
+    QImage rgb = argb.convertToFormat(QImage::Format_RGB32);
+    rgb.fill(Qt::red);
+    QImage icon = argb.scaled(16, 16);
+    struct Case {
+        const char *file;
+        const QImage *source;
+        const char *writer;
+        uint32_t width, height;
+        int pixelFormat;
+        TGUID raw;
+        ARGB corner; // 0: lossy, not compared
+    };
+    const Case cases[] = {
+        {"a.png", &argb, "png", 5, 3, PixelFormat32bppARGB, ImageFormatPNG, 0x80FF0000},
+        {"b.png", &rgb, "png", 5, 3, PixelFormat24bppRGB, ImageFormatPNG, Red},
+        {"c.bmp", &rgb, "bmp", 5, 3, PixelFormat24bppRGB, ImageFormatBMP, Red},
+        {"d.tif", &rgb, "tiff", 5, 3, PixelFormat24bppRGB, ImageFormatTIFF, Red},
+        {"e.ico", &icon, "ico", 16, 16, PixelFormat32bppARGB, ImageFormatIcon, 0x80FF0000},
+        {"f.jpg", &rgb, "jpeg", 5, 3, PixelFormat24bppRGB, ImageFormatJPEG, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(QImageWriter(dir.filePath(c.file), c.writer).write(*c.source));
+        GpImage *image = Load(PathOf(c.file));
+        ASSERT_NE(nullptr, image);
+        uint32_t width = 0, height = 0;
+        int format = 0;
+        TGUID raw;
+        EXPECT_EQ(Ok, GdipGetImageWidth(image, &width));
+        EXPECT_EQ(Ok, GdipGetImageHeight(image, &height));
+        EXPECT_EQ(Ok, GdipGetImagePixelFormat(image, &format));
+        EXPECT_EQ(Ok, GdipGetImageRawFormat(image, &raw));
+        EXPECT_EQ(c.width, width);
+        EXPECT_EQ(c.height, height);
+        EXPECT_EQ(c.pixelFormat, format);
+        EXPECT_TRUE(c.raw == raw);
+        ARGB corner = 0;
+        EXPECT_EQ(Ok, GdipBitmapGetPixel(image, 0, 0, &corner));
+        if (c.corner)
+            EXPECT_LE(ColorDistance(c.corner, corner), 1);
+        else
+            EXPECT_LE(ColorDistance(Red, corner), 8);
+        GdipDisposeImage(image);
+    }
+}
+
+TEST_F(GdipImages, UnknownBytesAndMissingFilesAreRefused) {
+    QFile junk(dir.filePath("junk.bin"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    GpImage *image = nullptr;
+    EXPECT_EQ(UnknownImageFormat, GdipLoadImageFromFile(PathOf("junk.bin").c_str(), &image));
+    EXPECT_EQ(FileNotFound, GdipLoadImageFromFile(PathOf("none.png").c_str(), &image));
+    EXPECT_EQ(nullptr, image);
+}
+
+TEST_F(GdipImages, EncoderListHoldsItsStringsInTheCallersBuffer) {
+    uint32_t count = 0, size = 0;
+    ASSERT_EQ(Ok, GdipGetImageEncodersSize(&count, &size));
+    EXPECT_EQ(5u, count);
+    std::vector<char> buffer(size);
+    auto *codecs = reinterpret_cast<ImageCodecInfo *>(buffer.data());
+    EXPECT_EQ(InsufficientBuffer, GdipGetImageEncoders(count, size - 1, codecs));
+    ASSERT_EQ(Ok, GdipGetImageEncoders(count, size, codecs));
+    std::vector<std::u16string> mimes;
+    for (uint32_t i = 0; i < count; ++i) {
+        const char *text = reinterpret_cast<const char *>(codecs[i].MimeType);
+        EXPECT_TRUE(text >= buffer.data() && text < buffer.data() + size);
+        mimes.push_back(codecs[i].MimeType);
+    }
+    EXPECT_EQ((std::vector<std::u16string>{u"image/bmp", u"image/jpeg", u"image/gif", u"image/tiff",
+                                           u"image/png"}),
+              mimes);
+}
+
+TEST_F(GdipImages, PngJpegAndGifAreWrittenAndReadBack) {
+    MakeCanvas(16, 8, White);
+    FillRect(Red, 0, 0, 8, 8);
+    const std::u16string png = PathOf("out.png"), gif = PathOf("out.gif");
+    const TGUID pngEncoder = EncoderFor(u"image/png"), gifEncoder = EncoderFor(u"image/gif");
+    ASSERT_EQ(Ok, GdipSaveImageToFile(canvas, png.c_str(), &pngEncoder, nullptr));
+    ASSERT_EQ(Ok, GdipSaveImageToFile(canvas, gif.c_str(), &gifEncoder, nullptr));
+    for (const std::u16string *path : {&png, &gif}) {
+        GpImage *back = Load(*path);
+        ASSERT_NE(nullptr, back);
+        ARGB left = 0, right = 0;
+        GdipBitmapGetPixel(back, 2, 2, &left);
+        GdipBitmapGetPixel(back, 12, 2, &right);
+        EXPECT_EQ(Red, left);
+        EXPECT_EQ(White, right);
+        GdipDisposeImage(back);
+    }
+
+    // JPEG quality reaches the encoder: a low quality writes a smaller file.
+    const TGUID jpegEncoder = EncoderFor(u"image/jpeg");
+    std::vector<qint64> sizes;
+    for (uint32_t quality : {100u, 5u}) {
+        const EncoderParameters params{
+            1, {{EncoderQuality, 1, EncoderParameterValueTypeLong, &quality}}};
+        const std::u16string jpg = PathOf(quality == 100 ? "hi.jpg" : "lo.jpg");
+        ASSERT_EQ(Ok, GdipSaveImageToFile(canvas, jpg.c_str(), &jpegEncoder, &params));
+        sizes.push_back(QFileInfo(QString::fromStdU16String(jpg)).size());
+        GpImage *back = Load(jpg);
+        ARGB left = 0;
+        GdipBitmapGetPixel(back, 2, 2, &left);
+        EXPECT_LE(ColorDistance(Red, left), quality == 100 ? 4 : 40);
+        GdipDisposeImage(back);
+    }
+    EXPECT_GT(sizes[0], sizes[1]);
+    const TGUID unknown{};
+    EXPECT_EQ(FileNotFound, GdipSaveImageToFile(canvas, png.c_str(), &unknown, nullptr));
+}
+
+TEST_F(GdipImages, DrawnOnThePixelGridAndColourKeyed) {
+    MakeCanvas(8, 4, 0xFF0000FF);
+    GpBitmap *image = nullptr;
+    ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(3, 1, 0, PixelFormat32bppARGB, nullptr, &image));
+    GdipBitmapSetPixel(image, 0, 0, Red);
+    GdipBitmapSetPixel(image, 1, 0, White);
+    GdipBitmapSetPixel(image, 2, 0, 0xFFFEFEFE);
+    ASSERT_EQ(Ok, GdipDrawImageI(graphics, image, 2, 1));
+    EXPECT_EQ(Red, Pixel(2, 1));
+    EXPECT_EQ(White, Pixel(3, 1));
+    EXPECT_EQ(0xFF0000FFu, Pixel(1, 1));
+
+    GpImageAttributes *attributes = nullptr;
+    ASSERT_EQ(Ok, GdipCreateImageAttributes(&attributes));
+    ASSERT_EQ(Ok, GdipSetImageAttributesColorKeys(attributes, ColorAdjustTypeDefault, 1, 0xFFF0F0F0,
+                                                  White));
+    ASSERT_EQ(Ok, GdipDrawImageRectRect(graphics, image, 2, 2, 3, 1, 0, 0, 3, 1, UnitPixel,
+                                        attributes, nullptr, nullptr));
+    EXPECT_EQ(Red, Pixel(2, 2));
+    EXPECT_EQ(0xFF0000FFu, Pixel(3, 2)); // keyed out: the background shows
+    EXPECT_EQ(0xFF0000FFu, Pixel(4, 2));
+    GdipDisposeImageAttributes(attributes);
+    GdipDisposeImage(image);
+}
+
+} // namespace
+} // namespace platform
