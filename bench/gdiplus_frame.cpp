@@ -1,0 +1,194 @@
+// What a smooth control paints per frame, into a 400x300 ARGB image: a rounded rectangle with a
+// linear gradient and an outline, an ellipse with a radial path gradient, and anti-aliased
+// text. Drawn through the vector drawing calls and, as the peer, directly with QPainter (a
+// QRadialGradient for the ellipse). The path-gradient fill and its rasteriser are timed alone.
+
+#include "platform/gdiplus/BrushObject.h"
+#include "platform/gdiplus/Gdiplus.h"
+#include "platform/gdiplus/PathGradientRaster.h"
+#include "platform/ui/EventLoopApplication.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+using namespace platform;
+
+namespace {
+
+constexpr int Width = 400, Height = 300;
+constexpr float Radius = 12;
+const char16_t Caption[] = u"Frequency 528.00 Hz";
+
+/// A surface with the objects of one frame, made once.
+struct StandIn {
+    GpBitmap *image = nullptr;
+    GpGraphics *graphics = nullptr;
+    GpPath *rounded = nullptr, *ellipse = nullptr;
+    GpBrush *gradient = nullptr, *radial = nullptr, *text = nullptr;
+    GpPen *outline = nullptr;
+    GpFontFamily *family = nullptr;
+    GpFont *font = nullptr;
+
+    StandIn() {
+        GdipCreateBitmapFromScan0(Width, Height, 0, PixelFormat32bppARGB, nullptr, &image);
+        GdipGetImageGraphicsContext(image, &graphics);
+        GdipSetSmoothingMode(graphics, SmoothingModeAntiAlias);
+        GdipSetTextRenderingHint(graphics, TextRenderingHintAntiAlias);
+        GdipCreatePath(FillModeAlternate, &rounded);
+        const float x = 20, y = 20, w = 360, h = 120, d = 2 * Radius;
+        GdipAddPathArc(rounded, x, y, d, d, 180, 90);
+        GdipAddPathArc(rounded, x + w - d, y, d, d, 270, 90);
+        GdipAddPathArc(rounded, x + w - d, y + h - d, d, d, 0, 90);
+        GdipAddPathArc(rounded, x, y + h - d, d, d, 90, 90);
+        GdipClosePathFigure(rounded);
+        const GpRectF band{x - 1, y - 1, w + 2, h + 2};
+        GdipCreateLineBrushFromRect(&band, 0xFFE8F0FF, 0xFF7090C0, LinearGradientModeVertical,
+                                    WrapModeTile, &gradient);
+        GdipCreatePen1(0xFF304060, 1, UnitWorld, &outline);
+        GdipCreatePath(FillModeAlternate, &ellipse);
+        GdipAddPathEllipse(ellipse, 140, 160, 120, 120);
+        GdipCreatePathGradientFromPath(ellipse, &radial);
+        GdipSetPathGradientCenterColor(radial, 0xFFFFFFFF);
+        ARGB surround = 0xFF2050A0;
+        int count = 1;
+        GdipSetPathGradientSurroundColorsWithCount(radial, &surround, &count);
+        GdipCreateSolidFill(0xFF102030, &text);
+        GdipCreateFontFamilyFromName(u"Arial", nullptr, &family);
+        GdipCreateFont(family, 12, FontStyleRegular, UnitPoint, &font);
+    }
+    ~StandIn() {
+        GdipDeleteFont(font);
+        GdipDeleteFontFamily(family);
+        GdipDeleteBrush(text);
+        GdipDeleteBrush(radial);
+        GdipDeletePath(ellipse);
+        GdipDeletePen(outline);
+        GdipDeleteBrush(gradient);
+        GdipDeletePath(rounded);
+        GdipDeleteGraphics(graphics);
+        GdipDisposeImage(image);
+    }
+
+    void Shapes() {
+        GdipFillPath(graphics, gradient, rounded);
+        GdipDrawPath(graphics, outline, rounded);
+        const GpRectF layout{30, 60, 340, 40};
+        GdipDrawString(graphics, Caption, -1, font, &layout, nullptr, text);
+    }
+    void Ellipse() { GdipFillPath(graphics, radial, ellipse); }
+};
+
+/// The same frame drawn with QPainter.
+struct Peer {
+    QImage image{Width, Height, QImage::Format_ARGB32_Premultiplied};
+    QPainterPath rounded, ellipse;
+    QLinearGradient gradient{QPointF(0, 19), QPointF(0, 141)};
+    QRadialGradient radial{QPointF(200, 220), 60};
+    QFont font{"Liberation Sans"};
+
+    Peer() {
+        image.fill(Qt::transparent);
+        rounded.addRoundedRect(QRectF(20, 20, 360, 120), Radius, Radius);
+        gradient.setColorAt(0, QColor(0xE8, 0xF0, 0xFF));
+        gradient.setColorAt(1, QColor(0x70, 0x90, 0xC0));
+        gradient.setSpread(QGradient::RepeatSpread);
+        ellipse.addEllipse(QRectF(140, 160, 120, 120));
+        radial.setColorAt(0, Qt::white);
+        radial.setColorAt(1, QColor(0x20, 0x50, 0xA0));
+        font.setPointSizeF(12); // 16 pixels at 96 pixels per inch
+    }
+
+    void Shapes(QPainter &painter) {
+        painter.fillPath(rounded, gradient);
+        painter.strokePath(rounded, QPen(QColor(0x30, 0x40, 0x60), 1));
+        painter.setFont(font);
+        painter.setPen(QColor(0x10, 0x20, 0x30));
+        painter.drawText(QRectF(30, 60, 340, 40), QString::fromUtf16(Caption));
+    }
+    void Ellipse(QPainter &painter) { painter.fillPath(ellipse, radial); }
+};
+
+void StandInFrame(benchmark::State &state) {
+    StandIn s;
+    for (auto _ : state) {
+        GdipGraphicsClear(s.graphics, 0);
+        s.Shapes();
+        s.Ellipse();
+    }
+}
+
+void QPainterFrame(benchmark::State &state) {
+    Peer p;
+    QPainter painter(&p.image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    for (auto _ : state) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(p.image.rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.Shapes(painter);
+        p.Ellipse(painter);
+    }
+}
+
+void StandInShapesQtDrawsItself(benchmark::State &state) {
+    StandIn s;
+    for (auto _ : state)
+        s.Shapes();
+}
+
+void QPainterShapes(benchmark::State &state) {
+    Peer p;
+    QPainter painter(&p.image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    for (auto _ : state)
+        p.Shapes(painter);
+}
+
+void StandInPathGradientEllipse(benchmark::State &state) {
+    StandIn s;
+    for (auto _ : state)
+        s.Ellipse();
+}
+
+void QPainterRadialEllipse(benchmark::State &state) {
+    Peer p;
+    QPainter painter(&p.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (auto _ : state)
+        p.Ellipse(painter);
+}
+
+void PathGradientRasteriserAlone(benchmark::State &state) {
+    StandIn s;
+    const auto &gradient = std::get<gdiplus::PathGradientFill>(s.radial->fill);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            gdiplus::RenderPathGradient(gradient, QTransform(), QRect(140, 160, 121, 121)));
+}
+
+BENCHMARK(StandInFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QPainterFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StandInShapesQtDrawsItself)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QPainterShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StandInPathGradientEllipse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QPainterRadialEllipse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PathGradientRasteriserAlone)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::GuiEventLoop app(argc, argv);
+    const GdiplusStartupInput input{1, nullptr, -1, 0};
+    uintptr_t token = 0;
+    GdiplusStartup(&token, &input, nullptr);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    GdiplusShutdown(token);
+    return 0;
+}
