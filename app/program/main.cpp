@@ -3,6 +3,7 @@
 #include "audio/signal/SignalStartup.h"
 #include "binders/PrimitiveStartup.h"
 #include "framework/FrameworkStartup.h"
+#include "graphics/GraphicsStartup.h"
 #include "platform/startup/Startup.h"
 #include "platform/ui/EventLoopApplication.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char **argv) {
     // The event loop exists before start-up: units make message targets and timers there.
     // Until there are windows, it needs no window system.
     platform::CoreEventLoop loop(argc, argv);
+    graphics::AddGraphicsStartupSteps();
     framework::AddFrameworkStartupSteps();
     AddPrimitiveStartupSteps();
     audio::AddSignalStartupSteps();

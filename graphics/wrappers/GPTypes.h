@@ -2,13 +2,15 @@
 // matrix elements and the image formats the wrappers tell apart.
 #pragma once
 
+#include "platform/gdiplus/Types.h"
+
 #include <array>
 #include <cstdint>
 
 namespace graphics {
 
 /// A 32-bit ARGB colour, 0xAARRGGBB.
-using ARGB = uint32_t;
+using platform::ARGB;
 
 /// A rectangle in 32-bit floats: the geometry of all painting.
 struct TGPRectF {
@@ -51,5 +53,10 @@ enum TGPImageFormat {
     ifEXIF,
     ifIcon
 };
+
+/// The native form of a float rectangle.
+inline platform::GpRectF ToGp(const TGPRectF &r) { return {r.X, r.Y, r.Width, r.Height}; }
+/// The native form of an integer rectangle.
+inline platform::GpRect ToGp(const TGPRect &r) { return {r.X, r.Y, r.Width, r.Height}; }
 
 } // namespace graphics

@@ -1,3 +1,7 @@
 #include "tests/support/TestStartup.h"
 
-void AddTestStartupSteps() {}
+#include "graphics/GraphicsStartup.h"
+
+void AddTestStartupSteps() {
+    graphics::AddGraphicsStartupSteps();
+}

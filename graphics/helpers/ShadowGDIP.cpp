@@ -1,0 +1,21 @@
+#include "graphics/helpers/ShadowGDIP.h"
+
+#include "graphics/helpers/MakeColor.h"
+#include "graphics/surface/GPGraphics.h"
+#include "graphics/wrappers/GPBrushes.h"
+#include "graphics/wrappers/GPPath.h"
+
+namespace graphics {
+
+void ShadowGDIP(TGPGraphics *graphics, const TGPRectF &rect) {
+    TGPGraphicsPath path(platform::FillModeAlternate);
+    path.AddRectangle(rect);
+    TGPPathGradientBrush brush(&path);
+    brush.SetWrapMode(platform::WrapModeClamp);
+    const ARGB colors[] = {MakeColor(0, 0, 0, 0), MakeColor(180, clGray), MakeColor(180, clGray)};
+    const float positions[] = {0, 0.1f, 1.0f};
+    brush.SetInterpolationColors(colors, positions, 3);
+    graphics->FillPath(&brush, &path);
+}
+
+} // namespace graphics
