@@ -9,8 +9,8 @@ namespace graphics {
 
 void AddGraphicsStartupSteps() {
     using platform::StartupRank;
-    platform::AddStartupStep({StartupRank::DrawingSession, "drawing session",
-                              StartupDrawingSession, ShutdownDrawingSession});
+    platform::AddStartupStep({StartupRank::DrawingSession, "drawing session", StartupDrawingSession,
+                              ShutdownDrawingSession});
     platform::AddStartupStep(
         {StartupRank::NamedColours, "named colours", StartupGdiplus, ShutdownGdiplus});
 }

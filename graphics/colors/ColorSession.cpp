@@ -33,6 +33,8 @@ void ShutdownGdiplus() {
     platform::GdiplusShutdown(startupToken);
 }
 
-bool ColorSessionStarted() { return started; }
+bool ColorSessionStarted() {
+    return started;
+}
 
 } // namespace graphics

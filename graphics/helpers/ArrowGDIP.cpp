@@ -10,8 +10,8 @@
 
 namespace graphics {
 
-void ArrowGDIP(TGPGraphics *graphics, TPoint fromPoint, TPoint toPoint, int32_t size,
-               TColor color, double factorX, double factorY) {
+void ArrowGDIP(TGPGraphics *graphics, TPoint fromPoint, TPoint toPoint, int32_t size, TColor color,
+               double factorX, double factorY) {
     // Integer arithmetic, divisions truncating towards zero; 64 bits so that long arrows do
     // not overflow their squares.
     const int64_t lx = Round(size * factorX), ly = Round(size * factorY);

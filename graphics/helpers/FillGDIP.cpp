@@ -23,16 +23,18 @@ void FillShape(const TGDIPFillParameters &p, const TGPBrush &brush) {
 
 // Linear gradients repeat beyond their rectangle; one pixel more on each side keeps the
 // repeat's seam off the filled area.
-TGPRectF Grown(const TGPRectF &r) { return {r.X - 1, r.Y - 1, r.Width + 2, r.Height + 2}; }
+TGPRectF Grown(const TGPRectF &r) {
+    return {r.X - 1, r.Y - 1, r.Width + 2, r.Height + 2};
+}
 
 std::unique_ptr<TGPBrush> LinearBrush(const TGDIPFillParameters &p, ARGB from, ARGB to) {
     static const LinearGradientMode modes[] = {
-        LinearGradientModeVertical, LinearGradientModeHorizontal,
-        LinearGradientModeForwardDiagonal, LinearGradientModeBackwardDiagonal};
+        LinearGradientModeVertical, LinearGradientModeHorizontal, LinearGradientModeForwardDiagonal,
+        LinearGradientModeBackwardDiagonal};
     std::unique_ptr<TGPLinearGradientBrush> brush;
     if (p.GT == gtAngle)
-        brush = std::make_unique<TGPLinearGradientBrush>(Grown(p.R), from, to, float(p.Angle),
-                                                         true);
+        brush =
+            std::make_unique<TGPLinearGradientBrush>(Grown(p.R), from, to, float(p.Angle), true);
     else
         brush = std::make_unique<TGPLinearGradientBrush>(Grown(p.R), from, to,
                                                          modes[p.GT - gtVertical]);

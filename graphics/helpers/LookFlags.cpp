@@ -8,9 +8,17 @@ bool glass = false;
 
 } // namespace
 
-void SetWin7(bool value) { win7 = value; }
-bool IsWin7() { return win7; }
-void SetGlass(bool value) { glass = value; }
-bool IsGlass() { return glass; }
+void SetWin7(bool value) {
+    win7 = value;
+}
+bool IsWin7() {
+    return win7;
+}
+void SetGlass(bool value) {
+    glass = value;
+}
+bool IsGlass() {
+    return glass;
+}
 
 } // namespace graphics

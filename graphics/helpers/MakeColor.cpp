@@ -8,6 +8,8 @@ ARGB MakeColor(uint8_t alpha, TColor color) {
                      platform::GetBValue(rgb));
 }
 
-ARGB ColorToARGB(TColor color) { return MakeColor(255, color); }
+ARGB ColorToARGB(TColor color) {
+    return MakeColor(255, color);
+}
 
 } // namespace graphics

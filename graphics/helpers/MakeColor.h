@@ -24,9 +24,17 @@ ARGB MakeColor(uint8_t alpha, TColor color);
 /// A platform colour, opaque.
 ARGB ColorToARGB(TColor color);
 
-constexpr uint8_t GetAlpha(ARGB color) { return uint8_t(color >> 24); }
-constexpr uint8_t GetRed(ARGB color) { return uint8_t(color >> 16); }
-constexpr uint8_t GetGreen(ARGB color) { return uint8_t(color >> 8); }
-constexpr uint8_t GetBlue(ARGB color) { return uint8_t(color); }
+constexpr uint8_t GetAlpha(ARGB color) {
+    return uint8_t(color >> 24);
+}
+constexpr uint8_t GetRed(ARGB color) {
+    return uint8_t(color >> 16);
+}
+constexpr uint8_t GetGreen(ARGB color) {
+    return uint8_t(color >> 8);
+}
+constexpr uint8_t GetBlue(ARGB color) {
+    return uint8_t(color);
+}
 
 } // namespace graphics

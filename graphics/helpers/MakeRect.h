@@ -13,9 +13,13 @@ constexpr TGPRectF MakeRect(float x, float y, float width, float height) {
 }
 
 /// The float point.
-constexpr TGPPointF MakePoint(float x, float y) { return {x, y}; }
+constexpr TGPPointF MakePoint(float x, float y) {
+    return {x, y};
+}
 
 /// The integer point.
-constexpr TGPPoint MakePoint(int32_t x, int32_t y) { return {x, y}; }
+constexpr TGPPoint MakePoint(int32_t x, int32_t y) {
+    return {x, y};
+}
 
 } // namespace graphics

@@ -14,6 +14,8 @@ void *TGdiplusBase::operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void TGdiplusBase::operator delete(void *memory) noexcept { platform::GdipFree(memory); }
+void TGdiplusBase::operator delete(void *memory) noexcept {
+    platform::GdipFree(memory);
+}
 
 } // namespace graphics

@@ -21,7 +21,9 @@ namespace {
 const GpPointF *Points(const TGPPointF *points) {
     return reinterpret_cast<const GpPointF *>(points);
 }
-const GpPoint *Points(const TGPPoint *points) { return reinterpret_cast<const GpPoint *>(points); }
+const GpPoint *Points(const TGPPoint *points) {
+    return reinterpret_cast<const GpPoint *>(points);
+}
 
 // A caller's length never reaches past its string; -1 (to the terminator) stays.
 int32_t ClampedLength(const std::u16string &text, int32_t length) {
@@ -30,26 +32,38 @@ int32_t ClampedLength(const std::u16string &text, int32_t length) {
 
 } // namespace
 
-TGPGraphics::TGPGraphics(HDC hdc) { lastResult = GdipCreateFromHDC(hdc, &native_); }
+TGPGraphics::TGPGraphics(HDC hdc) {
+    lastResult = GdipCreateFromHDC(hdc, &native_);
+}
 
 TGPGraphics::TGPGraphics(const TGPImage *image) {
     if (image)
         lastResult = GdipGetImageGraphicsContext(image->Native(), &native_);
 }
 
-TGPGraphics::~TGPGraphics() { GdipDeleteGraphics(native_); }
+TGPGraphics::~TGPGraphics() {
+    GdipDeleteGraphics(native_);
+}
 
-TGPGraphics *TGPGraphics::FromImage(const TGPImage *image) { return new TGPGraphics(image); }
+TGPGraphics *TGPGraphics::FromImage(const TGPImage *image) {
+    return new TGPGraphics(image);
+}
 
-void TGPGraphics::Flush(FlushIntention intention) { GdipFlush(native_, intention); }
+void TGPGraphics::Flush(FlushIntention intention) {
+    GdipFlush(native_, intention);
+}
 
-Status TGPGraphics::Clear(ARGB color) { return SetStatus(GdipGraphicsClear(native_, color)); }
+Status TGPGraphics::Clear(ARGB color) {
+    return SetStatus(GdipGraphicsClear(native_, color));
+}
 
 Status TGPGraphics::SetTransform(const TGPMatrix *matrix) {
     return SetStatus(GdipSetWorldTransform(native_, matrix->Native()));
 }
 
-Status TGPGraphics::ResetTransform() { return SetStatus(GdipResetWorldTransform(native_)); }
+Status TGPGraphics::ResetTransform() {
+    return SetStatus(GdipResetWorldTransform(native_));
+}
 
 HDC TGPGraphics::GetHDC() {
     HDC hdc = nullptr;
@@ -57,7 +71,9 @@ HDC TGPGraphics::GetHDC() {
     return hdc;
 }
 
-Status TGPGraphics::ReleaseHDC(HDC hdc) { return SetStatus(GdipReleaseDC(native_, hdc)); }
+Status TGPGraphics::ReleaseHDC(HDC hdc) {
+    return SetStatus(GdipReleaseDC(native_, hdc));
+}
 
 Status TGPGraphics::SetCompositingQuality(int32_t compositingQuality) {
     return SetStatus(GdipSetCompositingQuality(native_, compositingQuality));
@@ -110,8 +126,7 @@ Status TGPGraphics::DrawRectangle(const TGPPen *pen, const TGPRectF &rect) {
     return DrawRectangle(pen, rect.X, rect.Y, rect.Width, rect.Height);
 }
 
-Status TGPGraphics::DrawRectangle(const TGPPen *pen, float x, float y, float width,
-                                  float height) {
+Status TGPGraphics::DrawRectangle(const TGPPen *pen, float x, float y, float width, float height) {
     return SetStatus(GdipDrawRectangle(native_, pen->Native(), x, y, width, height));
 }
 
@@ -183,8 +198,7 @@ Status TGPGraphics::DrawImage(const TGPImage *image, const TGPRectF &rect) {
     return DrawImage(image, rect.X, rect.Y, rect.Width, rect.Height);
 }
 
-Status TGPGraphics::DrawImage(const TGPImage *image, float x, float y, float width,
-                              float height) {
+Status TGPGraphics::DrawImage(const TGPImage *image, float x, float y, float width, float height) {
     return SetStatus(GdipDrawImageRect(native_, NativeOf(image), x, y, width, height));
 }
 
@@ -192,10 +206,9 @@ Status TGPGraphics::DrawImage(const TGPImage *image, const TGPRectF &destRect, f
                               float srcy, float srcwidth, float srcheight, Unit srcUnit,
                               const TGPImageAttributes *imageAttributes, DrawImageAbort callback,
                               void *callbackData) {
-    return SetStatus(GdipDrawImageRectRect(native_, NativeOf(image), destRect.X, destRect.Y,
-                                           destRect.Width, destRect.Height, srcx, srcy, srcwidth,
-                                           srcheight, srcUnit, NativeOf(imageAttributes),
-                                           callback, callbackData));
+    return SetStatus(GdipDrawImageRectRect(
+        native_, NativeOf(image), destRect.X, destRect.Y, destRect.Width, destRect.Height, srcx,
+        srcy, srcwidth, srcheight, srcUnit, NativeOf(imageAttributes), callback, callbackData));
 }
 
 Status TGPGraphics::DrawImageRect(const TGPImage *image, int32_t x, int32_t y, int32_t w,
@@ -226,7 +239,9 @@ Status TGPGraphics::ExcludeClip(const TGPRegion *region) {
     return SetClip(region, CombineModeExclude);
 }
 
-Status TGPGraphics::ResetClip() { return SetStatus(GdipResetClip(native_)); }
+Status TGPGraphics::ResetClip() {
+    return SetStatus(GdipResetClip(native_));
+}
 
 Status TGPGraphics::MeasureString(const std::u16string &string_, int32_t length,
                                   const TGPFont *font, const TGPRectF &layoutRect,
@@ -234,9 +249,9 @@ Status TGPGraphics::MeasureString(const std::u16string &string_, int32_t length,
                                   int32_t *codepointsFitted, int32_t *linesFilled) {
     const GpRectF layout = ToGp(layoutRect);
     GpRectF box{};
-    const Status status = SetStatus(GdipMeasureString(
-        native_, string_.c_str(), ClampedLength(string_, length), NativeOf(font), &layout,
-        NativeOf(stringFormat), &box, codepointsFitted, linesFilled));
+    const Status status = SetStatus(
+        GdipMeasureString(native_, string_.c_str(), ClampedLength(string_, length), NativeOf(font),
+                          &layout, NativeOf(stringFormat), &box, codepointsFitted, linesFilled));
     boundingBox = {box.X, box.Y, box.Width, box.Height};
     return status;
 }

@@ -67,8 +67,8 @@ public:
     Status DrawRectangle(const TGPPen *pen, float x, float y, float width, float height);
     Status DrawLine(const TGPPen *pen, float x1, float y1, float x2, float y2);
     Status DrawArc(const TGPPen *pen, const TGPRectF &rect, float startAngle, float sweepAngle);
-    Status DrawArc(const TGPPen *pen, float x, float y, float width, float height,
-                   float startAngle, float sweepAngle);
+    Status DrawArc(const TGPPen *pen, float x, float y, float width, float height, float startAngle,
+                   float sweepAngle);
     Status DrawEllipse(const TGPPen *pen, const TGPRectF &rect);
     Status DrawEllipse(const TGPPen *pen, float x, float y, float width, float height);
     Status DrawEllipse(const TGPPen *pen, const TGPRect &rect);
@@ -76,8 +76,7 @@ public:
     Status FillEllipse(const TGPBrush *brush, const TGPRectF &rect);
     Status FillEllipse(const TGPBrush *brush, float x, float y, float width, float height);
     Status FillEllipse(const TGPBrush *brush, const TGPRect &rect);
-    Status FillEllipse(const TGPBrush *brush, int32_t x, int32_t y, int32_t width,
-                       int32_t height);
+    Status FillEllipse(const TGPBrush *brush, int32_t x, int32_t y, int32_t width, int32_t height);
     Status FillPolygon(const TGPBrush *brush, const TGPPointF *points, int32_t count,
                        platform::FillMode fillMode = platform::FillModeAlternate);
     Status FillPolygon(const TGPBrush *brush, const TGPPoint *points, int32_t count,

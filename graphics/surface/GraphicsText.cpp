@@ -69,8 +69,7 @@ int32_t TGPGraphics::DrawText(const std::u16string &string_, int32_t len, TRect 
         TGPRectF box;
         MeasureString(measured, len, gpFont.get(),
                       TGPRectF{float(rect.Left), float(rect.Top),
-                               float(rect.Right - rect.Left + 1000),
-                               float(rect.Bottom - rect.Top)},
+                               float(rect.Right - rect.Left + 1000), float(rect.Bottom - rect.Top)},
                       box);
         rect.Right = rect.Left + Round(box.Width - pad);
         rect.Bottom = rect.Top + Round(box.Height);

@@ -8,14 +8,15 @@ namespace graphics {
 
 using namespace platform;
 
-TGPBrush::~TGPBrush() { GdipDeleteBrush(native_); }
+TGPBrush::~TGPBrush() {
+    GdipDeleteBrush(native_);
+}
 
 TGPSolidBrush::TGPSolidBrush(ARGB color) : TGPBrush(Ok) {
     lastResult = GdipCreateSolidFill(color, &native_);
 }
 
-TGPHatchBrush::TGPHatchBrush(HatchStyle hatchStyle, ARGB foreColor, ARGB backColor)
-    : TGPBrush(Ok) {
+TGPHatchBrush::TGPHatchBrush(HatchStyle hatchStyle, ARGB foreColor, ARGB backColor) : TGPBrush(Ok) {
     lastResult = GdipCreateHatchBrush(hatchStyle, foreColor, backColor, &native_);
 }
 
@@ -60,18 +61,20 @@ TGPTextureBrush::TGPTextureBrush(const TGPImage *image, WrapMode wrapMode, int32
 TGPTextureBrush::TGPTextureBrush(const TGPImage *image, const TGPRectF &r,
                                  const TGPImageAttributes *imageAttributes)
     : TGPBrush(Ok) {
-    lastResult = GdipCreateTextureIA(image->Native(), NativeOf(imageAttributes), r.X, r.Y,
-                                     r.Width, r.Height, &native_);
+    lastResult = GdipCreateTextureIA(image->Native(), NativeOf(imageAttributes), r.X, r.Y, r.Width,
+                                     r.Height, &native_);
 }
 
 TGPTextureBrush::TGPTextureBrush(const TGPImage *image, const TGPRect &r,
                                  const TGPImageAttributes *imageAttributes)
     : TGPBrush(Ok) {
-    lastResult = GdipCreateTextureIAI(image->Native(), NativeOf(imageAttributes), r.X, r.Y,
-                                      r.Width, r.Height, &native_);
+    lastResult = GdipCreateTextureIAI(image->Native(), NativeOf(imageAttributes), r.X, r.Y, r.Width,
+                                      r.Height, &native_);
 }
 
-Status TGPTextureBrush::ResetTransform() { return SetStatus(GdipResetTextureTransform(native_)); }
+Status TGPTextureBrush::ResetTransform() {
+    return SetStatus(GdipResetTextureTransform(native_));
+}
 
 Status TGPTextureBrush::TranslateTransform(float dx, float dy, MatrixOrder order) {
     return SetStatus(GdipTranslateTextureTransform(native_, dx, dy, order));
@@ -150,8 +153,7 @@ Status TGPLinearGradientBrush::SetGammaCorrection(bool useGammaCorrection) {
 }
 
 Status TGPLinearGradientBrush::SetInterpolationColors(const ARGB *presetColors,
-                                                      const float *blendPositions,
-                                                      int32_t count) {
+                                                      const float *blendPositions, int32_t count) {
     if (count <= 0)
         return SetStatus(InvalidParameter);
     return SetStatus(GdipSetLinePresetBlend(native_, presetColors, blendPositions, count));
@@ -165,8 +167,7 @@ Status TGPPathGradientBrush::SetInterpolationColors(const ARGB *presetColors,
                                                     const float *blendPositions, int32_t count) {
     if (count <= 0 || !presetColors)
         return SetStatus(InvalidParameter);
-    return SetStatus(
-        GdipSetPathGradientPresetBlend(native_, presetColors, blendPositions, count));
+    return SetStatus(GdipSetPathGradientPresetBlend(native_, presetColors, blendPositions, count));
 }
 
 Status TGPPathGradientBrush::SetGammaCorrection(bool useGammaCorrection) {

@@ -54,8 +54,8 @@ public:
     TGPTextureBrush(const TGPImage *image, platform::WrapMode wrapMode, float dstX, float dstY,
                     float dstWidth, float dstHeight);
     TGPTextureBrush(const TGPImage *image, platform::WrapMode wrapMode, const TGPRect &dstRect);
-    TGPTextureBrush(const TGPImage *image, platform::WrapMode wrapMode, int32_t dstX,
-                    int32_t dstY, int32_t dstWidth, int32_t dstHeight);
+    TGPTextureBrush(const TGPImage *image, platform::WrapMode wrapMode, int32_t dstX, int32_t dstY,
+                    int32_t dstWidth, int32_t dstHeight);
     /// Nil attributes are allowed.
     TGPTextureBrush(const TGPImage *image, const TGPRectF &dstRect,
                     const TGPImageAttributes *imageAttributes);

@@ -16,7 +16,9 @@ TGPImage::TGPImage(IStream *stream, bool useEmbeddedColorManagement) {
                                             : GdipLoadImageFromStream(stream, &native_);
 }
 
-TGPImage::~TGPImage() { GdipDisposeImage(native_); }
+TGPImage::~TGPImage() {
+    GdipDisposeImage(native_);
+}
 
 uint32_t TGPImage::GetWidth() {
     uint32_t width = 0;
@@ -36,18 +38,29 @@ int32_t TGPImage::GetPixelFormat() {
     return format;
 }
 
-int32_t TGPImage::GetPixelDepth() { return (GetPixelFormat() >> 8) & 0xFF; }
+int32_t TGPImage::GetPixelDepth() {
+    return (GetPixelFormat() >> 8) & 0xFF;
+}
 
-bool TGPImage::HasAlphaChannel() { return (GetPixelFormat() & PixelFormatAlpha) != 0; }
+bool TGPImage::HasAlphaChannel() {
+    return (GetPixelFormat() & PixelFormatAlpha) != 0;
+}
 
-bool TGPImage::HasPalette() { return (GetPixelFormat() & PixelFormatIndexed) != 0; }
+bool TGPImage::HasPalette() {
+    return (GetPixelFormat() & PixelFormatIndexed) != 0;
+}
 
 TGPImageFormat TGPImage::GetFormat() {
-    static const std::pair<TGUID, TGPImageFormat> formats[] = {
-        {ImageFormatMemoryBMP, ifMemoryBMP}, {ImageFormatBMP, ifBMP},   {ImageFormatEMF, ifEMF},
-        {ImageFormatWMF, ifWMF},             {ImageFormatJPEG, ifJPEG}, {ImageFormatPNG, ifPNG},
-        {ImageFormatGIF, ifGIF},             {ImageFormatTIFF, ifTIFF}, {ImageFormatEXIF, ifEXIF},
-        {ImageFormatIcon, ifIcon}};
+    static const std::pair<TGUID, TGPImageFormat> formats[] = {{ImageFormatMemoryBMP, ifMemoryBMP},
+                                                               {ImageFormatBMP, ifBMP},
+                                                               {ImageFormatEMF, ifEMF},
+                                                               {ImageFormatWMF, ifWMF},
+                                                               {ImageFormatJPEG, ifJPEG},
+                                                               {ImageFormatPNG, ifPNG},
+                                                               {ImageFormatGIF, ifGIF},
+                                                               {ImageFormatTIFF, ifTIFF},
+                                                               {ImageFormatEXIF, ifEXIF},
+                                                               {ImageFormatIcon, ifIcon}};
     TGUID raw{};
     GdipGetImageRawFormat(native_, &raw);
     for (const auto &[guid, format] : formats)

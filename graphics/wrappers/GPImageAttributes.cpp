@@ -4,9 +4,13 @@ namespace graphics {
 
 using namespace platform;
 
-TGPImageAttributes::TGPImageAttributes() { lastResult = GdipCreateImageAttributes(&native_); }
+TGPImageAttributes::TGPImageAttributes() {
+    lastResult = GdipCreateImageAttributes(&native_);
+}
 
-TGPImageAttributes::~TGPImageAttributes() { GdipDisposeImageAttributes(native_); }
+TGPImageAttributes::~TGPImageAttributes() {
+    GdipDisposeImageAttributes(native_);
+}
 
 TGPImageAttributes *TGPImageAttributes::Clone() {
     GpImageAttributes *clone = nullptr;
@@ -40,7 +44,9 @@ Status TGPImageAttributes::SetColorMatrices(const ColorMatrix &colorMatrix,
         GdipSetImageAttributesColorMatrix(native_, type_, 1, &colorMatrix, &grayMatrix, mode));
 }
 
-Status TGPImageAttributes::ClearColorMatrices(AdjustType type_) { return ClearColorMatrix(type_); }
+Status TGPImageAttributes::ClearColorMatrices(AdjustType type_) {
+    return ClearColorMatrix(type_);
+}
 
 Status TGPImageAttributes::SetThreshold(float threshold, AdjustType type_) {
     return SetStatus(GdipSetImageAttributesThreshold(native_, type_, 1, threshold));
@@ -79,19 +85,17 @@ Status TGPImageAttributes::SetOutputChannel(ColorChannelFlags channelFlags, Adju
 }
 
 Status TGPImageAttributes::ClearOutputChannel(AdjustType type_) {
-    return SetStatus(
-        GdipSetImageAttributesOutputChannel(native_, type_, 0, ColorChannelFlagsLast));
+    return SetStatus(GdipSetImageAttributesOutputChannel(native_, type_, 0, ColorChannelFlagsLast));
 }
 
 Status TGPImageAttributes::SetOutputChannelColorProfile(const std::u16string &colorProfileFilename,
                                                         AdjustType type_) {
-    return SetStatus(GdipSetImageAttributesOutputChannelColorProfile(
-        native_, type_, 1, colorProfileFilename.c_str()));
+    return SetStatus(GdipSetImageAttributesOutputChannelColorProfile(native_, type_, 1,
+                                                                     colorProfileFilename.c_str()));
 }
 
 Status TGPImageAttributes::ClearOutputChannelColorProfile(AdjustType type_) {
-    return SetStatus(
-        GdipSetImageAttributesOutputChannelColorProfile(native_, type_, 0, nullptr));
+    return SetStatus(GdipSetImageAttributesOutputChannelColorProfile(native_, type_, 0, nullptr));
 }
 
 Status TGPImageAttributes::SetRemapTable(uint32_t mapSize, const ColorMap *map, AdjustType type_) {
@@ -106,7 +110,9 @@ Status TGPImageAttributes::SetBrushRemapTable(uint32_t mapSize, const ColorMap *
     return SetRemapTable(mapSize, map, ColorAdjustTypeBrush);
 }
 
-Status TGPImageAttributes::ClearBrushRemapTable() { return ClearRemapTable(ColorAdjustTypeBrush); }
+Status TGPImageAttributes::ClearBrushRemapTable() {
+    return ClearRemapTable(ColorAdjustTypeBrush);
+}
 
 Status TGPImageAttributes::SetWrapMode(WrapMode wrap, ARGB color, bool clamp) {
     return SetStatus(GdipSetImageAttributesWrapMode(native_, wrap, color, clamp));
@@ -114,8 +120,7 @@ Status TGPImageAttributes::SetWrapMode(WrapMode wrap, ARGB color, bool clamp) {
 
 Status TGPImageAttributes::GetAdjustedPalette(ColorPalette *colorPalette,
                                               AdjustType colorAdjustType) {
-    return SetStatus(
-        GdipGetImageAttributesAdjustedPalette(native_, colorPalette, colorAdjustType));
+    return SetStatus(GdipGetImageAttributesAdjustedPalette(native_, colorPalette, colorAdjustType));
 }
 
 } // namespace graphics

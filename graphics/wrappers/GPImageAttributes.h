@@ -56,8 +56,7 @@ public:
     Status SetBrushRemapTable(uint32_t mapSize, const platform::ColorMap *map);
     Status ClearBrushRemapTable();
     Status SetWrapMode(platform::WrapMode wrap, ARGB color = 0xFF000000, bool clamp = false);
-    Status GetAdjustedPalette(platform::ColorPalette *colorPalette,
-                              AdjustType colorAdjustType);
+    Status GetAdjustedPalette(platform::ColorPalette *colorPalette, AdjustType colorAdjustType);
     /// Returns the kept status and forgets it.
     Status GetLastStatus() { return TakeLastStatus(); }
 };

@@ -6,12 +6,18 @@ using namespace platform;
 
 namespace {
 
-GpPointF *Points(TGPPointF *points) { return reinterpret_cast<GpPointF *>(points); }
-GpPoint *Points(TGPPoint *points) { return reinterpret_cast<GpPoint *>(points); }
+GpPointF *Points(TGPPointF *points) {
+    return reinterpret_cast<GpPointF *>(points);
+}
+GpPoint *Points(TGPPoint *points) {
+    return reinterpret_cast<GpPoint *>(points);
+}
 
 } // namespace
 
-TGPMatrix::TGPMatrix() { lastResult = GdipCreateMatrix(&native_); }
+TGPMatrix::TGPMatrix() {
+    lastResult = GdipCreateMatrix(&native_);
+}
 
 TGPMatrix::TGPMatrix(float m11, float m12, float m21, float m22, float dx, float dy) {
     lastResult = GdipCreateMatrix2(m11, m12, m21, m22, dx, dy, &native_);
@@ -19,8 +25,7 @@ TGPMatrix::TGPMatrix(float m11, float m12, float m21, float m22, float dx, float
 
 TGPMatrix::TGPMatrix(const TGPRectF &rect, const TGPPointF *dstplg) {
     const GpRectF r = ToGp(rect);
-    lastResult =
-        GdipCreateMatrix3(&r, reinterpret_cast<const GpPointF *>(dstplg), &native_);
+    lastResult = GdipCreateMatrix3(&r, reinterpret_cast<const GpPointF *>(dstplg), &native_);
 }
 
 TGPMatrix::TGPMatrix(const TGPRect &rect, const TGPPoint *dstplg) {
@@ -28,7 +33,9 @@ TGPMatrix::TGPMatrix(const TGPRect &rect, const TGPPoint *dstplg) {
     lastResult = GdipCreateMatrix3I(&r, reinterpret_cast<const GpPoint *>(dstplg), &native_);
 }
 
-TGPMatrix::~TGPMatrix() { GdipDeleteMatrix(native_); }
+TGPMatrix::~TGPMatrix() {
+    GdipDeleteMatrix(native_);
+}
 
 TGPMatrix *TGPMatrix::Clone() {
     GpMatrix *clone = nullptr;
@@ -59,7 +66,9 @@ float TGPMatrix::OffsetY() {
     return GetElements(m) == Ok ? m[5] : 0;
 }
 
-Status TGPMatrix::Reset() { return SetElements(1, 0, 0, 1, 0, 0); }
+Status TGPMatrix::Reset() {
+    return SetElements(1, 0, 0, 1, 0, 0);
+}
 
 Status TGPMatrix::Multiply(const TGPMatrix *matrix, MatrixOrder order) {
     return SetStatus(GdipMultiplyMatrix(native_, matrix->Native(), order));
@@ -89,7 +98,9 @@ Status TGPMatrix::Shear(float shearX, float shearY, MatrixOrder order) {
     return SetStatus(GdipShearMatrix(native_, shearX, shearY, order));
 }
 
-Status TGPMatrix::Invert() { return SetStatus(GdipInvertMatrix(native_)); }
+Status TGPMatrix::Invert() {
+    return SetStatus(GdipInvertMatrix(native_));
+}
 
 Status TGPMatrix::TransformPoints(TGPPointF *pts, int32_t count) {
     return SetStatus(GdipTransformMatrixPoints(native_, Points(pts), count));

@@ -13,7 +13,9 @@ namespace {
 const GpPointF *Points(const TGPPointF *points) {
     return reinterpret_cast<const GpPointF *>(points);
 }
-const GpPoint *Points(const TGPPoint *points) { return reinterpret_cast<const GpPoint *>(points); }
+const GpPoint *Points(const TGPPoint *points) {
+    return reinterpret_cast<const GpPoint *>(points);
+}
 
 } // namespace
 
@@ -21,11 +23,17 @@ TGPGraphicsPath::TGPGraphicsPath(FillMode fillMode) {
     lastResult = GdipCreatePath(fillMode, &native_);
 }
 
-TGPGraphicsPath::~TGPGraphicsPath() { GdipDeletePath(native_); }
+TGPGraphicsPath::~TGPGraphicsPath() {
+    GdipDeletePath(native_);
+}
 
-Status TGPGraphicsPath::Reset() { return SetStatus(GdipResetPath(native_)); }
+Status TGPGraphicsPath::Reset() {
+    return SetStatus(GdipResetPath(native_));
+}
 
-Status TGPGraphicsPath::CloseFigure() { return SetStatus(GdipClosePathFigure(native_)); }
+Status TGPGraphicsPath::CloseFigure() {
+    return SetStatus(GdipClosePathFigure(native_));
+}
 
 Status TGPGraphicsPath::AddLine(const TGPPointF &pt1, const TGPPointF &pt2) {
     return AddLine(pt1.X, pt1.Y, pt2.X, pt2.Y);
@@ -93,8 +101,8 @@ Status TGPGraphicsPath::AddCurve(const TGPPoint *points, int32_t count, float te
     return SetStatus(GdipAddPathCurve2I(native_, Points(points), count, tension));
 }
 
-Status TGPGraphicsPath::AddBezier(const TGPPointF &pt1, const TGPPointF &pt2,
-                                  const TGPPointF &pt3, const TGPPointF &pt4) {
+Status TGPGraphicsPath::AddBezier(const TGPPointF &pt1, const TGPPointF &pt2, const TGPPointF &pt3,
+                                  const TGPPointF &pt4) {
     return AddBezier(pt1.X, pt1.Y, pt2.X, pt2.Y, pt3.X, pt3.Y, pt4.X, pt4.Y);
 }
 

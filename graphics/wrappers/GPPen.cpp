@@ -14,7 +14,9 @@ TGPPen::TGPPen(const TGPBrush *brush, float width) {
     lastResult = GdipCreatePen2(brush->Native(), width, UnitWorld, &native_);
 }
 
-TGPPen::~TGPPen() { GdipDeletePen(native_); }
+TGPPen::~TGPPen() {
+    GdipDeletePen(native_);
+}
 
 Status TGPPen::SetDashStyle(DashStyle dashStyle) {
     return SetStatus(GdipSetPenDashStyle(native_, dashStyle));
@@ -26,7 +28,9 @@ DashStyle TGPPen::GetDashStyle() {
     return dashStyle;
 }
 
-Status TGPPen::SetEndCap(int endCap) { return SetStatus(GdipSetPenEndCap(native_, endCap)); }
+Status TGPPen::SetEndCap(int endCap) {
+    return SetStatus(GdipSetPenEndCap(native_, endCap));
+}
 
 int TGPPen::GetPenType() {
     int type = PenTypeUnknown;

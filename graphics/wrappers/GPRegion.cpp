@@ -15,7 +15,9 @@ TGPRegion::TGPRegion(const TGPGraphicsPath *path) {
     lastResult = GdipCreateRegionPath(path->Native(), &native_);
 }
 
-TGPRegion::~TGPRegion() { GdipDeleteRegion(native_); }
+TGPRegion::~TGPRegion() {
+    GdipDeleteRegion(native_);
+}
 
 Status TGPRegion::Exclude(const TGPGraphicsPath *path) {
     return SetStatus(GdipCombineRegionPath(native_, path->Native(), CombineModeExclude));

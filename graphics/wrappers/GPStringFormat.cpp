@@ -14,7 +14,9 @@ TGPStringFormat::TGPStringFormat(const TGPStringFormat *format) {
     lastResult = GdipCloneStringFormat(NativeOf(format), &native_);
 }
 
-TGPStringFormat::~TGPStringFormat() { GdipDeleteStringFormat(native_); }
+TGPStringFormat::~TGPStringFormat() {
+    GdipDeleteStringFormat(native_);
+}
 
 void TGPStringFormat::Assign(const TGPStringFormat *format) {
     if (!format)

@@ -55,8 +55,12 @@ enum TGPImageFormat {
 };
 
 /// The native form of a float rectangle.
-inline platform::GpRectF ToGp(const TGPRectF &r) { return {r.X, r.Y, r.Width, r.Height}; }
+inline platform::GpRectF ToGp(const TGPRectF &r) {
+    return {r.X, r.Y, r.Width, r.Height};
+}
 /// The native form of an integer rectangle.
-inline platform::GpRect ToGp(const TGPRect &r) { return {r.X, r.Y, r.Width, r.Height}; }
+inline platform::GpRect ToGp(const TGPRect &r) {
+    return {r.X, r.Y, r.Width, r.Height};
+}
 
 } // namespace graphics
