@@ -2,7 +2,7 @@
 
 #include "audio/signal/SignalOperations.h"
 #include "audio/signal/SignalSourcePin.h"
-#include "framework/converters/FormatConverter.h"
+#include "framework/pins/FormatConverter.h"
 #include "framework/pins/SinkPin.h"
 
 namespace audio {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/pins/StreamInterfaces.h"
+#include "framework/streams/StreamInterfaces.h"
 
 namespace audio {
 

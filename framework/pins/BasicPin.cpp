@@ -6,8 +6,8 @@
 #include "framework/pins/PinRegistry.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/StateDispatcher.h"
-#include "framework/pins/StreamInterfaces.h"
 #include "framework/pins/TypeNegotiation.h"
+#include "framework/streams/StreamInterfaces.h"
 #include "platform/rtl/Component.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "framework/locks/DestroyLock.h"
 #include "framework/locks/OWObject.h"
-#include "framework/pins/PinTypes.h"
+#include "framework/streams/PinTypes.h"
 
 #include <atomic>
 #include <string>

@@ -1,5 +1,5 @@
-#include "framework/converters/FormatConverter.h"
 #include "framework/operations/NotifyOperation.h"
+#include "framework/pins/FormatConverter.h"
 #include "framework/pins/PinListeners.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/TypeNegotiation.h"

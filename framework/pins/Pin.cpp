@@ -1,6 +1,6 @@
 #include "framework/pins/Pin.h"
 
-#include "framework/converters/FormatConverter.h"
+#include "framework/pins/FormatConverter.h"
 #include "framework/pins/PinPaths.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/StateDispatcher.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/pins/BasicPin.h"
+#include "framework/streams/PinStreamType.h"
 
 #include <atomic>
 #include <mutex>

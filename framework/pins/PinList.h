@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/locks/OWObject.h"
-#include "framework/pins/PinTypes.h"
 #include "framework/pins/StoredLinks.h"
+#include "framework/streams/PinTypes.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "framework/pins/SinkPin.h"
 
-#include "framework/converters/FormatConverter.h"
 #include "framework/pins/FlagScope.h"
+#include "framework/pins/FormatConverter.h"
 #include "framework/pins/PinListeners.h"
 #include "framework/pins/SourcePin.h"
 #include "framework/pins/StateDispatcher.h"

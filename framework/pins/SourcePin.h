@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/converters/FormatConverter.h"
+#include "framework/pins/FormatConverter.h"
 #include "framework/pins/Pin.h"
 #include "framework/pins/PinEntryList.h"
 #include "framework/pins/SinkPinList.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/converters/FormatConverter.h"
 #include "framework/pins/BasicPin.h"
+#include "framework/pins/FormatConverter.h"
 
 #include <string>
 #include <vector>

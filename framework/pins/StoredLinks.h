@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/pins/PinTypes.h"
+#include "framework/streams/PinTypes.h"
 
 #include <functional>
 #include <string>

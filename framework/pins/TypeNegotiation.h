@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/converters/FormatConverter.h"
+#include "framework/pins/FormatConverter.h"
 #include "framework/registry/ConverterRegistry.h"
 #include "platform/rtl/Guid.h"
 

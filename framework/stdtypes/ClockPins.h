@@ -2,7 +2,7 @@
 
 #include "framework/pins/SinkPin.h"
 #include "framework/pins/SourcePin.h"
-#include "framework/pins/StreamInterfaces.h"
+#include "framework/streams/StreamInterfaces.h"
 
 namespace framework {
 

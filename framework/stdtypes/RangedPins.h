@@ -2,9 +2,9 @@
 
 #include "framework/operations/StandardOperations.h"
 #include "framework/pins/SinkPin.h"
-#include "framework/pins/StreamInterfaces.h"
 #include "framework/stdtypes/ClockPins.h"
 #include "framework/stdtypes/ValueSourcePins.h"
+#include "framework/streams/StreamInterfaces.h"
 
 namespace framework {
 

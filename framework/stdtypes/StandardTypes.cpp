@@ -1,10 +1,10 @@
 #include "framework/stdtypes/StandardTypes.h"
 
-#include "framework/pins/StreamInterfaces.h"
 #include "framework/registry/ConverterRegistry.h"
 #include "framework/registry/StreamTypeRegistry.h"
 #include "framework/stdtypes/NumericConverters.h"
 #include "framework/stdtypes/RangedPins.h"
+#include "framework/streams/StreamInterfaces.h"
 
 #include <utility>
 

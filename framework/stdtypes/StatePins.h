@@ -2,7 +2,7 @@
 
 #include "framework/operations/StandardOperations.h"
 #include "framework/pins/Pin.h"
-#include "framework/pins/StreamInterfaces.h"
+#include "framework/streams/StreamInterfaces.h"
 
 namespace framework {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/locks/Lock.h"
-#include "framework/pins/PinTypes.h"
 #include "framework/registry/ConverterRegistry.h"
+#include "framework/streams/PinTypes.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Interfaces.h"
 

@@ -1,4 +1,4 @@
-#include "framework/pins/StreamInterfaces.h"
+#include "framework/streams/StreamInterfaces.h"
 
 #include <vector>
 

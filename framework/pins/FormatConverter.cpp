@@ -1,4 +1,4 @@
-#include "framework/converters/FormatConverter.h"
+#include "framework/pins/FormatConverter.h"
 
 #include "framework/pins/SinkPin.h"
 #include "framework/pins/SourcePin.h"

@@ -1,11 +1,13 @@
 #pragma once
 
+// The words every stream between pins is described in: pin kinds, notify states and results,
+// the handle a send function receives and the send functions themselves.
+
 #include "framework/operations/NotifyOperation.h"
 #include "platform/rtl/Guid.h"
 #include "platform/rtl/Method.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace framework {
 
@@ -39,36 +41,5 @@ using TOWSubmit =
 using TOWGlobalSubmit = TOWNotifyResult (*)(TOWPin *Sender, IOWStream *Handler,
                                             const platform::TGUID *DataTypeID,
                                             const OperationRef &Operation, TOWNotifyState State);
-
-/// One stream type of a pin with the pin's send function for it.
-struct TOWPinTypeEntry {
-    platform::TGUID ID;
-    TOWSubmit SubmitFunction;
-};
-
-/// A pin's stream types in its order of preference.
-class TOWPinStreamType {
-public:
-    /// Replaces the submit of a listed ID in place, or appends the ID.
-    void AddType(const platform::TGUID &ID, TOWSubmit SubmitFunction);
-    /// Removes the first entry with ID.
-    void RemoveType(const platform::TGUID &ID);
-    /// Empties the list.
-    void ClearTypes() { Types.clear(); }
-    /// Exchanges two entries.
-    void SwapPosition(int Index1, int Index2);
-    /// True when ID is listed.
-    bool Lists(const platform::TGUID &ID) const;
-    /// Number of entries.
-    int GetLength() const { return static_cast<int>(Types.size()); }
-
-    std::vector<TOWPinTypeEntry> Types;
-};
-
-/// A candidate list of a negotiation; Ordered once brought into a pin's own order.
-class TOWPinTypeRestricted : public TOWPinStreamType {
-public:
-    bool Ordered = false;
-};
 
 } // namespace framework

@@ -1,4 +1,4 @@
-#include "framework/pins/PinTypes.h"
+#include "framework/streams/PinStreamType.h"
 
 #include <algorithm>
 #include <utility>
