@@ -1,0 +1,66 @@
+// The 32-bit bitmap picture: pixels in memory, BMP files, a canvas to draw on.
+#pragma once
+
+#include "platform/gdi/Color.h"
+#include "platform/gdi/GdiHandles.h"
+#include "platform/graphics/Graphic.h"
+
+#include <QImage>
+
+namespace platform {
+
+/// How a transparent bitmap's key colour is chosen: the bottom-left pixel's, or a fixed one.
+enum TTransparentMode { tmAuto, tmFixed };
+
+/// A bitmap of 32-bit pixels. Its file format is BMP; forms store a 32-bit byte count before the
+/// BMP bytes. When Transparent, pixels of the key colour are not drawn.
+class TBitmap : public TGraphic {
+    PLATFORM_CLASS(TGraphic)
+public:
+    TBitmap();
+    ~TBitmap() override;
+
+    bool Empty() const override { return image_.isNull(); }
+    int32_t Width() const override { return image_.width(); }
+    int32_t Height() const override { return image_.height(); }
+    void SetWidth(int32_t width) override { SetSize(width, Height()); }
+    void SetHeight(int32_t height) override { SetSize(Width(), height); }
+    /// Resizes, keeping the pixels that stay; new pixels are opaque white. 0 empties the bitmap;
+    /// a negative or too large size raises EInvalidGraphic.
+    void SetSize(int32_t width, int32_t height);
+
+    TTransparentMode TransparentMode() const { return transparentMode_; }
+    void SetTransparentMode(TTransparentMode mode);
+    /// The key colour: in tmAuto the bottom-left pixel's colour, else the one set.
+    TColor TransparentColor() const;
+    /// Sets the key colour and switches to tmFixed.
+    void SetTransparentColor(TColor color);
+
+    void LoadFromStream(TStream &stream) override;
+    void SaveToStream(TStream &stream) override;
+    void ReadData(TStream &stream) override;
+    void WriteData(TStream &stream) override;
+    void Draw(TCanvas &canvas, const TRect &rect) override;
+    void Assign(TPersistent *source) override;
+
+    /// The pixels.
+    const QImage &Image() const { return image_; }
+    /// Replaces the pixels (converted to 32 bits).
+    void SetImage(const QImage &image);
+    /// A canvas drawing on the pixels through a device context of their own.
+    TCanvas *Canvas();
+
+private:
+    void Replace(QImage image);
+
+    QImage image_;
+    TTransparentMode transparentMode_ = tmAuto;
+    TColor transparentColor_ = clWhite;
+    TCanvas *canvas_ = nullptr;
+    HDC dc_ = nullptr;
+};
+
+/// The image drawn with the key colour made transparent when the graphic is transparent.
+QImage TransparentImage(const QImage &image, bool transparent, TColor key);
+
+} // namespace platform

@@ -1,0 +1,22 @@
+// The icon picture: an icon file of one or more images.
+#pragma once
+
+#include "platform/graphics/EncodedGraphic.h"
+
+namespace platform {
+
+/// An icon held as its icon-file bytes; its size is the first image's. Forms store the file
+/// bytes as they stand.
+class TIcon : public TEncodedGraphic {
+    PLATFORM_CLASS(TEncodedGraphic)
+public:
+    /// The largest image of the file.
+    QImage Decode() const override;
+
+protected:
+    /// Checks the directory: reserved 0, type icon or cursor, at least one image, every image
+    /// within the data.
+    QSize Measure(const std::vector<uint8_t> &bytes) const override;
+};
+
+} // namespace platform

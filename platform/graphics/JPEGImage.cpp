@@ -1,0 +1,27 @@
+#include "platform/graphics/JPEGImage.h"
+
+#include "platform/graphics/JpegCodec.h"
+#include "platform/graphics/SizedData.h"
+#include "platform/rtl/ClassBuilder.h"
+
+namespace platform {
+
+PLATFORM_DESCRIBE(TJPEGImage)
+
+QImage TJPEGImage::Decode() const {
+    return DecodeJpeg(Bytes());
+}
+
+QSize TJPEGImage::Measure(const std::vector<uint8_t> &bytes) const {
+    return JpegSize(bytes);
+}
+
+void TJPEGImage::ReadData(TStream &stream) {
+    SetBytes(ReadSizedData(stream));
+}
+
+void TJPEGImage::WriteData(TStream &stream) {
+    WriteSizedData(stream, Bytes());
+}
+
+} // namespace platform
