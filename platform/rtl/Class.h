@@ -1,3 +1,5 @@
+// Class descriptions: name, parent, factory, published properties, methods and fields; the
+// class registry that forms find classes in.
 #pragma once
 
 #include "platform/rtl/TypeInfo.h"

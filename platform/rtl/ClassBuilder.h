@@ -1,3 +1,4 @@
+// Building a class description from member pointers, and the macro that defines StaticClass.
 #pragma once
 
 #include "platform/rtl/Collection.h"

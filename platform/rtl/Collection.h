@@ -1,3 +1,4 @@
+// Collections of owned items, streamed in forms as <item ... end> lists.
 #pragma once
 
 #include "platform/rtl/Persistent.h"

@@ -65,7 +65,11 @@ void TComponent::SetName(const std::string &name) {
     if (owner_)
         owner_->ValidateRename(this, name_, name);
     SetReference(false);
+    if (owner_)
+        owner_->IndexName(this, false);
     name_ = name;
+    if (owner_)
+        owner_->IndexName(this, true);
     SetReference(true);
 }
 
@@ -98,22 +102,47 @@ int TComponent::ComponentIndex() const {
     return it == list.end() ? -1 : int(it - list.begin());
 }
 
+namespace {
+
+std::string NameKey(std::string_view name) {
+    std::string key(name);
+    for (char &ch : key)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = char(ch - 'A' + 'a');
+    return key;
+}
+
+} // namespace
+
 TComponent *TComponent::FindComponent(std::string_view name) const {
     if (name.empty())
         return nullptr;
-    for (TComponent *c : components_)
-        if (SameText(c->name_, name))
-            return c;
-    return nullptr;
+    const auto it = byName_.find(NameKey(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void TComponent::IndexName(TComponent *component, bool add) {
+    if (component->name_.empty())
+        return;
+    const std::string key = NameKey(component->name_);
+    if (add)
+        byName_.emplace(key, component);
+    else if (const auto it = byName_.find(key); it != byName_.end() && it->second == component)
+        byName_.erase(it);
 }
 
 void TComponent::Insert(TComponent *component) {
     components_.push_back(component);
     component->owner_ = this;
+    IndexName(component, true);
 }
 
 void TComponent::Remove(TComponent *component) {
-    std::erase(components_, component);
+    IndexName(component, false);
+    // Components go last-made first: searching from the back keeps that linear.
+    const auto it = std::find(components_.rbegin(), components_.rend(), component);
+    if (it != components_.rend())
+        components_.erase(std::next(it).base());
     component->owner_ = nullptr;
 }
 
@@ -196,6 +225,9 @@ void TComponent::Loaded() {
 void TComponent::Notification(TComponent *component, TOperation operation) {
     if (operation == opRemove && component)
         RemoveFreeNotification(component);
+    // A form read adds thousands of siblings: telling each of every other would be quadratic.
+    if (operation == opInsert && state_.Contains(csReading))
+        return;
     // A handler may free components: re-check the bound on every step.
     for (size_t i = components_.size(); i-- > 0;)
         if (i < components_.size())

@@ -1,3 +1,4 @@
+// Components: the owner tree, names, state flags, notifications and loading.
 #pragma once
 
 #include "platform/rtl/Persistent.h"
@@ -8,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -110,6 +112,8 @@ private:
     void Insert(TComponent *component);
     void Remove(TComponent *component);
     void RemoveNotification(TComponent *component);
+    // Adds an owned component to, or takes it from, the index by name.
+    void IndexName(TComponent *component, bool add);
 
     TComponent *owner_;
     std::string name_;
@@ -117,6 +121,9 @@ private:
     int32_t designInfo_ = 0;
     TComponentState state_;
     std::vector<TComponent *> components_;
+    // The named owned components by lower-case name, so lookups stay constant-time in forms
+    // with thousands of siblings.
+    std::unordered_map<std::string, TComponent *> byName_;
     std::vector<TComponent *> freeNotifies_;
 };
 

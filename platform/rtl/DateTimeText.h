@@ -1,3 +1,4 @@
+// The default text of a date-time value in the user's locale.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Format: printf-like text formatting as the original platform formats.
 #pragma once
 
 #include <cstdint>

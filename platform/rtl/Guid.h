@@ -1,3 +1,4 @@
+// 128-bit identifiers of stream types and interfaces.
 #pragma once
 
 #include "platform/rtl/Exceptions.h"

@@ -1,3 +1,4 @@
+// Named integer constants (colours, cursors) that forms may write in place of numbers.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Reference-counted interfaces, the interfaced object and the Ref smart pointer.
 #pragma once
 
 #include "platform/rtl/Object.h"

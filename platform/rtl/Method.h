@@ -1,3 +1,4 @@
+// Events as method pointers: an object and one of its member functions.
 #pragma once
 
 #include "platform/rtl/Exceptions.h"

@@ -1,3 +1,4 @@
+// The root class of the class library, with creation and freeing in two phases.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Objects whose published properties can be streamed and assigned.
 #pragma once
 
 #include "platform/rtl/Object.h"

@@ -1,3 +1,4 @@
+// Getting and setting published properties by their descriptions.
 #pragma once
 
 #include "platform/rtl/Class.h"

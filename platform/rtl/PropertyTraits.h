@@ -1,3 +1,4 @@
+// How C++ member types map to the kinds of published properties.
 #pragma once
 
 #include "platform/rtl/Class.h"

@@ -1,3 +1,4 @@
+// Sets of enumeration values, as published properties and forms hold them.
 #pragma once
 
 #include <cstdint>

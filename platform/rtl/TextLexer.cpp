@@ -15,6 +15,22 @@ bool IsAlpha(char c) {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
+// One letter after a number names the type it was written from: single, currency, date.
+bool IsTypeSuffix(char c) {
+    return c == 's' || c == 'S' || c == 'c' || c == 'C' || c == 'd' || c == 'D';
+}
+
+// Code points of the bytes 0x80-0x9F in the Windows western code page; the bytes it leaves
+// undefined keep their own value, as the platform's conversion does. 0xA0-0xFF are Latin-1.
+constexpr uint16_t kWesternHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+uint32_t WesternCodePoint(uint8_t byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kWesternHigh[byte - 0x80] : byte;
+}
+
 int HexValue(char c) {
     if (IsDigit(c))
         return c - '0';
@@ -26,6 +42,12 @@ int HexValue(char c) {
 }
 
 } // namespace
+
+TextLexer::TextLexer(std::string_view text) : text_(text) {
+    // Editors may start a UTF-8 file with a byte-order mark.
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF")
+        pos_ = 3;
+}
 
 void TextLexer::Fail(const std::string &message) const {
     throw EFormSyntax(message, line_);
@@ -149,7 +171,12 @@ FormToken TextLexer::ScanNumber() {
     std::string_view number = text_.substr(start, pos_ - start);
     if (number.front() == '+')
         number.remove_prefix(1);
-    if (pos_ < text_.size() && (IsAlpha(text_[pos_]) || text_[pos_] == '.'))
+    const auto wordChar = [&](size_t at) {
+        return at < text_.size() && (IsAlpha(text_[at]) || IsDigit(text_[at]));
+    };
+    if (pos_ < text_.size() && IsTypeSuffix(text_[pos_]) && !wordChar(pos_ + 1))
+        ++pos_;
+    else if (pos_ < text_.size() && (IsAlpha(text_[pos_]) || text_[pos_] == '.'))
         Fail("Invalid number");
     const auto parse = [&](auto &value) {
         const char *last = number.data() + number.size();
@@ -195,11 +222,13 @@ FormToken TextLexer::ScanString() {
                     t.text += c;
                     ++pos_;
                 } else {
+                    // Bytes that are not UTF-8 come from files saved in the western code page.
                     const size_t n = Utf8SequenceLength(text_, pos_);
                     if (n == 0)
-                        Fail("Invalid UTF-8 in string");
-                    t.text.append(text_.substr(pos_, n));
-                    pos_ += n;
+                        AppendUtf8(t.text, WesternCodePoint(uint8_t(c)));
+                    else
+                        t.text.append(text_.substr(pos_, n));
+                    pos_ += n ? n : 1;
                     raw8 = true;
                 }
                 ++chars;

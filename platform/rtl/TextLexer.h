@@ -1,3 +1,4 @@
+// The tokens of the text form format.
 #pragma once
 
 #include "platform/rtl/Exceptions.h"
@@ -53,9 +54,12 @@ struct FormToken {
 
 /// Splits a form text into tokens with their line numbers; raises EFormSyntax for text that is
 /// not a token (bad characters, unterminated strings, bad hexadecimal, numbers out of range).
+/// A number may end in one type letter (s, c or d); string bytes that are not UTF-8 are read
+/// as the Windows western code page.
 class TextLexer {
 public:
-    explicit TextLexer(std::string_view text) : text_(text) {}
+    /// A lexer at the start of the text, after a UTF-8 byte-order mark if there is one.
+    explicit TextLexer(std::string_view text);
 
     /// The next token, without taking it.
     const FormToken &Peek();

@@ -1,3 +1,4 @@
+// Type descriptions of published properties, and ASCII case-insensitive name comparison.
 #pragma once
 
 #include "platform/rtl/Method.h"

@@ -1,3 +1,4 @@
+// UTF-8 sequences: lengths, decoding and encoding of code points.
 #pragma once
 
 #include <cstddef>
