@@ -25,7 +25,8 @@ gdiplus::PaintScope::PaintScope(GpGraphics &g, Placement placement)
         transform *= PixelCentreShift(AntiAliased(g.smoothingMode));
     painter.setTransform(transform);
     painter.setRenderHint(QPainter::Antialiasing, AntiAliased(g.smoothingMode));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Images are filtered when scaled; pattern brushes stay exact on their pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, placement == Placement::Grid);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::NoBrush);

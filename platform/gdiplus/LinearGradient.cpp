@@ -12,7 +12,9 @@ namespace platform::gdiplus {
 LinearFill LinearOverRect(const QRectF &rect, ARGB color1, ARGB color2, double angle, bool scalable,
                           WrapMode wrapMode) {
     const double radians = angle * std::numbers::pi / 180.0;
-    const double ux = std::cos(radians), uy = std::sin(radians);
+    // Whole right angles give exact axes, so Qt takes its fast paths for level ramps.
+    auto exact = [](double v) { return std::abs(v) < 1e-9 ? 0.0 : v; };
+    const double ux = exact(std::cos(radians)), uy = exact(std::sin(radians));
     // The direction's scale per world unit: stretched with the rectangle when scalable.
     const double sx = scalable && rect.width() != 0 ? 1 / rect.width() : 1;
     const double sy = scalable && rect.height() != 0 ? 1 / rect.height() : 1;

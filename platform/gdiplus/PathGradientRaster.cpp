@@ -113,12 +113,15 @@ void PaintTriangle(QImage &image, const QRect &area, const PathGradientFill &fil
         if (x0 > x1)
             continue;
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y - area.top()));
-        for (int x = x0; x <= x1; ++x) {
-            const QPointF d(x - c.x(), y - c.y());
-            const double a = Cross(d, e1) / det, b = Cross(e0, d) / det;
+        // The weights are affine along the row: start at x0 and step per pixel.
+        const QPointF d0(x0 - c.x(), y - c.y());
+        double a = Cross(d0, e1) / det, b = Cross(e0, d0) / det;
+        const double stepA = e1.y() / det, stepB = -e0.y() / det;
+        for (int x = x0; x <= x1; ++x, a += stepA, b += stepB) {
             const double s = std::clamp(a + b, 0.0, 1.0); // 0 at the centre, 1 on the outline
             double t = 1 - s;
             if (fill.focusX > 0 || fill.focusY > 0) {
+                const QPointF d(x - c.x(), y - c.y());
                 const double len = std::hypot(d.x(), d.y());
                 const double focus =
                     len > 0 ? std::hypot(fill.focusX * d.x(), fill.focusY * d.y()) / len : 1;

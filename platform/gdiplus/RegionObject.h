@@ -28,9 +28,10 @@ inline bool ValidCombineMode(CombineMode mode) {
 /// Device pixel centres sit at whole coordinates, Qt's half a pixel further. Qt's aliased
 /// rasteriser samples a little before its centres, so aliased drawing shifts a little less,
 /// keeping shapes on whole coordinates inclusive at their top-left and exclusive at their
-/// bottom-right.
+/// bottom-right. Anti-aliased drawing stays a hair short of the half pixel too: edges exactly
+/// on Qt's pixel boundaries send its stroker down a path several times slower.
 inline QTransform PixelCentreShift(bool antiAliased) {
-    const double shift = antiAliased ? 0.5 : 0.5 - 1.0 / 64;
+    const double shift = antiAliased ? 0.5 - 1.0 / 1024 : 0.5 - 1.0 / 64;
     return QTransform::fromTranslate(shift, shift);
 }
 
