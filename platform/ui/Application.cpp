@@ -1,11 +1,12 @@
 #include "platform/ui/Application.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Component.h"
 #include "platform/ui/MainThread.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QString>
 #include <QTimer>
 #include <chrono>
@@ -23,8 +24,8 @@ void RequireMainThread(const char *what) {
 
 void DefaultPresenter(const std::string &text, const std::string &caption) {
     if (qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr) {
-        QMessageBox::critical(nullptr, QString::fromStdString(caption),
-                              QString::fromStdString(text));
+        MessageBoxW(nullptr, QString::fromStdString(text).toStdU16String(),
+                    QString::fromStdString(caption).toStdU16String(), MB_OK | MB_ICONERROR);
         return;
     }
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
@@ -38,18 +39,46 @@ void TApplication::Initialize() {
     RecordMainThread();
 }
 
+void TApplication::AddForm(TComponent *form) {
+    FForms.push_back(form);
+    if (FMainForm == nullptr)
+        FMainForm = form;
+}
+
 void TApplication::Run() {
     RequireMainThread("Run");
+    if (FMainForm != nullptr && FShowMainForm && !Terminated())
+        FShowMainForm(FMainForm);
     QEventLoop loop;
+    bool run = false;
     {
         std::lock_guard lock(FLoopMutex);
-        if (Terminated())
-            return;
-        FRunningLoop = &loop;
+        run = !Terminated();
+        if (run)
+            FRunningLoop = &loop;
     }
-    loop.exec();
-    std::lock_guard lock(FLoopMutex);
-    FRunningLoop = nullptr;
+    if (run)
+        loop.exec();
+    {
+        std::lock_guard lock(FLoopMutex);
+        FRunningLoop = nullptr;
+    }
+    FreeForms();
+}
+
+void TApplication::RemoveForm(TComponent *form) {
+    std::erase(FForms, form);
+    if (FMainForm == form)
+        FMainForm = nullptr;
+}
+
+void TApplication::FreeForms() {
+    FMainForm = nullptr;
+    while (!FForms.empty()) {
+        TComponent *form = FForms.back();
+        FForms.pop_back();
+        Free(form);
+    }
 }
 
 void TApplication::Terminate() {

@@ -6,10 +6,15 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <vector>
+
+#include "platform/rtl/Object.h"
 
 class QEventLoop;
 
 namespace platform {
+
+class TComponent;
 
 /// The program's application object over the event loop: title, run until terminated, and the
 /// place where exceptions escaping message handlers end up.
@@ -32,8 +37,27 @@ public:
     /// Sets Title.
     void SetTitle(std::string title) { FTitle = std::move(title); }
 
-    /// Runs the message loop on the main thread until Terminate; returns at once when already
-    /// terminated. Raises Exception on another thread (as ProcessMessagesUntil does).
+    /// Makes a form of class T, owned by the application, into `reference`; the first form
+    /// made becomes the main form.
+    template <class T> void CreateForm(T *&reference) {
+        reference = Create<T>(nullptr);
+        AddForm(reference);
+    }
+    /// Takes `form` into the application's forms (freed when Run ends, last made first); the
+    /// first one becomes the main form.
+    void AddForm(TComponent *form);
+    /// Forgets a form that is being freed.
+    void RemoveForm(TComponent *form);
+    /// The main form, or null.
+    TComponent *MainForm() const { return FMainForm; }
+    /// How Run shows the main form; the control library installs it with the first form.
+    void SetMainFormShower(std::function<void(TComponent *)> shower) {
+        FShowMainForm = std::move(shower);
+    }
+
+    /// Shows the main form (when there is one), runs the message loop on the main thread until
+    /// Terminate, then frees the forms; returns at once when already terminated. Raises
+    /// Exception on another thread (as ProcessMessagesUntil does).
     void Run();
     /// Ends Run; callable from any thread.
     void Terminate();
@@ -65,6 +89,11 @@ private:
     std::string FTitle;
     TExceptionEvent FOnException;
     TMessagePresenter FPresenter;
+    std::vector<TComponent *> FForms;
+    TComponent *FMainForm = nullptr;
+    std::function<void(TComponent *)> FShowMainForm;
+
+    void FreeForms();
 };
 
 /// The program's one application object.

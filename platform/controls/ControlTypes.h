@@ -1,0 +1,78 @@
+#pragma once
+// The published enumerations, sets and event types of controls.
+
+#include "platform/rtl/Method.h"
+#include "platform/rtl/Set.h"
+#include "platform/rtl/TypeInfo.h"
+#include "platform/ui/Geometry.h"
+
+#include <cstdint>
+
+namespace platform {
+
+/// Where a control is docked inside its parent's client area.
+PLATFORM_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom)
+/// Which edges of its parent a control keeps its distance to.
+PLATFORM_ENUM(TAnchorKind, akLeft, akTop, akRight, akBottom)
+using TAnchors = TSet<TAnchorKind>;
+/// Horizontal placement of a text.
+PLATFORM_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
+/// The mouse button of a press or release.
+PLATFORM_ENUM(TMouseButton, mbLeft, mbRight, mbMiddle)
+/// Keys and buttons held during an input event.
+PLATFORM_ENUM(TShiftStateItem, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble)
+using TShiftState = TSet<TShiftStateItem>;
+/// What a control class is: set in its constructor.
+PLATFORM_ENUM(TControlStyleItem, csAcceptsControls, csCaptureMouse, csDesignInteractive,
+              csClickEvents, csFramed, csSetCaption, csOpaque, csDoubleClicks, csFixedWidth,
+              csFixedHeight, csNoDesignVisible, csReplicatable, csNoStdEvents)
+using TControlStyle = TSet<TControlStyleItem>;
+/// What a control is doing now.
+PLATFORM_ENUM(TControlStateItem, csLButtonDown, csClicked, csPalette, csReadingState,
+              csAlignmentNeeded, csFocusing, csCreating, csPaintCopy, csCustomPaint,
+              csDestroyingHandle)
+using TControlState = TSet<TControlStateItem>;
+/// How a dragged object moves over a control.
+PLATFORM_ENUM(TDragState, dsDragEnter, dsDragLeave, dsDragMove)
+/// Whether a control starts dragging by itself on a press.
+PLATFORM_ENUM(TDragMode, dmManual, dmAutomatic)
+
+/// A mouse pointer shape; negative numbers are the standard shapes.
+using TCursor = int16_t;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crNone = -1;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crCross = -3;
+constexpr TCursor crIBeam = -4;
+constexpr TCursor crSizeNESW = -6;
+constexpr TCursor crSizeNS = -7;
+constexpr TCursor crSizeNWSE = -8;
+constexpr TCursor crSizeWE = -9;
+constexpr TCursor crHourGlass = -11;
+constexpr TCursor crDrag = -12;
+constexpr TCursor crNoDrop = -13;
+constexpr TCursor crHandPoint = -21;
+constexpr TCursor crSizeAll = -22;
+
+/// A press or release of a mouse button at a client position.
+using TMouseEvent =
+    Method<void(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+/// A mouse move to a client position.
+using TMouseMoveEvent = Method<void(TObject *Sender, TShiftState Shift, int X, int Y)>;
+/// A wheel turn; set Handled to stop the default handling.
+using TMouseWheelEvent = Method<void(TObject *Sender, TShiftState Shift, int WheelDelta,
+                                     TPoint MousePos, bool &Handled)>;
+/// A key down or up; setting Key to 0 swallows it.
+using TKeyEvent = Method<void(TObject *Sender, uint16_t &Key, TShiftState Shift)>;
+/// A typed character (13 for Return); setting Key to 0 swallows it.
+using TKeyPressEvent = Method<void(TObject *Sender, char16_t &Key)>;
+/// A dragged object over the control; set Accept to take a drop.
+using TDragOverEvent = Method<void(TObject *Sender, TObject *Source, int X, int Y,
+                                   TDragState State, bool &Accept)>;
+/// A dragged object dropped on the control.
+using TDragDropEvent = Method<void(TObject *Sender, TObject *Source, int X, int Y)>;
+
+/// Registers the enumerations' identifiers and the cursor names for stored layouts.
+void RegisterControlIdents();
+
+} // namespace platform

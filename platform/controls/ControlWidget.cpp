@@ -1,0 +1,32 @@
+#include "platform/controls/ControlWidget.h"
+
+#include "platform/controls/WinControl.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/WindowMessages.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+namespace platform {
+
+ControlWidget::ControlWidget(TWinControl *control, QWidget *parent)
+    : QWidget(parent), FControl(control) {
+    // The back buffer covers the whole client area: Qt need not paint anything behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+}
+
+void ControlWidget::paintEvent(QPaintEvent *) {
+    RunHandler([&] { FControl->PaintBuffer(FBuffer); });
+    QPainter painter(this);
+    painter.drawImage(0, 0, FBuffer);
+}
+
+void ControlWidget::closeEvent(QCloseEvent *event) {
+    // The form decides whether and how it closes.
+    event->ignore();
+    RunHandler([&] { FControl->Perform(WM_CLOSE, 0, 0); });
+}
+
+} // namespace platform

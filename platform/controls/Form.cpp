@@ -1,0 +1,361 @@
+#include "platform/controls/Form.h"
+
+#include "platform/controls/MouseState.h"
+#include "platform/controls/SizeConstraints.h"
+#include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Filer.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ControlMessages.h"
+#include "platform/ui/KeyMessages.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageTarget.h"
+#include "platform/ui/WindowMessages.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <map>
+
+namespace platform {
+namespace {
+
+std::map<std::string, std::string> &Layouts() {
+    static std::map<std::string, std::string> layouts;
+    return layouts;
+}
+
+// Ends a modal run's bookkeeping however the run ends.
+class ModalRun {
+public:
+    ModalRun(QEventLoop *&slot, QEventLoop &loop) : FSlot(slot) { FSlot = &loop; }
+    ~ModalRun() { FSlot = nullptr; }
+    ModalRun(const ModalRun &) = delete;
+    ModalRun &operator=(const ModalRun &) = delete;
+
+private:
+    QEventLoop *&FSlot;
+};
+
+} // namespace
+
+void RegisterFormLayout(const std::string &className, std::string_view text) {
+    Layouts()[className] = std::string(text);
+}
+
+TCustomForm *GetParentForm(const TControl *control) {
+    return control == nullptr ? nullptr : dynamic_cast<TCustomForm *>(control->TopParent());
+}
+
+TCustomForm::TCustomForm(TComponent *owner) : TWinControl(owner) {
+    Application->SetMainFormShower([](TComponent *form) { static_cast<TCustomForm *>(form)->Show(); });
+    SetModalStartHandler(&CancelCapture);
+    FVisible = false;
+    SetColor(clBtnFace);
+    SetParentFont(false);
+    SetBounds(0, 0, 320, 240);
+}
+
+TCustomForm::~TCustomForm() = default;
+
+void TCustomForm::AfterConstruction() {
+    inherited::AfterConstruction();
+    const auto layout = Layouts().find(ClassName());
+    if (layout != Layouts().end())
+        LoadForm(*this, layout->second);
+    DoCreate();
+}
+
+void TCustomForm::BeforeDestruction() {
+    if (OnDestroy)
+        OnDestroy(this);
+    FActiveControl = nullptr;
+    Application->RemoveForm(this);
+    inherited::BeforeDestruction();
+}
+
+void TCustomForm::DoCreate() {
+    if (OnCreate)
+        OnCreate(this);
+}
+
+void TCustomForm::SetCaption(const std::string &value) {
+    FCaption = value;
+    if (Widget() != nullptr)
+        Widget()->setWindowTitle(QString::fromStdString(value));
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle value) {
+    FBorderStyle = value;
+    ApplyWindowStyle();
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons value) {
+    FBorderIcons = value;
+    ApplyWindowStyle();
+}
+
+void TCustomForm::CreateWnd() {
+    inherited::CreateWnd();
+    Widget()->setWindowTitle(QString::fromStdString(FCaption));
+    ApplyWindowStyle();
+}
+
+void TCustomForm::ApplyWindowStyle() {
+    QWidget *widget = Widget();
+    if (widget == nullptr)
+        return;
+    const bool sizeable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (FBorderStyle == bsNone)
+        flags |= Qt::FramelessWindowHint;
+    else
+        flags |= Qt::WindowTitleHint;
+    if (FBorderIcons.Contains(biSystemMenu))
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (FBorderIcons.Contains(biMinimize))
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (FBorderIcons.Contains(biMaximize) && sizeable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (widget->windowFlags() != flags) {
+        const bool shown = widget->isVisible();
+        widget->setWindowFlags(flags);
+        if (shown)
+            widget->show();
+    }
+    if (sizeable) {
+        widget->setMinimumSize(Constraints()->MinWidth(), Constraints()->MinHeight());
+        widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        widget->setFixedSize(Width(), Height());
+    }
+}
+
+void TCustomForm::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+    inherited::SetBounds(left, top, width, height);
+    if (FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin && Widget() != nullptr)
+        Widget()->setFixedSize(Width(), Height());
+}
+
+void TCustomForm::PlaceOnScreen() {
+    QRect area;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    const auto *ownerForm = dynamic_cast<const TCustomForm *>(Owner());
+    if ((FPosition == poOwnerFormCenter || FPosition == poMainFormCenter) &&
+        ownerForm != nullptr && ownerForm->Widget() != nullptr)
+        area = ownerForm->Widget()->geometry();
+    else if (FPosition != poScreenCenter && FPosition != poDesktopCenter &&
+             FPosition != poOwnerFormCenter && FPosition != poMainFormCenter)
+        return;
+    SetBounds(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2,
+              Width(), Height());
+}
+
+void TCustomForm::Show() {
+    SetVisible(true);
+    if (Widget() != nullptr)
+        Widget()->activateWindow();
+}
+
+void TCustomForm::VisibleChanged() {
+    if (Visible()) {
+        HandleNeeded();
+        PlaceOnScreen();
+        Widget()->show();
+    } else if (Widget() != nullptr) {
+        Widget()->hide();
+    }
+    inherited::VisibleChanged();
+    if (Visible() && Showing() && FActiveControl == nullptr)
+        SelectNext(nullptr, true, true);
+}
+
+bool TCustomForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TCustomForm::Close() {
+    if (FModalLoop != nullptr) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (!CloseQuery())
+        return;
+    TCloseAction action = caHide;
+    if (OnClose)
+        OnClose(this, action);
+    if (action == caNone)
+        return;
+    if (Application->MainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    if (action == caFree)
+        PostMessage(Handle(), CM_RELEASE, 0, 0); // not inside the handler that is closing it
+    else if (action == caMinimize && Widget() != nullptr)
+        Widget()->showMinimized();
+    else
+        SetVisible(false);
+}
+
+TModalResult TCustomForm::ShowModal() {
+    if (Visible() || !Enabled() || FModalLoop != nullptr)
+        throw EInvalidOperation("Cannot make a visible window modal");
+    NotifyModalStart();
+    FModalResult = mrNone;
+    HandleNeeded();
+    Widget()->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    {
+        const ModalRun run(FModalLoop, loop);
+        Show();
+        while (!Application->Terminated()) {
+            if (FModalResult == mrNone)
+                loop.exec();
+            if (FModalResult == mrNone)
+                continue;
+            TCloseAction action = caHide;
+            if (CloseQuery() && OnClose)
+                OnClose(this, action);
+            if (action != caNone)
+                break;
+            FModalResult = mrNone;
+        }
+    }
+    SetVisible(false);
+    Widget()->setWindowModality(Qt::NonModal);
+    return FModalResult;
+}
+
+void TCustomForm::SetModalResult(TModalResult value) {
+    FModalResult = value;
+    if (value != mrNone && FModalLoop != nullptr)
+        FModalLoop->quit();
+}
+
+void TCustomForm::SetActiveControl(TWinControl *control) {
+    if (Showing() && control != nullptr) {
+        control->SetFocus();
+        return;
+    }
+    FActiveControl = control;
+}
+
+void TCustomForm::FocusControl(TWinControl *control) {
+    SetFocusedControl(control);
+}
+
+bool TCustomForm::SetFocusedControl(TWinControl *control) {
+    // Counted before anything else: a move started by an exit or enter handler, even back to
+    // the control that has the focus, ends the move that raised the handler.
+    const unsigned serial = ++FFocusSerial;
+    if (control == FActiveControl)
+        return true;
+    TWinControl *const old = FActiveControl;
+    for (TWinControl *c = old; c != nullptr && c != this && !c->ContainsControl(control);
+         c = c->Parent()) {
+        c->Perform(CM_EXIT, 0, 0);
+        if (serial != FFocusSerial)
+            return false;
+    }
+    FActiveControl = control;
+    if (old != nullptr)
+        old->Perform(WM_KILLFOCUS, 0, 0);
+    std::vector<TWinControl *> entered;
+    for (TWinControl *c = control; c != nullptr && c != this && !c->ContainsControl(old);
+         c = c->Parent())
+        entered.insert(entered.begin(), c);
+    for (TWinControl *c : entered) {
+        c->Perform(CM_ENTER, 0, 0);
+        if (serial != FFocusSerial)
+            return false;
+    }
+    if (control != nullptr)
+        control->Perform(WM_SETFOCUS, 0, 0);
+    return true;
+}
+
+void TCustomForm::ControlRemoving(TWinControl *control) {
+    if (FActiveControl != nullptr && control->ContainsControl(FActiveControl))
+        FActiveControl = nullptr;
+}
+
+void TCustomForm::ControlHidden(TWinControl *control) {
+    if (control == this || !Showing() || ComponentState().Contains(csDestroying) ||
+        FActiveControl == nullptr || !control->ContainsControl(FActiveControl))
+        return;
+    const std::vector<TWinControl *> list = TabOrderList();
+    const auto at = std::find(list.begin(), list.end(), FActiveControl);
+    const size_t from = at == list.end() ? 0 : size_t(at - list.begin());
+    for (size_t step = 1; step <= list.size(); ++step) {
+        TWinControl *candidate = list[(from + step) % list.size()];
+        if (!control->ContainsControl(candidate) && candidate->CanFocus() &&
+            candidate->TabStop()) {
+            SetFocusedControl(candidate);
+            return;
+        }
+    }
+    SetFocusedControl(nullptr);
+}
+
+void TCustomForm::WndProc(TMessage &message) {
+    switch (message.Msg) {
+    case WM_CLOSE:
+        Close();
+        return;
+    case CM_RELEASE:
+        Free(this);
+        return;
+    case CM_SHOWINGCHANGED:
+        if (Showing() && OnShow)
+            OnShow(this);
+        else if (!Showing() && OnHide)
+            OnHide(this);
+        return;
+    case CM_DIALOGKEY:
+        if (message.WParam == VK_TAB && !KeyboardShiftState().Contains(ssCtrl) &&
+            !KeyboardShiftState().Contains(ssAlt)) {
+            SelectNext(FActiveControl, !KeyboardShiftState().Contains(ssShift), true);
+            message.Result = 1;
+            return;
+        }
+        inherited::WndProc(message);
+        return;
+    default:
+        inherited::WndProc(message);
+    }
+}
+
+void TCustomForm::Notification(TComponent *component, TOperation operation) {
+    inherited::Notification(component, operation);
+    if (operation == opRemove && component == FActiveControl)
+        FActiveControl = nullptr;
+}
+
+PLATFORM_DESCRIBE(
+    TCustomForm,
+    .Property("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
+        .Property("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)
+        .Default(TBorderIcons{biSystemMenu, biMinimize, biMaximize})
+        .Property("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle)
+        .Default(bsSizeable)
+        .Property("Caption", &TCustomForm::Caption, &TCustomForm::SetCaption)
+        .Property("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight)
+        .Property("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth)
+        .Property("OnClose", &TCustomForm::OnClose, &TCustomForm::OnClose)
+        .Property("OnCloseQuery", &TCustomForm::OnCloseQuery, &TCustomForm::OnCloseQuery)
+        .Property("OnCreate", &TCustomForm::OnCreate, &TCustomForm::OnCreate)
+        .Property("OnDestroy", &TCustomForm::OnDestroy, &TCustomForm::OnDestroy)
+        .Property("OnHide", &TCustomForm::OnHide, &TCustomForm::OnHide)
+        .Property("OnShow", &TCustomForm::OnShow, &TCustomForm::OnShow)
+        .Property("Position", &TCustomForm::Position, &TCustomForm::SetPosition)
+        .Default(poDesigned))
+
+PLATFORM_DESCRIBE(TForm, )
+
+} // namespace platform

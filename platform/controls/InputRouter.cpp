@@ -1,0 +1,255 @@
+#include "platform/controls/InputRouter.h"
+
+#include "platform/controls/Form.h"
+#include "platform/controls/KeyCodes.h"
+#include "platform/controls/MouseState.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ControlMessages.h"
+#include "platform/ui/KeyMessages.h"
+#include "platform/ui/MouseMessages.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+#include <algorithm>
+#include <unordered_map>
+
+namespace platform {
+namespace {
+
+std::unordered_map<const QWidget *, TWinControl *> &Widgets() {
+    static std::unordered_map<const QWidget *, TWinControl *> widgets;
+    return widgets;
+}
+
+InputRouter &Router() {
+    static InputRouter router;
+    return router;
+}
+
+// The messages of each mouse button.
+struct ButtonMessages {
+    Qt::MouseButton button;
+    UINT down;
+    UINT up;
+    UINT dbl;
+};
+constexpr ButtonMessages kButtons[] = {
+    {Qt::LeftButton, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
+    {Qt::RightButton, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
+    {Qt::MiddleButton, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK},
+};
+
+// The dialog code a control must answer to keep a key from the form's dialog handling.
+LRESULT WantedCode(WPARAM key) {
+    switch (key) {
+    case VK_TAB:
+        return DLGC_WANTTAB;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        return DLGC_WANTARROWS;
+    case VK_RETURN:
+    case VK_ESCAPE:
+        return DLGC_WANTALLKEYS;
+    default:
+        return 0;
+    }
+}
+
+TShiftState ModifierShift(Qt::KeyboardModifiers modifiers) {
+    TShiftState shift;
+    if (modifiers & Qt::ShiftModifier)
+        shift.Include(ssShift);
+    if (modifiers & Qt::ControlModifier)
+        shift.Include(ssCtrl);
+    if (modifiers & Qt::AltModifier)
+        shift.Include(ssAlt);
+    return shift;
+}
+
+WPARAM MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    WPARAM keys = 0;
+    const std::pair<bool, WPARAM> bits[] = {
+        {buttons.testFlag(Qt::LeftButton), MK_LBUTTON},
+        {buttons.testFlag(Qt::RightButton), MK_RBUTTON},
+        {buttons.testFlag(Qt::MiddleButton), MK_MBUTTON},
+        {modifiers.testFlag(Qt::ShiftModifier), MK_SHIFT},
+        {modifiers.testFlag(Qt::ControlModifier), MK_CONTROL},
+    };
+    for (const auto &[on, bit] : bits)
+        if (on)
+            keys |= bit;
+    return keys;
+}
+
+// The enabled control under a screen point within the window of `widget`, or null.
+TControl *ControlUnder(const QWidget *widget, QPoint global) {
+    const QWidget *top = widget->window();
+    const QPoint local = top->mapFromGlobal(global);
+    if (!top->rect().contains(local))
+        return nullptr;
+    const QWidget *child = top->childAt(local);
+    TWinControl *windowed = InputRouter::ControlOf(child != nullptr ? child : top);
+    if (windowed == nullptr)
+        return nullptr;
+    const TPoint screen = Point(global.x(), global.y());
+    TControl *control = windowed;
+    if (TControl *inner = windowed->ControlAtPos(windowed->ScreenToClient(screen), false))
+        control = inner;
+    while (control != nullptr && !control->Enabled())
+        control = control->Parent();
+    return control;
+}
+
+} // namespace
+
+void InputRouter::Watch(QWidget *widget, TWinControl *control) {
+    Widgets()[widget] = control;
+    widget->installEventFilter(&Router());
+}
+
+void InputRouter::Forget(QWidget *widget) {
+    if (widget == nullptr)
+        return;
+    widget->removeEventFilter(&Router());
+    Widgets().erase(widget);
+}
+
+TWinControl *InputRouter::ControlOf(const QWidget *widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        const auto found = Widgets().find(widget);
+        if (found != Widgets().end())
+            return found->second;
+    }
+    return nullptr;
+}
+
+bool InputRouter::eventFilter(QObject *watched, QEvent *event) {
+    auto *widget = static_cast<QWidget *>(watched);
+    const auto found = Widgets().find(widget);
+    if (found == Widgets().end())
+        return false;
+    TWinControl *owner = found->second;
+    bool consumed = false;
+    RunHandler([&] {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            consumed = Mouse(owner, widget, static_cast<QMouseEvent *>(event));
+            break;
+        case QEvent::Wheel:
+            consumed = Wheel(owner, widget, static_cast<QWheelEvent *>(event));
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            consumed = Key(owner, static_cast<QKeyEvent *>(event));
+            break;
+        case QEvent::Leave:
+            if (widget->isWindow())
+                SetHoverControl(nullptr);
+            break;
+        default:
+            break;
+        }
+    });
+    return consumed;
+}
+
+bool InputRouter::Mouse(TWinControl *owner, QWidget *widget, QMouseEvent *event) {
+    const bool passOn = owner->WidgetHandlesInput();
+    const QPoint global = event->globalPosition().toPoint();
+    const TPoint screen = Point(global.x(), global.y());
+    SetCursorPosition(screen);
+    SetKeyboardShiftState(ModifierShift(event->modifiers()));
+    TControl *under = ControlUnder(widget, global);
+    SetHoverControl(under);
+
+    UINT message = WM_MOUSEMOVE;
+    const auto buttons = std::find_if(std::begin(kButtons), std::end(kButtons),
+                                      [&](const auto &b) { return b.button == event->button(); });
+    if (event->type() != QEvent::MouseMove) {
+        if (buttons == std::end(kButtons))
+            return !passOn;
+        message = event->type() == QEvent::MouseButtonPress     ? buttons->down
+                  : event->type() == QEvent::MouseButtonDblClick ? buttons->dbl
+                                                                 : buttons->up;
+    }
+    if (message == WM_MOUSEMOVE && DragSource() != nullptr)
+        MoveDrag(under, screen);
+    const bool down = message != WM_MOUSEMOVE && event->type() != QEvent::MouseButtonRelease;
+    if (down && GetCaptureControl() == nullptr)
+        SetCaptureControl(under); // held until every button is up
+    TControl *target = GetCaptureControl() != nullptr ? GetCaptureControl() : under;
+    if (target != nullptr) {
+        const TPoint p = target->ScreenToClient(screen);
+        target->Perform(message, MouseKeys(event->buttons(), event->modifiers()),
+                        MAKELPARAM(p.X, p.Y));
+    }
+    if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton) {
+        SetCaptureControl(nullptr);
+        if (DragSource() != nullptr)
+            FinishDrag(true);
+    }
+    return !passOn;
+}
+
+bool InputRouter::Wheel(TWinControl *owner, QWidget *widget, QWheelEvent *event) {
+    const QPoint global = event->globalPosition().toPoint();
+    SetCursorPosition(Point(global.x(), global.y()));
+    SetKeyboardShiftState(ModifierShift(event->modifiers()));
+    TControl *target = GetCaptureControl();
+    if (target == nullptr)
+        target = ControlUnder(widget, global);
+    if (target != nullptr) {
+        const WPARAM keys = MouseKeys(event->buttons(), event->modifiers());
+        const int delta = event->angleDelta().y();
+        target->Perform(WM_MOUSEWHEEL, keys | WPARAM(uint16_t(int16_t(delta))) << 16,
+                        MAKELPARAM(global.x(), global.y()));
+    }
+    return !owner->WidgetHandlesInput();
+}
+
+bool InputRouter::Key(TWinControl *owner, QKeyEvent *event) {
+    TCustomForm *form = GetParentForm(owner);
+    const auto focused = [&]() -> TWinControl * {
+        if (form == nullptr)
+            return owner;
+        return form->ActiveControl() != nullptr ? form->ActiveControl() : form;
+    };
+    const bool passOn = owner->WidgetHandlesInput() && focused() == owner;
+    const TShiftState shift = ModifierShift(event->modifiers());
+    SetKeyboardShiftState(shift);
+    const WPARAM key = VirtualKeyOf(event->key());
+    const LPARAM repeat = event->isAutoRepeat() ? KF_REPEAT_BIT : 0;
+    const bool alt = shift.Contains(ssAlt);
+    if (event->type() == QEvent::KeyRelease) {
+        // A held key repeats as further key-downs and goes up once.
+        if (event->isAutoRepeat() || key == 0)
+            return !passOn;
+        return focused()->Perform(alt ? WM_SYSKEYUP : WM_KEYUP, key, 0) != 0 || !passOn;
+    }
+    if (key != 0) {
+        const LRESULT wanted = WantedCode(key);
+        if (wanted != 0 && form != nullptr &&
+            (focused()->Perform(WM_GETDLGCODE, key, 0) & (wanted | DLGC_WANTALLKEYS)) == 0 &&
+            form->Perform(CM_DIALOGKEY, key, 0) != 0)
+            return true;
+        if (focused()->Perform(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, repeat) != 0)
+            return true; // swallowed: no character follows
+    }
+    bool swallowed = false;
+    for (const QChar ch : event->text()) {
+        if (alt && form != nullptr)
+            swallowed = form->Perform(CM_DIALOGCHAR, ch.unicode(), 0) != 0 || swallowed;
+        else
+            swallowed = focused()->Perform(WM_CHAR, ch.unicode(), repeat) != 0 || swallowed;
+    }
+    return swallowed || !passOn;
+}
+
+} // namespace platform

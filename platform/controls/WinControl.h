@@ -1,0 +1,158 @@
+#pragma once
+// A control with a window: child controls, the keyboard focus and keys, its own paint with
+// double buffering, and alignment of its children.
+
+#include "platform/controls/Control.h"
+
+#include <vector>
+
+class QImage;
+class QWidget;
+
+namespace platform {
+
+/// A windowed control. Its window is a Qt widget inside its parent's widget (made when the
+/// parent's window exists or when Handle is asked for), and a message target whose HWND takes
+/// SendMessage, PostMessage and SetTimer; every message reaches WndProc.
+///
+/// Painting: on a paint the control gets a device context on a back buffer of its client size;
+/// WM_ERASEBKGND (WParam: that HDC) erases it, WM_PAINT (WParam: the HDC) paints the window
+/// (the base calls PaintWindow), then the graphic child controls are painted and the buffer is
+/// shown. A parent asked with Perform(WM_PAINT, dc) paints only its own window into `dc`.
+///
+/// A subclass overrides, as it needs: CreateWnd (call inherited first), DestroyWnd, PaintWindow,
+/// KeyDown/KeyUp/KeyPress, DoEnter/DoExit, AlignControls/AdjustClientRect, CreateWidget (a
+/// widget of its own class), WidgetHandlesInput, and what TControl lists.
+class TWinControl : public TControl {
+    PLATFORM_CLASS(TControl)
+
+    explicit TWinControl(TComponent *owner);
+    ~TWinControl() override;
+    void BeforeDestruction() override;
+
+    /// The number of child controls.
+    int ControlCount() const { return int(FControls.size()); }
+    /// A child control in z-order (0 is the bottom).
+    TControl *Controls(int index) const;
+    /// Calls `proc` for each child control this component streams (the children it owns).
+    void GetChildren(const std::function<void(TComponent *)> &proc, TComponent *root) override;
+    /// The topmost visible child control at a client point (disabled ones too when asked), or
+    /// null.
+    TControl *ControlAtPos(TPoint point, bool allowDisabled) const;
+    /// Whether `control` is this control or lies inside it.
+    bool ContainsControl(const TControl *control) const;
+    /// Sends `message` to every child control.
+    void Broadcast(TMessage &message);
+
+    /// The window's message target, made on first use.
+    HWND Handle();
+    /// Whether the window exists.
+    bool HandleAllocated() const { return FHandle != nullptr; }
+    /// Makes the window (and those of the children) when it does not exist yet.
+    void HandleNeeded();
+    /// The Qt widget of the window, or null before it is made; for the platform's own use.
+    QWidget *Widget() const { return FWidget; }
+
+    /// The position in the parent's tab order, or -1 without a parent.
+    int TabOrder() const;
+    void SetTabOrder(int value);
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool value) { FTabStop = value; }
+    /// Whether the control may take the focus now: it and every parent visible and enabled.
+    virtual bool CanFocus() const;
+    /// Whether the control has the keyboard focus.
+    bool Focused() const;
+    /// Gives the control the keyboard focus; raises EInvalidOperation when it cannot take it.
+    virtual void SetFocus();
+    /// Moves the focus from `current` to the next (or previous) control in tab order inside
+    /// this one, taking only tab stops when `checkTabStop`.
+    void SelectNext(TWinControl *current, bool forward, bool checkTabStop);
+    /// The focusable windowed controls inside this one, in tab order.
+    std::vector<TWinControl *> TabOrderList() const;
+
+    /// Re-places every aligned and anchored child.
+    void Realign();
+    /// Stops (and, when the count returns to 0, runs) alignment while several children change.
+    void DisableAlign();
+    void EnableAlign();
+
+    bool Showing() const override { return FShowing; }
+    void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+    void Invalidate() override;
+    void Repaint() override;
+    void Update() override;
+    TPoint ClientOrigin() const override;
+    void WndProc(TMessage &message) override;
+
+    /// Whether the control is a top-level window (a form).
+    virtual bool IsTopLevel() const { return false; }
+    /// Paints the children that have no window into `dc`, from `first` upwards (null: all).
+    void PaintControls(HDC dc, TControl *first);
+    /// Asks the parent to erase and paint its own window into `dc`, shifted by this control's
+    /// position, so that a control that paints transparently shows its parent behind it.
+    void PaintParentBackground(HDC dc);
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    /// Makes the window; runs when the window is first needed.
+    virtual void CreateWnd();
+    /// Ends the window; WM_DESTROY has been handled.
+    virtual void DestroyWnd();
+    /// Makes the widget of the window; the base makes a plain painted widget.
+    virtual QWidget *CreateWidget(QWidget *parent);
+    /// Whether the widget handles mouse and keys itself after the messages were delivered.
+    virtual bool WidgetHandlesInput() const { return false; }
+    /// Paints the window's content into `dc`; the base paints nothing.
+    virtual void PaintWindow(HDC dc);
+    /// Docks the aligned children into `rect` and keeps anchored children at their distances.
+    virtual void AlignControls(TControl *control, TRect &rect);
+    /// The part of the client area aligned children fill; the base leaves the client rect.
+    virtual void AdjustClientRect(TRect &rect);
+    /// A key went down (repeats included); raises OnKeyDown.
+    virtual void KeyDown(uint16_t &key, TShiftState shift);
+    /// A key went up; raises OnKeyUp.
+    virtual void KeyUp(uint16_t &key, TShiftState shift);
+    /// A character was typed; raises OnKeyPress.
+    virtual void KeyPress(char16_t &key);
+    /// The focus entered the control; raises OnEnter.
+    virtual void DoEnter();
+    /// The focus left the control; raises OnExit.
+    virtual void DoExit();
+    void VisibleChanged() override;
+
+private:
+    friend class TControl;
+    friend class TCustomForm;
+    friend class ControlWidget;
+    friend class InputRouter;
+
+    void InsertControl(TControl *control);
+    void RemoveControl(TControl *control);
+    void CreateHandle();
+    void DestroyHandle();
+    void PlaceWidget();
+    void UpdateShowing();
+    void PaintBuffer(QImage &buffer); // erase, paint and children into the back buffer
+    void HandleKeyMessage(TMessage &message);
+    void FreeChildren();
+
+    std::vector<TControl *> FControls; // z-order, bottom first
+    std::vector<TWinControl *> FTabList;
+    HWND FHandle = nullptr;
+    QWidget *FWidget = nullptr;
+    bool FShowing = false;
+    bool FTabStop = false;
+    int FAlignLevel = 0;
+    bool FAligning = false;
+    bool FPaintPending = false;
+};
+
+/// The windowed control whose message target is `window`, or null.
+TWinControl *FindControl(HWND window);
+
+} // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/ui/MessageBox.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/MainThread.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+TMessageBoxHook g_hook;
+std::function<void()> g_modalStart;
+
+// The buttons of each MB_ button set, default first.
+const std::vector<std::pair<QMessageBox::StandardButton, int>> &ButtonsOf(UINT type) {
+    using B = QMessageBox::StandardButton;
+    static const std::vector<std::pair<B, int>> kSets[] = {
+        {{B::Ok, IDOK}},
+        {{B::Ok, IDOK}, {B::Cancel, IDCANCEL}},
+        {{B::Abort, IDABORT}, {B::Retry, IDRETRY}, {B::Ignore, IDIGNORE}},
+        {{B::Yes, IDYES}, {B::No, IDNO}, {B::Cancel, IDCANCEL}},
+        {{B::Yes, IDYES}, {B::No, IDNO}},
+        {{B::Retry, IDRETRY}, {B::Cancel, IDCANCEL}},
+    };
+    const UINT set = type & 0xF;
+    return kSets[set < std::size(kSets) ? set : 0];
+}
+
+QMessageBox::Icon IconOf(UINT type) {
+    switch (type & 0xF0) {
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+std::string Utf8(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), qsizetype(text.size())).toStdString();
+}
+
+int ShowBox(std::u16string_view text, std::u16string_view caption, UINT type) {
+    const auto &buttons = ButtonsOf(type);
+    QMessageBox box(IconOf(type), QString::fromUtf16(caption.data(), qsizetype(caption.size())),
+                    QString::fromUtf16(text.data(), qsizetype(text.size())));
+    box.setWindowModality(Qt::ApplicationModal);
+    for (const auto &[button, id] : buttons)
+        box.addButton(button);
+    box.setDefaultButton(buttons.front().first);
+    box.exec();
+    const auto *clicked = box.clickedButton();
+    for (const auto &[button, id] : buttons)
+        if (clicked != nullptr && clicked == box.button(button))
+            return id;
+    const bool hasCancel = std::any_of(buttons.begin(), buttons.end(),
+                                       [](const auto &b) { return b.second == IDCANCEL; });
+    return hasCancel ? IDCANCEL : buttons.front().second;
+}
+
+} // namespace
+
+int MessageBoxW(HWND, std::u16string_view text, std::u16string_view caption, UINT type) {
+    if (!IsMainThread())
+        throw Exception("MessageBoxW runs on the main thread only.");
+    NotifyModalStart();
+    if (g_hook)
+        return g_hook(Utf8(text), Utf8(caption), type);
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
+        throw Exception("MessageBoxW needs the window system: " + Utf8(text));
+    return ShowBox(text, caption, type);
+}
+
+TMessageBoxHook SetMessageBoxHook(TMessageBoxHook hook) {
+    std::swap(g_hook, hook);
+    return hook;
+}
+
+std::function<void()> SetModalStartHandler(std::function<void()> handler) {
+    std::swap(g_modalStart, handler);
+    return handler;
+}
+
+void NotifyModalStart() {
+    if (g_modalStart)
+        g_modalStart();
+}
+
+} // namespace platform

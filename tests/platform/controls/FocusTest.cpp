@@ -1,0 +1,156 @@
+#include "tests/platform/controls/ControlFixture.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/KeyMessages.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QTest>
+#include <QWidget>
+
+namespace controltest {
+namespace {
+
+class FocusTest : public ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        page = Add(form, "page", Bounds(0, 0, 200, 100));
+        first = Add(page, "first", Bounds(10, 10, 30, 20));
+        second = Add(page, "second", Bounds(50, 10, 30, 20));
+        outside = Add(form, "outside", Bounds(10, 110, 30, 20));
+        for (TLogControl *c : {first, second, outside})
+            c->SetTabStop(true);
+        FPrevious = SetMessageBoxHook([this](const std::string &text, const std::string &caption,
+                                             UINT) {
+            boxes.push_back(caption + "|" + text);
+            return IDOK;
+        });
+    }
+    void TearDown() override {
+        SetMessageBoxHook(FPrevious);
+        ControlTest::TearDown();
+    }
+    // Presses a key on the form's window, as the keyboard would.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(form->Widget(), key, modifiers);
+    }
+
+    TLogControl *page, *first, *second, *outside;
+    std::vector<std::string> boxes;
+
+private:
+    TMessageBoxHook FPrevious;
+};
+
+const std::vector<std::string> kFocus = {"ENTER", "EXIT", "SETFOCUS", "KILLFOCUS"};
+
+TEST_F(FocusTest, TheFirstTabStopTakesTheFocusAndTabWalksTheTabOrder) {
+    second->SetTabOrder(0); // second now comes before first inside the page
+    ShowForm();
+    EXPECT_EQ(second, form->ActiveControl());
+    EXPECT_EQ((std::vector<std::string>{"page:ENTER", "second:ENTER", "second:SETFOCUS"}),
+              Take(kFocus));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(first, form->ActiveControl());
+    Press(Qt::Key_Tab); // out of the page: the page's exit follows its child's
+    EXPECT_EQ((std::vector<std::string>{"second:EXIT", "second:KILLFOCUS", "first:ENTER",
+                                        "first:SETFOCUS", "first:EXIT", "page:EXIT",
+                                        "first:KILLFOCUS", "outside:ENTER", "outside:SETFOCUS"}),
+              Take(kFocus));
+    Press(Qt::Key_Tab); // wraps round
+    EXPECT_EQ(second, form->ActiveControl());
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(outside, form->ActiveControl());
+    // A control that wants the Tab key gets it as a key instead.
+    outside->DialogCode = DLGC_WANTTAB;
+    g_log.clear();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(outside, form->ActiveControl());
+    EXPECT_EQ((std::vector<std::string>{"outside:KEYDOWN 9", "outside:CHAR 9"}),
+              Take({"KEYDOWN", "CHAR"}));
+}
+
+TEST_F(FocusTest, KeysGoToTheFocusedControlWithRepeatsAsExtraKeyDowns) {
+    ShowForm();
+    second->SetFocus();
+    g_log.clear();
+    QTest::keyClick(form->Widget(), Qt::Key_A);
+    QTest::keyClick(form->Widget(), Qt::Key_Return);
+    QTest::keyPress(form->Widget(), Qt::Key_Left, Qt::ShiftModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier, QString(), true);
+    QApplication::sendEvent(form->Widget(), &repeat);
+    QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_Left, Qt::ShiftModifier, QString(), true);
+    QApplication::sendEvent(form->Widget(), &repeatUp);
+    QTest::keyRelease(form->Widget(), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ((std::vector<std::string>{"second:KEYDOWN 65", "second:CHAR 97",
+                                        "second:KEYDOWN 13", "second:CHAR 13",
+                                        "second:KEYDOWN 16 shift", "second:KEYDOWN 37 shift",
+                                        "second:KEYDOWN 37 shift"}),
+              Take({"KEYDOWN", "CHAR"}));
+}
+
+TEST_F(FocusTest, AnExitHandlerThatTakesTheFocusBackWinsAndItsMessageBoxRaisesNoExit) {
+    ShowForm();
+    first->SetFocus();
+    struct Guard : TObject {
+        TWinControl *field;
+        int exits = 0;
+        void Exit(TObject *) {
+            ++exits;
+            MessageBoxW(nullptr, u"Bad entry", u"Entry Error", MB_OK);
+            field->SetFocus();
+        }
+    } guard;
+    guard.field = first;
+    first->OnExit = TNotifyEvent(&guard, &Guard::Exit);
+    g_log.clear();
+    QTest::mousePress(second->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    second->SetFocus(); // as a control that takes the focus on a press does
+    QTest::mouseRelease(second->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(1, guard.exits);
+    EXPECT_EQ((std::vector<std::string>{"Entry Error|Bad entry"}), boxes);
+    EXPECT_EQ(first, form->ActiveControl());
+    EXPECT_EQ((std::vector<std::string>{"second:ENTER_MOUSE", "first:EXIT", "second:CANCELMODE"}),
+              Take({"ENTER", "EXIT", "CANCELMODE"}));
+}
+
+TEST_F(FocusTest, HidingThePageOfTheFocusedControlMovesTheFocusOnAndExitsOnce) {
+    ShowForm();
+    second->SetFocus();
+    int exits = 0;
+    struct Counter : TObject {
+        int *count;
+        void Exit(TObject *) { ++*count; }
+    } counter;
+    counter.count = &exits;
+    second->OnExit = TNotifyEvent(&counter, &Counter::Exit);
+    g_log.clear();
+    page->Hide();
+    EXPECT_EQ(1, exits);
+    EXPECT_EQ(outside, form->ActiveControl());
+    EXPECT_FALSE(second->Showing());
+    EXPECT_THROW(second->SetFocus(), EInvalidOperation);
+    EXPECT_EQ(1, exits);
+    // Nothing focusable left: the form keeps the focus itself.
+    outside->SetEnabled(false);
+    outside->Hide();
+    EXPECT_EQ(nullptr, form->ActiveControl());
+}
+
+TEST_F(FocusTest, ShowingFollowsEveryParentAndIsAnnounced) {
+    ShowForm();
+    g_log.clear();
+    page->Hide();
+    EXPECT_EQ((std::vector<std::string>{"page:SHOWING off", "first:SHOWING off",
+                                        "second:SHOWING off"}),
+              Take({"SHOWING"}));
+    first->Hide();
+    page->Show();
+    EXPECT_EQ((std::vector<std::string>{"page:SHOWING on", "second:SHOWING on"}),
+              Take({"SHOWING"}));
+    EXPECT_FALSE(first->Showing());
+    EXPECT_TRUE(first->Widget() != nullptr && first->Widget()->isHidden());
+}
+
+} // namespace
+} // namespace controltest

@@ -1,0 +1,108 @@
+#include "tests/platform/controls/ControlFixture.h"
+
+#include "platform/controls/MouseState.h"
+
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace controltest {
+namespace {
+
+class MouseTest : public ControlTest {};
+
+TEST_F(MouseTest, APressCapturesTheMouseUntilTheButtonIsUp) {
+    TLogControl *box = Add(form, "box", Bounds(10, 10, 50, 50));
+    int clicks = 0;
+    struct Counter : TObject {
+        int *count;
+        void Click(TObject *) { ++*count; }
+    } counter;
+    counter.count = &clicks;
+    box->OnClick = TNotifyEvent(&counter, &Counter::Click);
+    ShowForm();
+    g_log.clear();
+    QTest::mousePress(box->Widget(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 6));
+    EXPECT_EQ(box, GetCaptureControl());
+    // Moves and the release outside the control still reach it, in its coordinates.
+    QTest::mouseMove(form->Widget(), QPoint(150, 120));
+    QTest::mouseRelease(form->Widget(), Qt::LeftButton, {}, QPoint(150, 120));
+    EXPECT_EQ((std::vector<std::string>{"box:DOWN 0 5,6 shift", "box:MOVE 140,110 left",
+                                        "box:UP 0 140,110"}),
+              Take({"box:DOWN", "box:MOVE", "box:UP"}));
+    EXPECT_EQ(nullptr, GetCaptureControl());
+    EXPECT_EQ(0, clicks); // released outside: no click
+
+    QTest::mouseClick(box->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(1, clicks);
+    QTest::mouseClick(box->Widget(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseClick(box->Widget(), Qt::MiddleButton, {}, QPoint(5, 5));
+    EXPECT_EQ((std::vector<std::string>{"box:DOWN 0 5,5", "box:UP 0 5,5", "box:DOWN 1 5,5",
+                                        "box:UP 1 5,5", "box:DOWN 2 5,5", "box:UP 2 5,5"}),
+              Take({"box:DOWN", "box:UP"}));
+    EXPECT_EQ(1, clicks); // only the left button clicks
+}
+
+TEST_F(MouseTest, EnterAndLeaveFollowThePointerBetweenSiblingsAndParents) {
+    TLogControl *panel = Add(form, "panel", Bounds(0, 0, 120, 100));
+    TLogControl *left = Add(panel, "left", Bounds(10, 10, 30, 30));
+    Add<TLogGraphic>(panel, "label", Bounds(50, 10, 30, 30));
+    ShowForm();
+    g_log.clear();
+    QTest::mouseMove(form->Widget(), QPoint(5, 5));   // the panel
+    QTest::mouseMove(form->Widget(), QPoint(15, 15)); // into the windowed child
+    QTest::mouseMove(form->Widget(), QPoint(55, 15)); // across to the graphic sibling
+    QTest::mouseMove(form->Widget(), QPoint(55, 60)); // back out to the panel
+    QTest::mouseMove(form->Widget(), QPoint(150, 120)); // the form itself
+    EXPECT_EQ((std::vector<std::string>{"panel:ENTER_MOUSE", "panel:LEAVE_MOUSE",
+                                        "left:ENTER_MOUSE", "left:LEAVE_MOUSE",
+                                        "label:ENTER_MOUSE", "label:LEAVE_MOUSE",
+                                        "panel:ENTER_MOUSE", "panel:LEAVE_MOUSE"}),
+              Take({"_MOUSE"}));
+    left->SetEnabled(false); // a disabled control is passed over
+    QTest::mouseMove(form->Widget(), QPoint(15, 15));
+    EXPECT_EQ(panel, HoverControl());
+}
+
+TEST_F(MouseTest, TheWheelReachesTheControlUnderThePointerInNotchesOf120) {
+    TLogControl *box = Add(form, "box", Bounds(10, 10, 50, 50));
+    ShowForm();
+    g_log.clear();
+    for (const int delta : {120, -240}) {
+        const QPointF local(20, 20);
+        QWheelEvent wheel(local, box->Widget()->mapToGlobal(local), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box->Widget(), &wheel);
+    }
+    EXPECT_EQ((std::vector<std::string>{"box:WHEEL 120", "box:WHEEL -240"}), Take({"box:WHEEL"}));
+}
+
+TEST_F(MouseTest, DraggingStartsBeyondTheThresholdAndDropsOnAnAcceptingControl) {
+    TLogControl *source = Add(form, "source", Bounds(10, 10, 40, 40));
+    TLogControl *target = Add(form, "target", Bounds(100, 10, 40, 40));
+    struct Drop : TObject {
+        std::vector<std::string> seen;
+        void Over(TObject *, TObject *, int, int, TDragState state, bool &accept) {
+            seen.push_back("over " + std::to_string(state));
+            accept = true;
+        }
+        void Dropped(TObject *, TObject *, int x, int y) {
+            seen.push_back("drop " + std::to_string(x) + "," + std::to_string(y));
+        }
+    } drop;
+    target->OnDragOver = TDragOverEvent(&drop, &Drop::Over);
+    target->OnDragDrop = TDragDropEvent(&drop, &Drop::Dropped);
+    ShowForm();
+    QTest::mousePress(source->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    source->BeginDrag(false);
+    QTest::mouseMove(form->Widget(), QPoint(17, 17)); // 2 pixels: not yet
+    EXPECT_TRUE(drop.seen.empty());
+    QTest::mouseMove(form->Widget(), QPoint(110, 20));
+    QTest::mouseMove(form->Widget(), QPoint(112, 21));
+    QTest::mouseRelease(form->Widget(), Qt::LeftButton, {}, QPoint(112, 21));
+    EXPECT_EQ((std::vector<std::string>{"over 0", "over 2", "drop 12,11"}), drop.seen);
+    EXPECT_FALSE(source->Dragging());
+}
+
+} // namespace
+} // namespace controltest

@@ -1,0 +1,88 @@
+#include "tests/platform/controls/ControlFixture.h"
+
+#include "platform/gdi/Font.h"
+
+#include <QWidget>
+
+namespace controltest {
+namespace {
+
+class PaintTest : public ControlTest {};
+
+QRgb Rgb(TColor color) {
+    const TColor c = ColorToRGB(color);
+    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+TEST_F(PaintTest, EraseThenPaintThenTheGraphicChildrenOnTop) {
+    TLogControl *box = Add(form, "box", Bounds(10, 10, 80, 60));
+    TLogGraphic *label = Add<TLogGraphic>(box, "label", Bounds(5, 5, 20, 10));
+    ShowForm();
+    g_log.clear();
+    box->Repaint();
+    EXPECT_EQ((std::vector<std::string>{"box:ERASE", "box:PAINT", "label:PAINT"}),
+              Take({"box:ERASE", "box:PAINT", "label:"}));
+
+    const QImage shot = Grab();
+    EXPECT_EQ(Rgb(clWhite), shot.pixel(5, 5));              // the form's colour
+    EXPECT_EQ(Rgb(clRed), shot.pixel(10 + 30, 10 + 40));    // the box
+    EXPECT_EQ(Rgb(clBlue), shot.pixel(10 + 5, 10 + 5));     // the label, in the box's paint
+    EXPECT_EQ(Rgb(clBlue), shot.pixel(10 + 24, 10 + 14));   // its last pixel...
+    EXPECT_EQ(Rgb(clRed), shot.pixel(10 + 25, 10 + 15));    // ...clipped to its bounds
+    label->SetVisible(false);
+    Pump();
+    EXPECT_EQ(Rgb(clRed), Grab().pixel(10 + 5, 10 + 5));
+}
+
+TEST_F(PaintTest, InvalidationsCoalesceIntoOnePaintAndRepaintPaintsAtOnce) {
+    TLogControl *box = Add(form, "box", Bounds(10, 10, 80, 60));
+    ShowForm();
+    g_log.clear();
+    box->Invalidate();
+    const TRect part = Rect(1, 1, 5, 5);
+    box->InvalidateRect(&part);
+    box->Invalidate();
+    EXPECT_TRUE(Take({"box:PAINT"}).empty()); // nothing until the queue is handled
+    Pump();
+    EXPECT_EQ(1u, Take({"box:PAINT"}).size());
+
+    box->Fill = clGreen;
+    box->Repaint();
+    EXPECT_EQ(1u, Take({"box:PAINT"}).size());
+    box->Update(); // nothing is invalid
+    EXPECT_TRUE(Take({"box:PAINT"}).empty());
+    EXPECT_EQ(Rgb(clGreen), Grab().pixel(50, 50));
+}
+
+TEST_F(PaintTest, ATransparentControlShowsItsParentsPixelsBehindIt) {
+    TLogControl *back = Add(form, "back", Bounds(0, 0, 200, 150));
+    back->Fill = clYellow;
+    TLogGraphic *stripe = Add<TLogGraphic>(back, "stripe", Bounds(0, 40, 200, 10));
+    TSeeThroughControl *glass = Add<TSeeThroughControl>(back, "glass", Bounds(30, 30, 40, 40));
+    glass->Fill = clMaroon;
+    ShowForm();
+
+    const QImage shot = Grab();
+    EXPECT_EQ(Rgb(clMaroon), shot.pixel(31, 31));   // the control's own square
+    EXPECT_EQ(Rgb(clYellow), shot.pixel(60, 35));   // the parent's window behind it
+    // The parent's graphic children are not painted behind a windowed control.
+    EXPECT_EQ(Rgb(clYellow), shot.pixel(60, 45));
+    EXPECT_EQ(Rgb(clBlue), shot.pixel(100, 45));     // outside the control the stripe shows
+    (void)stripe;
+}
+
+TEST_F(PaintTest, AParentColourReachesChildrenThatFollowIt) {
+    TLogControl *box = Add(form, "box", Bounds(10, 10, 80, 60));
+    TLogControl *own = Add(form, "own", Bounds(100, 10, 80, 60));
+    own->SetColor(clLime);
+    form->SetColor(clSilver);
+    EXPECT_EQ(clSilver, box->Color());
+    EXPECT_TRUE(box->ParentColor());
+    EXPECT_EQ(clLime, own->Color());
+    form->Font()->SetHeight(-20);
+    EXPECT_EQ(-20, box->Font()->Height());
+    EXPECT_TRUE(box->ParentFont());
+}
+
+} // namespace
+} // namespace controltest
