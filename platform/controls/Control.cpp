@@ -22,10 +22,10 @@ struct ButtonMessage {
     bool dbl;
 };
 constexpr ButtonMessage kButtonMessages[] = {
-    {WM_LBUTTONDOWN, mbLeft, true, false},   {WM_LBUTTONUP, mbLeft, false, false},
-    {WM_LBUTTONDBLCLK, mbLeft, true, true},  {WM_RBUTTONDOWN, mbRight, true, false},
-    {WM_RBUTTONUP, mbRight, false, false},   {WM_RBUTTONDBLCLK, mbRight, true, true},
-    {WM_MBUTTONDOWN, mbMiddle, true, false}, {WM_MBUTTONUP, mbMiddle, false, false},
+    {WM_LBUTTONDOWN, mbLeft, true, false},    {WM_LBUTTONUP, mbLeft, false, false},
+    {WM_LBUTTONDBLCLK, mbLeft, true, true},   {WM_RBUTTONDOWN, mbRight, true, false},
+    {WM_RBUTTONUP, mbRight, false, false},    {WM_RBUTTONDBLCLK, mbRight, true, true},
+    {WM_MBUTTONDOWN, mbMiddle, true, false},  {WM_MBUTTONUP, mbMiddle, false, false},
     {WM_MBUTTONDBLCLK, mbMiddle, true, true},
 };
 
@@ -61,9 +61,9 @@ void TControl::SetParentComponent(TComponent *parent) {
 void TControl::SetParent(TWinControl *parent) {
     if (parent == FParent)
         return;
-    if (parent != nullptr && (parent == this || (dynamic_cast<TWinControl *>(this) != nullptr &&
-                                                 static_cast<TWinControl *>(this)->ContainsControl(
-                                                     parent))))
+    if (parent != nullptr &&
+        (parent == this || (dynamic_cast<TWinControl *>(this) != nullptr &&
+                            static_cast<TWinControl *>(this)->ContainsControl(parent))))
         throw EInvalidOperation("Control '" + Name() + "' cannot have itself as parent");
     if (FParent != nullptr)
         FParent->RemoveControl(this);
@@ -261,8 +261,8 @@ void TControl::InvalidateRect(const TRect *rect) {
         return;
     }
     if (FParent != nullptr && Showing()) {
-        const TRect shifted = Rect(rect->Left + FLeft, rect->Top + FTop, rect->Right + FLeft,
-                                   rect->Bottom + FTop);
+        const TRect shifted =
+            Rect(rect->Left + FLeft, rect->Top + FTop, rect->Right + FLeft, rect->Bottom + FTop);
         FParent->InvalidateRect(&shifted);
     }
 }
@@ -455,47 +455,47 @@ void TControl::DragDrop(TObject *source, int x, int y) {
         OnDragDrop(this, source, x, y);
 }
 
-PLATFORM_DESCRIBE(
-    TControl,
-    .Property("Align", &TControl::Align, &TControl::SetAlign)
-        .Default(alNone)
-        .Property("Anchors", &TControl::Anchors, &TControl::SetAnchors)
-        .Default(TAnchors{akLeft, akTop})
-        .Property("Color", &TControl::Color, &TControl::SetColor)
-        .TypeName("TColor")
-        .Stored(&TControl::IsColorStored)
-        .Property("Constraints", &TControl::Constraints)
-        .Property("Cursor", &TControl::Cursor, &TControl::SetCursor)
-        .TypeName("TCursor")
-        .Default(crDefault)
-        .Property("Enabled", &TControl::Enabled, &TControl::SetEnabled)
-        .Default(true)
-        .Property("Font", &TControl::Font, &TControl::SetFont)
-        .Stored(&TControl::IsFontStored)
-        .Property("Height", &TControl::Height, &TControl::SetHeight)
-        .Property("Hint", &TControl::Hint, &TControl::SetHint)
-        .Property("Left", &TControl::Left, &TControl::SetLeft)
-        .Property("OnClick", &TControl::OnClick, &TControl::OnClick)
-        .Property("OnDblClick", &TControl::OnDblClick, &TControl::OnDblClick)
-        .Property("OnDragDrop", &TControl::OnDragDrop, &TControl::OnDragDrop)
-        .Property("OnDragOver", &TControl::OnDragOver, &TControl::OnDragOver)
-        .Property("OnMouseDown", &TControl::OnMouseDown, &TControl::OnMouseDown)
-        .Property("OnMouseEnter", &TControl::OnMouseEnter, &TControl::OnMouseEnter)
-        .Property("OnMouseLeave", &TControl::OnMouseLeave, &TControl::OnMouseLeave)
-        .Property("OnMouseMove", &TControl::OnMouseMove, &TControl::OnMouseMove)
-        .Property("OnMouseUp", &TControl::OnMouseUp, &TControl::OnMouseUp)
-        .Property("OnMouseWheel", &TControl::OnMouseWheel, &TControl::OnMouseWheel)
-        .Property("OnResize", &TControl::OnResize, &TControl::OnResize)
-        .Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor)
-        .Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
-        .Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint)
-        .Default(true)
-        .Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
-        .Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
-        .Stored(&TControl::IsShowHintStored)
-        .Property("Top", &TControl::Top, &TControl::SetTop)
-        .Property("Visible", &TControl::Visible, &TControl::SetVisible)
-        .Default(true)
-        .Property("Width", &TControl::Width, &TControl::SetWidth))
+PLATFORM_DESCRIBE(TControl,
+                  .Property("Align", &TControl::Align, &TControl::SetAlign)
+                      .Default(alNone)
+                      .Property("Anchors", &TControl::Anchors, &TControl::SetAnchors)
+                      .Default(TAnchors{akLeft, akTop})
+                      .Property("Color", &TControl::Color, &TControl::SetColor)
+                      .TypeName("TColor")
+                      .Stored(&TControl::IsColorStored)
+                      .Property("Constraints", &TControl::Constraints)
+                      .Property("Cursor", &TControl::Cursor, &TControl::SetCursor)
+                      .TypeName("TCursor")
+                      .Default(crDefault)
+                      .Property("Enabled", &TControl::Enabled, &TControl::SetEnabled)
+                      .Default(true)
+                      .Property("Font", &TControl::Font, &TControl::SetFont)
+                      .Stored(&TControl::IsFontStored)
+                      .Property("Height", &TControl::Height, &TControl::SetHeight)
+                      .Property("Hint", &TControl::Hint, &TControl::SetHint)
+                      .Property("Left", &TControl::Left, &TControl::SetLeft)
+                      .Property("OnClick", &TControl::OnClick, &TControl::OnClick)
+                      .Property("OnDblClick", &TControl::OnDblClick, &TControl::OnDblClick)
+                      .Property("OnDragDrop", &TControl::OnDragDrop, &TControl::OnDragDrop)
+                      .Property("OnDragOver", &TControl::OnDragOver, &TControl::OnDragOver)
+                      .Property("OnMouseDown", &TControl::OnMouseDown, &TControl::OnMouseDown)
+                      .Property("OnMouseEnter", &TControl::OnMouseEnter, &TControl::OnMouseEnter)
+                      .Property("OnMouseLeave", &TControl::OnMouseLeave, &TControl::OnMouseLeave)
+                      .Property("OnMouseMove", &TControl::OnMouseMove, &TControl::OnMouseMove)
+                      .Property("OnMouseUp", &TControl::OnMouseUp, &TControl::OnMouseUp)
+                      .Property("OnMouseWheel", &TControl::OnMouseWheel, &TControl::OnMouseWheel)
+                      .Property("OnResize", &TControl::OnResize, &TControl::OnResize)
+                      .Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor)
+                      .Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
+                      .Property("ParentShowHint", &TControl::ParentShowHint,
+                                &TControl::SetParentShowHint)
+                      .Default(true)
+                      .Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
+                      .Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
+                      .Stored(&TControl::IsShowHintStored)
+                      .Property("Top", &TControl::Top, &TControl::SetTop)
+                      .Property("Visible", &TControl::Visible, &TControl::SetVisible)
+                      .Default(true)
+                      .Property("Width", &TControl::Width, &TControl::SetWidth))
 
 } // namespace platform

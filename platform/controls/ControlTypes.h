@@ -67,12 +67,9 @@ using TKeyEvent = Method<void(TObject *Sender, uint16_t &Key, TShiftState Shift)
 /// A typed character (13 for Return); setting Key to 0 swallows it.
 using TKeyPressEvent = Method<void(TObject *Sender, char16_t &Key)>;
 /// A dragged object over the control; set Accept to take a drop.
-using TDragOverEvent = Method<void(TObject *Sender, TObject *Source, int X, int Y,
-                                   TDragState State, bool &Accept)>;
+using TDragOverEvent =
+    Method<void(TObject *Sender, TObject *Source, int X, int Y, TDragState State, bool &Accept)>;
 /// A dragged object dropped on the control.
 using TDragDropEvent = Method<void(TObject *Sender, TObject *Source, int X, int Y)>;
-
-/// Registers the enumerations' identifiers and the cursor names for stored layouts.
-void RegisterControlIdents();
 
 } // namespace platform

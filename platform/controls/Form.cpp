@@ -49,7 +49,8 @@ TCustomForm *GetParentForm(const TControl *control) {
 }
 
 TCustomForm::TCustomForm(TComponent *owner) : TWinControl(owner) {
-    Application->SetMainFormShower([](TComponent *form) { static_cast<TCustomForm *>(form)->Show(); });
+    Application->SetMainFormShower(
+        [](TComponent *form) { static_cast<TCustomForm *>(form)->Show(); });
     SetModalStartHandler(&CancelCapture);
     FVisible = false;
     SetColor(clBtnFace);
@@ -143,8 +144,8 @@ void TCustomForm::PlaceOnScreen() {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     const auto *ownerForm = dynamic_cast<const TCustomForm *>(Owner());
-    if ((FPosition == poOwnerFormCenter || FPosition == poMainFormCenter) &&
-        ownerForm != nullptr && ownerForm->Widget() != nullptr)
+    if ((FPosition == poOwnerFormCenter || FPosition == poMainFormCenter) && ownerForm != nullptr &&
+        ownerForm->Widget() != nullptr)
         area = ownerForm->Widget()->geometry();
     else if (FPosition != poScreenCenter && FPosition != poDesktopCenter &&
              FPosition != poOwnerFormCenter && FPosition != poMainFormCenter)
@@ -294,8 +295,7 @@ void TCustomForm::ControlHidden(TWinControl *control) {
     const size_t from = at == list.end() ? 0 : size_t(at - list.begin());
     for (size_t step = 1; step <= list.size(); ++step) {
         TWinControl *candidate = list[(from + step) % list.size()];
-        if (!control->ContainsControl(candidate) && candidate->CanFocus() &&
-            candidate->TabStop()) {
+        if (!control->ContainsControl(candidate) && candidate->CanFocus() && candidate->TabStop()) {
             SetFocusedControl(candidate);
             return;
         }

@@ -12,14 +12,13 @@ class QEventLoop;
 namespace platform {
 
 /// The frame of a form.
-PLATFORM_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow,
-              bsSizeToolWin)
+PLATFORM_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin)
 /// The buttons of a form's title bar.
 PLATFORM_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
 using TBorderIcons = TSet<TBorderIcon>;
 /// Where a form opens.
-PLATFORM_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly,
-              poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter)
+PLATFORM_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
+              poDesktopCenter, poMainFormCenter, poOwnerFormCenter)
 /// What closing a form does.
 PLATFORM_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
 

@@ -7,8 +7,7 @@
 
 namespace platform {
 
-TGraphicControl::TGraphicControl(TComponent *owner)
-    : TControl(owner), FCanvas(Create<TCanvas>()) {}
+TGraphicControl::TGraphicControl(TComponent *owner) : TControl(owner), FCanvas(Create<TCanvas>()) {}
 
 TGraphicControl::~TGraphicControl() {
     Free(FCanvas);
@@ -19,8 +18,7 @@ void TGraphicControl::WndProc(TMessage &message) {
         inherited::WndProc(message);
         return;
     }
-    PaintThroughCanvas(*FCanvas, *this, reinterpret_cast<HDC>(message.WParam),
-                       [this] { Paint(); });
+    PaintThroughCanvas(*FCanvas, *this, reinterpret_cast<HDC>(message.WParam), [this] { Paint(); });
 }
 
 void TGraphicControl::Paint() {}

@@ -175,7 +175,7 @@ bool InputRouter::Mouse(TWinControl *owner, QWidget *widget, QMouseEvent *event)
     if (event->type() != QEvent::MouseMove) {
         if (buttons == std::end(kButtons))
             return !passOn;
-        message = event->type() == QEvent::MouseButtonPress     ? buttons->down
+        message = event->type() == QEvent::MouseButtonPress      ? buttons->down
                   : event->type() == QEvent::MouseButtonDblClick ? buttons->dbl
                                                                  : buttons->up;
     }

@@ -41,7 +41,7 @@ bool AskTarget(TControl *target, TDragState state, TPoint screen) {
 TShiftState KeysToShiftState(WPARAM keys) {
     TShiftState shift;
     constexpr std::pair<WPARAM, TShiftStateItem> kBits[] = {
-        {MK_SHIFT, ssShift},   {MK_CONTROL, ssCtrl},    {MK_LBUTTON, ssLeft},
+        {MK_SHIFT, ssShift},   {MK_CONTROL, ssCtrl},   {MK_LBUTTON, ssLeft},
         {MK_RBUTTON, ssRight}, {MK_MBUTTON, ssMiddle},
     };
     for (const auto &[bit, item] : kBits)

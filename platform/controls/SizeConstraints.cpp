@@ -51,18 +51,15 @@ void TSizeConstraints::Assign(TPersistent *source) {
         OnChange(this);
 }
 
-PLATFORM_DESCRIBE(TSizeConstraints,
-                  .Property("MaxHeight", &TSizeConstraints::MaxHeight,
-                            &TSizeConstraints::SetMaxHeight)
-                      .Default(0)
-                      .Property("MaxWidth", &TSizeConstraints::MaxWidth,
-                                &TSizeConstraints::SetMaxWidth)
-                      .Default(0)
-                      .Property("MinHeight", &TSizeConstraints::MinHeight,
-                                &TSizeConstraints::SetMinHeight)
-                      .Default(0)
-                      .Property("MinWidth", &TSizeConstraints::MinWidth,
-                                &TSizeConstraints::SetMinWidth)
-                      .Default(0))
+PLATFORM_DESCRIBE(
+    TSizeConstraints,
+    .Property("MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight)
+        .Default(0)
+        .Property("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth)
+        .Default(0)
+        .Property("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight)
+        .Default(0)
+        .Property("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth)
+        .Default(0))
 
 } // namespace platform

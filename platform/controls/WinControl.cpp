@@ -476,7 +476,8 @@ void TWinControl::PaintControls(HDC dc, TControl *first) {
     DeviceContext *context = FindDeviceContext(dc);
     if (context == nullptr)
         return;
-    auto it = first == nullptr ? FControls.begin() : std::find(FControls.begin(), FControls.end(), first);
+    auto it =
+        first == nullptr ? FControls.begin() : std::find(FControls.begin(), FControls.end(), first);
     for (; it != FControls.end(); ++it) {
         TControl *control = *it;
         if (dynamic_cast<TWinControl *>(control) != nullptr || !control->Visible())
@@ -585,18 +586,14 @@ void TWinControl::DoExit() {
         OnExit(this);
 }
 
-PLATFORM_DESCRIBE(TWinControl, .Property("OnEnter", &TWinControl::OnEnter, &TWinControl::OnEnter)
-                                   .Property("OnExit", &TWinControl::OnExit, &TWinControl::OnExit)
-                                   .Property("OnKeyDown", &TWinControl::OnKeyDown,
-                                             &TWinControl::OnKeyDown)
-                                   .Property("OnKeyPress", &TWinControl::OnKeyPress,
-                                             &TWinControl::OnKeyPress)
-                                   .Property("OnKeyUp", &TWinControl::OnKeyUp,
-                                             &TWinControl::OnKeyUp)
-                                   .Property("TabOrder", &TWinControl::TabOrder,
-                                             &TWinControl::SetTabOrder)
-                                   .Property("TabStop", &TWinControl::TabStop,
-                                             &TWinControl::SetTabStop)
-                                   .Default(false))
+PLATFORM_DESCRIBE(TWinControl,
+                  .Property("OnEnter", &TWinControl::OnEnter, &TWinControl::OnEnter)
+                      .Property("OnExit", &TWinControl::OnExit, &TWinControl::OnExit)
+                      .Property("OnKeyDown", &TWinControl::OnKeyDown, &TWinControl::OnKeyDown)
+                      .Property("OnKeyPress", &TWinControl::OnKeyPress, &TWinControl::OnKeyPress)
+                      .Property("OnKeyUp", &TWinControl::OnKeyUp, &TWinControl::OnKeyUp)
+                      .Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)
+                      .Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
+                      .Default(false))
 
 } // namespace platform

@@ -1,9 +1,15 @@
 #include "platform/threads/Timing.h"
 
+#include <atomic>
 #include <sched.h>
 #include <time.h>
 
 namespace platform {
+namespace {
+
+std::atomic<TTickCountSource> g_tickSource{nullptr};
+
+} // namespace
 
 void Sleep(std::uint32_t milliseconds) {
     if (milliseconds == 0) {
@@ -17,7 +23,13 @@ void Sleep(std::uint32_t milliseconds) {
     }
 }
 
+TTickCountSource SetTickCountSource(TTickCountSource source) {
+    return g_tickSource.exchange(source);
+}
+
 std::uint32_t GetTickCount() {
+    if (const TTickCountSource source = g_tickSource.load())
+        return source();
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const std::uint64_t ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u +

@@ -10,7 +10,13 @@ constexpr std::uint32_t INFINITE = 0xFFFFFFFF;
 /// Suspends the calling thread for at least the given milliseconds; 0 only yields the processor.
 void Sleep(std::uint32_t milliseconds);
 
-/// Milliseconds on the monotonic clock, wrapping after about 49.7 days.
+/// Milliseconds on the monotonic clock (or the fake clock a test set), wrapping after about
+/// 49.7 days.
 std::uint32_t GetTickCount();
+
+/// Where GetTickCount reads the time.
+using TTickCountSource = std::uint32_t (*)();
+/// Replaces the clock of GetTickCount (nullptr: the monotonic clock); returns the previous one.
+TTickCountSource SetTickCountSource(TTickCountSource source);
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/ui/Application.h"
 
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Component.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/MainThread.h"
 #include "platform/ui/MessageBox.h"
 

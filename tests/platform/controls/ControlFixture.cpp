@@ -21,12 +21,10 @@ std::vector<std::string> g_log;
 namespace {
 
 const std::map<UINT, std::string> kNames = {
-    {WM_ERASEBKGND, "ERASE"},        {WM_PAINT, "PAINT"},
-    {CM_MOUSEENTER, "ENTER_MOUSE"},  {CM_MOUSELEAVE, "LEAVE_MOUSE"},
-    {CM_ENTER, "ENTER"},             {CM_EXIT, "EXIT"},
-    {WM_SETFOCUS, "SETFOCUS"},       {WM_KILLFOCUS, "KILLFOCUS"},
-    {CM_SHOWINGCHANGED, "SHOWING"},  {WM_CANCELMODE, "CANCELMODE"},
-    {WM_SIZE, "SIZE"},               {WM_DESTROY, "DESTROY"},
+    {WM_ERASEBKGND, "ERASE"},       {WM_PAINT, "PAINT"},         {CM_MOUSEENTER, "ENTER_MOUSE"},
+    {CM_MOUSELEAVE, "LEAVE_MOUSE"}, {CM_ENTER, "ENTER"},         {CM_EXIT, "EXIT"},
+    {WM_SETFOCUS, "SETFOCUS"},      {WM_KILLFOCUS, "KILLFOCUS"}, {CM_SHOWINGCHANGED, "SHOWING"},
+    {WM_CANCELMODE, "CANCELMODE"},  {WM_SIZE, "SIZE"},           {WM_DESTROY, "DESTROY"},
 };
 
 void Log(const TComponent *control, const std::string &what) {
@@ -74,8 +72,8 @@ void TLogControl::KeyPress(char16_t &key) {
 }
 
 void TLogControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    Log(this, "DOWN " + std::to_string(button) + " " + std::to_string(x) + "," +
-                  std::to_string(y) + (shift.Contains(ssShift) ? " shift" : ""));
+    Log(this, "DOWN " + std::to_string(button) + " " + std::to_string(x) + "," + std::to_string(y) +
+                  (shift.Contains(ssShift) ? " shift" : ""));
     inherited::MouseDown(button, shift, x, y);
 }
 

@@ -20,11 +20,11 @@ protected:
         outside = Add(form, "outside", Bounds(10, 110, 30, 20));
         for (TLogControl *c : {first, second, outside})
             c->SetTabStop(true);
-        FPrevious = SetMessageBoxHook([this](const std::string &text, const std::string &caption,
-                                             UINT) {
-            boxes.push_back(caption + "|" + text);
-            return IDOK;
-        });
+        FPrevious =
+            SetMessageBoxHook([this](const std::string &text, const std::string &caption, UINT) {
+                boxes.push_back(caption + "|" + text);
+                return IDOK;
+            });
     }
     void TearDown() override {
         SetMessageBoxHook(FPrevious);
@@ -82,10 +82,9 @@ TEST_F(FocusTest, KeysGoToTheFocusedControlWithRepeatsAsExtraKeyDowns) {
     QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_Left, Qt::ShiftModifier, QString(), true);
     QApplication::sendEvent(form->Widget(), &repeatUp);
     QTest::keyRelease(form->Widget(), Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ((std::vector<std::string>{"second:KEYDOWN 65", "second:CHAR 97",
-                                        "second:KEYDOWN 13", "second:CHAR 13",
-                                        "second:KEYDOWN 16 shift", "second:KEYDOWN 37 shift",
-                                        "second:KEYDOWN 37 shift"}),
+    EXPECT_EQ((std::vector<std::string>{"second:KEYDOWN 65", "second:CHAR 97", "second:KEYDOWN 13",
+                                        "second:CHAR 13", "second:KEYDOWN 16 shift",
+                                        "second:KEYDOWN 37 shift", "second:KEYDOWN 37 shift"}),
               Take({"KEYDOWN", "CHAR"}));
 }
 
@@ -141,9 +140,9 @@ TEST_F(FocusTest, ShowingFollowsEveryParentAndIsAnnounced) {
     ShowForm();
     g_log.clear();
     page->Hide();
-    EXPECT_EQ((std::vector<std::string>{"page:SHOWING off", "first:SHOWING off",
-                                        "second:SHOWING off"}),
-              Take({"SHOWING"}));
+    EXPECT_EQ(
+        (std::vector<std::string>{"page:SHOWING off", "first:SHOWING off", "second:SHOWING off"}),
+        Take({"SHOWING"}));
     first->Hide();
     page->Show();
     EXPECT_EQ((std::vector<std::string>{"page:SHOWING on", "second:SHOWING on"}),

@@ -49,16 +49,16 @@ TEST_F(MouseTest, EnterAndLeaveFollowThePointerBetweenSiblingsAndParents) {
     Add<TLogGraphic>(panel, "label", Bounds(50, 10, 30, 30));
     ShowForm();
     g_log.clear();
-    QTest::mouseMove(form->Widget(), QPoint(5, 5));   // the panel
-    QTest::mouseMove(form->Widget(), QPoint(15, 15)); // into the windowed child
-    QTest::mouseMove(form->Widget(), QPoint(55, 15)); // across to the graphic sibling
-    QTest::mouseMove(form->Widget(), QPoint(55, 60)); // back out to the panel
+    QTest::mouseMove(form->Widget(), QPoint(5, 5));     // the panel
+    QTest::mouseMove(form->Widget(), QPoint(15, 15));   // into the windowed child
+    QTest::mouseMove(form->Widget(), QPoint(55, 15));   // across to the graphic sibling
+    QTest::mouseMove(form->Widget(), QPoint(55, 60));   // back out to the panel
     QTest::mouseMove(form->Widget(), QPoint(150, 120)); // the form itself
-    EXPECT_EQ((std::vector<std::string>{"panel:ENTER_MOUSE", "panel:LEAVE_MOUSE",
-                                        "left:ENTER_MOUSE", "left:LEAVE_MOUSE",
-                                        "label:ENTER_MOUSE", "label:LEAVE_MOUSE",
-                                        "panel:ENTER_MOUSE", "panel:LEAVE_MOUSE"}),
-              Take({"_MOUSE"}));
+    EXPECT_EQ(
+        (std::vector<std::string>{"panel:ENTER_MOUSE", "panel:LEAVE_MOUSE", "left:ENTER_MOUSE",
+                                  "left:LEAVE_MOUSE", "label:ENTER_MOUSE", "label:LEAVE_MOUSE",
+                                  "panel:ENTER_MOUSE", "panel:LEAVE_MOUSE"}),
+        Take({"_MOUSE"}));
     left->SetEnabled(false); // a disabled control is passed over
     QTest::mouseMove(form->Widget(), QPoint(15, 15));
     EXPECT_EQ(panel, HoverControl());

@@ -24,11 +24,11 @@ TEST_F(PaintTest, EraseThenPaintThenTheGraphicChildrenOnTop) {
               Take({"box:ERASE", "box:PAINT", "label:"}));
 
     const QImage shot = Grab();
-    EXPECT_EQ(Rgb(clWhite), shot.pixel(5, 5));              // the form's colour
-    EXPECT_EQ(Rgb(clRed), shot.pixel(10 + 30, 10 + 40));    // the box
-    EXPECT_EQ(Rgb(clBlue), shot.pixel(10 + 5, 10 + 5));     // the label, in the box's paint
-    EXPECT_EQ(Rgb(clBlue), shot.pixel(10 + 24, 10 + 14));   // its last pixel...
-    EXPECT_EQ(Rgb(clRed), shot.pixel(10 + 25, 10 + 15));    // ...clipped to its bounds
+    EXPECT_EQ(Rgb(clWhite), shot.pixel(5, 5));            // the form's colour
+    EXPECT_EQ(Rgb(clRed), shot.pixel(10 + 30, 10 + 40));  // the box
+    EXPECT_EQ(Rgb(clBlue), shot.pixel(10 + 5, 10 + 5));   // the label, in the box's paint
+    EXPECT_EQ(Rgb(clBlue), shot.pixel(10 + 24, 10 + 14)); // its last pixel...
+    EXPECT_EQ(Rgb(clRed), shot.pixel(10 + 25, 10 + 15));  // ...clipped to its bounds
     label->SetVisible(false);
     Pump();
     EXPECT_EQ(Rgb(clRed), Grab().pixel(10 + 5, 10 + 5));
@@ -63,11 +63,11 @@ TEST_F(PaintTest, ATransparentControlShowsItsParentsPixelsBehindIt) {
     ShowForm();
 
     const QImage shot = Grab();
-    EXPECT_EQ(Rgb(clMaroon), shot.pixel(31, 31));   // the control's own square
-    EXPECT_EQ(Rgb(clYellow), shot.pixel(60, 35));   // the parent's window behind it
+    EXPECT_EQ(Rgb(clMaroon), shot.pixel(31, 31)); // the control's own square
+    EXPECT_EQ(Rgb(clYellow), shot.pixel(60, 35)); // the parent's window behind it
     // The parent's graphic children are not painted behind a windowed control.
     EXPECT_EQ(Rgb(clYellow), shot.pixel(60, 45));
-    EXPECT_EQ(Rgb(clBlue), shot.pixel(100, 45));     // outside the control the stripe shows
+    EXPECT_EQ(Rgb(clBlue), shot.pixel(100, 45)); // outside the control the stripe shows
     (void)stripe;
 }
 

@@ -1,0 +1,220 @@
+#include "tests/platform/controls/ControlFixture.h"
+
+#include "platform/rtl/Class.h"
+#include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/Filer.h"
+#include "platform/threads/Timing.h"
+#include "platform/ui/Timer.h"
+
+#include "platform/controls/SizeConstraints.h"
+
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace controltest {
+
+class TTestPage;
+
+/// A container that keeps a list of pages and shows only its active one.
+class TTestPager : public TLogControl {
+    PLATFORM_CLASS(TLogControl)
+    using TLogControl::TLogControl;
+    std::vector<TTestPage *> pages;
+    TTestPage *active = nullptr;
+    TTestPage *ActivePage() const { return active; }
+    void SetActivePage(TTestPage *page);
+};
+
+/// A page that joins the pager it is read into.
+class TTestPage : public TLogControl {
+    PLATFORM_CLASS(TLogControl)
+    using TLogControl::TLogControl;
+    void ReadState(TReader &reader) override {
+        inherited::ReadState(reader);
+        if (auto *pager = dynamic_cast<TTestPager *>(reader.Parent())) {
+            pager->pages.push_back(this);
+            g_log.push_back(Name() + ":JOINED");
+        }
+    }
+};
+
+void TTestPager::SetActivePage(TTestPage *page) {
+    if (std::find(pages.begin(), pages.end(), page) == pages.end())
+        return; // not one of ours
+    g_log.push_back(page->Name() + ":ACTIVE");
+    for (TTestPage *p : pages)
+        p->SetVisible(p == page);
+    active = page;
+}
+
+class TReadForm : public TForm {
+    PLATFORM_CLASS(TForm)
+    using TForm::TForm;
+    TTestPager *pager = nullptr;
+    TLogControl *button = nullptr;
+    TTimer *timer = nullptr;
+    std::vector<TObject *> clicks;
+    TTestPage *activeAtCreate = nullptr;
+    void ButtonClick(TObject *sender) { clicks.push_back(sender); }
+    void FormCreate(TObject *) { activeAtCreate = pager->active; }
+};
+
+PLATFORM_DESCRIBE(TTestPager,
+                  .Property("ActivePage", &TTestPager::ActivePage, &TTestPager::SetActivePage))
+PLATFORM_DESCRIBE(TTestPage, )
+PLATFORM_DESCRIBE(TReadForm, .Field("pager", &TReadForm::pager)
+                                 .Field("button", &TReadForm::button)
+                                 .Field("timer", &TReadForm::timer)
+                                 .Method("ButtonClick", &TReadForm::ButtonClick)
+                                 .Method("FormCreate", &TReadForm::FormCreate))
+
+namespace {
+
+const char kLayout[] = R"(object Form1: TReadForm
+  Caption = 'Brevanto'
+  ClientHeight = 150
+  ClientWidth = 200
+  Color = clGray
+  BorderIcons = [biSystemMenu, biMinimize]
+  BorderStyle = bsSingle
+  Position = poDesktopCenter
+  OnCreate = FormCreate
+  object pager: TTestPager
+    Width = 10
+    Height = 10
+    Align = alClient
+    ActivePage = page2
+    object page1: TTestPage
+      Left = 1
+      Top = 26
+      Width = 198
+      Height = 123
+    end
+    object page2: TTestPage
+      Left = 1
+      Top = 26
+      Width = 198
+      Height = 123
+      object button: TLogControl
+        Height = 20
+        Align = alBottom
+        Color = clYellow
+        OnClick = ButtonClick
+      end
+    end
+  end
+  object timer: TTimer
+    Interval = 50
+    Left = 48
+    Top = 16
+  end
+end
+)";
+
+class FormTest : public ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        RegisterClasses({&TTestPager::StaticClass(), &TTestPage::StaticClass(),
+                         &TLogControl::StaticClass(), &TTimer::StaticClass()});
+        RegisterFormLayout("TReadForm", kLayout);
+    }
+};
+
+TEST_F(FormTest, AFormReadsItsLayoutWithNestedAlignedControlsColoursAndEvents) {
+    TReadForm *read = Create<TReadForm>(nullptr);
+    // Each page joined the pager while it was read, so the stored ActivePage found it.
+    EXPECT_EQ((std::vector<std::string>{"page1:JOINED", "page2:JOINED", "page2:ACTIVE"}),
+              Take({"JOINED", "ACTIVE"}));
+    ASSERT_NE(nullptr, read->pager);
+    EXPECT_EQ(read->pager->pages[1], read->activeAtCreate); // OnCreate ran after the fix-ups
+    EXPECT_EQ("Brevanto", read->Caption());
+    EXPECT_EQ(clGray, read->Color());
+    EXPECT_EQ(TBorderIcons({biSystemMenu, biMinimize}), read->BorderIcons());
+    EXPECT_EQ(Bounds(0, 0, 200, 150), read->pager->BoundsRect());   // alClient
+    EXPECT_EQ(Bounds(0, 103, 198, 20), read->button->BoundsRect()); // alBottom in page2
+    EXPECT_EQ(clYellow, read->button->Color());
+    EXPECT_EQ(int32_t(16 << 16 | 48), read->timer->DesignInfo());
+    EXPECT_EQ(50u, read->timer->Interval());
+    read->button->OnClick(read->button);
+    EXPECT_EQ(std::vector<TObject *>{read->button}, read->clicks);
+
+    read->Show();
+    Pump();
+    EXPECT_TRUE(read->button->Showing());
+    EXPECT_FALSE(read->pager->pages[0]->Showing());
+    // Centred on the desktop, with the fixed client size.
+    const QRect screen = read->Widget()->screen()->availableGeometry();
+    EXPECT_EQ(screen.x() + (screen.width() - 200) / 2, read->Left());
+    EXPECT_EQ(QSize(200, 150), read->Widget()->size());
+    Free(read);
+}
+
+TEST_F(FormTest, ResizingAFormRealignsAndKeepsAnchoredDistances) {
+    TLogControl *bottom = Add(form, "bottom", Bounds(0, 0, 10, 30));
+    bottom->SetAlign(alBottom);
+    TLogControl *corner = Add(form, "corner", Bounds(150, 20, 40, 20));
+    corner->SetAnchors({akRight, akTop});
+    TLogControl *wide = Add(form, "wide", Bounds(10, 60, 180, 20));
+    wide->SetAnchors({akLeft, akRight, akTop});
+    wide->Constraints()->SetMinWidth(100);
+    form->SetBounds(form->Left(), form->Top(), 300, 200);
+    EXPECT_EQ(Bounds(0, 170, 300, 30), bottom->BoundsRect());
+    EXPECT_EQ(Bounds(250, 20, 40, 20), corner->BoundsRect());
+    EXPECT_EQ(Bounds(10, 60, 280, 20), wide->BoundsRect());
+    form->SetBounds(form->Left(), form->Top(), 50, 200);
+    EXPECT_EQ(100, wide->Width()); // never below its minimum
+}
+
+TEST_F(FormTest, AModalFormReturnsTheResultThatClosedIt) {
+    TLogForm *dialog = Create<TLogForm>(form);
+    QTimer::singleShot(0, [dialog] { dialog->SetModalResult(mrOk); });
+    EXPECT_EQ(mrOk, dialog->ShowModal());
+    EXPECT_FALSE(dialog->Visible());
+    QTimer::singleShot(0, [dialog] { dialog->Close(); });
+    EXPECT_EQ(mrCancel, dialog->ShowModal());
+    dialog->Show();
+    EXPECT_THROW(dialog->ShowModal(), EInvalidOperation);
+    Free(dialog);
+}
+
+TEST_F(FormTest, TimersTickOnTheLoopAndTheTickCountTakesAFakeClock) {
+    TTimer *timer = Create<TTimer>(form);
+    struct Ticks : TObject {
+        int count = 0;
+        void Tick(TObject *) { ++count; }
+    } ticks;
+    timer->SetInterval(10);
+    timer->SetOnTimer(TNotifyEvent(&ticks, &Ticks::Tick));
+    EXPECT_TRUE(PumpUntil([&] { return ticks.count >= 3; }));
+    timer->SetEnabled(false);
+    const int stopped = ticks.count;
+    Application->ProcessMessagesUntil([] { return false; }, 50);
+    EXPECT_EQ(stopped, ticks.count);
+
+    static uint32_t now = 4294967290u;
+    const auto previous = SetTickCountSource([] { return now; });
+    EXPECT_EQ(4294967290u, GetTickCount());
+    now += 10; // wraps
+    EXPECT_EQ(4u, GetTickCount());
+    SetTickCountSource(previous);
+}
+
+// Last in this file: a program ends only once.
+TEST_F(FormTest, ClosingTheMainFormEndsRunAndFreesTheForms) {
+    TLogForm *main = nullptr;
+    Application->CreateForm(main);
+    main->SetName("main");
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        shown = main->Showing();
+        main->Close();
+    });
+    Application->Run();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(nullptr, Application->MainForm());
+}
+
+} // namespace
+} // namespace controltest
