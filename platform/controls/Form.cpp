@@ -4,7 +4,7 @@
 #include "platform/controls/SizeConstraints.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/KeyMessages.h"

@@ -2,7 +2,7 @@
 
 #include "platform/rtl/Class.h"
 #include "platform/rtl/ClassBuilder.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/Reader.h"
 #include "platform/threads/Timing.h"
 #include "platform/ui/Timer.h"
 
