@@ -14,3 +14,6 @@
 /// Element loops and the helpers around them are inlined into each build of a routine, so the
 /// AVX2 build does not call a baseline copy.
 #define SV_LOOP_INLINE [[gnu::always_inline]] inline
+
+/// The same for a lambda that holds an element loop (placed after its parameter list).
+#define SV_LAMBDA_INLINE __attribute__((always_inline))

@@ -2,10 +2,12 @@
 
 #include "primitives/core/Checks.h"
 #include "primitives/core/Dispatch.h"
+#include "primitives/core/Streaming.h"
 #include "primitives/integer/ScaledRounding.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <type_traits>
 
@@ -22,21 +24,28 @@ template <typename Wide>
 inline constexpr std::int32_t kScaledMaxShift = sizeof(Wide) == 8 ? 62 : 30;
 
 /// dst[i] = scale(exact(load(i))) for every element; the common scale factors take branch-free
-/// loops.
-template <typename Out, typename Load, typename Exact>
-SV_LOOP_INLINE void ScaledLoops(Out *dst, std::int32_t n, std::int32_t s, Load load, Exact exact) {
+/// loops. sources are the arrays load reads.
+template <typename Out, typename Load, typename Exact, typename... In>
+SV_LOOP_INLINE void ScaledLoops(Out *dst, std::int32_t n, std::int32_t s, Load load, Exact exact,
+                                const In *...sources) {
     using Wide = ScaledWide<Out>;
     constexpr std::int64_t lo = kLowest<Out>, hi = kHighest<Out>;
-    if (s == 0) {
-        for (std::int32_t i = 0; i < n; ++i)
-            dst[i] = static_cast<Out>(std::clamp<Wide>(exact(load(i)), lo, hi));
-    } else if (s > 0 && s <= kScaledMaxShift<Wide>) {
-        for (std::int32_t i = 0; i < n; ++i)
-            dst[i] = static_cast<Out>(RoundShiftRight<lo, hi, Wide>(exact(load(i)), s));
-    } else {
-        for (std::int32_t i = 0; i < n; ++i)
-            dst[i] = static_cast<Out>(ScaleRound<lo, hi, Wide>(exact(load(i)), s));
-    }
+    ProduceStreamed(
+        dst, n,
+        [&](std::int32_t begin, std::int32_t count, Out *out) SV_LAMBDA_INLINE {
+            if (s == 0) {
+                for (std::int32_t i = 0; i < count; ++i)
+                    out[i] = static_cast<Out>(std::clamp<Wide>(exact(load(begin + i)), lo, hi));
+            } else if (s > 0 && s <= kScaledMaxShift<Wide>) {
+                for (std::int32_t i = 0; i < count; ++i)
+                    out[i] =
+                        static_cast<Out>(RoundShiftRight<lo, hi, Wide>(exact(load(begin + i)), s));
+            } else {
+                for (std::int32_t i = 0; i < count; ++i)
+                    out[i] = static_cast<Out>(ScaleRound<lo, hi, Wide>(exact(load(begin + i)), s));
+            }
+        },
+        sources...);
 }
 
 /// dst[i] = scale(exact(src[i])) after the argument checks. In place, the loop reads through
@@ -51,12 +60,12 @@ SV_LOOP_INLINE PrimitiveStatus ScaledMap(const In *src, Out *dst, std::int32_t n
     if constexpr (std::is_same_v<In, Out>) {
         if (src == dst) {
             ScaledLoops(
-                dst, n, s, [dst](std::int32_t i) { return Wide{dst[i]}; }, exact);
+                dst, n, s, [dst](std::int32_t i) { return Wide{dst[i]}; }, exact, dst);
             return kPrimOk;
         }
     }
     ScaledLoops(
-        dst, n, s, [src](std::int32_t i) { return Wide{src[i]}; }, exact);
+        dst, n, s, [src](std::int32_t i) { return Wide{src[i]}; }, exact, src);
     return kPrimOk;
 }
 
@@ -68,18 +77,9 @@ SV_LOOP_INLINE PrimitiveStatus ScaledZip(const T *a, const T *b, T *dst, std::in
     if (status != kPrimOk)
         return status;
     using Wide = ScaledWide<T>;
-    constexpr std::int64_t lo = kLowest<T>, hi = kHighest<T>;
-    if (s == 0) {
-        for (std::int32_t i = 0; i < n; ++i)
-            dst[i] = static_cast<T>(std::clamp<Wide>(exact(Wide{a[i]}, Wide{b[i]}), lo, hi));
-    } else if (s > 0 && s <= kScaledMaxShift<Wide>) {
-        for (std::int32_t i = 0; i < n; ++i)
-            dst[i] =
-                static_cast<T>(RoundShiftRight<lo, hi, Wide>(exact(Wide{a[i]}, Wide{b[i]}), s));
-    } else {
-        for (std::int32_t i = 0; i < n; ++i)
-            dst[i] = static_cast<T>(ScaleRound<lo, hi, Wide>(exact(Wide{a[i]}, Wide{b[i]}), s));
-    }
+    ScaledLoops(
+        dst, n, s, [a, b, exact](std::int32_t i) { return exact(Wide{a[i]}, Wide{b[i]}); },
+        std::identity{}, a, b);
     return kPrimOk;
 }
 

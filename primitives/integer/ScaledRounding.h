@@ -10,8 +10,8 @@ __extension__ typedef __int128 Int128;
 /// and clamped to [Lo, Hi], branch-free.
 template <std::int64_t Lo, std::int64_t Hi, typename Wide>
 constexpr Wide RoundShiftRight(Wide v, std::int32_t s) {
-    const Wide half = Wide{1} << (s - 1);
-    return std::clamp<Wide>((v + half - 1 + ((v >> s) & 1)) >> s, Lo, Hi);
+    const Wide halfBelow = (Wide{1} << (s - 1)) - 1; // loop-invariant: one add fewer per element
+    return std::clamp<Wide>((v + halfBelow + ((v >> s) & 1)) >> s, Lo, Hi);
 }
 
 /// v * 2^-s rounded to nearest with ties to even, clamped to [Lo, Hi]. v is an exact result of

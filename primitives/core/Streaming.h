@@ -1,0 +1,72 @@
+#pragma once
+
+// Element loops over more data than the caches hold: above a threshold they run in blocks that
+// prefetch their sources ahead (a long loop body otherwise keeps too few reads in flight), and
+// results bound for a fresh destination are staged and written on with non-temporal stores,
+// which spare the read of each destination line before it is written.
+
+#include "primitives/core/Dispatch.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <emmintrin.h>
+
+/// Results of at least this many bytes bypass the caches: more than a core's private caches
+/// hold, so they would be evicted before a caller could read them back anyway.
+inline constexpr std::size_t kStreamingBytes = std::size_t{4} << 20;
+
+/// The staging block: eight cache lines. Measured here, larger blocks lose a quarter of the
+/// bandwidth (the stores come in bursts that stall the reads).
+inline constexpr std::size_t kStagingBytes = 512;
+
+/// Blocks this far ahead of the loop are prefetched: about 2 KB of results.
+inline constexpr std::int32_t kPrefetchBlocks = 4;
+
+/// Asks for the cache lines of count elements at p.
+template <typename T> SV_LOOP_INLINE void PrefetchLines(const T *p, std::int32_t count) {
+    const char *bytes = reinterpret_cast<const char *>(p);
+    for (std::size_t b = 0; b < std::size_t(count) * sizeof(T); b += 64)
+        __builtin_prefetch(bytes + b);
+}
+
+/// Copies bytes (a multiple of 16) from an aligned block to a 16-byte-aligned destination with
+/// non-temporal stores.
+SV_LOOP_INLINE void StreamOut(void *dst, const void *src, std::size_t bytes) {
+    auto *d = static_cast<__m128i *>(dst);
+    const auto *s = static_cast<const __m128i *>(src);
+    for (std::size_t i = 0; i < bytes / 16; ++i)
+        _mm_stream_si128(d + i, _mm_load_si128(s + i));
+}
+
+/// Runs produce(begin, count, out), which writes the results begin .. begin+count-1 to
+/// out[0 .. count-1], over the n results meant for dst; sources are the arrays produce reads,
+/// element for element. A destination that is one of the sources is written in place (its lines
+/// are in the cache after the reads anyway).
+template <typename Out, typename Produce, typename... In>
+SV_LOOP_INLINE void ProduceStreamed(Out *dst, std::int32_t n, Produce produce,
+                                    const In *...sources) {
+    static_assert(16 % sizeof(Out) == 0);
+    const auto address = reinterpret_cast<std::uintptr_t>(dst);
+    if (std::size_t(n) * sizeof(Out) < kStreamingBytes || address % sizeof(Out) != 0) {
+        produce(0, n, dst);
+        return;
+    }
+    const bool inPlace = (false || ... || (static_cast<const void *>(sources) == dst));
+    constexpr std::int32_t kBlock = kStagingBytes / sizeof(Out), kAhead = kPrefetchBlocks * kBlock;
+    const std::int32_t head = std::int32_t((-address & 15) / sizeof(Out));
+    produce(0, head, dst);
+    alignas(64) Out staged[kBlock];
+    std::int32_t i = head;
+    for (; n - i >= kBlock; i += kBlock) {
+        if (n - i >= kAhead + kBlock)
+            (PrefetchLines(sources + i + kAhead, kBlock), ...);
+        if (inPlace) {
+            produce(i, kBlock, dst + i);
+        } else {
+            produce(i, kBlock, staged);
+            StreamOut(dst + i, staged, kStagingBytes);
+        }
+    }
+    produce(i, n - i, dst + i);
+    _mm_sfence();
+}
