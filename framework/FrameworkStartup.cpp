@@ -1,6 +1,6 @@
 #include "framework/FrameworkStartup.h"
 
-#include "framework/pins/UnloadedPin.h"
+#include "framework/pins/links/UnloadedPin.h"
 #include "framework/registry/ConverterRegistry.h"
 #include "framework/registry/StreamTypeRegistry.h"
 #include "framework/stdtypes/StandardTypes.h"

@@ -5,7 +5,7 @@
 
 #include "framework/components/LPComponent.h"
 #include "framework/handoff/MainThreadNotify.h"
-#include "framework/pins/SourcePin.h"
+#include "framework/pins/stream/SourcePin.h"
 #include "framework/stdtypes/ClockPins.h"
 #include "framework/stdtypes/ValueSinkPins.h"
 #include "framework/threads/ClockGen.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/pins/Pin.h"
+#include "framework/pins/base/Pin.h"
 
 namespace audio {
 

@@ -2,8 +2,8 @@
 
 #include "audio/signal/SignalOperations.h"
 #include "audio/signal/SignalSourcePin.h"
-#include "framework/pins/FormatConverter.h"
-#include "framework/pins/SinkPin.h"
+#include "framework/pins/links/FormatConverter.h"
+#include "framework/pins/stream/SinkPin.h"
 
 namespace audio {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/pins/BasicPin.h"
+#include "framework/pins/base/BasicPin.h"
 
 namespace audio {
 

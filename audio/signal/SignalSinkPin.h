@@ -2,7 +2,7 @@
 
 #include "audio/signal/SignalOperationEvent.h"
 #include "audio/signal/SignalStreams.h"
-#include "framework/pins/SinkPin.h"
+#include "framework/pins/stream/SinkPin.h"
 
 namespace audio {
 

@@ -3,7 +3,7 @@
 #include "audio/buffers/DataInterfaces.h"
 #include "audio/signal/SignalOperationEvent.h"
 #include "audio/signal/SignalStreams.h"
-#include "framework/pins/SourcePin.h"
+#include "framework/pins/stream/SourcePin.h"
 
 #include <exception>
 #include <vector>

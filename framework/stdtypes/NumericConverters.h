@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/pins/FormatConverter.h"
+#include "framework/pins/links/FormatConverter.h"
 #include "framework/stdtypes/RangedPins.h"
 #include "framework/stdtypes/ValueSinkPins.h"
 #include "framework/stdtypes/ValueSourcePins.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/operations/StandardOperations.h"
-#include "framework/pins/SinkPin.h"
+#include "framework/pins/stream/SinkPin.h"
 #include "framework/stdtypes/ClockPins.h"
 #include "framework/stdtypes/ValueSourcePins.h"
 #include "framework/streams/StreamInterfaces.h"

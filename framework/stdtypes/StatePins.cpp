@@ -1,4 +1,5 @@
 #include "framework/stdtypes/StatePins.h"
+#include "framework/pins/state/StatePin.h"
 
 #include <cmath>
 #include <limits>

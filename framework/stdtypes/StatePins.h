@@ -1,7 +1,8 @@
 #pragma once
 
 #include "framework/operations/StandardOperations.h"
-#include "framework/pins/Pin.h"
+#include "framework/pins/base/Pin.h"
+#include "framework/pins/state/StatePin.h"
 #include "framework/streams/StreamInterfaces.h"
 
 namespace framework {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/operations/StandardOperations.h"
-#include "framework/pins/SinkPin.h"
+#include "framework/pins/stream/SinkPin.h"
 #include "framework/streams/StreamInterfaces.h"
 
 namespace framework {

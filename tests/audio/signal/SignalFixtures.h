@@ -4,7 +4,7 @@
 #include "audio/signal/SignalOperations.h"
 #include "audio/signal/SignalSinkPin.h"
 #include "audio/signal/SignalSourcePin.h"
-#include "framework/pins/FormatConverter.h"
+#include "framework/pins/links/FormatConverter.h"
 #include "platform/rtl/Component.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "framework/operations/StandardOperations.h"
+#include "framework/pins/base/PinEntry.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/framework/pins/PinFixtures.h"
 #include "tests/support/Watchdog.h"

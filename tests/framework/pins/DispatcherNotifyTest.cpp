@@ -1,4 +1,4 @@
-#include "framework/pins/StateDispatcher.h"
+#include "framework/pins/state/StateDispatcher.h"
 #include "framework/stdtypes/StatePins.h"
 #include "platform/rtl/Component.h"
 

@@ -1,5 +1,5 @@
 #include "framework/operations/StandardOperations.h"
-#include "framework/pins/BasicPin.h"
+#include "framework/pins/base/BasicPin.h"
 #include "tests/framework/pins/PinFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/operations/StandardOperations.h"
-#include "framework/pins/MultiSinkPin.h"
-#include "framework/pins/UnloadedPin.h"
+#include "framework/pins/links/UnloadedPin.h"
+#include "framework/pins/stream/MultiSinkPin.h"
 #include "framework/stdtypes/NumericConverters.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Reader.h"

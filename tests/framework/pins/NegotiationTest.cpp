@@ -1,4 +1,5 @@
-#include "framework/pins/TypeNegotiation.h"
+#include "framework/pins/links/TypeNegotiation.h"
+#include "framework/pins/stream/StreamPin.h"
 #include "framework/stdtypes/NumericConverters.h"
 #include "tests/framework/pins/PinFixtures.h"
 

@@ -1,6 +1,6 @@
-#include "framework/pins/ObjectList.h"
-#include "framework/pins/PinEntryList.h"
-#include "framework/pins/SinkPinList.h"
+#include "framework/pins/base/ObjectList.h"
+#include "framework/pins/stream/PinEntryList.h"
+#include "framework/pins/stream/SinkPinList.h"
 #include "tests/framework/pins/PinFixtures.h"
 
 #include <gtest/gtest.h>

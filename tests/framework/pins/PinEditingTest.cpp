@@ -1,5 +1,6 @@
-#include "framework/pins/StateDispatcher.h"
-#include "framework/pins/UnloadedPin.h"
+#include "framework/pins/links/UnloadedPin.h"
+#include "framework/pins/state/StateDispatcher.h"
+#include "framework/pins/state/StatePin.h"
 #include "tests/framework/pins/PinFixtures.h"
 
 #include <gtest/gtest.h>

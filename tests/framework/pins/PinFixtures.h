@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/pins/SinkPin.h"
-#include "framework/pins/SourcePin.h"
+#include "framework/pins/stream/SinkPin.h"
+#include "framework/pins/stream/SourcePin.h"
 #include "platform/rtl/Component.h"
 
 #include <functional>

@@ -1,5 +1,5 @@
-#include "framework/pins/PinList.h"
-#include "framework/pins/UnloadedPin.h"
+#include "framework/pins/links/PinList.h"
+#include "framework/pins/links/UnloadedPin.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Reader.h"

@@ -1,5 +1,5 @@
-#include "framework/pins/PinList.h"
-#include "framework/pins/UnloadedPin.h"
+#include "framework/pins/links/PinList.h"
+#include "framework/pins/links/UnloadedPin.h"
 #include "tests/framework/pins/PinFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "framework/pins/PinList.h"
-#include "framework/pins/PinListeners.h"
+#include "framework/pins/base/PinListeners.h"
+#include "framework/pins/links/PinList.h"
 #include "tests/framework/pins/PinFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "framework/pins/PinList.h"
-#include "framework/pins/PinPaths.h"
+#include "framework/pins/base/PinPaths.h"
+#include "framework/pins/links/PinList.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Collection.h"
 #include "tests/framework/pins/PinFixtures.h"

@@ -1,4 +1,4 @@
-#include "framework/pins/UnloadedPin.h"
+#include "framework/pins/links/UnloadedPin.h"
 #include "platform/rtl/Class.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Reader.h"

@@ -1,5 +1,5 @@
-#include "framework/pins/SinkPin.h"
-#include "framework/pins/StateDispatcher.h"
+#include "framework/pins/state/StateDispatcher.h"
+#include "framework/pins/stream/SinkPin.h"
 #include "framework/stdtypes/StatePins.h"
 #include "platform/rtl/Class.h"
 #include "platform/rtl/ClassBuilder.h"

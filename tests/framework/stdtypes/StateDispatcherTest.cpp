@@ -1,5 +1,5 @@
-#include "framework/pins/StateDispatcher.h"
-#include "framework/pins/PinListeners.h"
+#include "framework/pins/state/StateDispatcher.h"
+#include "framework/pins/base/PinListeners.h"
 #include "framework/stdtypes/StatePins.h"
 #include "framework/stdtypes/ValueSinkPins.h"
 #include "platform/rtl/Component.h"

@@ -1,4 +1,4 @@
-#include "framework/pins/BasicPin.h"
+#include "framework/pins/base/BasicPin.h"
 #include "framework/registry/StreamTypeRegistry.h"
 #include "framework/stdtypes/ClockPins.h"
 #include "framework/stdtypes/RangedPins.h"

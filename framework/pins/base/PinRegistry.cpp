@@ -1,0 +1,10 @@
+#include "framework/pins/base/PinRegistry.h"
+
+namespace framework {
+
+PinRegistry &Pins() {
+    static PinRegistry registry;
+    return registry;
+}
+
+} // namespace framework
