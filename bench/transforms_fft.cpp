@@ -1,6 +1,7 @@
 // Forward complex and real FFTs side by side with FFTW (estimated and measured plans), out of
 // place and in place, on the same 32-byte-aligned arrays. Prints, per order, the time of one
-// transform and our time divided by FFTW's. --benchmark_min_time=0.001 runs one short round.
+// transform and our time divided by FFTW's. --benchmark_min_time=0.001 runs one short round
+// over two orders only: measured FFTW plans of the large orders take minutes to make.
 
 #include "transforms/FFT.h"
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -86,11 +88,13 @@ Row Measure(const Kind &kind, int order) {
 
 int main(int argc, char **argv) {
     g_minSeconds = bench::MinSeconds(argc, argv, g_minSeconds);
+    const bool smoke = g_minSeconds < 0.01;
     std::printf("%-8s %-6s %5s %12s %12s %12s %10s %10s\n", "kind", "place", "order", "ours us",
                 "est us", "meas us", "/est", "/meas");
     for (const Kind kind : {Kind{"complex", false, false}, Kind{"complex", false, true},
                             Kind{"real", true, false}, Kind{"real", true, true}})
-        for (int order : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20}) {
+        for (int order : smoke ? std::vector<int>{6, 10}
+                               : std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20}) {
             const Row r = Measure(kind, order);
             std::printf("%-8s %-6s %5d %12.3f %12.3f %12.3f %10.2f %10.2f\n", kind.name,
                         kind.inPlace ? "in" : "out", order, r.ours, r.estimate, r.measure,
