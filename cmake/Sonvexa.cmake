@@ -1,5 +1,6 @@
 # Build helpers shared by every folder.
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/Resources.cmake)
 
 # sv_library(<target> [NUMERIC] [EXCLUDE <subdir>...] [DEPS <targets>...])
 # One static library from every source below the current folder. NUMERIC folders
