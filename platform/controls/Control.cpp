@@ -1,5 +1,6 @@
 #include "platform/controls/Control.h"
 
+#include "platform/controls/Hint.h"
 #include "platform/controls/MouseState.h"
 #include "platform/controls/SizeConstraints.h"
 #include "platform/controls/WinControl.h"
@@ -45,6 +46,7 @@ TControl::~TControl() {
 void TControl::BeforeDestruction() {
     Destroying();
     ForgetControl(this);
+    ForgetHintControl(this);
     SetParent(nullptr);
     inherited::BeforeDestruction();
 }

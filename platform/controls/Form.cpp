@@ -122,6 +122,7 @@ void TCustomForm::ApplyWindowStyle() {
     if (widget->windowFlags() != flags) {
         const bool shown = widget->isVisible();
         widget->setWindowFlags(flags);
+        widget->setGeometry(Left(), Top(), Width(), Height()); // new flags forget the geometry
         if (shown)
             widget->show();
     }

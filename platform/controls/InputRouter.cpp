@@ -1,6 +1,8 @@
 #include "platform/controls/InputRouter.h"
 
+#include "platform/controls/CursorShapes.h"
 #include "platform/controls/Form.h"
+#include "platform/controls/Hint.h"
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/MouseState.h"
 #include "platform/ui/Application.h"
@@ -150,8 +152,10 @@ bool InputRouter::eventFilter(QObject *watched, QEvent *event) {
             consumed = Key(owner, static_cast<QKeyEvent *>(event));
             break;
         case QEvent::Leave:
-            if (widget->isWindow())
+            if (widget->isWindow()) {
                 SetHoverControl(nullptr);
+                CancelHint();
+            }
             break;
         default:
             break;
@@ -168,6 +172,13 @@ bool InputRouter::Mouse(TWinControl *owner, QWidget *widget, QMouseEvent *event)
     SetKeyboardShiftState(ModifierShift(event->modifiers()));
     TControl *under = ControlUnder(widget, global);
     SetHoverControl(under);
+    const Qt::CursorShape shape = QtCursorShapeOf(under != nullptr ? under->Cursor() : crDefault);
+    if (widget->window()->cursor().shape() != shape)
+        widget->window()->setCursor(shape);
+    if (event->type() == QEvent::MouseMove)
+        HintMouseMove(under);
+    else
+        CancelHint();
 
     UINT message = WM_MOUSEMOVE;
     const auto buttons = std::find_if(std::begin(kButtons), std::end(kButtons),

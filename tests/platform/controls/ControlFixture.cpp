@@ -1,5 +1,6 @@
 #include "tests/platform/controls/ControlFixture.h"
 
+#include "platform/controls/Hint.h"
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/rtl/ClassBuilder.h"
@@ -54,6 +55,8 @@ void TLogControl::WndProc(TMessage &message) {
         message.Result = DialogCode;
         return;
     }
+    if (message.Msg == CM_HINTSHOW)
+        reinterpret_cast<THintInfo *>(message.LParam)->HintStr += HintSuffix;
     inherited::WndProc(message);
 }
 

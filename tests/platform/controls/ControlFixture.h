@@ -26,6 +26,7 @@ class TLogControl : public TCustomControl {
     void WndProc(TMessage &message) override;
     TColor Fill = clRed;
     LRESULT DialogCode = 0;
+    std::string HintSuffix; // added to the hint text when it is asked for
 
 protected:
     void Paint() override;

@@ -159,7 +159,9 @@ TEST_F(FormTest, ResizingAFormRealignsAndKeepsAnchoredDistances) {
     TLogControl *wide = Add(form, "wide", Bounds(10, 60, 180, 20));
     wide->SetAnchors({akLeft, akRight, akTop});
     wide->Constraints()->SetMinWidth(100);
+    ShowForm();
     form->SetBounds(form->Left(), form->Top(), 300, 200);
+    EXPECT_EQ(QSize(300, 200), form->Widget()->size());
     EXPECT_EQ(Bounds(0, 170, 300, 30), bottom->BoundsRect());
     EXPECT_EQ(Bounds(250, 20, 40, 20), corner->BoundsRect());
     EXPECT_EQ(Bounds(10, 60, 280, 20), wide->BoundsRect());

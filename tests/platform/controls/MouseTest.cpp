@@ -1,5 +1,6 @@
 #include "tests/platform/controls/ControlFixture.h"
 
+#include "platform/controls/Hint.h"
 #include "platform/controls/MouseState.h"
 
 #include <QTest>
@@ -102,6 +103,30 @@ TEST_F(MouseTest, DraggingStartsBeyondTheThresholdAndDropsOnAnAcceptingControl) 
     QTest::mouseRelease(form->Widget(), Qt::LeftButton, {}, QPoint(112, 21));
     EXPECT_EQ((std::vector<std::string>{"over 0", "over 2", "drop 12,11"}), drop.seen);
     EXPECT_FALSE(source->Dragging());
+}
+
+TEST_F(MouseTest, AHintShowsAfterThePauseAsTheControlAdjustsItAndGoesWithThePointer) {
+    TLogControl *spinner = Add(form, "spinner", Bounds(10, 10, 50, 50));
+    spinner->SetHint("Set Background Sound");
+    spinner->SetShowHint(true);
+    spinner->HintSuffix = "!";
+    spinner->SetCursor(crHandPoint);
+    TLogControl *quiet = Add(form, "quiet", Bounds(100, 10, 50, 50));
+    quiet->SetHint("never shown"); // ShowHint is off
+    const int32_t pause = HintPause();
+    SetHintPause(20);
+    ShowForm();
+    QTest::mouseMove(form->Widget(), QPoint(20, 20));
+    EXPECT_EQ(Qt::PointingHandCursor, form->Widget()->cursor().shape());
+    EXPECT_TRUE(ShownHint().empty()); // not before the pause
+    EXPECT_TRUE(PumpUntil([] { return !ShownHint().empty(); }));
+    EXPECT_EQ("Set Background Sound!", ShownHint());
+    QTest::mouseMove(form->Widget(), QPoint(120, 20));
+    EXPECT_TRUE(ShownHint().empty());
+    EXPECT_EQ(Qt::ArrowCursor, form->Widget()->cursor().shape());
+    Application->ProcessMessagesUntil([] { return false; }, 60);
+    EXPECT_TRUE(ShownHint().empty());
+    SetHintPause(pause);
 }
 
 } // namespace

@@ -1,0 +1,116 @@
+#include "platform/controls/Hint.h"
+
+#include "platform/controls/Control.h"
+#include "platform/controls/MouseState.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ControlMessages.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QToolTip>
+
+namespace platform {
+namespace {
+
+// One hint at a time: the control it is for, its timer and the text shown.
+struct HintState {
+    TControl *control = nullptr;
+    QPointer<QTimer> timer; // a child of the event-loop object, so it goes with it
+    std::string shown;
+    TRect cursorRect;
+    int32_t pause = 500;
+};
+
+HintState &State() {
+    static HintState state;
+    return state;
+}
+
+void Arm(int32_t milliseconds, void (*action)()) {
+    HintState &state = State();
+    if (!state.timer) {
+        state.timer = new QTimer(QCoreApplication::instance());
+        state.timer->setSingleShot(true);
+    }
+    state.timer->disconnect();
+    QObject::connect(state.timer, &QTimer::timeout, [action] { RunHandler(action); });
+    state.timer->start(milliseconds);
+}
+
+void HideShown() {
+    State().shown.clear();
+    QToolTip::hideText();
+}
+
+// Asks the control for its hint (CM_HINTSHOW) and shows it unless the control declines.
+void Activate() {
+    HintState &state = State();
+    TControl *control = state.control;
+    if (control == nullptr)
+        return;
+    const TPoint cursor = GetCursorPos();
+    THintInfo info;
+    info.HintControl = control;
+    info.CursorPos = control->ScreenToClient(cursor);
+    info.CursorRect = control->ClientRect();
+    info.HintStr = control->Hint();
+    if (control->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) != 0 ||
+        info.HintStr.empty() || State().control != control) {
+        HideShown();
+        return;
+    }
+    state.shown = info.HintStr;
+    state.cursorRect = info.CursorRect;
+    QToolTip::showText(QPoint(cursor.X, cursor.Y + 16), QString::fromStdString(info.HintStr));
+    if (info.ReshowTimeout > 0)
+        Arm(info.ReshowTimeout, &Activate);
+    else
+        Arm(info.HideTimeout, &HideShown);
+}
+
+} // namespace
+
+int32_t HintPause() {
+    return State().pause;
+}
+
+void SetHintPause(int32_t milliseconds) {
+    State().pause = milliseconds;
+}
+
+void CancelHint() {
+    HintState &state = State();
+    state.control = nullptr;
+    if (state.timer)
+        state.timer->stop();
+    HideShown();
+}
+
+const std::string &ShownHint() {
+    return State().shown;
+}
+
+void ForgetHintControl(TControl *control) {
+    if (State().control == control)
+        CancelHint();
+}
+
+void HintMouseMove(TControl *control) {
+    HintState &state = State();
+    if (control != nullptr && !control->ShowHint())
+        control = nullptr;
+    if (control == state.control) {
+        // Leaving the hint's cursor rectangle ends it.
+        if (control != nullptr && !state.shown.empty() &&
+            !PtInRect(state.cursorRect, control->ScreenToClient(GetCursorPos())))
+            CancelHint();
+        return;
+    }
+    CancelHint();
+    state.control = control;
+    if (control != nullptr)
+        Arm(state.pause, &Activate);
+}
+
+} // namespace platform
