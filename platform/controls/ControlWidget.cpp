@@ -23,6 +23,13 @@ void ControlWidget::paintEvent(QPaintEvent *) {
     painter.drawImage(0, 0, FBuffer);
 }
 
+void ControlWidget::resizeEvent(QResizeEvent *) {
+    // A window the user resized tells its control; a child widget only follows its control.
+    if (isWindow())
+        RunHandler(
+            [&] { FControl->SetBounds(FControl->Left(), FControl->Top(), width(), height()); });
+}
+
 void ControlWidget::closeEvent(QCloseEvent *event) {
     // The form decides whether and how it closes.
     event->ignore();

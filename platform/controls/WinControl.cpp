@@ -251,7 +251,7 @@ QWidget *TWinControl::CreateWidget(QWidget *parent) {
 void TWinControl::PlaceWidget() {
     if (FWidget == nullptr)
         return;
-    if (!IsTopLevel())
+    if (FWidget->geometry() != QRect(Left(), Top(), Width(), Height()))
         FWidget->setGeometry(Left(), Top(), Width(), Height());
     if (FParent != nullptr) {
         // Qt stacks siblings in the order they are raised: raise the windowed ones bottom first.
