@@ -1,0 +1,61 @@
+#include "platform/ui/MessageBox.h"
+#include "tests/platform/ui/UiTestFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+using namespace platform;
+
+class MessageBoxTest : public UiTest {};
+
+// Presses the button with `text` on the message box once it is up, recording what it shows.
+void PressWhenShown(const QString &text, QString &seen) {
+    QTimer::singleShot(0, [text, &seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(nullptr, box);
+        seen = box->windowTitle() + "|" + box->text();
+        for (QAbstractButton *button : box->buttons())
+            if (button->text().remove('&') == text)
+                button->click();
+    });
+}
+
+TEST_F(MessageBoxTest, TheBoxIsModalAndReturnsThePressedButton) {
+    const struct {
+        UINT type;
+        QString press;
+        int expected;
+    } cases[] = {
+        {MB_OK, "OK", IDOK},
+        {MB_YESNO | MB_ICONQUESTION, "No", IDNO},
+        {MB_YESNOCANCEL, "Cancel", IDCANCEL},
+        {MB_RETRYCANCEL | MB_ICONERROR, "Retry", IDRETRY},
+    };
+    for (const auto &c : cases) {
+        QString seen;
+        PressWhenShown(c.press, seen);
+        EXPECT_EQ(c.expected, MessageBoxW(nullptr, u"Ünïcode text", u"Entry Error", c.type))
+            << c.press.toStdString();
+        EXPECT_EQ("Entry Error|Ünïcode text", seen.toStdString());
+    }
+}
+
+TEST_F(MessageBoxTest, TheHookAnswersAndTheModalStartRunsFirst) {
+    std::vector<std::string> seen;
+    const auto previousStart = SetModalStartHandler([&] { seen.push_back("start"); });
+    const auto previous =
+        SetMessageBoxHook([&](const std::string &text, const std::string &caption, UINT type) {
+            seen.push_back(caption + "|" + text + "|" + std::to_string(type));
+            return IDYES;
+        });
+    EXPECT_EQ(IDYES, MessageBoxW(nullptr, u"Sure?", u"Ask", MB_YESNO));
+    EXPECT_EQ((std::vector<std::string>{"start", "Ask|Sure?|4"}), seen);
+    SetMessageBoxHook(previous);
+    SetModalStartHandler(previousStart);
+}
+
+} // namespace
