@@ -1,9 +1,12 @@
 #include "resize/CubicKernels.h"
 
+#include "resize/CubicSimd.h"
 #include "resize/RowWindow.h"
 #include "resize/StoreRounded.h"
+#include "resize/VectorSupport.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace {
 
@@ -32,9 +35,21 @@ template <class T, int Channels> void resizeCubic(const KernelArguments &a) {
         for (int k = 0; k < 4; ++k)
             needed[k] = a.rows[i] + k - 1;
     };
+    constexpr bool kBytes = std::is_same_v<T, std::uint8_t>;
+    constexpr bool kIntegers = kBytes || std::is_same_v<T, std::uint16_t>;
+    const bool vectors = kIntegers && ResizeVectorsAvailable();
     auto filter = [&](std::ptrdiff_t row, float *out) {
         const T *line = source + row * a.sourceStep;
-        for (std::int32_t j = 0; j < width; ++j) {
+        std::int32_t done = 0;
+        if (vectors) {
+            if constexpr (kBytes && Channels == 4) {
+                CubicRow8uC4(line, a.columns, columnFractions, out, width);
+                done = width;
+            } else if constexpr (kIntegers && Channels == 1) {
+                done = CubicRowC1(line, a.columns, columnFractions, out, width);
+            }
+        }
+        for (std::int32_t j = done; j < width; ++j) {
             const T *p = line + a.columns[j];
             const CubicCoefficients cubic(columnFractions[j]);
             for (int c = 0; c < Channels; ++c)
@@ -46,8 +61,12 @@ template <class T, int Channels> void resizeCubic(const KernelArguments &a) {
         T *out = static_cast<T *>(a.destination) + i * a.destinationStep;
         const CubicCoefficients cubic(rowFractions[i]);
         auto value = [&](std::int32_t k) { return cubic(w[0][k], w[1][k], w[2][k], w[3][k]); };
-        WriteDestinationRow<Channels>(out, width, stride,
-                                      [&](std::int32_t k) { return StoreRounded<T>(value(k)); });
+        std::int32_t done = 0;
+        if constexpr (kIntegers)
+            if (vectors && stride == Channels)
+                done = CubicCombine(out, width * Channels, rowFractions[i], w.slots());
+        WriteDestinationRow<Channels>(
+            out, width, stride, [&](std::int32_t k) { return StoreRounded<T>(value(k)); }, done);
     };
     RunSeparable<float, 4>(a.workRows, a.height, rowsOf, filter, combine);
 }

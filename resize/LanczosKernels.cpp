@@ -3,6 +3,7 @@
 #include "resize/LanczosSimd.h"
 #include "resize/RowWindow.h"
 #include "resize/StoreRounded.h"
+#include "resize/VectorSupport.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -77,7 +78,7 @@ template <class T, int Channels> void resizeLanczos(const KernelArguments &a) {
     const auto *source = static_cast<const T *>(a.source);
     const auto *rowWeights = static_cast<const float *>(a.rowWeights);
     constexpr bool kBytes = std::is_same_v<T, std::uint8_t>;
-    const bool vectors = kBytes && LanczosVectorsAvailable();
+    const bool vectors = kBytes && ResizeVectorsAvailable();
     LanczosRowFilter<T, Channels> rowFilter{a.columns,
                                             static_cast<const float *>(a.columnWeights),
                                             a.width,

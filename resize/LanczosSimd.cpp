@@ -2,11 +2,6 @@
 
 #include <immintrin.h>
 
-bool LanczosVectorsAvailable() {
-    static const bool available = __builtin_cpu_supports("avx2");
-    return available;
-}
-
 __attribute__((target("avx2"))) void LanczosInteriorRow8uC4(const std::uint8_t *line,
                                                             const std::ptrdiff_t *columns,
                                                             const float *weights, float *out,

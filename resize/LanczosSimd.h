@@ -6,9 +6,6 @@
 // Vector forms of the hottest Lanczos steps for 8-bit images. They perform the same double
 // operations in the same order as the generic code, so their results are identical.
 
-/// True when the processor runs the vector forms.
-bool LanczosVectorsAvailable();
-
 /// The six-tap row filter of four-channel 8-bit pixels for destination columns [begin, end),
 /// whose taps all lie inside the row.
 void LanczosInteriorRow8uC4(const std::uint8_t *line, const std::ptrdiff_t *columns,

@@ -1,3 +1,4 @@
+#include "resize/VectorSupport.h"
 #include "tests/resize/ReferenceResize.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,42 @@ TEST(ResizeCubic, OvershootClampsAndEdgesAreExact) {
         EXPECT_EQ(out.at(0, 2, 0), c.samples[0]);
         EXPECT_EQ(out.at(6, 2, 0), c.samples[3]);
     }
+}
+
+// The vector forms must give the scalar kernel's results bit for bit: every format, up and down,
+// regions off the image's corner and widths that leave a partial group of four and of eight.
+TEST(ResizeCubic, VectorFormsEqualScalarForms) {
+    if (!ResizeVectorsAvailable())
+        GTEST_SKIP() << "no AVX2";
+    struct Case {
+        int width, height;
+        Region region;
+        double fx, fy;
+    };
+    const Case cases[] = {
+        {37, 29, {0, 0, 37, 29}, 1.9, 2.3},
+        {64, 48, {3, 2, 50, 40}, 0.7, 0.55},
+        {23, 31, {1, 4, 19, 22}, 3.1, 1.0},
+        {40, 40, {0, 0, 40, 40}, 1.0, 0.9},
+    };
+    unsigned seed = 7;
+    for (const Format format : kFormats)
+        for (const Case &c : cases) {
+            TestImage source(c.width, c.height, format.channels, format.elementSize, 3);
+            source.randomise(++seed);
+            const int dw = int(c.region.width * c.fx), dh = int(c.region.height * c.fy);
+            TestImage vector(dw, dh, format.channels, format.elementSize);
+            TestImage scalar = vector;
+            ASSERT_EQ(ResizeImage(source, c.region, vector, c.fx, c.fy, kResizeCubic), kPrimOk);
+            UseResizeVectors(false);
+            const PrimitiveStatus status =
+                ResizeImage(source, c.region, scalar, c.fx, c.fy, kResizeCubic);
+            UseResizeVectors(true);
+            ASSERT_EQ(status, kPrimOk);
+            EXPECT_EQ(vector.bytes, scalar.bytes)
+                << format.channels << " channels, " << format.elementSize << " bytes, " << dw << "x"
+                << dh;
+        }
 }
 
 } // namespace
