@@ -135,6 +135,8 @@ private:
     template <class V> void Write(V &field, V value);
     void Changed();
     void PictureChanged(platform::TObject *Sender);
+    /// Draws the background picture at its position in R (not when tiled).
+    void DrawBackGroundPicture(TGPGraphics *Graphics, const TGPRectF &R);
 
     TColor FBorderColor = clNone;
     uint8_t FOpacity = 255;

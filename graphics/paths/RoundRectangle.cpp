@@ -73,11 +73,10 @@ const std::vector<Segment> &Outline(TFillRoundingType type) {
 
 } // namespace
 
-TGPGraphicsPath *CreateRoundRectangle(const TGPRectF &R, int32_t Radius,
-                                      TFillRoundingType RoundingType, bool) {
-    auto *path = new TGPGraphicsPath(platform::FillModeAlternate);
+void AddRoundRectangle(TGPGraphicsPath &path, const TGPRectF &R, int32_t Radius,
+                       TFillRoundingType RoundingType) {
     if (RoundingType > rtRight)
-        return path;
+        return;
     // Computed in double from the float rectangle, handed over as floats.
     const double x = R.X, y = R.Y, w = R.Width, h = R.Height, r = Radius, d = 2 * r;
     auto X = [&](Coord c) { return float(x + c.w * w + c.r * r); };
@@ -89,13 +88,20 @@ TGPGraphicsPath *CreateRoundRectangle(const TGPRectF &R, int32_t Radius,
     } arcs[] = {{x, y, 180}, {x + w - d, y, 270}, {x + w - d, y + h - d, 0}, {x, y + h - d, 90}};
     for (const Segment &s : Outline(RoundingType)) {
         if (s.kind == Segment::Line) {
-            path->AddLine(X(s.x1), Y(s.y1), X(s.x2), Y(s.y2));
+            path.AddLine(X(s.x1), Y(s.y1), X(s.x2), Y(s.y2));
         } else {
             const auto &a = arcs[s.kind - Segment::TopLeft];
-            path->AddArc(float(a.ax), float(a.ay), float(d), float(d), a.start, 90);
+            path.AddArc(float(a.ax), float(a.ay), float(d), float(d), a.start, 90);
         }
     }
-    path->CloseFigure();
+}
+
+TGPGraphicsPath *CreateRoundRectangle(const TGPRectF &R, int32_t Radius,
+                                      TFillRoundingType RoundingType, bool) {
+    auto *path = new TGPGraphicsPath(platform::FillModeAlternate);
+    AddRoundRectangle(*path, R, Radius, RoundingType);
+    if (RoundingType <= rtRight)
+        path->CloseFigure();
     return path;
 }
 

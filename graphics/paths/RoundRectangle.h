@@ -17,4 +17,8 @@ class TGPGraphicsPath;
 TGPGraphicsPath *CreateRoundRectangle(const TGPRectF &R, int32_t Radius,
                                       TFillRoundingType RoundingType, bool Unused = false);
 
+/// Adds the same outline's segments to an open figure of a path, without closing it.
+void AddRoundRectangle(TGPGraphicsPath &path, const TGPRectF &R, int32_t Radius,
+                       TFillRoundingType RoundingType);
+
 } // namespace graphics

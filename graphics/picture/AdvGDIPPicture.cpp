@@ -1,25 +1,62 @@
 #include "graphics/picture/AdvGDIPPicture.h"
 
+#include "graphics/helpers/MakeColor.h"
+#include "graphics/picture/HeaderProbes.h"
+#include "graphics/surface/GPGraphics.h"
+#include "graphics/wrappers/GPBrushes.h"
+#include "graphics/wrappers/GPImage.h"
+#include "graphics/wrappers/GPImageAttributes.h"
+
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/ComStream.h"
+#include "platform/rtl/MemoryStream.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace graphics {
 
+using namespace platform;
+
 PLATFORM_DESCRIBE(TAdvGDIPPicture, )
 
-void TAdvGDIPPicture::Assign(platform::TPersistent *Source) {
-    FIsEmpty = true;
-    if (!Source) {
-        FData.clear();
-        Changed();
-        Cleared();
-        return;
+// The held bytes as a stream on a global block, and the image decoded from it.
+class TAdvGDIPPicture::Decoded {
+public:
+    Decoded(Ref<IStream> stream) : Stream(std::move(stream)), Image(Rewound()) {}
+
+    /// The stream at its start, as the decoders read it.
+    IStream *Rewound() {
+        Stream->Seek(0, STREAM_SEEK_SET, nullptr);
+        return Stream.get();
     }
-    if (auto *picture = dynamic_cast<TAdvGDIPPicture *>(Source)) {
-        if (picture != this)
-            FData = picture->FData;
-        FIsEmpty = FData.empty();
-        Changed();
+
+    Ref<IStream> Stream;
+    TGPImage Image;
+};
+
+TAdvGDIPPicture::TAdvGDIPPicture() : FDatastream(new TMemoryStream) {}
+
+TAdvGDIPPicture::~TAdvGDIPPicture() {
+    Free(FDatastream);
+}
+
+template <class Use> bool TAdvGDIPPicture::WithImage(Use use) {
+    const int64_t size = FDatastream->Size();
+    if (FIsEmpty || size == 0)
+        return false;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size_t(size));
+    if (!block)
+        throw Exception("Could not allocate memory for image");
+    Ref<IStream> stream;
+    if (CreateStreamOnHGlobal(block, true, stream) != S_OK || !stream) {
+        GlobalFree(block);
+        return false;
     }
+    stream->Write(FDatastream->Memory(), uint32_t(size), nullptr);
+    Decoded decoded(stream);
+    use(decoded);
+    return true;
 }
 
 void TAdvGDIPPicture::Changed() {
@@ -30,6 +67,149 @@ void TAdvGDIPPicture::Changed() {
 void TAdvGDIPPicture::Cleared() {
     if (OnClear)
         OnClear(this);
+}
+
+void TAdvGDIPPicture::Assign(TPersistent *Source) {
+    if (Source == this) {
+        // Clearing first would lose the bytes it is about to copy.
+        Changed();
+        return;
+    }
+    FIsEmpty = true;
+    if (!Source) {
+        FDatastream->Clear();
+        Changed();
+        Cleared();
+        return;
+    }
+    if (auto *picture = dynamic_cast<TAdvGDIPPicture *>(Source)) {
+        FDatastream->Clear();
+        picture->SaveToStream(FDatastream);
+        FIsEmpty = FDatastream->Size() == 0;
+        Changed();
+    }
+    GetImageSizes();
+}
+
+void TAdvGDIPPicture::LoadFromFile(const std::string &FileName) {
+    try {
+        FDatastream->LoadFromFile(FileName);
+        FIsEmpty = false;
+        Cleared();
+        GetImageSizesFromFileName(FileName);
+        Changed();
+    } catch (...) {
+        FIsEmpty = true;
+    }
+}
+
+void TAdvGDIPPicture::ReadData(TStream *Stream) {
+    if (!Stream || Stream->Size() <= 0)
+        return;
+    FDatastream->LoadFromStream(*Stream);
+    FIsEmpty = false;
+    GetImageSizes();
+}
+
+void TAdvGDIPPicture::LoadFromStream(TStream *Stream) {
+    if (!Stream || Stream->Size() <= 0)
+        return;
+    ReadData(Stream);
+    Changed();
+}
+
+void TAdvGDIPPicture::SaveToStream(TStream *Stream) const {
+    if (Stream)
+        Stream->WriteBuffer(FDatastream->Memory(), FDatastream->Size());
+}
+
+bool TAdvGDIPPicture::GetImageSizes() {
+    return WithImage([this](Decoded &d) {
+        FWidth = int32_t(d.Image.GetWidth());
+        FHeight = int32_t(d.Image.GetHeight());
+    });
+}
+
+void TAdvGDIPPicture::GetImageSizesFromFileName(const std::string &FileName) {
+    using Probe = void (*)(const std::string &, uint16_t &, uint16_t &);
+    static const std::pair<const char *, Probe> probes[] = {
+        {".JPG", GetJPGSize}, {".JPEG", GetJPGSize}, {".PNG", GetPNGSize},
+        {".BMP", GetBMPSize}, {".TIFF", GetTifSize}, {".GIF", GetGIFSize}};
+    if (FIsEmpty || FDatastream->Size() == 0)
+        return;
+    const size_t dot = FileName.find_last_of("./");
+    std::string extension =
+        dot != std::string::npos && FileName[dot] == '.' ? FileName.substr(dot) : "";
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    uint16_t width = 0, height = 0;
+    for (const auto &[ext, probe] : probes)
+        if (extension == ext)
+            probe(FileName, width, height);
+    FWidth = width;
+    FHeight = height;
+}
+
+void TAdvGDIPPicture::DrawDecoded(TGPGraphics *graphics, Decoded &decoded, const TGPRectF &dest,
+                                  bool naturalSize) {
+    TGPImage &image = decoded.Image;
+    FHasAlpha = image.HasAlphaChannel();
+    FHasPalette = image.HasPalette();
+    FPixelDepth = image.GetPixelDepth();
+    FPixelFormat = image.GetPixelFormat();
+    FWidth = int32_t(image.GetWidth());
+    FHeight = int32_t(image.GetHeight());
+    if (image.GetFormat() != ifBMP || !FTransparent) {
+        graphics->DrawImageRect(&image, dest);
+        return;
+    }
+    ARGB key = MakeColor(255, FBitmapTransparentColor);
+    if (FBitmapTransparentMode == tmAuto) {
+        TGPBitmap bitmap(decoded.Rewound());
+        bitmap.GetPixel(0, FHeight - 1, key);
+    }
+    TGPImageAttributes attributes;
+    attributes.SetColorKey(key, key, ColorAdjustTypeDefault);
+    const TGPRectF target =
+        naturalSize ? TGPRectF{dest.X, dest.Y, float(FWidth), float(FHeight)} : dest;
+    graphics->DrawImage(&image, target, 0, 0, float(FWidth), float(FHeight), UnitPixel,
+                        &attributes);
+}
+
+void TAdvGDIPPicture::GDIPDraw(TGPGraphics *Graphics, const TRect &Rect) {
+    WithImage([&](Decoded &d) {
+        DrawDecoded(Graphics, d,
+                    TGPRectF{float(Rect.Left), float(Rect.Top), float(Rect.Right - Rect.Left),
+                             float(Rect.Bottom - Rect.Top)},
+                    true);
+    });
+}
+
+void TAdvGDIPPicture::GDIPDraw(TGPGraphics *Graphics, const TGPRectF &Rect) {
+    if (FDrawing)
+        return;
+    FDrawing = true;
+    try {
+        WithImage([&](Decoded &d) { DrawDecoded(Graphics, d, Rect, false); });
+    } catch (...) {
+        FDrawing = false;
+        throw;
+    }
+    FDrawing = false;
+}
+
+void TAdvGDIPPicture::FillPath(TGPGraphics *graphics, const TGPGraphicsPath *Path) {
+    WithImage([&](Decoded &d) {
+        TGPTextureBrush brush(&d.Image, WrapModeTile);
+        graphics->FillPath(&brush, Path);
+    });
+}
+
+void TAdvGDIPPicture::FillRect(TGPGraphics *graphics, const TGPRectF &R) {
+    WithImage([&](Decoded &d) {
+        TGPTextureBrush brush(&d.Image, WrapModeTile);
+        graphics->FillRectangle(&brush, R);
+    });
 }
 
 } // namespace graphics

@@ -49,4 +49,14 @@ void HSVtoRGB(double H, double S, double V, double &R, double &G, double &B) {
     B = table[sector][2];
 }
 
+TColor ShiftColor(TColor color, int32_t amount) {
+    const uint32_t rgb = uint32_t(ColorToRGB(color));
+    auto shifted = [amount](uint8_t channel) {
+        return uint8_t(std::clamp(int32_t(channel) + amount, 0, 255));
+    };
+    return TColor(platform::RGB(shifted(platform::GetRValue(rgb)),
+                                shifted(platform::GetGValue(rgb)),
+                                shifted(platform::GetBValue(rgb))));
+}
+
 } // namespace graphics

@@ -1,7 +1,11 @@
 // Colour conversions between RGB and HSV, and the brightness shift the button faces use.
 #pragma once
 
+#include "graphics/helpers/Color.h"
+
 #include "platform/rtl/Exceptions.h"
+
+#include <cstdint>
 
 namespace graphics {
 
@@ -17,5 +21,9 @@ void RGBtoHSV(double R, double G, double B, double &H, double &S, double &V);
 
 /// The RGB colour of a hue, saturation and value; raises EColorError for S = 0 with a hue.
 void HSVtoRGB(double H, double S, double V, double &R, double &G, double &B);
+
+/// The colour (system colours resolved) with `amount` added to each channel, clamped to
+/// 0..255: negative darkens, positive lightens.
+TColor ShiftColor(TColor color, int32_t amount);
 
 } // namespace graphics

@@ -4,6 +4,7 @@
 
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/helpers/Round.h"
+#include "graphics/surface/FontStyleBits.h"
 #include "graphics/surface/WideText.h"
 #include "graphics/wrappers/GPBrushes.h"
 #include "graphics/wrappers/GPFont.h"
@@ -17,17 +18,6 @@ namespace graphics {
 using namespace platform;
 
 namespace {
-
-int32_t FontStyleBits(const TFont &font) {
-    int32_t style = FontStyleRegular;
-    if (font.Style().Contains(fsBold))
-        style |= FontStyleBold;
-    if (font.Style().Contains(fsItalic))
-        style |= FontStyleItalic;
-    if (font.Style().Contains(fsUnderline))
-        style |= FontStyleUnderline;
-    return style;
-}
 
 // The whole text in a layout rectangle larger than any text the controls show.
 TGPRectF MeasureWhole(TGPGraphics &graphics, const std::u16string &text, const TFont &font) {

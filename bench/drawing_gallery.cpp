@@ -1,0 +1,236 @@
+// Writes PNG sheets of the drawing layer's fills, badges and buttons for a person to look at:
+// drawing_gallery [output directory] (default: drawing_gallery in the working directory).
+#include "graphics/GraphicsStartup.h"
+#include "graphics/buttons/GDIPButton.h"
+#include "graphics/fill/GDIPFill.h"
+#include "graphics/helpers/MakeColor.h"
+#include "graphics/picture/AdvGDIPPicture.h"
+#include "graphics/picture/ImageEncoders.h"
+#include "graphics/status/GDIPStatus.h"
+#include "graphics/surface/GPGraphics.h"
+#include "graphics/surface/WideText.h"
+#include "graphics/wrappers/GPBrushes.h"
+#include "graphics/wrappers/GPImage.h"
+
+#include "platform/gdi/Font.h"
+#include "platform/startup/Startup.h"
+#include "platform/ui/EventLoopApplication.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace graphics;
+using platform::TFont;
+
+constexpr float CellW = 150, CellH = 70;
+
+// One sheet: a bitmap with a grid of labelled cells.
+class Sheet {
+public:
+    Sheet(int columns, int rows)
+        : bitmap_(int32_t(columns * CellW), int32_t(rows * CellH)), graphics_(&bitmap_) {
+        graphics_.Clear(0xFFFFFFFF);
+        graphics_.SetSmoothingMode(platform::SmoothingModeAntiAlias);
+        font_.SetName("Arial");
+        font_.SetSize(7);
+    }
+
+    /// Paints one cell; the painter gets the cell's inner rectangle.
+    void Cell(int column, int row, const std::string &label,
+              const std::function<void(TGPGraphics &, const TGPRectF &)> &paint) {
+        const TGPRectF inner{column * CellW + 15, row * CellH + 8, CellW - 30, CellH - 28};
+        paint(graphics_, inner);
+        TRect text{int32_t(column * CellW + 6), int32_t(row * CellH + CellH - 16), 0, 0};
+        graphics_.DrawText(WideText(label), -1, text, font_, 0, clNone);
+    }
+
+    void Save(const std::filesystem::path &file) {
+        bitmap_.Save(WideText(file.string()), GetCLSID(itPNG));
+        std::printf("%s\n", file.string().c_str());
+    }
+
+private:
+    TGPBitmap bitmap_;
+    TGPGraphics graphics_;
+    TFont font_;
+};
+
+// A small picture for fills and buttons: a blue disc with a yellow centre.
+std::string MakeIcon(const std::filesystem::path &dir) {
+    TGPBitmap icon(16, 16);
+    TGPGraphics g(&icon);
+    g.SetSmoothingMode(platform::SmoothingModeAntiAlias);
+    TGPSolidBrush blue(0xFF2060C0), yellow(0xFFFFD020);
+    g.FillEllipse(&blue, 0.0f, 0.0f, 16.0f, 16.0f);
+    g.FillEllipse(&yellow, 5.0f, 5.0f, 6.0f, 6.0f);
+    const std::string path = (dir / "icon.png").string();
+    icon.Save(WideText(path), GetCLSID(itPNG));
+    return path;
+}
+
+void FillSheet(const std::filesystem::path &dir, TAdvGDIPPicture &icon) {
+    Sheet sheet(6, 4);
+    auto fill = [&](int c, int r, const std::string &label,
+                    const std::function<void(TGDIPFill &)> &setup) {
+        sheet.Cell(c, r, label, [&](TGPGraphics &g, const TGPRectF &rect) {
+            TGDIPFill f;
+            f.SetColor(0x00F0D8B0);
+            f.SetColorTo(0x00A06020);
+            f.SetBorderColor(0x00603010);
+            setup(f);
+            f.Fill(&g, rect);
+        });
+    };
+    const std::pair<TAdvGradientType, const char *> kinds[] = {
+        {gtSolid, "solid"},
+        {gtVertical, "vertical"},
+        {gtHorizontal, "horizontal"},
+        {gtForwardDiagonal, "forward diagonal"},
+        {gtBackwardDiagonal, "backward diagonal"},
+        {gtAngle, "angle 30"}};
+    for (int i = 0; i < 6; ++i)
+        fill(i, 0, kinds[i].second, [&](TGDIPFill &f) {
+            f.SetGradientType(kinds[i].first);
+            f.SetAngle(30);
+        });
+    const char *roundings[] = {"rtNone", "rtTop", "rtBottom", "rtBoth", "rtLeft", "rtRight"};
+    for (int i = 0; i < 6; ++i)
+        fill(i, 1, std::string(roundings[i]) + " r12", [&](TGDIPFill &f) {
+            f.SetRounding(12);
+            f.SetRoundingType(TFillRoundingType(i));
+        });
+    fill(0, 2, "hatch", [](TGDIPFill &f) {
+        f.SetGradientType(gtHatch);
+        f.SetHatchStyle(platform::HatchStyleDiagonalCross);
+    });
+    fill(1, 2, "radial", [](TGDIPFill &f) {
+        f.SetGradientType(gtRadial);
+        f.SetColorTo(0x0080FFFF);
+    });
+    fill(2, 2, "mirror halves", [](TGDIPFill &f) {
+        f.SetColorMirror(0x00804010);
+        f.SetColorMirrorTo(0x00D0A070);
+        f.SetGradientMirrorType(gtVertical);
+        f.SetRounding(8);
+    });
+    fill(3, 2, "radial mirror", [](TGDIPFill &f) {
+        f.SetColorMirror(0x0000C0FF);
+        f.SetColorMirrorTo(0x00804010);
+        f.SetGradientMirrorType(gtRadial);
+    });
+    fill(4, 2, "shadow 5", [](TGDIPFill &f) {
+        f.SetRounding(8);
+        f.SetShadowOffset(5);
+    });
+    fill(5, 2, "focus, border 2", [](TGDIPFill &f) {
+        f.SetBorderWidth(2);
+        f.SetFocus(true);
+        f.SetRounding(6);
+    });
+    fill(0, 3, "glow gradient", [](TGDIPFill &f) {
+        f.SetRounding(8);
+        f.SetGlow(gmGradient);
+    });
+    fill(1, 3, "glow radial", [](TGDIPFill &f) { f.SetGlow(gmRadial); });
+    fill(2, 3, "glow both", [](TGDIPFill &f) {
+        f.SetRounding(8);
+        f.SetGlow(gmRadialGradient);
+    });
+    fill(3, 3, "picture centre", [&](TGDIPFill &f) {
+        f.SetPicture(&icon);
+        f.SetPicturePosition(ppCenterCenter);
+    });
+    fill(4, 3, "texture tiled", [&](TGDIPFill &f) {
+        f.SetGradientType(gtTexture);
+        f.SetBackGroundPicture(&icon);
+        f.SetBackGroundPicturePosition(ppTiled);
+        f.SetRounding(8);
+    });
+    fill(5, 3, "opacity 120, no border", [](TGDIPFill &f) {
+        f.SetOpacity(120);
+        f.SetOpacityTo(120);
+        f.SetBorderColor(clNone);
+    });
+    sheet.Save(dir / "fills.png");
+}
+
+void BadgeSheet(const std::filesystem::path &dir) {
+    Sheet sheet(4, 1);
+    const std::pair<std::string, bool> badges[] = {
+        {"3", true}, {"12", true}, {"128", false}, {"New", true}};
+    for (int i = 0; i < 4; ++i)
+        sheet.Cell(
+            i, 0, "badge \"" + badges[i].first + "\"", [&](TGPGraphics &g, const TGPRectF &rect) {
+                TGDIPStatus badge;
+                badge.Fill()->SetColor(0x002030E0);
+                badge.Fill()->SetColorTo(0x001020A0);
+                badge.Fill()->SetBorderColor(i == 3 ? clWhite : clNone);
+                badge.Font()->SetName("Arial");
+                badge.Font()->SetSize(10);
+                badge.Font()->SetColor(clWhite);
+                badge.Font()->SetStyle({platform::fsBold});
+                badge.SetGlow(badges[i].second);
+                badge.SetSpacing(2);
+                badge.CalculateSize(&g, badges[i].first);
+                badge.Draw(&g, int32_t(rect.X), int32_t(rect.Y), 0, 0, true, badges[i].first);
+            });
+    sheet.Save(dir / "badges.png");
+}
+
+void ButtonSheet(const std::filesystem::path &dir, TAdvGDIPPicture &icon) {
+    Sheet sheet(4, 2);
+    struct Look {
+        const char *label;
+        bool down, shadow, bevel;
+        TGDIPButtonLayout layout;
+        bool picture;
+    };
+    const Look looks[] = {{"up", false, false, false, blNone, false},
+                          {"down", true, false, false, blNone, false},
+                          {"shadow", false, true, false, blNone, false},
+                          {"bevel", false, false, true, blNone, false},
+                          {"picture left", false, false, false, blPictureLeft, true},
+                          {"picture right", false, false, false, blPictureRight, true},
+                          {"picture top", false, false, false, blPictureTop, true},
+                          {"down, &hotkey", true, true, true, blPictureLeft, true}};
+    for (int i = 0; i < 8; ++i)
+        sheet.Cell(i % 4, i / 4, looks[i].label, [&](TGPGraphics &g, const TGPRectF &rect) {
+            TGDIPButton button;
+            button.Font()->SetName("Arial");
+            button.Font()->SetSize(9);
+            button.Font()->SetColor(clBlack);
+            button.SetLayout(looks[i].layout);
+            button.SetPictureAlignment(taLeftJustify);
+            button.Draw(&g, i == 7 ? "&Open" : "Start", int32_t(rect.X), int32_t(rect.Y),
+                        int32_t(rect.Width), int32_t(rect.Height), 0, 0, 0x00E0B080, clNone,
+                        0x00FFFFFF, looks[i].shadow, looks[i].down, looks[i].bevel, false, false,
+                        rtBoth, looks[i].picture ? &icon : nullptr, 0, 0, false);
+        });
+    sheet.Save(dir / "buttons.png");
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    platform::GuiEventLoop loop(argc, argv);
+    graphics::AddGraphicsStartupSteps();
+    platform::RunStartup();
+    std::filesystem::path dir = "drawing_gallery";
+    if (argc > 1 && std::string(argv[1]).rfind("--", 0) != 0)
+        dir = argv[1];
+    std::filesystem::create_directories(dir);
+    {
+        TAdvGDIPPicture icon;
+        icon.LoadFromFile(MakeIcon(dir));
+        FillSheet(dir, icon);
+        BadgeSheet(dir);
+        ButtonSheet(dir, icon);
+    }
+    platform::RunShutdown();
+    return 0;
+}
