@@ -2,6 +2,7 @@
 // drawing_gallery [output directory] (default: drawing_gallery in the working directory).
 #include "graphics/GraphicsStartup.h"
 #include "graphics/buttons/GDIPButton.h"
+#include "graphics/buttons/GDIPDialogButton.h"
 #include "graphics/fill/GDIPFill.h"
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/picture/AdvGDIPPicture.h"
@@ -183,7 +184,7 @@ void BadgeSheet(const std::filesystem::path &dir) {
 }
 
 void ButtonSheet(const std::filesystem::path &dir, TAdvGDIPPicture &icon) {
-    Sheet sheet(4, 2);
+    Sheet sheet(4, 3);
     struct Look {
         const char *label;
         bool down, shadow, bevel;
@@ -210,6 +211,20 @@ void ButtonSheet(const std::filesystem::path &dir, TAdvGDIPPicture &icon) {
                         int32_t(rect.Width), int32_t(rect.Height), 0, 0, 0x00E0B080, clNone,
                         0x00FFFFFF, looks[i].shadow, looks[i].down, looks[i].bevel, false, false,
                         rtBoth, looks[i].picture ? &icon : nullptr, 0, 0, false);
+        });
+    const std::pair<const char *, bool> dialogs[] = {{"dialog", false},
+                                                     {"dialog, border", true},
+                                                     {"dialog, pressed", true},
+                                                     {"dialog, picture", true}};
+    for (int i = 0; i < 4; ++i)
+        sheet.Cell(i, 2, dialogs[i].first, [&](TGPGraphics &g, const TGPRectF &rect) {
+            TGDIPDialogButton button;
+            button.Font()->SetName("Arial");
+            button.Font()->SetSize(9);
+            button.Font()->SetColor(clWhite);
+            button.Draw(&g, "OK", int32_t(rect.X), int32_t(rect.Y), int32_t(rect.Width),
+                        int32_t(rect.Height), 0x00A05020, 0x00FFE0C0, 2, 255, 255,
+                        dialogs[i].second, i == 2, i == 3 ? &icon : nullptr, false);
         });
     sheet.Save(dir / "buttons.png");
 }

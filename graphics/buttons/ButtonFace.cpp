@@ -1,6 +1,7 @@
 // Painting of the glossy button face.
 #include "graphics/buttons/GDIPButton.h"
 
+#include "graphics/buttons/CaptionLayout.h"
 #include "graphics/buttons/FacePaths.h"
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/helpers/Round.h"
@@ -159,19 +160,10 @@ void TGDIPButton::Draw(TGPGraphics *g, const std::string &Caption, int32_t x, in
         tw = VerticalText ? float(TextW) : measured.Width;
         th = VerticalText ? float(TextH) : measured.Height;
         P = TGPPointF{float(x + shift), float(y + shift) + (float(Height) - th) / 2};
-        const TGPPointF centred{TR.X + (TR.Width - tw) / 2, TR.Y + (TR.Height - th) / 2};
-        const float spacing = float(FSpacing);
-        if (hasPicture && layout != blNone)
-            P = centred;
-        if (hasPicture && layout == blPictureLeft)
-            P.X = (P.X < spacing ? spacing : P.X) + float(pw) + spacing;
-        if (hasPicture && layout == blPictureRight && P.X < spacing) {
-            P.X = spacing;
-            tw = float(Width - pw) - 2 * spacing;
-            TR.Width = tw;
+        if (hasPicture && layout != blNone) {
+            P = TGPPointF{TR.X + (TR.Width - tw) / 2, TR.Y + (TR.Height - th) / 2};
+            PlaceCaptionBesidePicture(layout, FSpacing, pw, ph, Width, P, tw, TR);
         }
-        if (hasPicture && layout == blPictureTop)
-            P.Y += float(ph) + spacing;
         if (!VerticalText) {
             TR = TGPRectF{float(x + 4 + HS), P.Y, float(Width - 8 - 2 * HS), measured.Height};
             if (hasPicture && layout == blPictureLeft)

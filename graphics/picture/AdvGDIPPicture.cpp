@@ -9,6 +9,7 @@
 
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/ComStream.h"
+#include "platform/rtl/Filer.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <algorithm>
@@ -89,6 +90,17 @@ void TAdvGDIPPicture::Assign(TPersistent *Source) {
         Changed();
     }
     GetImageSizes();
+}
+
+void TAdvGDIPPicture::DefineProperties(TFiler &filer) {
+    filer.DefineBinaryProperty(
+        "Data",
+        [this](const std::vector<uint8_t> &bytes) {
+            TMemoryStream stream;
+            stream.Write(bytes.data(), int64_t(bytes.size()));
+            ReadData(&stream);
+        },
+        [this] { return FDatastream->Bytes(); }, !FIsEmpty);
 }
 
 void TAdvGDIPPicture::LoadFromFile(const std::string &FileName) {

@@ -35,6 +35,8 @@ public:
     /// Copies another picture's bytes; nil clears (OnChange, then OnClear); a picture assigned
     /// to itself only reports the change; other sources leave the picture empty.
     void Assign(platform::TPersistent *Source) override;
+    /// Streams the held bytes as the binary property "Data" (only when not empty).
+    void DefineProperties(platform::TFiler &filer) override;
 
     /// True while no image is held.
     bool Empty() const { return FIsEmpty; }

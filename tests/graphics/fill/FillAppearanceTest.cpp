@@ -2,6 +2,8 @@
 #include "graphics/picture/AdvGDIPPicture.h"
 
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/Reader.h"
 #include "platform/rtl/Writer.h"
 
 #include <functional>
@@ -181,6 +183,29 @@ TEST(FillAppearance, ANewFillStreamsOnlyThePropertiesWithoutDefault) {
                                                "Fill.BorderColor", "Fill.Rounding",
                                                "Fill.ShadowOffset"};
     EXPECT_EQ(written, expected) << text;
+}
+
+TEST(FillAppearance, PictureBytesStreamAsDataAndReadBack) {
+    platform::RegisterClass(TFillHolder::StaticClass());
+    auto *holder = platform::Create<TFillHolder>(nullptr);
+    holder->SetName("Holder");
+    const std::vector<uint8_t> bytes = {0x01, 0x02, 0xFE, 0xFF};
+    platform::TMemoryStream stream;
+    stream.Write(bytes.data(), int64_t(bytes.size()));
+    holder->fill_->Picture()->LoadFromStream(&stream);
+    const std::string text = platform::WriteComponentText(*holder);
+    platform::Free(holder);
+    EXPECT_NE(text.find("Fill.Picture.Data"), std::string::npos) << text;
+    EXPECT_EQ(text.find("BackGroundPicture.Data"), std::string::npos) << "empty: not written";
+
+    auto *read = dynamic_cast<TFillHolder *>(platform::ReadComponentText(text, nullptr));
+    ASSERT_NE(read, nullptr);
+    platform::TMemoryStream back;
+    read->fill_->Picture()->SaveToStream(&back);
+    EXPECT_EQ(back.Bytes(), bytes);
+    EXPECT_FALSE(read->fill_->Picture()->Empty());
+    platform::Free(read);
+    platform::UnRegisterClass(TFillHolder::StaticClass());
 }
 
 } // namespace
