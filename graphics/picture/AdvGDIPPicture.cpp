@@ -7,9 +7,12 @@
 #include "graphics/wrappers/GPImage.h"
 #include "graphics/wrappers/GPImageAttributes.h"
 
+#include "platform/gdi/Canvas.h"
+#include "platform/graphics/CanvasDraw.h"
+#include "platform/graphics/Icon.h"
+#include "platform/graphics/Picture.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/ComStream.h"
-#include "platform/rtl/Filer.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <algorithm>
@@ -60,11 +63,6 @@ template <class Use> bool TAdvGDIPPicture::WithImage(Use use) {
     return true;
 }
 
-void TAdvGDIPPicture::Changed() {
-    if (OnChange)
-        OnChange(this);
-}
-
 void TAdvGDIPPicture::Cleared() {
     if (OnClear)
         OnClear(this);
@@ -85,22 +83,24 @@ void TAdvGDIPPicture::Assign(TPersistent *Source) {
     }
     if (auto *picture = dynamic_cast<TAdvGDIPPicture *>(Source)) {
         FDatastream->Clear();
-        picture->SaveToStream(FDatastream);
+        picture->SaveToStream(*FDatastream);
         FIsEmpty = FDatastream->Size() == 0;
         Changed();
+    } else if (auto *holder = dynamic_cast<TPicture *>(Source)) {
+        CopyGraphic(holder->Graphic()); // a picture without a graphic empties this one
+    } else if (dynamic_cast<TBitmap *>(Source) || dynamic_cast<TIcon *>(Source)) {
+        CopyGraphic(static_cast<TGraphic *>(Source));
     }
     GetImageSizes();
 }
 
-void TAdvGDIPPicture::DefineProperties(TFiler &filer) {
-    filer.DefineBinaryProperty(
-        "Data",
-        [this](const std::vector<uint8_t> &bytes) {
-            TMemoryStream stream;
-            stream.Write(bytes.data(), int64_t(bytes.size()));
-            ReadData(&stream);
-        },
-        [this] { return FDatastream->Bytes(); }, !FIsEmpty);
+void TAdvGDIPPicture::CopyGraphic(TGraphic *graphic) {
+    FDatastream->Clear();
+    if (graphic && !graphic->Empty()) {
+        graphic->SaveToStream(*FDatastream);
+        FIsEmpty = FDatastream->Size() == 0;
+    }
+    Changed();
 }
 
 void TAdvGDIPPicture::LoadFromFile(const std::string &FileName) {
@@ -115,24 +115,23 @@ void TAdvGDIPPicture::LoadFromFile(const std::string &FileName) {
     }
 }
 
-void TAdvGDIPPicture::ReadData(TStream *Stream) {
-    if (!Stream || Stream->Size() <= 0)
+void TAdvGDIPPicture::ReadData(TStream &Stream) {
+    if (Stream.Size() <= 0)
         return;
-    FDatastream->LoadFromStream(*Stream);
+    FDatastream->LoadFromStream(Stream);
     FIsEmpty = false;
     GetImageSizes();
 }
 
-void TAdvGDIPPicture::LoadFromStream(TStream *Stream) {
-    if (!Stream || Stream->Size() <= 0)
+void TAdvGDIPPicture::LoadFromStream(TStream &Stream) {
+    if (Stream.Size() <= 0)
         return;
     ReadData(Stream);
     Changed();
 }
 
-void TAdvGDIPPicture::SaveToStream(TStream *Stream) const {
-    if (Stream)
-        Stream->WriteBuffer(FDatastream->Memory(), FDatastream->Size());
+void TAdvGDIPPicture::SaveToStream(TStream &Stream) {
+    Stream.WriteBuffer(FDatastream->Memory(), FDatastream->Size());
 }
 
 bool TAdvGDIPPicture::GetImageSizes() {
@@ -171,7 +170,7 @@ void TAdvGDIPPicture::DrawDecoded(TGPGraphics *graphics, Decoded &decoded, const
     FPixelFormat = image.GetPixelFormat();
     FWidth = int32_t(image.GetWidth());
     FHeight = int32_t(image.GetHeight());
-    if (image.GetFormat() != ifBMP || !FTransparent) {
+    if (image.GetFormat() != ifBMP || !Transparent()) {
         graphics->DrawImageRect(&image, dest);
         return;
     }
@@ -186,6 +185,26 @@ void TAdvGDIPPicture::DrawDecoded(TGPGraphics *graphics, Decoded &decoded, const
         naturalSize ? TGPRectF{dest.X, dest.Y, float(FWidth), float(FHeight)} : dest;
     graphics->DrawImage(&image, target, 0, 0, float(FWidth), float(FHeight), UnitPixel,
                         &attributes);
+}
+
+void TAdvGDIPPicture::Draw(TCanvas &ACanvas, const TRect &Rect) {
+    WithImage([&](Decoded &d) {
+        TGPGraphics graphics(ACanvas.Handle());
+        if (d.Image.GetFormat() == ifBMP) {
+            // Bitmaps go through the platform's bitmap, which leaves its key colour out.
+            TBitmap bitmap;
+            FDatastream->SetPosition(0);
+            bitmap.LoadFromStream(*FDatastream);
+            bitmap.SetTransparentMode(tmAuto);
+            bitmap.SetTransparent(true);
+            platform::Draw(ACanvas, Rect.Left, Rect.Top, bitmap);
+            return;
+        }
+        FWidth = int32_t(d.Image.GetWidth());
+        FHeight = int32_t(d.Image.GetHeight());
+        graphics.DrawImageRect(&d.Image, Rect.Left, Rect.Top, Rect.Right - Rect.Left,
+                               Rect.Bottom - Rect.Top);
+    });
 }
 
 void TAdvGDIPPicture::GDIPDraw(TGPGraphics *Graphics, const TRect &Rect) {

@@ -192,7 +192,7 @@ TEST(FillAppearance, PictureBytesStreamAsDataAndReadBack) {
     const std::vector<uint8_t> bytes = {0x01, 0x02, 0xFE, 0xFF};
     platform::TMemoryStream stream;
     stream.Write(bytes.data(), int64_t(bytes.size()));
-    holder->fill_->Picture()->LoadFromStream(&stream);
+    holder->fill_->Picture()->LoadFromStream(stream);
     const std::string text = platform::WriteComponentText(*holder);
     platform::Free(holder);
     EXPECT_NE(text.find("Fill.Picture.Data"), std::string::npos) << text;
@@ -201,7 +201,7 @@ TEST(FillAppearance, PictureBytesStreamAsDataAndReadBack) {
     auto *read = dynamic_cast<TFillHolder *>(platform::ReadComponentText(text, nullptr));
     ASSERT_NE(read, nullptr);
     platform::TMemoryStream back;
-    read->fill_->Picture()->SaveToStream(&back);
+    read->fill_->Picture()->SaveToStream(back);
     EXPECT_EQ(back.Bytes(), bytes);
     EXPECT_FALSE(read->fill_->Picture()->Empty());
     platform::Free(read);
