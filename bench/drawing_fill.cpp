@@ -9,6 +9,7 @@
 #include "platform/ui/EventLoopApplication.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 namespace {
 
@@ -45,6 +46,8 @@ BENCHMARK(RoundedGradientShadowedFill)->Arg(0)->Arg(1)->Unit(benchmark::kMicrose
 } // namespace
 
 int main(int argc, char **argv) {
+    // Fonts need the GUI application; no window is shown, so no display is needed either.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::GuiEventLoop loop(argc, argv);
     graphics::AddGraphicsStartupSteps();
     platform::RunStartup();

@@ -18,6 +18,7 @@
 #include "platform/ui/EventLoopApplication.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -232,6 +233,8 @@ void ButtonSheet(const std::filesystem::path &dir, TAdvGDIPPicture &icon) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // Fonts need the GUI application; no window is shown, so no display is needed either.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::GuiEventLoop loop(argc, argv);
     graphics::AddGraphicsStartupSteps();
     platform::RunStartup();
