@@ -297,6 +297,13 @@ const std::vector<EntryPoint> &NilCalls() {
          [] { return GdipSetStringFormatHotkeyPrefix(nullptr, 0); }},
         {"GdipGetStringFormatHotkeyPrefix",
          [] { return GdipGetStringFormatHotkeyPrefix(nullptr, nullptr); }},
+        {"GdipLoadImageFromStream", [] { return GdipLoadImageFromStream(nullptr, nullptr); }},
+        {"GdipLoadImageFromStreamICM", [] { return GdipLoadImageFromStreamICM(nullptr, nullptr); }},
+        {"GdipCreateBitmapFromStream", [] { return GdipCreateBitmapFromStream(nullptr, nullptr); }},
+        {"GdipCreateBitmapFromStreamICM",
+         [] { return GdipCreateBitmapFromStreamICM(nullptr, nullptr); }},
+        {"GdipSaveImageToStream",
+         [] { return GdipSaveImageToStream(nullptr, nullptr, nullptr, nullptr); }},
     };
     return calls;
 }
