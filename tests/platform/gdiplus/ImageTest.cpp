@@ -137,6 +137,9 @@ TEST_F(GdipImages, PngJpegAndGifAreWrittenAndReadBack) {
         GdipBitmapGetPixel(back, 12, 2, &right);
         EXPECT_EQ(Red, left);
         EXPECT_EQ(White, right);
+        int format = 0;
+        GdipGetImagePixelFormat(back, &format);
+        EXPECT_EQ(path == &gif ? PixelFormat8bppIndexed : PixelFormat32bppARGB, format);
         GdipDisposeImage(back);
     }
 
