@@ -30,7 +30,8 @@ function(sv_library target)
 endfunction()
 
 # sv_tests(<folder> DEPS <targets>...)
-# One GoogleTest program per tests/<folder>, from every source below it.
+# One GoogleTest program per tests/<folder>, from every source below it; its tests carry the
+# folder's name as their ctest label (ctest -L audio).
 function(sv_tests folder)
   cmake_parse_arguments(SV "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -43,5 +44,5 @@ function(sv_tests folder)
   target_link_libraries(${name} PRIVATE sv_test_support ${SV_DEPS} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SV_AUDIO=null")
+    PROPERTIES TIMEOUT 300 LABELS ${folder} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SV_AUDIO=null")
 endfunction()

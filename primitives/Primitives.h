@@ -3,10 +3,10 @@
 // The C signatures of every primitive, one header per family.
 
 #include "primitives/audiobuffer/AudioBuffer.h"
-#include "primitives/core/Complex.h"
-#include "primitives/core/Status.h"
 #include "primitives/complex/ComplexVector.h"
 #include "primitives/convert/Convert.h"
+#include "primitives/core/Complex.h"
+#include "primitives/core/Status.h"
 #include "primitives/explog/ExpLog.h"
 #include "primitives/iir/Iir.h"
 #include "primitives/image8/Image8.h"

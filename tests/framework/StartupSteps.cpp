@@ -2,4 +2,6 @@
 
 #include "framework/FrameworkStartup.h"
 
-void AddTestStartupSteps() { framework::AddFrameworkStartupSteps(); }
+void AddTestStartupSteps() {
+    framework::AddFrameworkStartupSteps();
+}
