@@ -9,18 +9,31 @@ PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
           libgif-dev
           libfftw3-dev libvips-dev libstb-dev sox stress-ng)
 
-# Installs whatever of PACKAGES is missing; does nothing when all are there.
+# Prints one step of a script as one line.
+step() { echo "== $*"; }
+
+# Installs whatever of PACKAGES is missing; does nothing when all are there. The package
+# manager's output goes to a log file, named on the step's line.
 ensure_packages() {
     local missing=()
     for p in "${PACKAGES[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    local sudo=""
+    if [ ${#missing[@]} -eq 0 ]; then
+        step "packages: all ${#PACKAGES[@]} installed"
+        return 0
+    fi
+    local log="$ROOT/build/setup-packages.log" sudo=""
+    mkdir -p "$ROOT/build"
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    step "packages: installing ${#missing[@]} (${missing[*]}), log in $log"
+    if ! { $sudo env DEBIAN_FRONTEND=noninteractive apt-get update &&
+           $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+               "${missing[@]}"; } >"$log" 2>&1; then
+        tail -n 20 "$log"
+        echo "packages: installation failed, see $log" >&2
+        return 1
+    fi
 }
 
 # build_tree DIR [cmake args...]: configures DIR once, then builds it. SV_WERROR=ON in the
@@ -28,10 +41,14 @@ ensure_packages() {
 build_tree() {
     local dir="$1"; shift
     if [ ! -f "$ROOT/$dir/build.ninja" ]; then
+        step "configure: $dir (log in $ROOT/$dir/configure.log)"
+        mkdir -p "$ROOT/$dir"
         cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-              -DSV_WERROR="${SV_WERROR:-OFF}" "$@"
+              -DSV_WERROR="${SV_WERROR:-OFF}" "$@" >"$ROOT/$dir/configure.log" 2>&1 ||
+            { cat "$ROOT/$dir/configure.log"; return 1; }
     elif [ -n "${SV_WERROR:-}" ]; then
         cmake "$ROOT/$dir" -DSV_WERROR="$SV_WERROR" >/dev/null
     fi
+    step "build: $dir"
     cmake --build "$ROOT/$dir" -j "$(nproc)"
 }
