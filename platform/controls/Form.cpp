@@ -2,6 +2,7 @@
 
 #include "platform/controls/MouseState.h"
 #include "platform/controls/SizeConstraints.h"
+#include "platform/graphics/Icon.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Reader.h"
@@ -14,6 +15,8 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 #include <map>
@@ -48,7 +51,8 @@ TCustomForm *GetParentForm(const TControl *control) {
     return control == nullptr ? nullptr : dynamic_cast<TCustomForm *>(control->TopParent());
 }
 
-TCustomForm::TCustomForm(TComponent *owner) : TWinControl(owner) {
+TCustomForm::TCustomForm(TComponent *owner) : TWinControl(owner), FIcon(Create<TIcon>()) {
+    FIcon->OnChange = TNotifyEvent(this, &TCustomForm::IconChanged);
     Application->SetMainFormShower(
         [](TComponent *form) { static_cast<TCustomForm *>(form)->Show(); });
     SetModalStartHandler(&CancelCapture);
@@ -58,7 +62,9 @@ TCustomForm::TCustomForm(TComponent *owner) : TWinControl(owner) {
     SetBounds(0, 0, 320, 240);
 }
 
-TCustomForm::~TCustomForm() = default;
+TCustomForm::~TCustomForm() {
+    Free(FIcon);
+}
 
 void TCustomForm::AfterConstruction() {
     inherited::AfterConstruction();
@@ -101,6 +107,17 @@ void TCustomForm::CreateWnd() {
     inherited::CreateWnd();
     Widget()->setWindowTitle(QString::fromStdString(FCaption));
     ApplyWindowStyle();
+    IconChanged(FIcon);
+}
+
+void TCustomForm::SetIcon(TIcon *value) {
+    FIcon->Assign(value);
+}
+
+void TCustomForm::IconChanged(TObject *) {
+    if (Widget() != nullptr)
+        Widget()->setWindowIcon(FIcon->Empty() ? QIcon()
+                                               : QIcon(QPixmap::fromImage(FIcon->Decode())));
 }
 
 void TCustomForm::ApplyWindowStyle() {
@@ -348,6 +365,7 @@ PLATFORM_DESCRIBE(
         .Property("Caption", &TCustomForm::Caption, &TCustomForm::SetCaption)
         .Property("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight)
         .Property("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth)
+        .Property("Icon", &TCustomForm::Icon, &TCustomForm::SetIcon)
         .Property("OnClose", &TCustomForm::OnClose, &TCustomForm::OnClose)
         .Property("OnCloseQuery", &TCustomForm::OnCloseQuery, &TCustomForm::OnCloseQuery)
         .Property("OnCreate", &TCustomForm::OnCreate, &TCustomForm::OnCreate)

@@ -11,6 +11,8 @@ class QEventLoop;
 
 namespace platform {
 
+class TIcon;
+
 /// The frame of a form.
 PLATFORM_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin)
 /// The buttons of a form's title bar.
@@ -61,6 +63,10 @@ class TCustomForm : public TWinControl {
     void SetBorderStyle(TFormBorderStyle value);
     TBorderIcons BorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(TBorderIcons value);
+    /// The window's icon (an icon file), shown in the title bar and the task bar.
+    TIcon *Icon() const { return FIcon; }
+    /// Copies `value` into the icon.
+    void SetIcon(TIcon *value);
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition value) { FPosition = value; }
 
@@ -110,10 +116,12 @@ private:
     void ControlRemoving(TWinControl *control);
     void ControlHidden(TWinControl *control);
     void ApplyWindowStyle();
+    void IconChanged(TObject *sender);
     void PlaceOnScreen();
     bool SetFocusedControl(TWinControl *control);
 
     std::string FCaption;
+    TIcon *FIcon;
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
     TPosition FPosition = poDesigned;

@@ -7,7 +7,11 @@
 #include "platform/ui/Timer.h"
 
 #include "platform/controls/SizeConstraints.h"
+#include "platform/graphics/Icon.h"
+#include "platform/rtl/MemoryStream.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -167,6 +171,25 @@ TEST_F(FormTest, ResizingAFormRealignsAndKeepsAnchoredDistances) {
     EXPECT_EQ(Bounds(10, 60, 280, 20), wide->BoundsRect());
     form->SetBounds(form->Left(), form->Top(), 50, 200);
     EXPECT_EQ(100, wide->Width()); // never below its minimum
+}
+
+TEST_F(FormTest, TheFormsIconBecomesTheWindowIcon) {
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImageWriter(&file, "ico").write(picture));
+    TMemoryStream stream;
+    stream.Write(file.data().constData(), file.data().size());
+    stream.SetPosition(0);
+    TIcon *icon = Create<TIcon>();
+    icon->LoadFromStream(stream);
+    ShowForm();
+    EXPECT_TRUE(form->Widget()->windowIcon().isNull());
+    form->SetIcon(icon);
+    Free(icon);
+    const QImage shown = form->Widget()->windowIcon().pixmap(32, 32).toImage();
+    EXPECT_EQ(QColor(Qt::red), shown.pixelColor(16, 16));
 }
 
 TEST_F(FormTest, AModalFormReturnsTheResultThatClosedIt) {
