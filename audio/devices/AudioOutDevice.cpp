@@ -1,11 +1,9 @@
 #include "audio/devices/AudioOutDevice.h"
 
-#include "audio/output/AudioOut.h"
-
 #include "platform/audio/WaveOut.h"
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/Utf8.h"
 
-#include <QString>
 #include <algorithm>
 #include <mutex>
 
@@ -89,8 +87,9 @@ std::string TALAudioOutDeviceItems::LeastUsedDeviceName() const {
     return best;
 }
 
-TALAudioOutDevice::TALAudioOutDevice(TALAudioOut *AOwner)
-    : framework::TLPPersistent(AOwner, AOwner->Lock()), FOwner(AOwner) {
+TALAudioOutDevice::TALAudioOutDevice(platform::TPersistent *AOwner, const framework::ILPLock &ALock,
+                                     TALDeviceWarningEvent AOnWarning)
+    : framework::TLPPersistent(AOwner, ALock), FOnWarning(AOnWarning) {
     FAlternativeDevices = new TALAudioOutDeviceItems(this);
     SetDeviceName("Default");
 }
@@ -115,10 +114,11 @@ bool TALAudioOutDevice::QueryDeviceName(uint32_t ADevice, std::string &AName) {
     platform::WAVEOUTCAPSW caps{};
     const platform::MMRESULT result = platform::waveOutGetDevCapsW(ADevice, &caps, sizeof caps);
     if (result != platform::MMSYSERR_NOERROR) {
-        FOwner->ReportWarning(kCapsFailed, result);
+        if (FOnWarning)
+            FOnWarning(kCapsFailed, result);
         return false;
     }
-    AName = QString::fromStdU16String(caps.szPname).toStdString();
+    AName = platform::Utf16ToUtf8(caps.szPname);
     return true;
 }
 

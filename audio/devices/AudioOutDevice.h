@@ -3,6 +3,7 @@
 #include "audio/devices/DeviceListForm.h"
 #include "framework/components/LPCollection.h"
 #include "framework/components/LPPersistent.h"
+#include "platform/rtl/Method.h"
 
 #include <cstdint>
 #include <string>
@@ -10,8 +11,10 @@
 
 namespace audio {
 
-class TALAudioOut;
 class TALAudioOutDevice;
+
+/// Hands a device warning (its text and the platform's code) to whoever owns the device.
+using TALDeviceWarningEvent = platform::Method<void(const std::string &Text, uint32_t Code)>;
 
 /// One alternative device name.
 class TALAudioOutDeviceItem : public framework::TLPCollectionItem {
@@ -53,8 +56,9 @@ protected:
 class TALAudioOutDevice : public framework::TLPPersistent {
     PLATFORM_CLASS(framework::TLPPersistent)
 public:
-    /// On the owning output's lock; warnings go to the output.
-    explicit TALAudioOutDevice(TALAudioOut *AOwner);
+    /// On its owner's lock; warnings go to AOnWarning.
+    TALAudioOutDevice(platform::TPersistent *AOwner, const framework::ILPLock &ALock,
+                      TALDeviceWarningEvent AOnWarning);
     ~TALAudioOutDevice() override;
 
     /// The device's product name, or "Default" for the system's default output.
@@ -84,7 +88,7 @@ protected:
 
     TALAudioOutDeviceItems *FAlternativeDevices;
     std::string FDeviceName;
-    TALAudioOut *FOwner;
+    TALDeviceWarningEvent FOnWarning;
 };
 
 } // namespace audio

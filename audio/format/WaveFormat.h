@@ -1,44 +1,27 @@
 #pragma once
 
+#include "platform/audio/WaveOut.h"
 #include "platform/rtl/Guid.h"
 
 #include <cstdint>
 
 namespace audio {
 
-#pragma pack(push, 1)
 /// The first 18 bytes of a wave format: the platform's basic wave format header.
-struct tWAVEFORMATEX {
-    std::uint16_t wFormatTag;
-    std::uint16_t nChannels;
-    std::uint32_t nSamplesPerSec;
-    std::uint32_t nAvgBytesPerSec;
-    std::uint16_t nBlockAlign;
-    std::uint16_t wBitsPerSample;
-    std::uint16_t cbSize;
-};
-
-/// The 40-byte extensible PCM wave format record the audio components exchange.
-struct TALWaveFormatExtensible {
-    tWAVEFORMATEX Format;
-    /// Significant bits per sample (the same bytes also serve as samples per block).
-    std::uint16_t wValidBitsPerSample;
-    std::uint32_t dwChannelMask;
-    platform::TGUID SubFormat;
-};
-#pragma pack(pop)
-static_assert(sizeof(TALWaveFormatExtensible) == 40);
+using tWAVEFORMATEX = platform::WAVEFORMATEX;
+/// The 40-byte extensible PCM wave format record the audio components exchange: the platform's.
+using TALWaveFormatExtensible = platform::WAVEFORMATEXTENSIBLE;
 
 /// Pointer to a wave format record.
 using PALWaveFormatExtensible = TALWaveFormatExtensible *;
 
 /// Format tag of the extensible record.
-inline constexpr std::uint16_t kWaveFormatExtensible = 0xFFFE;
+inline constexpr std::uint16_t kWaveFormatExtensible = platform::WAVE_FORMAT_EXTENSIBLE;
 /// Bytes that follow the basic header.
-inline constexpr std::uint16_t kWaveFormatExtraBytes = 22;
+inline constexpr std::uint16_t kWaveFormatExtraBytes =
+    sizeof(TALWaveFormatExtensible) - sizeof(tWAVEFORMATEX);
 /// The PCM sub-format.
-inline constexpr platform::TGUID kSubFormatPcm =
-    platform::TGUID::Parse("{00000001-0000-0010-8000-00AA00389B71}");
+inline constexpr platform::TGUID kSubFormatPcm = platform::KSDATAFORMAT_SUBTYPE_PCM;
 
 /// Speaker positions; bit n of a channel mask stands for position n.
 enum TALSpeaker {

@@ -29,7 +29,8 @@ TALAudioOut::TALAudioOut(platform::TComponent *AOwner)
         FNotifyThread = platform::Create<framework::TSLNotifyThread>(
             this, framework::TSLNotifyThreadEvent(this, &TALAudioOut::NotifyThreadRun));
     }
-    FDevice = new TALAudioOutDevice(this);
+    FDevice = new TALAudioOutDevice(this, Lock(),
+                                    TALDeviceWarningEvent(this, &TALAudioOut::ReportWarning));
     FBufferQueue = new framework::TSLOperationList(FLock);
 }
 

@@ -60,9 +60,8 @@ void TALAudioOut::OpenDevice(const TALWaveFormatExtensible *AWaveFormat) {
         FParams->SetIsOpen(true);
         FWaveThread = platform::Create<TALWaveThread>(
             this, TALWaveProcessMessage(this, &TALAudioOut::WaveMessage));
-        opened = platform::waveOutOpen(
-            &HOut, id, reinterpret_cast<const platform::WAVEFORMATEX *>(AWaveFormat), &WaveOutProc,
-            reinterpret_cast<uintptr_t>(FWaveThread), flags);
+        opened = platform::waveOutOpen(&HOut, id, &AWaveFormat->Format, &WaveOutProc,
+                                       reinterpret_cast<uintptr_t>(FWaveThread), flags);
         if (opened == MMSYSERR_NOERROR) {
             paused = platform::waveOutPause(HOut);
         } else {

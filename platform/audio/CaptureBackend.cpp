@@ -26,7 +26,7 @@ public:
 
     void Write(const uint8_t *data, uint64_t frames) override {
         if (owedSilence_ > 0)
-            backend_.Record({WaveCall::Underrun, handle_, MonotonicNanos(), CurrentThreadId(),
+            backend_.Record({WaveCall::Underrun, handle_, MonotonicNanos(), GetCurrentThreadId(),
                              owedSilence_, MMSYSERR_NOERROR});
         backend_.Played(handle_, format_, owedSilence_, data, frames);
         owedSilence_ = 0;

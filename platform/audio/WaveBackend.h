@@ -5,6 +5,8 @@
 // its devices and plays frames.
 
 #include "platform/audio/WaveOut.h"
+#include "platform/threads/ThreadId.h"
+#include "platform/threads/Timing.h"
 
 #include <chrono>
 #include <cstdint>
@@ -45,16 +47,11 @@ enum class WaveCall {
 struct WaveEvent {
     WaveCall call;
     HWAVEOUT handle = 0;
-    int64_t timeNs = 0;  // monotonic clock
-    int64_t thread = 0;  // kernel thread id of the caller
-    uint64_t amount = 0; // bytes for headers, frames for underruns, the device for an open
+    int64_t timeNs = 0;   // monotonic clock
+    TThreadID thread = 0; // kernel thread id of the caller
+    uint64_t amount = 0;  // bytes for headers, frames for underruns, the device for an open
     MMRESULT result = MMSYSERR_NOERROR;
 };
-
-/// Nanoseconds on the monotonic clock.
-int64_t MonotonicNanos();
-/// Kernel id of the calling thread.
-int64_t CurrentThreadId();
 
 /// One open stream of a back-end. Only its device's own thread calls it.
 class WaveSink {

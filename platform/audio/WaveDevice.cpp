@@ -28,7 +28,7 @@ bool WaveDevice::OnDeviceThread() const {
 }
 
 void WaveDevice::Note(WaveCall call, uint64_t amount, MMRESULT result) {
-    backend_->Record({call, handle_, MonotonicNanos(), CurrentThreadId(), amount, result});
+    backend_->Record({call, handle_, MonotonicNanos(), GetCurrentThreadId(), amount, result});
 }
 
 void WaveDevice::Callback(uint32_t message, uintptr_t param) {

@@ -2,23 +2,17 @@
 
 #include "platform/audio/WaveBackend.h"
 #include "platform/audio/WaveDevice.h"
+#include "platform/rtl/Utf8.h"
 
-#include <QString>
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <map>
 #include <mutex>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
 
-// The sub-format identifier of integer PCM in an extensible record.
-constexpr uint8_t kPcmSubFormat[16] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
-                                       0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
-constexpr uint16_t kExtensibleSize = 22;
+constexpr uint16_t kExtensibleSize = sizeof(WAVEFORMATEXTENSIBLE) - sizeof(WAVEFORMATEX);
 
 struct State {
     std::mutex mutex;
@@ -51,16 +45,6 @@ bool ValidDevice(WaveBackend &backend, uint32_t device) {
 
 } // namespace
 
-int64_t MonotonicNanos() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-int64_t CurrentThreadId() {
-    return static_cast<int64_t>(syscall(SYS_gettid));
-}
-
 MMRESULT ParseWaveFormat(const WAVEFORMATEX *record, WaveFormat &format) {
     if (record == nullptr)
         return MMSYSERR_INVALPARAM;
@@ -68,8 +52,10 @@ MMRESULT ParseWaveFormat(const WAVEFORMATEX *record, WaveFormat &format) {
     if (record->wFormatTag == WAVE_FORMAT_EXTENSIBLE) {
         if (record->cbSize < kExtensibleSize)
             return WAVERR_BADFORMAT;
-        const auto *bytes = reinterpret_cast<const uint8_t *>(record);
-        if (std::memcmp(bytes + size + 6, kPcmSubFormat, sizeof kPcmSubFormat) != 0)
+        TGUID subFormat;
+        std::memcpy(&subFormat, &reinterpret_cast<const WAVEFORMATEXTENSIBLE *>(record)->SubFormat,
+                    sizeof subFormat);
+        if (subFormat != KSDATAFORMAT_SUBTYPE_PCM)
             return WAVERR_BADFORMAT;
         size += kExtensibleSize;
     } else if (record->wFormatTag != WAVE_FORMAT_PCM) {
@@ -122,12 +108,12 @@ MMRESULT waveOutGetDevCapsW(uint32_t uDeviceID, WAVEOUTCAPSW *pwoc, uint32_t cbw
     if (uDeviceID != WAVE_MAPPER && uDeviceID >= names.size())
         return MMSYSERR_BADDEVICEID;
     const MMRESULT result = backend->QueryCaps(uDeviceID);
-    backend->Record({WaveCall::Caps, 0, MonotonicNanos(), CurrentThreadId(), uDeviceID, result});
+    backend->Record({WaveCall::Caps, 0, MonotonicNanos(), GetCurrentThreadId(), uDeviceID, result});
     if (result != MMSYSERR_NOERROR)
         return result;
     *pwoc = WAVEOUTCAPSW{};
     const std::string &name = uDeviceID == WAVE_MAPPER ? std::string("Default") : names[uDeviceID];
-    const std::u16string wide = QString::fromStdString(name).toStdU16String();
+    const std::u16string wide = Utf8ToUtf16(name);
     const size_t length = std::min<size_t>(wide.size(), std::size(pwoc->szPname) - 1);
     std::copy_n(wide.begin(), length, pwoc->szPname);
     pwoc->wChannels = 2;
@@ -155,7 +141,7 @@ MMRESULT waveOutOpen(HWAVEOUT *phwo, uint32_t uDeviceID, const WAVEFORMATEX *pwf
     if (result == MMSYSERR_NOERROR)
         result = backend->Open(handle, uDeviceID, format, sink);
     backend->Record(
-        {WaveCall::Open, handle, MonotonicNanos(), CurrentThreadId(), uDeviceID, result});
+        {WaveCall::Open, handle, MonotonicNanos(), GetCurrentThreadId(), uDeviceID, result});
     if (result != MMSYSERR_NOERROR)
         return result;
     auto device = std::make_shared<WaveDevice>(handle, backend, std::move(sink), format, dwCallback,

@@ -4,6 +4,8 @@
 // with a format and a callback, and play prepared headers in order. Behind them stands one
 // back-end (sound card, capture file or nothing), chosen by SelectWaveBackend or SV_AUDIO.
 
+#include "platform/rtl/Guid.h"
+
 #include <cstdint>
 
 namespace platform {
@@ -61,8 +63,23 @@ struct WAVEFORMATEX {
     uint16_t wBitsPerSample;
     uint16_t cbSize;
 };
+
+/// The extensible record: the common head with cbSize 22, then the valid bits, the channel mask
+/// and the sub-format identifier (40 bytes).
+struct WAVEFORMATEXTENSIBLE {
+    WAVEFORMATEX Format;
+    /// Significant bits per sample (the same bytes also serve as samples per block).
+    uint16_t wValidBitsPerSample;
+    uint32_t dwChannelMask;
+    TGUID SubFormat;
+};
 #pragma pack(pop)
 static_assert(sizeof(WAVEFORMATEX) == 18);
+static_assert(sizeof(WAVEFORMATEXTENSIBLE) == 40);
+
+/// The sub-format identifier of integer PCM in an extensible record.
+inline constexpr TGUID KSDATAFORMAT_SUBTYPE_PCM =
+    TGUID::Parse("{00000001-0000-0010-8000-00AA00389B71}");
 
 /// One block of samples handed to a device; the caller owns it and its data.
 struct WAVEHDR {

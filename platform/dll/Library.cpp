@@ -1,5 +1,7 @@
 #include "platform/dll/Library.h"
 
+#include "platform/rtl/Utf8.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
@@ -14,24 +16,8 @@ namespace {
 // File names on Linux are UTF-8; wchar_t holds UTF-32 here.
 std::string toUtf8(const wchar_t *text) {
     std::string out;
-    for (; *text; ++text) {
-        const auto c = static_cast<char32_t>(*text);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (; *text; ++text)
+        AppendUtf8(out, static_cast<uint32_t>(*text));
     return out;
 }
 

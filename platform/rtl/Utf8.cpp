@@ -51,4 +51,40 @@ uint32_t DecodeUtf8(std::string_view s, size_t i, size_t n) {
     return cp;
 }
 
+std::string Utf16ToUtf8(std::u16string_view text) {
+    constexpr uint32_t kReplacement = 0xFFFD;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const uint32_t unit = text[i];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        const bool lowNext = i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+        if (high && lowNext) {
+            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
+            AppendUtf8(out, surrogate ? kReplacement : unit);
+        }
+    }
+    return out;
+}
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = Utf8SequenceLength(text, i);
+        const uint32_t cp = n ? DecodeUtf8(text, i, n) : 0xFFFD;
+        if (cp >= 0x10000) {
+            out += char16_t(0xD800 + ((cp - 0x10000) >> 10));
+            out += char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            out += char16_t(cp);
+        }
+        i += n ? n : 1;
+    }
+    return out;
+}
+
 } // namespace platform

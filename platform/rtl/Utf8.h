@@ -1,6 +1,8 @@
 // UTF-8 sequences: lengths, decoding and encoding of code points.
 #pragma once
 
+// UTF-8 decoding and encoding, and conversion between UTF-8 and UTF-16 text.
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,5 +18,11 @@ void AppendUtf8(std::string &out, uint32_t codePoint);
 
 /// The code point of the sequence at s[i] of length n (from Utf8SequenceLength).
 uint32_t DecodeUtf8(std::string_view s, size_t i, size_t n);
+
+/// UTF-16 text as UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text);
+
+/// UTF-8 text as UTF-16; a byte that starts no well-formed sequence becomes U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view text);
 
 } // namespace platform

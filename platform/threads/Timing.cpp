@@ -30,11 +30,13 @@ TTickCountSource SetTickCountSource(TTickCountSource source) {
 std::uint32_t GetTickCount() {
     if (const TTickCountSource source = g_tickSource.load())
         return source();
+    return static_cast<std::uint32_t>(MonotonicNanos() / 1000000);
+}
+
+std::int64_t MonotonicNanos() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    const std::uint64_t ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u +
-                             static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
-    return static_cast<std::uint32_t>(ms);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 } // namespace platform

@@ -19,4 +19,7 @@ using TTickCountSource = std::uint32_t (*)();
 /// Replaces the clock of GetTickCount (nullptr: the monotonic clock); returns the previous one.
 TTickCountSource SetTickCountSource(TTickCountSource source);
 
+/// Nanoseconds on the monotonic clock.
+std::int64_t MonotonicNanos();
+
 } // namespace platform

@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(CaptureDeviceTest, PlaysHeadersInOrderAtTheFormatRateFromItsOwnThread) {
-    const int64_t caller = CurrentThreadId();
+    const int64_t caller = GetCurrentThreadId();
     const HWAVEOUT handle = Open();
     ASSERT_GT(handle, 0);
     ASSERT_EQ(messages.Count(WOM_OPEN), 1u); // delivered before the open returned

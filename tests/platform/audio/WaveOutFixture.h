@@ -28,7 +28,7 @@ public:
     static void Proc(HWAVEOUT, uint32_t message, uintptr_t instance, uintptr_t header, uintptr_t) {
         auto *self = reinterpret_cast<Messages *>(instance);
         std::lock_guard lock(self->mutex_);
-        self->list_.push_back({message, header, CurrentThreadId(), MonotonicNanos()});
+        self->list_.push_back({message, header, GetCurrentThreadId(), MonotonicNanos()});
     }
     std::vector<Message> List() const {
         std::lock_guard lock(mutex_);
