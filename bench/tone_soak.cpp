@@ -6,7 +6,7 @@
 #include "audio/AudioStartup.h"
 #include "audio/generators/SignalGen.h"
 #include "audio/output/AudioOut.h"
-#include "platform/audio/CaptureBackend.h"
+#include "platform/audio/backends/CaptureBackend.h"
 #include "platform/startup/Startup.h"
 #include "platform/ui/EventLoopApplication.h"
 

@@ -86,7 +86,8 @@ void TALAudioOut::SetOnWarning(TSLWarningEvent AValue) {
     FOnWarning = AValue;
 }
 
-void TALAudioOut::ReportError(const std::string &ErrorText, uint32_t ErrorCode) {
+void TALAudioOut::ReportError(const std::string &ErrorText, uint32_t ErrorCode,
+                              const std::string &Detail) {
     const std::string text = platform::Format("%s - %u - %x", {ErrorText, ErrorCode, ErrorCode});
     // The handler may belong to what is being freed with this output, and nothing may be
     // raised out of a destructor: the failure is only told.
@@ -100,6 +101,9 @@ void TALAudioOut::ReportError(const std::string &ErrorText, uint32_t ErrorCode) 
         handler(this, ErrorText, static_cast<int32_t>(ErrorCode), handled);
     if (handled)
         return;
+    // The raised text stays as it is, for those who read it; the user learns the rest here.
+    if (!Detail.empty())
+        std::fprintf(stderr, "%s (%s)\n", text.c_str(), Detail.c_str());
     // Raised on a worker thread it would end in that thread's catch-all, unseen: the main
     // thread raises it instead, where the application shows it.
     if (FErrorNotify && !platform::IsMainThread()) {

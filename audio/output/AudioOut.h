@@ -84,8 +84,10 @@ protected:
     void ResumeDevice();
     /// Hands an error to OnError; raises ESLException unless the handler marks it handled (on
     /// the main thread: from a worker thread it is raised there later). While the output is
-    /// being freed the error only goes to standard error.
-    void ReportError(const std::string &ErrorText, uint32_t ErrorCode);
+    /// being freed the error only goes to standard error. An unhandled error's Detail (what
+    /// failed, in words) goes to standard error too.
+    void ReportError(const std::string &ErrorText, uint32_t ErrorCode,
+                     const std::string &Detail = {});
     /// The wave thread's handler of one device message.
     void WaveMessage(uint32_t uMsg, platform::HWAVEOUT hwo, platform::WAVEHDR *AWaveHdr);
     /// A block has been played: frees it and feeds the device from the queue.

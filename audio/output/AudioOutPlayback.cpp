@@ -73,7 +73,7 @@ void TALAudioOut::OpenDevice(const TALWaveFormatExtensible *AWaveFormat) {
     }
     if (opened != MMSYSERR_NOERROR) {
         platform::Free(failed);
-        ReportError("Can't open audio device.", opened);
+        ReportError("Can't open audio device.", opened, platform::WaveOutOpenFailure());
     } else if (paused != MMSYSERR_NOERROR) {
         ReportError("Can't pause audio device.", paused);
     }

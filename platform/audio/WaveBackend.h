@@ -4,9 +4,8 @@
 // (handles, header flags, queue, callbacks, result codes) are shared; a back-end only lists
 // its devices and plays frames.
 
+#include "platform/audio/WaveObserver.h"
 #include "platform/audio/WaveOut.h"
-#include "platform/threads/ThreadId.h"
-#include "platform/threads/Timing.h"
 
 #include <chrono>
 #include <cstdint>
@@ -27,31 +26,6 @@ struct WaveFormat {
 
 /// Checks a format record and fills `format`; WAVERR_BADFORMAT when it cannot be played.
 MMRESULT ParseWaveFormat(const WAVEFORMATEX *record, WaveFormat &format);
-
-/// The calls and device events a back-end can watch (and a test can read back).
-enum class WaveCall {
-    Open,
-    Close,
-    Prepare,
-    Unprepare,
-    Write,
-    Pause,
-    Restart,
-    Reset,
-    Caps,
-    Done,
-    Underrun,
-};
-
-/// One watched call or event: when, on which thread, with its size and result.
-struct WaveEvent {
-    WaveCall call;
-    HWAVEOUT handle = 0;
-    int64_t timeNs = 0;   // monotonic clock
-    TThreadID thread = 0; // kernel thread id of the caller
-    uint64_t amount = 0;  // bytes for headers, frames for underruns, the device for an open
-    MMRESULT result = MMSYSERR_NOERROR;
-};
 
 /// One open stream of a back-end. Only its device's own thread calls it.
 class WaveSink {
@@ -84,6 +58,8 @@ public:
 class WaveBackend {
 public:
     virtual ~WaveBackend() = default;
+    /// The back-end as SV_AUDIO names it, for messages.
+    virtual std::string Name() const = 0;
     /// Product names, in device-number order.
     virtual std::vector<std::string> DeviceNames() = 0;
     /// Result of a capability query for a listed device or the mapper.
@@ -91,12 +67,14 @@ public:
         (void)device;
         return MMSYSERR_NOERROR;
     }
-    /// Opens a stream on a listed device or the mapper.
+    /// Opens a stream on a listed device or the mapper; on a failure `cause` says why, in words.
     virtual MMRESULT Open(HWAVEOUT handle, uint32_t device, const WaveFormat &format,
-                          std::unique_ptr<WaveSink> &sink) = 0;
-    /// Sees every call and event on this back-end's devices.
-    virtual void Record(const WaveEvent &event) { (void)event; }
+                          std::unique_ptr<WaveSink> &sink, std::string &cause) = 0;
 };
+
+/// Hands a call or event about `handle` to `backend` when it also is a WaveObserver.
+void Observe(WaveBackend &backend, WaveCall call, HWAVEOUT handle, uint64_t amount,
+             MMRESULT result);
 
 /// Makes `backend` the one later opens and device queries use; null returns to the SV_AUDIO
 /// setting. Devices already open keep theirs.
@@ -106,7 +84,8 @@ void SelectWaveBackend(std::shared_ptr<WaveBackend> backend);
 /// "wav:PATH", "null").
 std::shared_ptr<WaveBackend> CurrentWaveBackend();
 
-/// The back-end a SV_AUDIO value names; an unknown value is reported on stderr and plays nothing.
+/// The back-end a SV_AUDIO value names; an unknown value is reported on stderr, with the known
+/// names, and plays nothing.
 std::shared_ptr<WaveBackend> WaveBackendFromSetting(const char *setting);
 
 } // namespace platform

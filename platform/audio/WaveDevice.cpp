@@ -28,7 +28,7 @@ bool WaveDevice::OnDeviceThread() const {
 }
 
 void WaveDevice::Note(WaveCall call, uint64_t amount, MMRESULT result) {
-    backend_->Record({call, handle_, MonotonicNanos(), GetCurrentThreadId(), amount, result});
+    Observe(*backend_, call, handle_, amount, result);
 }
 
 void WaveDevice::Callback(uint32_t message, uintptr_t param) {

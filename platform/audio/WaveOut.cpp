@@ -43,6 +43,16 @@ bool ValidDevice(WaveBackend &backend, uint32_t device) {
     return device == WAVE_MAPPER || device < backend.DeviceNames().size();
 }
 
+// A device's product name, "Default" for the mapper, its number when there is no such device.
+std::string DeviceName(WaveBackend &backend, uint32_t device) {
+    const std::vector<std::string> names = backend.DeviceNames();
+    if (device == WAVE_MAPPER)
+        return "Default";
+    return device < names.size() ? names[device] : "#" + std::to_string(device);
+}
+
+thread_local std::string tOpenFailure;
+
 } // namespace
 
 MMRESULT ParseWaveFormat(const WAVEFORMATEX *record, WaveFormat &format) {
@@ -80,6 +90,16 @@ MMRESULT ParseWaveFormat(const WAVEFORMATEX *record, WaveFormat &format) {
     return MMSYSERR_NOERROR;
 }
 
+void Observe(WaveBackend &backend, WaveCall call, HWAVEOUT handle, uint64_t amount,
+             MMRESULT result) {
+    if (auto *observer = dynamic_cast<WaveObserver *>(&backend))
+        observer->Record({call, handle, MonotonicNanos(), GetCurrentThreadId(), amount, result});
+}
+
+std::string WaveOutOpenFailure() {
+    return tOpenFailure;
+}
+
 void SelectWaveBackend(std::shared_ptr<WaveBackend> backend) {
     State &state = TheState();
     std::lock_guard lock(state.mutex);
@@ -108,7 +128,7 @@ MMRESULT waveOutGetDevCapsW(uint32_t uDeviceID, WAVEOUTCAPSW *pwoc, uint32_t cbw
     if (uDeviceID != WAVE_MAPPER && uDeviceID >= names.size())
         return MMSYSERR_BADDEVICEID;
     const MMRESULT result = backend->QueryCaps(uDeviceID);
-    backend->Record({WaveCall::Caps, 0, MonotonicNanos(), GetCurrentThreadId(), uDeviceID, result});
+    Observe(*backend, WaveCall::Caps, 0, uDeviceID, result);
     if (result != MMSYSERR_NOERROR)
         return result;
     *pwoc = WAVEOUTCAPSW{};
@@ -129,8 +149,12 @@ MMRESULT waveOutOpen(HWAVEOUT *phwo, uint32_t uDeviceID, const WAVEFORMATEX *pwf
         return MMSYSERR_INVALPARAM;
     const std::shared_ptr<WaveBackend> backend = CurrentWaveBackend();
     WaveFormat format;
-    MMRESULT result =
-        ValidDevice(*backend, uDeviceID) ? ParseWaveFormat(pwfx, format) : MMSYSERR_BADDEVICEID;
+    std::string cause;
+    MMRESULT result = MMSYSERR_BADDEVICEID;
+    if (!ValidDevice(*backend, uDeviceID))
+        cause = "no such device";
+    else if ((result = ParseWaveFormat(pwfx, format)) != MMSYSERR_NOERROR)
+        cause = "the format cannot be played";
     State &state = TheState();
     HWAVEOUT handle = 0;
     if (result == MMSYSERR_NOERROR) {
@@ -139,11 +163,14 @@ MMRESULT waveOutOpen(HWAVEOUT *phwo, uint32_t uDeviceID, const WAVEFORMATEX *pwf
     }
     std::unique_ptr<WaveSink> sink;
     if (result == MMSYSERR_NOERROR)
-        result = backend->Open(handle, uDeviceID, format, sink);
-    backend->Record(
-        {WaveCall::Open, handle, MonotonicNanos(), GetCurrentThreadId(), uDeviceID, result});
-    if (result != MMSYSERR_NOERROR)
+        result = backend->Open(handle, uDeviceID, format, sink, cause);
+    Observe(*backend, WaveCall::Open, handle, uDeviceID, result);
+    tOpenFailure.clear();
+    if (result != MMSYSERR_NOERROR) {
+        tOpenFailure = backend->Name() + " back-end, device \"" + DeviceName(*backend, uDeviceID) +
+                       "\": " + cause;
         return result;
+    }
     auto device = std::make_shared<WaveDevice>(handle, backend, std::move(sink), format, dwCallback,
                                                dwInstance);
     device->Start();

@@ -7,6 +7,7 @@
 #include "platform/rtl/Guid.h"
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -132,5 +133,9 @@ MMRESULT waveOutPause(HWAVEOUT hwo);
 MMRESULT waveOutRestart(HWAVEOUT hwo);
 /// Stops and returns every queued header as done before it returns; the position goes to 0.
 MMRESULT waveOutReset(HWAVEOUT hwo);
+
+/// What the calling thread's last failed waveOutOpen met, in words: the back-end, the device
+/// and the cause. Empty after a successful open.
+std::string WaveOutOpenFailure();
 
 } // namespace platform

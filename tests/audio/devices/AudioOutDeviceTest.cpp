@@ -1,6 +1,6 @@
 #include "audio/devices/AudioOutDevice.h"
 
-#include "platform/audio/CaptureBackend.h"
+#include "platform/audio/backends/CaptureBackend.h"
 #include "tests/audio/output/OutputEvents.h"
 
 #include <gtest/gtest.h>

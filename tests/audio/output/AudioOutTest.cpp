@@ -2,7 +2,7 @@
 
 #include "audio/pins/StartWaveOperation.h"
 #include "audio/signal/SignalOperations.h"
-#include "platform/audio/CaptureBackend.h"
+#include "platform/audio/backends/CaptureBackend.h"
 #include "platform/rtl/Class.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Reader.h"
@@ -180,12 +180,17 @@ TEST_F(AudioOutTest, AFailedOpenIsReportedAndRolledBack) {
 
     events.handle = false;
     backend->FailNext(WaveCall::Open, platform::MMSYSERR_INVALPARAM);
+    testing::internal::CaptureStderr();
     try {
         Start();
         ADD_FAILURE() << "no exception";
     } catch (const platform::ESLException &e) {
         EXPECT_STREQ(e.what(), "Can't open audio device. - 11 - B");
     }
+    // The raised text stays bare; standard error says where and why.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Can't open audio device. - 11 - B (null back-end, device \"Default\": the open "
+              "was made to fail)\n");
     Start();
     Blocks(14);
     EXPECT_EQ(Calls(WaveCall::Open), 1u);

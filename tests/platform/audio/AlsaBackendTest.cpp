@@ -1,4 +1,4 @@
-#include "platform/audio/AlsaBackend.h"
+#include "platform/audio/backends/AlsaBackend.h"
 #include "tests/platform/audio/WaveOutFixture.h"
 
 #include <algorithm>
@@ -38,16 +38,27 @@ TEST(AlsaBackendTest, ListsDefaultFirstAndPlaysOnTheNullDevice) {
     SelectWaveBackend(nullptr);
 }
 
-TEST(AlsaBackendTest, SettingNamesTheBackend) {
+TEST(AlsaBackendTest, SettingNamesTheBackendAndABadOneListsTheKnownNames) {
     struct Case {
         const char *setting;
-        bool alsa;
+        std::string name;
+        bool bad;
     };
-    for (const Case c : {Case{nullptr, true}, Case{"alsa", true}, Case{"null", false},
-                         Case{"wav:/tmp/x.wav", false}, Case{"bogus", false}}) {
+    const Case cases[] = {
+        {nullptr, "alsa", false}, {"alsa", "alsa", false},
+        {"null", "null", false},  {"wav:/tmp/x.wav", "wav:/tmp/x.wav", false},
+        {"bogus", "null", true},  {"wav:", "null", true},
+    };
+    for (const Case &c : cases) {
+        testing::internal::CaptureStderr();
         const std::shared_ptr<WaveBackend> backend = WaveBackendFromSetting(c.setting);
-        EXPECT_EQ(dynamic_cast<AlsaBackend *>(backend.get()) != nullptr, c.alsa)
-            << (c.setting ? c.setting : "unset");
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(backend->Name(), c.name) << (c.setting ? c.setting : "unset");
+        EXPECT_EQ(dynamic_cast<AlsaBackend *>(backend.get()) != nullptr, c.name == "alsa");
+        EXPECT_EQ(told.empty(), !c.bad) << told;
+        if (c.bad) {
+            EXPECT_NE(told.find("(alsa, wav:PATH, null)"), std::string::npos) << told;
+        }
     }
 }
 

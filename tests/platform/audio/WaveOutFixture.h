@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/CaptureBackend.h"
+#include "platform/audio/backends/CaptureBackend.h"
 #include "platform/audio/WaveOut.h"
 
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "platform/audio/WavFile.h"
+#include "platform/audio/backends/WavFile.h"
 
 #include <algorithm>
 #include <array>

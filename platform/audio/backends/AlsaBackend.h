@@ -11,9 +11,10 @@ class AlsaBackend : public WaveBackend {
 public:
     AlsaBackend();
 
+    std::string Name() const override { return "alsa"; }
     std::vector<std::string> DeviceNames() override;
     MMRESULT Open(HWAVEOUT handle, uint32_t device, const WaveFormat &format,
-                  std::unique_ptr<WaveSink> &sink) override;
+                  std::unique_ptr<WaveSink> &sink, std::string &cause) override;
 };
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/audio/CaptureBackend.h"
+#include "platform/audio/backends/CaptureBackend.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,8 +26,7 @@ public:
 
     void Write(const uint8_t *data, uint64_t frames) override {
         if (owedSilence_ > 0)
-            backend_.Record({WaveCall::Underrun, handle_, MonotonicNanos(), GetCurrentThreadId(),
-                             owedSilence_, MMSYSERR_NOERROR});
+            Observe(backend_, WaveCall::Underrun, handle_, owedSilence_, MMSYSERR_NOERROR);
         backend_.Played(handle_, format_, owedSilence_, data, frames);
         owedSilence_ = 0;
         position_ += frames;
@@ -115,12 +114,18 @@ MMRESULT CaptureBackend::QueryCaps(uint32_t device) {
     return TakeFailure(WaveCall::Caps);
 }
 
+std::string CaptureBackend::Name() const {
+    return options_.wavPath.empty() ? "null" : "wav:" + options_.wavPath;
+}
+
 MMRESULT CaptureBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat &format,
-                              std::unique_ptr<WaveSink> &sink) {
+                              std::unique_ptr<WaveSink> &sink, std::string &cause) {
     (void)device;
     const MMRESULT result = TakeFailure(WaveCall::Open);
-    if (result != MMSYSERR_NOERROR)
+    if (result != MMSYSERR_NOERROR) {
+        cause = "the open was made to fail";
         return result;
+    }
     {
         std::lock_guard lock(mutex_);
         // The file takes the format of the first device opened; a file that cannot be made
@@ -128,7 +133,7 @@ MMRESULT CaptureBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat
         if (!options_.wavPath.empty() && !file_) {
             file_ = std::make_unique<WavFile>(options_.wavPath, format.record, options_.wavLimit);
             if (!file_->Good()) {
-                Tell("cannot be created", file_->Error());
+                cause = options_.wavPath + " cannot be created: " + file_->Error();
                 file_.reset();
                 return MMSYSERR_ERROR;
             }

@@ -1,4 +1,4 @@
-#include "platform/audio/AlsaBackend.h"
+#include "platform/audio/backends/AlsaBackend.h"
 
 #include <algorithm>
 #include <alsa/asoundlib.h>
@@ -178,7 +178,7 @@ std::vector<std::string> AlsaBackend::DeviceNames() {
 }
 
 MMRESULT AlsaBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat &format,
-                           std::unique_ptr<WaveSink> &sink) {
+                           std::unique_ptr<WaveSink> &sink, std::string &cause) {
     (void)handle;
     const std::vector<std::string> names = DeviceNames();
     const std::string pcmName = device == WAVE_MAPPER || device == 0 || device >= names.size()
@@ -186,8 +186,10 @@ MMRESULT AlsaBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat &f
                                     : names[device];
     snd_pcm_t *pcm = nullptr;
     int error = snd_pcm_open(&pcm, pcmName.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
-    if (error < 0)
+    if (error < 0) {
+        cause = "ALSA PCM \"" + pcmName + "\" cannot be opened: " + snd_strerror(error);
         return ResultOf(error);
+    }
     error = snd_pcm_set_params(pcm, SampleFormat(format.bits), SND_PCM_ACCESS_RW_INTERLEAVED,
                                format.channels, format.rate, 1, kLatencyMicros);
     if (error == 0) {
@@ -202,6 +204,7 @@ MMRESULT AlsaBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat &f
     }
     if (error < 0) {
         snd_pcm_close(pcm);
+        cause = "ALSA PCM \"" + pcmName + "\" refuses the format: " + snd_strerror(error);
         return ResultOf(error);
     }
     sink = std::make_unique<AlsaSink>(pcm, format);

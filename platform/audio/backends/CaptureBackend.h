@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/audio/WavFile.h"
 #include "platform/audio/WaveBackend.h"
+#include "platform/audio/backends/WavFile.h"
 
 #include <map>
 #include <mutex>
@@ -29,14 +29,16 @@ struct CaptureSession {
 /// monotonic clock, writes what it plays to a WAV file, plays silence when it runs dry and
 /// counts that as an underrun once more frames arrive. Tests read back every call and can make
 /// calls fail.
-class CaptureBackend : public WaveBackend {
+class CaptureBackend : public WaveBackend, public WaveObserver {
 public:
     explicit CaptureBackend(CaptureOptions options = {});
 
+    /// "wav:PATH", or "null" without a file.
+    std::string Name() const override;
     std::vector<std::string> DeviceNames() override;
     MMRESULT QueryCaps(uint32_t device) override;
     MMRESULT Open(HWAVEOUT handle, uint32_t device, const WaveFormat &format,
-                  std::unique_ptr<WaveSink> &sink) override;
+                  std::unique_ptr<WaveSink> &sink, std::string &cause) override;
     void Record(const WaveEvent &event) override;
 
     /// Makes the next `times` calls of `call` (Open, Pause, Restart, Reset or Caps) fail with
