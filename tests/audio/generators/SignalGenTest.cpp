@@ -6,6 +6,7 @@
 #include "platform/rtl/Reader.h"
 #include "platform/rtl/Writer.h"
 #include "platform/ui/Application.h"
+#include "tests/support/SampleMeasures.h"
 #include "tests/support/Watchdog.h"
 
 #include <gtest/gtest.h>
@@ -59,28 +60,6 @@ std::vector<int16_t> Channel(TALAudioBuffer &block, uint32_t c = 0) {
     for (uint32_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<int16_t>(block.GetSample(i, c));
     return samples;
-}
-
-double Peak(const std::vector<int16_t> &s) {
-    double peak = 0;
-    for (int16_t v : s)
-        peak = std::max(peak, std::fabs(double(v)));
-    return peak;
-}
-
-double Rms(const std::vector<int16_t> &s) {
-    double sum = 0;
-    for (int16_t v : s)
-        sum += double(v) * v;
-    return std::sqrt(sum / s.size());
-}
-
-/// Upward crossings of the middle per second (for a sawtooth: its falls back, per second).
-double Frequency(const std::vector<int16_t> &s, bool falls = false) {
-    int count = 0;
-    for (size_t i = 1; i < s.size(); ++i)
-        count += falls ? s[i] < s[i - 1] - 1000 : (s[i - 1] < 0 && s[i] >= 0);
-    return count * 44100.0 / s.size();
 }
 
 /// A generator made at run time and stopped again, set to the program's format and tone, paced
@@ -210,9 +189,9 @@ TEST_F(SignalGen, WaveformsHaveTheirLevelShapeAndFrequency) {
         gen->SetSignalType(c.type);
         gen->Start();
         const std::vector<int16_t> s = Run(8);
-        EXPECT_NEAR(Peak(s), 10000, 1) << c.type;
-        EXPECT_NEAR(Peak(s) / Rms(s), c.crest, 0.03) << c.type;
-        EXPECT_NEAR(Frequency(s, c.type == atSawToothUp), c.frequency, 6) << c.type;
+        EXPECT_NEAR(measure::Peak(s), 10000, 1) << c.type;
+        EXPECT_NEAR(measure::CrestFactor(s), c.crest, 0.03) << c.type;
+        EXPECT_NEAR(measure::Frequency(s, 44100), c.frequency, 6) << c.type;
         if (c.type >= atSawToothUp) {
             EXPECT_EQ(s[0], c.type == atSawToothUp ? -10000 : 10000) << c.type;
         }
@@ -223,7 +202,7 @@ TEST_F(SignalGen, ChangesShowFromTheNextBlock) {
     gen->Start();
     Run(1);
     gen->SetAmplitude(5000);
-    EXPECT_NEAR(Peak(Run(1)), 5000, 1);
+    EXPECT_NEAR(measure::Peak(Run(1)), 5000, 1);
     gen->SetSignalType(atSquare);
     const std::vector<int16_t> square = Run(1);
     int between = 0;
@@ -231,7 +210,7 @@ TEST_F(SignalGen, ChangesShowFromTheNextBlock) {
         between += v != 5000 && v != -5000;
     EXPECT_LE(between, 2 * 2 * 13) << "only the jumps lie between the levels";
     gen->SetFrequency(2000);
-    EXPECT_NEAR(Frequency(Run(4)), 2000, 30);
+    EXPECT_NEAR(measure::Frequency(Run(4), 44100), 2000, 30);
     gen->AudioFormat()->SetBufferSize(512);
     Run(1);
     EXPECT_EQ(rec.blocks.back()->GetSize(), 512u);
@@ -286,7 +265,8 @@ TEST_F(SignalGen, DegenerateRatesAndFrequenciesGiveSilence) {
         gen->SetFrequency(c.frequency);
         gen->SetSignalType(c.type);
         gen->Start();
-        EXPECT_EQ(Peak(Run(3)), 0) << c.rate << " Hz, " << c.frequency << " Hz, " << c.type;
+        EXPECT_EQ(measure::Peak(Run(3)), 0)
+            << c.rate << " Hz, " << c.frequency << " Hz, " << c.type;
     }
 }
 
@@ -332,7 +312,8 @@ TEST_F(SignalGen, StopFromDownTheChainDisables) {
 TEST_F(SignalGen, RateFromDownTheChain) {
     gen->Start();
     sink->Notify(platform::MakeRef<TOWStartSampleRateOperation>(22050.0));
-    EXPECT_NEAR(Frequency(Run(4)), 2 * 528, 12) << "528 Hz of 22050 played at 44100";
+    EXPECT_NEAR(measure::Frequency(Run(4), 44100), 2 * 528, 12)
+        << "528 Hz of 22050 played at 44100";
 
     gen->Stop();
     gen->SetClockSource(framework::csInternal);

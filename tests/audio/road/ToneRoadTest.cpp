@@ -8,6 +8,7 @@
 #include "platform/ui/Application.h"
 #include "tests/audio/output/OutputEvents.h"
 #include "tests/audio/road/ToneAnalysis.h"
+#include "tests/support/SampleMeasures.h"
 
 #include <atomic>
 #include <chrono>
@@ -174,7 +175,7 @@ TEST_F(ToneRoadTest, PlaysTheToneOnTheCaptureDeviceAndFollowsChangesAtTheNextBlo
     EXPECT_EQ(backend->Sessions().front().underruns, 0u);
     const std::vector<int16_t> left = Channel(wav.samples, 0, 0, blocks * kBlock);
     EXPECT_EQ(left, Channel(wav.samples, 1, 0, blocks * kBlock));
-    EXPECT_LE(LongestSilence(left), 2u);
+    EXPECT_LE(measure::LongestSilence(left), 2u);
     EXPECT_EQ(left.front(), 10000); // the tone starts at phase 0
 
     // The paused device was restarted right after the 44th block was written.
@@ -198,11 +199,11 @@ TEST_F(ToneRoadTest, PlaysTheToneOnTheCaptureDeviceAndFollowsChangesAtTheNextBlo
         ASSERT_GT(s.endBlock - s.firstBlock, 8) << s.what;
         const std::vector<int16_t> samples =
             Channel(wav.samples, 0, size_t(s.firstBlock) * kBlock, size_t(s.endBlock) * kBlock);
-        EXPECT_NEAR(MeasureFrequency(samples, 44100), s.frequency, 0.1) << s.what;
-        EXPECT_GE(Peak(samples), s.peakMin) << s.what;
-        EXPECT_LE(Peak(samples), s.peakMax) << s.what;
-        EXPECT_GE(CrestFactor(samples), s.crestMin) << s.what;
-        EXPECT_LE(CrestFactor(samples), s.crestMax) << s.what;
+        EXPECT_NEAR(measure::Frequency(samples, 44100), s.frequency, 0.1) << s.what;
+        EXPECT_GE(measure::Peak(samples), s.peakMin) << s.what;
+        EXPECT_LE(measure::Peak(samples), s.peakMax) << s.what;
+        EXPECT_GE(measure::CrestFactor(samples), s.crestMin) << s.what;
+        EXPECT_LE(measure::CrestFactor(samples), s.crestMax) << s.what;
     }
     // A change shows from the block after the one in progress, never inside a block: around
     // each change the blocks are old ones, then new ones.
@@ -211,9 +212,9 @@ TEST_F(ToneRoadTest, PlaysTheToneOnTheCaptureDeviceAndFollowsChangesAtTheNextBlo
         for (int block = changes[i].before - 1; block <= changes[i].after + 1; ++block) {
             const std::vector<int16_t> samples =
                 Channel(wav.samples, 0, size_t(block) * kBlock, size_t(block + 1) * kBlock);
-            const double crest = CrestFactor(samples);
-            const int peak = Peak(samples);
-            const double frequency = MeasureFrequency(samples, 44100);
+            const double crest = measure::CrestFactor(samples);
+            const int peak = measure::Peak(samples);
+            const double frequency = measure::Frequency(samples, 44100);
             auto fits = [&](const Stretch &s) {
                 return peak >= s.peakMin - 300 && peak <= s.peakMax && crest >= s.crestMin - 0.04 &&
                        crest <= s.crestMax + 0.04 && std::abs(frequency - s.frequency) < 20;
