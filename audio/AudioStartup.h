@@ -1,5 +1,7 @@
 #pragma once
 
+// The start-up steps of the audio subsystem, added in one call.
+
 namespace audio {
 
 /// Adds every start-up step the audio components rely on: the framework, the primitive slots,

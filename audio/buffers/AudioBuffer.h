@@ -1,5 +1,8 @@
 #pragma once
 
+// The audio buffer: interleaved samples of one format (rate, width, channels) with
+// per-channel access and conversion to integer and real buffers.
+
 #include "audio/buffers/MediaBuffer.h"
 #include "audio/format/WaveFormat.h"
 #include "audio/samples/SampleKernels.h"

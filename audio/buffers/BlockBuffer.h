@@ -1,5 +1,7 @@
 #pragma once
 
+// The block buffer: a typed buffer of raw bytes.
+
 #include "audio/buffers/MemoryBuffer.h"
 
 namespace audio {

@@ -1,5 +1,8 @@
 #pragma once
 
+// The small enumerations the buffer operations take: threshold, autocorrelation and norm
+// kinds.
+
 namespace audio {
 
 /// Which side of the level a threshold clips.

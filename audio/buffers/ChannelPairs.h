@@ -1,5 +1,7 @@
 #pragma once
 
+// How the channels of two audio buffers meet by speaker position.
+
 #include "audio/format/WaveFormat.h"
 
 #include <cstdint>

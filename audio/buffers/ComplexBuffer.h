@@ -1,5 +1,7 @@
 #pragma once
 
+// The complex buffer: a typed buffer of complex numbers and its arithmetic.
+
 #include "audio/buffers/BufferKinds.h"
 #include "audio/buffers/MemoryBuffer.h"
 #include "primitives/core/Complex.h"

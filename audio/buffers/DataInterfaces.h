@@ -1,5 +1,7 @@
 #pragma once
 
+// The data interface every buffer answers and the interface names of the buffer kinds.
+
 #include "platform/rtl/Interfaces.h"
 
 namespace audio {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The root of the buffers: sequence stamps and the generic buffer over a store.
+
 #include "audio/buffers/DataInterfaces.h"
 #include "audio/stores/PooledObject.h"
 #include "audio/stores/SmartBuffer.h"

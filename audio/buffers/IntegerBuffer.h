@@ -1,5 +1,7 @@
 #pragma once
 
+// The integer buffer: a typed buffer of 32-bit integers and its arithmetic.
+
 #include "audio/buffers/MemoryBuffer.h"
 
 namespace audio {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The media buffer: a generic buffer with a time stamp.
+
 #include "audio/buffers/GenericBuffer.h"
 #include "audio/stores/MediaStores.h"
 

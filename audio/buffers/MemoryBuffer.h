@@ -1,5 +1,7 @@
 #pragma once
 
+// Buffers over a memory store, counted in elements: fixed and resizable length.
+
 #include "audio/buffers/GenericBuffer.h"
 #include "audio/stores/SmartMemoryBuffer.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The real buffer: a typed buffer of doubles, its arithmetic and analysis.
+
 #include "audio/buffers/BufferKinds.h"
 #include "audio/buffers/MemoryBuffer.h"
 #include "primitives/core/Status.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Arithmetic of a real buffer with one constant, shared by the real buffer operations.
+
 #include <cstdint>
 
 namespace audio {

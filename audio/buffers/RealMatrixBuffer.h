@@ -1,5 +1,7 @@
 #pragma once
 
+// The real matrix buffer: doubles row after row in one store, seen as real buffers per row.
+
 #include "audio/buffers/MemoryBuffer.h"
 
 namespace audio {

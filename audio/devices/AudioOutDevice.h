@@ -1,5 +1,7 @@
 #pragma once
 
+// The output device chosen by name, its alternative names and the device list.
+
 #include "audio/devices/DeviceListForm.h"
 #include "framework/components/LPCollection.h"
 #include "framework/components/LPPersistent.h"

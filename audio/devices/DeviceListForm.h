@@ -1,5 +1,7 @@
 #pragma once
 
+// The device chooser dialog, run by whatever the windowing layer installs.
+
 #include <functional>
 #include <string>
 #include <vector>

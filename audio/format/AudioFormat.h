@@ -1,5 +1,8 @@
 #pragma once
 
+// The audio format components: rate, sample width, channels and speaker set, with change
+// notification.
+
 #include "audio/format/WaveFormat.h"
 #include "framework/components/LPPersistent.h"
 #include "platform/rtl/Set.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The wave format record the audio components exchange (the platform's), speaker positions
+// and the helpers that make and complete a record.
+
 #include "platform/audio/WaveOut.h"
 #include "platform/rtl/Guid.h"
 

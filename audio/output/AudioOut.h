@@ -1,5 +1,7 @@
 #pragma once
 
+// The audio output component: plays the blocks on its input through a wave output device.
+
 #include "audio/buffers/AudioBuffer.h"
 #include "audio/devices/AudioOutDevice.h"
 #include "audio/output/AudioParams.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The device state an output shares with its wave thread, under one lock.
+
 #include "platform/rtl/Interfaces.h"
 #include "platform/threads/CriticalSection.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of the audio outputs: input pin, clock pin, pump claim, enabled state.
+
 #include "audio/format/WaveFormat.h"
 #include "audio/pins/AudioPins.h"
 #include "audio/signal/SignalOperationEvent.h"

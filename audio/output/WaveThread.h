@@ -1,5 +1,8 @@
 #pragma once
 
+// The wave thread: takes device messages off the device callback and hands them to the
+// output in order.
+
 #include "framework/threads/LPThread.h"
 #include "platform/audio/WaveOut.h"
 #include "platform/rtl/Method.h"

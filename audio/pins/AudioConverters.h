@@ -1,5 +1,7 @@
 #pragma once
 
+// Converters from audio streams to integer, real and binary streams.
+
 #include "audio/pins/AudioPins.h"
 #include "audio/signal/SignalConverters.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The audio source and sink pins.
+
 #include "audio/pins/AudioStream.h"
 #include "audio/signal/SignalSinkPin.h"
 #include "audio/signal/SignalSourcePin.h"

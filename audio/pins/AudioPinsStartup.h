@@ -1,5 +1,7 @@
 #pragma once
 
+// Registration of the audio stream types and converters at start-up.
+
 namespace audio {
 
 /// Registers the audio stream type with its name, send function and converters (once; a

@@ -1,5 +1,7 @@
 #pragma once
 
+// The audio stream interface.
+
 #include "audio/signal/SignalStreams.h"
 
 namespace audio {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The start operation that carries a wave format, and the default format.
+
 #include "audio/format/WaveFormat.h"
 #include "audio/signal/SignalOperations.h"
 

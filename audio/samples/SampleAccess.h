@@ -1,5 +1,7 @@
 #pragma once
 
+// Reading and writing one sample of any container width (8, 16, 24, 32 bits).
+
 #include "audio/samples/SampleKernels.h"
 
 #include <cstring>

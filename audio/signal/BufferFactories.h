@@ -1,5 +1,7 @@
 #pragma once
 
+// The table of buffer makers per signal stream type.
+
 #include "audio/buffers/DataInterfaces.h"
 #include "framework/operations/NotifyOperation.h"
 #include "platform/rtl/Guid.h"

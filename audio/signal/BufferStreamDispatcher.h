@@ -1,5 +1,7 @@
 #pragma once
 
+// The send function of the signal buffer stream types.
+
 #include "framework/pins/base/Pin.h"
 
 namespace audio {

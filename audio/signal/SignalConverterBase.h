@@ -1,5 +1,7 @@
 #pragma once
 
+// The base classes of the signal format converters.
+
 #include "audio/signal/SignalOperations.h"
 #include "audio/signal/SignalSourcePin.h"
 #include "framework/pins/links/FormatConverter.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Converters between the signal buffer kinds and to binary streams.
+
 #include "audio/signal/SignalConverterBase.h"
 #include "audio/signal/TypedSignalPins.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The event type a signal pin hands its operations to.
+
 #include "framework/pins/base/BasicPin.h"
 
 namespace audio {

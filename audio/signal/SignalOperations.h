@@ -1,5 +1,7 @@
 #pragma once
 
+// The operations of the signal streams: supplied buffer, start with rate, pause, resume.
+
 #include "audio/buffers/DataInterfaces.h"
 #include "framework/operations/StandardOperations.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The signal sink pin.
+
 #include "audio/signal/SignalOperationEvent.h"
 #include "audio/signal/SignalStreams.h"
 #include "framework/pins/stream/SinkPin.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The signal source pin: sends buffers and stops to its sinks.
+
 #include "audio/buffers/DataInterfaces.h"
 #include "audio/signal/SignalOperationEvent.h"
 #include "audio/signal/SignalStreams.h"

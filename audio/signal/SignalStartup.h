@@ -1,5 +1,7 @@
 #pragma once
 
+// Registration of the signal stream types and converters at start-up.
+
 namespace audio {
 
 /// Registers the signal stream types with their names, send function, buffer factories and

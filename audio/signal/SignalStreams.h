@@ -1,5 +1,7 @@
 #pragma once
 
+// The signal stream interfaces: generic, channel, binary, real, integer, complex.
+
 #include "framework/streams/StreamInterfaces.h"
 
 namespace audio {

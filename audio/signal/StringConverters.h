@@ -1,5 +1,7 @@
 #pragma once
 
+// Converters from time, integer and real streams to text.
+
 #include "audio/signal/SignalConverterBase.h"
 #include "audio/signal/TypedSignalPins.h"
 #include "framework/stdtypes/ValueSinkPins.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Signal pins bound to one stream kind each.
+
 #include "audio/signal/SignalSinkPin.h"
 #include "audio/signal/SignalSourcePin.h"
 

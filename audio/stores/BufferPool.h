@@ -1,5 +1,7 @@
 #pragma once
 
+// The pool that recycles buffer memory by size, and the process-wide manager of it.
+
 #include <cstdint>
 #include <memory>
 #include <mutex>

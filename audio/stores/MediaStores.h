@@ -1,5 +1,7 @@
 #pragma once
 
+// Pooled stores of media and audio buffers.
+
 #include "audio/stores/PooledBlock.h"
 #include "audio/stores/PooledObject.h"
 #include "audio/stores/SmartBuffer.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// One aligned block of pooled memory, given back with the size it was taken with.
+
 #include <cstdint>
 
 namespace audio {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of objects whose memory comes from the buffer pool.
+
 #include "audio/stores/BufferPool.h"
 
 #include <cstddef>

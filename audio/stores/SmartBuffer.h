@@ -1,5 +1,8 @@
 #pragma once
 
+// The shared store under every buffer (owners, transports, sequence number) and its size
+// rules.
+
 #include <atomic>
 #include <cstdint>
 #include <mutex>

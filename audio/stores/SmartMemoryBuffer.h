@@ -1,5 +1,7 @@
 #pragma once
 
+// The pooled memory store of the memory buffers.
+
 #include "audio/stores/PooledBlock.h"
 #include "audio/stores/PooledObject.h"
 #include "audio/stores/SmartBuffer.h"

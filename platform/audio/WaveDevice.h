@@ -1,5 +1,7 @@
 #pragma once
 
+// One open wave output device: its header queue and the thread that feeds its back-end.
+
 #include "platform/audio/WaveBackend.h"
 
 #include <atomic>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Loading of optional libraries by file name and lookup of their routines.
+
 namespace platform {
 
 /// Handle of a loaded library; null when loading failed.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The wave output back-end that plays on the sound card through ALSA.
+
 #include "platform/audio/WaveBackend.h"
 
 namespace platform {

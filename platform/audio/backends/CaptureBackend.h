@@ -1,5 +1,7 @@
 #pragma once
 
+// The capture back-end: a sound card without sound that writes a WAV file in real time.
+
 #include "platform/audio/WaveBackend.h"
 #include "platform/audio/backends/WavFile.h"
 
