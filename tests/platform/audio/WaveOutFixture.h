@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/audio/backends/CaptureBackend.h"
 #include "platform/audio/WaveOut.h"
+#include "platform/audio/backends/CaptureBackend.h"
 
 #include <chrono>
 #include <cstring>
