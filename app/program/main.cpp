@@ -1,8 +1,5 @@
 // Program entry: runs the start-up sequence, then the main window, then shutdown.
-#include "audio/pins/AudioPinsStartup.h"
-#include "audio/signal/SignalStartup.h"
-#include "binders/PrimitiveStartup.h"
-#include "framework/FrameworkStartup.h"
+#include "audio/AudioStartup.h"
 #include "graphics/GraphicsStartup.h"
 #include "platform/startup/Startup.h"
 #include "platform/ui/EventLoopApplication.h"
@@ -13,11 +10,9 @@ int main(int argc, char **argv) {
     // The event loop exists before start-up: units make message targets and timers there.
     // Until there are windows, it needs no window system.
     platform::CoreEventLoop loop(argc, argv);
+    // Each library adds its own steps; the ranks put them in the fixed start-up order.
     graphics::AddGraphicsStartupSteps();
-    framework::AddFrameworkStartupSteps();
-    AddPrimitiveStartupSteps();
-    audio::AddSignalStartupSteps();
-    audio::AddAudioPinStartupSteps();
+    audio::AddAudioStartupSteps();
     platform::RunStartup();
     std::puts("Sonvexa: the main window is not built yet.");
     platform::RunShutdown();
