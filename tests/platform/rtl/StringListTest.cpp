@@ -1,5 +1,9 @@
 #include "platform/rtl/StringList.h"
+#include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/Component.h"
 #include "platform/rtl/List.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 
 #include <gtest/gtest.h>
 
@@ -90,4 +94,38 @@ TEST(StringList, SortedListsKeepTheirOrder) {
     TStringList copy;
     copy.Assign(&list);
     EXPECT_EQ(Joined(list), Joined(copy));
+}
+
+namespace {
+
+// A component with a string list property, as a list box stores its items.
+class TItemsHolder : public TComponent {
+    PLATFORM_CLASS(TComponent)
+public:
+    using TComponent::TComponent;
+    ~TItemsHolder() override { Free(items_); }
+    TStringList *Items() const { return items_; }
+
+private:
+    TStringList *items_ = Create<TStringList>();
+};
+
+PLATFORM_DESCRIBE(TItemsHolder, .Property("Items", &TItemsHolder::Items))
+
+} // namespace
+
+TEST(StringList, FormsStoreTheStringsAsAList) {
+    TItemsHolder *holder = Create<TItemsHolder>(nullptr);
+    holder->Items()->SetText("Default\nhw:0,0\nit's");
+    const std::string text = WriteComponentText(*holder);
+    EXPECT_NE(std::string::npos, text.find("Items.Strings = (\n")) << text;
+    TItemsHolder *copy = Create<TItemsHolder>(nullptr);
+    copy->Items()->Add("replaced");
+    LoadForm(*copy, text);
+    EXPECT_EQ("Default|hw:0,0|it's|", Joined(*copy->Items()));
+    Free(holder);
+    Free(copy);
+    TItemsHolder *empty = Create<TItemsHolder>(nullptr);
+    EXPECT_EQ(std::string::npos, WriteComponentText(*empty).find("Strings"));
+    Free(empty);
 }
