@@ -294,9 +294,20 @@ bool TCustomForm::SetFocusedControl(TWinControl *control) {
         if (serial != FFocusSerial)
             return false;
     }
+    GiveWidgetFocus(control);
     if (control != nullptr)
         control->Perform(WM_SETFOCUS, 0, 0);
     return true;
+}
+
+void TCustomForm::GiveWidgetFocus(TWinControl *control) {
+    // Keys reach the widget with Qt's focus, or the window; the router passes them on to the
+    // focused control. A widget that edits by itself (it takes focus) needs Qt's focus too.
+    QWidget *widget = control != nullptr ? control->Widget() : nullptr;
+    if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus)
+        widget->setFocus(Qt::OtherFocusReason);
+    else if (Widget() != nullptr && Widget()->focusWidget() != nullptr)
+        Widget()->focusWidget()->clearFocus();
 }
 
 void TCustomForm::ControlRemoving(TWinControl *control) {

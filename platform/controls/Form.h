@@ -119,6 +119,7 @@ private:
     void IconChanged(TObject *sender);
     void PlaceOnScreen();
     bool SetFocusedControl(TWinControl *control);
+    void GiveWidgetFocus(TWinControl *control);
 
     std::string FCaption;
     TIcon *FIcon;

@@ -1,13 +1,34 @@
 #include "tests/platform/controls/ControlFixture.h"
 
+#include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/KeyMessages.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
 namespace controltest {
+
+/// A control whose widget edits text by itself, as the standard edit does.
+class TLineControl : public TWinControl {
+    PLATFORM_CLASS(TWinControl)
+    using TWinControl::TWinControl;
+    QLineEdit *Line() const { return static_cast<QLineEdit *>(Widget()); }
+
+protected:
+    QWidget *CreateWidget(QWidget *parent) override { return new QLineEdit(parent); }
+    bool WidgetHandlesInput() const override { return true; }
+    void KeyPress(char16_t &key) override {
+        if (key == u'x')
+            key = 0; // swallowed: the widget never sees it
+        inherited::KeyPress(key);
+    }
+};
+
+PLATFORM_DESCRIBE(TLineControl, )
+
 namespace {
 
 class FocusTest : public ControlTest {
@@ -86,6 +107,21 @@ TEST_F(FocusTest, KeysGoToTheFocusedControlWithRepeatsAsExtraKeyDowns) {
                                         "second:CHAR 13", "second:KEYDOWN 16 shift",
                                         "second:KEYDOWN 37 shift", "second:KEYDOWN 37 shift"}),
               Take({"KEYDOWN", "CHAR"}));
+}
+
+TEST_F(FocusTest, AWidgetThatEditsByItselfGetsTheKeysTheControlLetsThrough) {
+    TLineControl *edit = Create<TLineControl>(form);
+    edit->SetBounds(100, 40, 80, 20);
+    edit->SetParent(page);
+    edit->SetTabStop(true);
+    ShowForm();
+    edit->SetFocus();
+    EXPECT_TRUE(edit->Line()->hasFocus());
+    QTest::keyClicks(edit->Line(), "4x2");
+    EXPECT_EQ("42", edit->Line()->text().toStdString());
+    Press(Qt::Key_Tab); // the form's, not the widget's
+    EXPECT_EQ(outside, form->ActiveControl());
+    EXPECT_FALSE(edit->Line()->hasFocus());
 }
 
 TEST_F(FocusTest, AnExitHandlerThatTakesTheFocusBackWinsAndItsMessageBoxRaisesNoExit) {
