@@ -11,8 +11,9 @@ namespace fft {
 template <typename T> struct Plan;
 
 template <> struct Plan<double> {
-    static constexpr int kRadixMax = 11; // largest order the radix passes handle alone
-    static int Split(int n) {            // column split factor of order n (0: blocked form)
+    static constexpr int kRadixMax = 13;    // largest order the radix passes handle alone
+    static constexpr int kWorkRadixMax = 9; // the radix limit the work sizes are stated for
+    static int Split(int n) {               // column split factor of order n (0: blocked form)
         static constexpr std::int8_t kSplit[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5, 6, 7,
                                                    7, 8, 9, 9, 9, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9};
         return kSplit[n];
@@ -21,6 +22,7 @@ template <> struct Plan<double> {
 
 template <> struct Plan<float> {
     static constexpr int kRadixMax = 10;
+    static constexpr int kWorkRadixMax = 10;
     static int Split(int n) {
         static constexpr std::int8_t kSplit[31] = {0,  0, 0, 0,  0,  0,  0,  0,  0,  0,  0,
                                                    0,  0, 5, 6,  7,  8,  8,  8,  10, 10, 10,
@@ -38,13 +40,14 @@ struct Chain {
     bool leafBlocked = false;
 };
 
-template <typename T> Chain ChainOf(int n) {
+/// The chain of order n when the radix passes serve orders up to radixMax.
+template <typename T> Chain ChainOf(int n, int radixMax = Plan<T>::kRadixMax) {
     Chain c;
     for (;;) {
-        const int k = n > Plan<T>::kRadixMax ? Plan<T>::Split(n) : 0;
-        if (n <= Plan<T>::kRadixMax || k == 0) {
+        const int k = n > radixMax ? Plan<T>::Split(n) : 0;
+        if (n <= radixMax || k == 0) {
             c.leafOrder = n;
-            c.leafBlocked = n > Plan<T>::kRadixMax;
+            c.leafBlocked = n > radixMax;
             return c;
         }
         c.split[c.levels] = k;

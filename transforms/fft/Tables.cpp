@@ -173,14 +173,18 @@ template <typename Spec> PrimitiveStatus BuildTablesOf(Spec *spec) {
         spec->blockedTwiddles = spec->twiddles + layout.blocked;
         FillBlocked(spec->blockedTwiddles, chain.leafOrder, Plan<T>::kRadixMax, wave);
     }
-    std::uint64_t columns = 0;
     for (int lv = 0; lv < chain.levels; ++lv) {
         spec->levelTwiddles[lv] = spec->twiddles;
         spec->levelMatrix[lv] = spec->twiddles + layout.matrix[lv];
         FillMatrix(spec->levelMatrix[lv], chain.levelOrder[lv], chain.split[lv], wave);
-        columns = std::max(columns, std::uint64_t{1} << chain.split[lv]);
     }
-    spec->workSize = std::int32_t(columns * 8 * sizeof(T)); // four columns of complex values
+    // Callers size their buffers by the stated work sizes, which cover the engine's own splits:
+    // four columns of complex values at the widest split of the stated chain.
+    const Chain stated = ChainOf<T>(m, Plan<T>::kWorkRadixMax);
+    std::uint64_t columns = 0;
+    for (int lv = 0; lv < stated.levels; ++lv)
+        columns = std::max(columns, std::uint64_t{1} << stated.split[lv]);
+    spec->workSize = std::int32_t(columns * 8 * sizeof(T));
 
     if (real) {
         spec->recombineForward = AllocateArray<T>(2 * quarter);
