@@ -4,10 +4,10 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/DrawingObjects.h"
 #include "platform/gdi/Text.h"
+#include "platform/gdi/Utf16.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Exceptions.h"
 
-#include <QString>
 #include <array>
 
 namespace platform {
@@ -38,10 +38,6 @@ QBrush QtBrush(const TBrush &brush) {
 
 QRect QtRect(const TRect &rect) {
     return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
-}
-
-std::u16string Utf16(const std::string &text) {
-    return QString::fromStdString(text).toStdU16String();
 }
 
 } // namespace
@@ -110,7 +106,7 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
 }
 
 void TCanvas::TextOut(int32_t x, int32_t y, const std::string &text) {
-    const std::u16string line = Utf16(text);
+    const std::u16string line = ToUtf16(text);
     TextOutW(Handle(), x, y, line.data(), int(line.size()));
     FPenPos = {x + TextWidth(text), y};
 }
@@ -124,14 +120,14 @@ void TCanvas::TextRect(const TRect &rect, int32_t x, int32_t y, const std::strin
     painter.save();
     painter.setClipRect(QtRect(rect), Qt::IntersectClip);
     const int mode = SetBkMode(FHandle, TRANSPARENT);
-    const std::u16string line = Utf16(text);
+    const std::u16string line = ToUtf16(text);
     TextOutW(FHandle, x, y, line.data(), int(line.size()));
     SetBkMode(FHandle, mode);
     painter.restore();
 }
 
 TSize TCanvas::TextExtent(const std::string &text) {
-    const std::u16string line = Utf16(text);
+    const std::u16string line = ToUtf16(text);
     TSize size;
     GetTextExtentPoint32W(Handle(), line.data(), int(line.size()), &size);
     return size;

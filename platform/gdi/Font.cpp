@@ -3,9 +3,9 @@
 #include "platform/gdi/DrawingObjects.h"
 #include "platform/gdi/LogFont.h"
 #include "platform/gdi/MulDiv.h"
+#include "platform/gdi/Utf16.h"
 #include "platform/rtl/ClassBuilder.h"
 
-#include <QString>
 #include <algorithm>
 #include <array>
 
@@ -104,7 +104,7 @@ HFONT TFont::Handle() const {
         log.lfStrikeOut = FStyle.Contains(fsStrikeOut);
         log.lfCharSet = FCharset;
         log.lfPitchAndFamily = kPitchBits[FPitch];
-        const std::u16string face = QString::fromStdString(FName).toStdU16String();
+        const std::u16string face = ToUtf16(FName);
         std::copy_n(face.begin(), std::min<std::size_t>(face.size(), LF_FACESIZE - 1),
                     log.lfFaceName);
         FHandle = CreateFontIndirectW(&log);
@@ -117,8 +117,7 @@ void TFont::SetHandle(HFONT font) {
     if (font == FHandle || GetObjectW(font, sizeof log, &log) != int(sizeof log))
         return;
     const char16_t *face = log.lfFaceName;
-    FName =
-        QString::fromUtf16(face, std::find(face, face + LF_FACESIZE, u'\0') - face).toStdString();
+    FName = FromUtf16(std::u16string(face, std::find(face, face + LF_FACESIZE, u'\0')));
     FHeight = log.lfHeight;
     FStyle = {};
     if (log.lfWeight >= FW_BOLD)

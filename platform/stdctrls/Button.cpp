@@ -1,0 +1,145 @@
+#include "platform/stdctrls/Button.h"
+
+#include "platform/gdi/Canvas.h"
+#include "platform/gdi/Frame3D.h"
+#include "platform/gdi/Text.h"
+#include "platform/gdi/Utf16.h"
+#include "platform/rtl/ClassBuilder.h"
+#include "platform/ui/ControlMessages.h"
+#include "platform/ui/KeyMessages.h"
+
+namespace platform {
+
+PLATFORM_DESCRIBE(TButton,
+                  .Property("Cancel", &TButton::Cancel, &TButton::SetCancel)
+                      .Default(false)
+                      .Property("Caption", &TButton::Caption, &TButton::SetCaption)
+                      .Property("Default", &TButton::Default, &TButton::SetDefault)
+                      .Default(false)
+                      .Property("ModalResult", &TButton::ModalResult, &TButton::SetModalResult)
+                      .TypeName("TModalResult")
+                      .Default(mrNone))
+
+TButton::TButton(TComponent *owner) : TCustomControl(owner) {
+    SetBounds(Left(), Top(), 75, 25);
+    SetTabStop(true);
+    SetParentColor(false);
+    SetColor(clBtnFace);
+}
+
+void TButton::SetCaption(const std::string &value) {
+    FCaption = value;
+    Invalidate();
+}
+
+void TButton::Click() {
+    if (FModalResult != mrNone)
+        if (TCustomForm *form = GetParentForm(this))
+            form->SetModalResult(FModalResult);
+    inherited::Click();
+}
+
+void TButton::WndProc(TMessage &message) {
+    if (message.Msg == CM_DIALOGKEY && Enabled() && Showing()) {
+        const TCustomForm *form = GetParentForm(this);
+        const bool otherButtonFocused =
+            form && dynamic_cast<TButton *>(form->ActiveControl()) && !Focused();
+        const bool answers =
+            (message.WParam == VK_RETURN && (Focused() || (FDefault && !otherButtonFocused))) ||
+            (message.WParam == VK_ESCAPE && FCancel);
+        if (answers) {
+            Click();
+            message.Result = 1;
+            return;
+        }
+    }
+    inherited::WndProc(message);
+}
+
+void TButton::KeyDown(uint16_t &key, TShiftState shift) {
+    inherited::KeyDown(key, shift);
+    if (key == VK_SPACE)
+        SetPressed(true);
+}
+
+void TButton::KeyUp(uint16_t &key, TShiftState shift) {
+    inherited::KeyUp(key, shift);
+    if (key == VK_SPACE && FPressed && !FMouseHeld) {
+        SetPressed(false);
+        Click();
+    }
+}
+
+void TButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == mbLeft) {
+        if (CanFocus() && !Focused())
+            SetFocus();
+        FMouseHeld = true;
+        SetPressed(true);
+    }
+    inherited::MouseDown(button, shift, x, y);
+}
+
+void TButton::MouseMove(TShiftState shift, int x, int y) {
+    if (FMouseHeld)
+        SetPressed(PtInRect(ClientRect(), Point(x, y)));
+    inherited::MouseMove(shift, x, y);
+}
+
+void TButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == mbLeft) {
+        FMouseHeld = false;
+        SetPressed(false);
+    }
+    inherited::MouseUp(button, shift, x, y);
+}
+
+void TButton::DoExit() {
+    FMouseHeld = false;
+    SetPressed(false);
+    inherited::DoExit();
+}
+
+void TButton::SetPressed(bool value) {
+    if (FPressed == value)
+        return;
+    FPressed = value;
+    Invalidate();
+}
+
+void TButton::Paint() {
+    TCanvas &canvas = *Canvas();
+    TRect rect = ClientRect();
+    canvas.Brush()->SetColor(clBtnFace);
+    canvas.FillRect(rect);
+    const bool active = Focused() || FDefault;
+    if (active)
+        Frame3D(canvas, rect, clWindowFrame, clWindowFrame, 1);
+    if (FPressed) {
+        Frame3D(canvas, rect, clBtnShadow, clBtnShadow, 1);
+    } else {
+        Frame3D(canvas, rect, clBtnHighlight, cl3DDkShadow, 1);
+        Frame3D(canvas, rect, clBtnFace, clBtnShadow, 1);
+    }
+    TRect text = rect;
+    if (FPressed)
+        text = Rect(text.Left + 1, text.Top + 1, text.Right + 1, text.Bottom + 1);
+    PaintCaption(canvas, text);
+    if (Focused()) {
+        canvas.Pen()->SetStyle(psDot);
+        canvas.Pen()->SetColor(clWindowText);
+        canvas.Brush()->SetStyle(bsClear);
+        canvas.Rectangle(rect.Left + 2, rect.Top + 2, rect.Right - 2, rect.Bottom - 2);
+    }
+}
+
+void TButton::PaintCaption(TCanvas &canvas, const TRect &rect) {
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.Font()->SetColor(Enabled() ? Font()->Color() : clGrayText);
+    const std::u16string caption = ToUtf16(FCaption);
+    TRect area = rect;
+    DrawTextW(canvas.Handle(), caption.c_str(), int(caption.size()), &area,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+} // namespace platform

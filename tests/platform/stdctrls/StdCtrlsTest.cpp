@@ -1,0 +1,271 @@
+#include "platform/gdi/Font.h"
+#include "platform/graphics/JPEGImage.h"
+#include "platform/graphics/Picture.h"
+#include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/StringList.h"
+#include "platform/stdctrls/BitBtn.h"
+#include "platform/stdctrls/Edit.h"
+#include "platform/stdctrls/Image.h"
+#include "platform/stdctrls/Label.h"
+#include "platform/stdctrls/ListBox.h"
+#include "platform/stdctrls/Panel.h"
+#include "platform/stdctrls/TopLevelWindow.h"
+#include "tests/platform/controls/ControlFixture.h"
+
+#include <QBuffer>
+#include <QTest>
+#include <cstdlib>
+
+namespace controltest {
+namespace {
+
+// Counts events and rewrites typed characters as the frequency field's handler does.
+struct Events : TObject {
+    int clicks = 0, exits = 0, doubleClicks = 0;
+    void Click(TObject *) { ++clicks; }
+    void Exit(TObject *) { ++exits; }
+    void DoubleClick(TObject *) { ++doubleClicks; }
+    void KeyPress(TObject *, char16_t &key) {
+        if (key == u',')
+            key = u'.';
+        else if (key == u'x')
+            key = 0;
+    }
+};
+
+class StdCtrlsTest : public ControlTest {
+protected:
+    template <class T> T *Place(TWinControl *parent, TRect bounds) {
+        T *control = Create<T>(form);
+        control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        control->SetParent(parent);
+        return control;
+    }
+    static void Key(TWinControl *control, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(control->Widget(), key, modifiers);
+    }
+    static QRgb At(const QImage &image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+    Events events;
+};
+
+// A JPEG of a red left half and a blue right half.
+TJPEGImage *MakeJpeg(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width / 2; ++x)
+            image.setPixel(x, y, qRgb(255, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 95);
+    TMemoryStream stream;
+    stream.Write(bytes.constData(), bytes.size());
+    stream.Seek(0, soBeginning);
+    auto *jpeg = Create<TJPEGImage>();
+    jpeg->LoadFromStream(stream);
+    return jpeg;
+}
+
+} // namespace
+
+TEST_F(StdCtrlsTest, EditTypesMovesTheCaretAndSelects) {
+    auto *edit = Place<TEdit>(form, Bounds(10, 10, 150, 30));
+    auto *other = Place<TButton>(form, Bounds(10, 60, 75, 25));
+    edit->SetText("528.00");
+    edit->OnExit = TNotifyEvent(&events, &Events::Exit);
+    edit->OnKeyPress = TKeyPressEvent(&events, &Events::KeyPress);
+    ShowForm();
+    edit->SetFocus();
+    EXPECT_EQ(edit->SelLength(), 6); // entering selects all
+    QTest::keyClicks(edit->Widget(), "440");
+    EXPECT_EQ(edit->Text(), "440");
+    Key(edit, Qt::Key_Home);
+    QTest::keyClicks(edit->Widget(), "1");
+    EXPECT_EQ(edit->Text(), "1440");
+    Key(edit, Qt::Key_End);
+    Key(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->Text(), "144");
+    Key(edit, Qt::Key_Left);
+    Key(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit->Text(), "14");
+    EXPECT_EQ(edit->CaretPos(), 2);
+    Key(edit, Qt::Key_Home, Qt::ShiftModifier); // select back to the start
+    EXPECT_EQ(edit->SelLength(), 2);
+    QTest::keyClicks(edit->Widget(), "1,5x"); // the handler rewrites and swallows
+    EXPECT_EQ(edit->Text(), "1.5");
+    Key(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit->SelStart(), 0);
+    EXPECT_EQ(edit->SelLength(), 3);
+    Key(edit, Qt::Key_Right); // collapses to the end
+    EXPECT_EQ(edit->SelLength(), 0);
+    EXPECT_EQ(edit->CaretPos(), 3);
+    Key(edit, Qt::Key_Right); // stays at the end
+    EXPECT_EQ(edit->CaretPos(), 3);
+
+    EXPECT_EQ(events.exits, 0);
+    other->SetFocus();
+    EXPECT_EQ(events.exits, 1);
+    // A click puts the caret at the nearest character boundary.
+    QTest::mouseClick(edit->Widget(), Qt::LeftButton, {}, QPoint(1, 15));
+    EXPECT_TRUE(edit->Focused());
+    EXPECT_EQ(edit->CaretPos(), 0);
+}
+
+TEST_F(StdCtrlsTest, ButtonClicksByMouseSpaceAndReturn) {
+    auto *button = Place<TButton>(form, Bounds(10, 10, 80, 35));
+    button->SetCaption("Start");
+    button->OnClick = TNotifyEvent(&events, &Events::Click);
+    ShowForm();
+    QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, QPoint(40, 17));
+    EXPECT_EQ(events.clicks, 1);
+    EXPECT_TRUE(button->Focused());
+    // Pressed inside, released outside: no click.
+    QTest::mousePress(button->Widget(), Qt::LeftButton, {}, QPoint(40, 17));
+    QTest::mouseMove(form->Widget(), QPoint(150, 120));
+    QTest::mouseRelease(form->Widget(), Qt::LeftButton, {}, QPoint(150, 120));
+    EXPECT_EQ(events.clicks, 1);
+    Key(button, Qt::Key_Space);
+    EXPECT_EQ(events.clicks, 2);
+    Key(button, Qt::Key_Return);
+    EXPECT_EQ(events.clicks, 3);
+    button->SetEnabled(false);
+    QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, QPoint(40, 17));
+    EXPECT_EQ(events.clicks, 3);
+}
+
+TEST_F(StdCtrlsTest, KindsSetTheModalResultAndAnswerReturnAndEscape) {
+    auto *list = Place<TListBox>(form, Bounds(0, 0, 200, 100));
+    auto *panel = Place<TPanel>(form, Bounds(0, 100, 200, 50));
+    auto *ok = Place<TBitBtn>(panel, Bounds(8, 8, 75, 25));
+    auto *cancel = Place<TBitBtn>(panel, Bounds(96, 8, 75, 25));
+    ok->SetKind(bkOK);
+    cancel->SetKind(bkCancel);
+    EXPECT_EQ(ok->Caption(), "OK");
+    EXPECT_EQ(ok->ModalResult(), mrOk);
+    EXPECT_TRUE(cancel->Cancel());
+    ShowForm();
+    list->SetFocus();
+    Key(list, Qt::Key_Return); // the Default button answers
+    EXPECT_EQ(form->ModalResult(), mrOk);
+    form->SetModalResult(mrNone);
+    Key(list, Qt::Key_Escape);
+    EXPECT_EQ(form->ModalResult(), mrCancel);
+    form->SetModalResult(mrNone);
+    QTest::mouseClick(ok->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(form->ModalResult(), mrOk);
+}
+
+TEST_F(StdCtrlsTest, ListBoxSelectsByMouseAndKeysAndScrolls) {
+    auto *list = Place<TListBox>(form, Bounds(10, 10, 150, 60));
+    list->SetItemHeight(13);
+    for (const char *name : {"None", "Default", "Card 0", "Card 1", "Card 2", "Card 3"})
+        list->Items()->Add(name);
+    list->OnClick = TNotifyEvent(&events, &Events::Click);
+    list->OnDblClick = TNotifyEvent(&events, &Events::DoubleClick);
+    ShowForm();
+    EXPECT_EQ(list->ItemIndex(), -1);
+    QTest::mouseClick(list->Widget(), Qt::LeftButton, {}, QPoint(20, 2 + 13 + 5));
+    EXPECT_EQ(list->ItemIndex(), 1);
+    EXPECT_EQ(events.clicks, 1);
+    Key(list, Qt::Key_End);
+    EXPECT_EQ(list->ItemIndex(), 5);
+    EXPECT_GT(list->TopIndex(), 0); // scrolled to show it
+    Key(list, Qt::Key_Down);        // stays on the last
+    EXPECT_EQ(list->ItemIndex(), 5);
+    Key(list, Qt::Key_Home);
+    EXPECT_EQ(list->ItemIndex(), 0);
+    EXPECT_EQ(list->TopIndex(), 0);
+    QTest::mouseDClick(list->Widget(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(events.doubleClicks, 1);
+    list->SetItemIndex(99);
+    EXPECT_EQ(list->ItemIndex(), -1);
+    list->Items()->Clear();
+    QTest::mouseClick(list->Widget(), Qt::LeftButton, {}, QPoint(20, 5));
+    EXPECT_EQ(list->ItemIndex(), -1);
+}
+
+TEST_F(StdCtrlsTest, ImageStretchesCentresAndKeepsItsAspect) {
+    auto *image = Place<TImage>(form, Bounds(0, 0, 147, 144));
+    TJPEGImage *jpeg = MakeJpeg(310, 300);
+    image->Picture()->SetGraphic(jpeg);
+    Free(jpeg);
+    struct Case {
+        bool stretch, center, proportional;
+        TRect expected;
+    };
+    const Case cases[] = {
+        {false, false, false, Rect(0, 0, 310, 300)},
+        {true, false, false, Rect(0, 0, 147, 144)},
+        {true, false, true, Rect(0, 0, 147, 142)},
+        {false, true, true, Rect(0, 1, 147, 143)},
+    };
+    for (const Case &k : cases) {
+        image->SetStretch(k.stretch);
+        image->SetCenter(k.center);
+        image->SetProportional(k.proportional);
+        EXPECT_EQ(image->DestRect(), k.expected) << k.stretch << k.center << k.proportional;
+    }
+    image->SetStretch(true);
+    image->SetProportional(false);
+    image->SetCenter(false);
+    ShowForm();
+    const QImage shot = Grab();
+    EXPECT_EQ(qRed(shot.pixel(30, 70)) > 200 && qBlue(shot.pixel(30, 70)) < 60, true);
+    EXPECT_EQ(qBlue(shot.pixel(120, 70)) > 200 && qRed(shot.pixel(120, 70)) < 60, true);
+    EXPECT_EQ(At(shot, 170, 70), 0xFFFFFFu); // the form beside the image
+}
+
+TEST_F(StdCtrlsTest, ControlsPaintTheirLooks) {
+    form->SetBounds(100, 100, 420, 220);
+    form->SetColor(clGray);
+    auto *edit = Place<TEdit>(form, Bounds(10, 10, 185, 47));
+    edit->SetText("528.00");
+    edit->SetAlignment(taCenter);
+    edit->SetBevelKind(bkSoft);
+    edit->SetBevelWidth(2);
+    edit->SetColor(TColor(0xC6FFFE));
+    edit->Font()->SetName("Arial");
+    edit->Font()->SetHeight(-32);
+    auto *start = Place<TButton>(form, Bounds(10, 70, 80, 35));
+    start->SetCaption("Start");
+    start->Font()->SetName("Arial");
+    start->Font()->SetHeight(-15);
+    start->Font()->SetStyle({fsBold});
+    auto *stop = Place<TButton>(form, Bounds(115, 70, 80, 35));
+    stop->SetCaption("Stop");
+    stop->SetFont(start->Font());
+    stop->SetEnabled(false);
+    auto *label = Place<TLabel>(form, Bounds(10, 115, 100, 18));
+    label->Font()->SetName("Arial");
+    label->Font()->SetHeight(-16);
+    label->Font()->SetColor(clSilver);
+    label->SetCaption("More Products");
+    auto *panel = Place<TPanel>(form, Bounds(210, 160, 200, 41));
+    auto *ok = Place<TBitBtn>(panel, Bounds(8, 8, 75, 25));
+    ok->SetKind(bkOK);
+    auto *cancel = Place<TBitBtn>(panel, Bounds(96, 8, 75, 25));
+    cancel->SetKind(bkCancel);
+    auto *list = Place<TListBox>(form, Bounds(210, 10, 200, 140));
+    for (const char *name : {"None", "Default", "Built-in Audio Analog Stereo"})
+        list->Items()->Add(name);
+    list->SetItemIndex(1);
+    ShowForm();
+    const QImage shot = Grab();
+    if (const char *dir = std::getenv("SV_RENDER_DIR"))
+        shot.save(QString::fromUtf8(dir) + "/stdctrls.png");
+    EXPECT_EQ(At(shot, 15, 30), 0xFEFFC6u);   // the edit's colour inside its bevel
+    EXPECT_EQ(At(shot, 14, 74), 0xF0F0F0u);   // button face
+    EXPECT_EQ(At(shot, 215, 160), 0xFFFFFFu); // the panel's raised bevel
+    EXPECT_EQ(At(shot, 215, 35), 0x3399FFu);  // the selected item's highlight
+    EXPECT_EQ(At(shot, 119, 74), 0xF0F0F0u);  // the disabled button's face
+    EXPECT_GT(label->Width(), 60);            // fitted to its text
+    EXPECT_LT(label->Height(), 20);
+
+    TRect bounds;
+    EXPECT_TRUE(GetFirstThreadWindowBounds(bounds));
+    EXPECT_GE(bounds.Width(), 420);
+}
+
+} // namespace controltest
