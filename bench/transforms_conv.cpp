@@ -6,6 +6,7 @@
 #include <fftw3.h>
 
 #include "bench/transforms_timing.h"
+#include "tests/support/RandomData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +69,7 @@ private:
 int main(int argc, char **argv) {
     const double minSeconds = bench::MinSeconds(argc, argv, 1.0);
     const std::size_t la = 100000, lb = 1000, L = la + lb - 1;
-    const auto a = bench::RandomValues(la, 1), b = bench::RandomValues(lb, 2);
+    const auto a = RandomValues(la, 1), b = RandomValues(lb, 2);
     std::vector<double> ours(L), theirs(L);
     FftwConvolution reference(la, lb);
     auto conv = [&] { ippsConv_64f(a.data(), int(la), b.data(), int(lb), ours.data()); };

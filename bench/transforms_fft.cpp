@@ -8,6 +8,7 @@
 #include <fftw3.h>
 
 #include "bench/transforms_timing.h"
+#include "tests/support/RandomData.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +42,7 @@ struct Array {
 
 Row Measure(const Kind &kind, int order) {
     const std::size_t N = std::size_t{1} << order, values = 2 * N + 2;
-    const auto x = bench::RandomValues(kind.real ? N : 2 * N, 42);
+    const auto x = RandomValues(kind.real ? N : 2 * N, 42);
     Array in(values), out(values);
     double *dst = kind.inPlace ? in.get() : out.get();
     auto reset = [&] { std::memcpy(in.get(), x.data(), x.size() * sizeof(double)); };

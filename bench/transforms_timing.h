@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -43,16 +42,6 @@ template <typename Run> double MicrosPerCall(Run &&run, double minSeconds) {
         best = std::min(best, elapsed / double(calls) * 1e6);
     }
     return best;
-}
-
-/// Uniform values in [-1, 1) from a fixed seed.
-inline std::vector<double> RandomValues(std::size_t n, unsigned seed) {
-    std::mt19937_64 gen(seed);
-    std::uniform_real_distribution<double> dist(-1, 1);
-    std::vector<double> v(n);
-    for (auto &x : v)
-        x = dist(gen);
-    return v;
 }
 
 } // namespace bench

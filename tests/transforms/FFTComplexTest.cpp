@@ -1,3 +1,4 @@
+#include "tests/support/RandomData.h"
 #include "tests/transforms/Reference.h"
 #include "transforms/FFT.h"
 
@@ -34,7 +35,7 @@ double ScaleOf(int flag, double N, bool inverse) {
 }
 
 std::vector<TOWRealComplex> RandomComplex(std::size_t n, unsigned seed) {
-    const auto v = reference::Random<double>(2 * n, seed);
+    const auto v = RandomValues<double>(2 * n, seed);
     std::vector<TOWRealComplex> x(n);
     for (std::size_t i = 0; i < n; ++i)
         x[i] = {v[2 * i], v[2 * i + 1]};

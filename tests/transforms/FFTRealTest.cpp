@@ -1,3 +1,4 @@
+#include "tests/support/RandomData.h"
 #include "tests/transforms/Reference.h"
 #include "transforms/FFT.h"
 
@@ -73,7 +74,7 @@ TEST(FFTReal, LayoutsMatchDirectDftForEveryFlag) {
                                                 << " flag " << flag);
                 RealSpec s(order, flag);
                 const std::size_t N = std::size_t{1} << order;
-                const auto x = reference::Random<double>(N, 11 * order + flag);
+                const auto x = RandomValues<double>(N, 11 * order + flag);
                 const double fs = flag == 1   ? 1.0 / N
                                   : flag == 4 ? 1.0 / std::sqrt(double(N))
                                               : 1.0;
@@ -107,7 +108,7 @@ TEST(FFTReal, CcsInverseIgnoresImaginarySlotsOfRealBins) {
     for (int order : {0, 1, 3, 4, 9}) {
         RealSpec s(order, 8);
         const std::size_t N = std::size_t{1} << order;
-        const auto x = reference::Random<double>(N, order);
+        const auto x = RandomValues<double>(N, order);
         std::vector<double> ccs(N + 2);
         ASSERT_EQ(ippsFFTFwd_RToCCS_64f(x.data(), ccs.data(), s.spec, nullptr), 0);
         std::vector<double> a(N), b(N);
@@ -148,7 +149,7 @@ TEST(FFTReal, MatchesFftwForLargeOrders) {
         SCOPED_TRACE(testing::Message() << "order " << order);
         const int N = 1 << order;
         RealSpec s(order, 2);
-        const auto x = reference::Random<double>(N, order);
+        const auto x = RandomValues<double>(N, order);
         std::vector<double> ccs(N + 2), back(N);
         ASSERT_EQ(ippsFFTFwd_RToCCS_64f(x.data(), ccs.data(), s.spec, nullptr), 0);
         ASSERT_EQ(ippsFFTInv_CCSToR_64f(ccs.data(), back.data(), s.spec, nullptr), 0);
@@ -171,7 +172,7 @@ TEST(FFTRealFloat, MatchesDoublePrecisionPerm) {
         FFTSpecFloat *fs = nullptr;
         ASSERT_EQ(FFTInitAllocRealFloat(&fs, order, 8, 0), 0);
         RealSpec ds(order, 8);
-        const auto xf = reference::Random<float>(N, order);
+        const auto xf = RandomValues<float>(N, order);
         std::vector<double> xd(xf.begin(), xf.end()), want(N);
         std::vector<float> got(N), inPlace = xf;
         ASSERT_EQ(FFTForwardRealToPermFloat(xf.data(), got.data(), fs, nullptr), 0);

@@ -1,3 +1,4 @@
+#include "tests/support/RandomData.h"
 #include "tests/transforms/Reference.h"
 #include "transforms/FFT.h"
 
@@ -137,7 +138,7 @@ TEST(FFTSpec, CallersWorkBufferOfExactSizeAtOddAddress) {
             std::unique_ptr<std::uint8_t[]> storage(new std::uint8_t[size]);
             transform(storage.get() + 1);
         };
-        const auto x = reference::Random<double>(4 * N + 4, order);
+        const auto x = RandomValues<double>(4 * N + 4, order);
         std::vector<double> a(4 * N + 4), b(4 * N + 4);
         auto *xc = reinterpret_cast<const TOWRealComplex *>(x.data());
         run(cSize, [&](std::uint8_t *w) {

@@ -1,4 +1,5 @@
 #include "transforms/FIR.h"
+#include "tests/support/RandomData.h"
 #include "tests/transforms/Reference.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,8 @@ TEST(FIR, BlockSplitsEqualOneCall) {
     const std::vector<std::size_t> splits = {1, 7, 4, 5, 9, 511, 512, 33, 1000, 97, 98, 700, 13};
     for (int len : {1, 3, 8, 31, 32, 33, 63, 64, 100}) {
         SCOPED_TRACE(len);
-        const auto taps = reference::Random<double>(len, len);
-        const auto x = reference::Random<double>(4000, 3);
+        const auto taps = RandomValues<double>(len, len);
+        const auto x = RandomValues<double>(4000, 3);
         Filter whole(taps), pieces(taps);
         const auto once = whole.Run(x.data(), x.size());
         std::vector<double> split;
@@ -91,9 +92,9 @@ TEST(FIR, BlockLengthsAroundEachLimit) {
 TEST(FIR, SingleSampleEqualsBlockFilterBitForBit) {
     for (int len : {1, 2, 5, 31, 40}) {
         SCOPED_TRACE(len);
-        const auto taps = reference::Random<double>(len, len + 100);
-        const auto history = reference::Random<double>(len, len + 200);
-        const auto x = reference::Random<double>(600, len);
+        const auto taps = RandomValues<double>(len, len + 100);
+        const auto history = RandomValues<double>(len, len + 200);
+        const auto x = RandomValues<double>(600, len);
         Filter block(taps, history.data()), single(taps, history.data()),
             mixed(taps, history.data());
         std::vector<double> want;
@@ -196,13 +197,13 @@ struct MultiRate {
 // Mode 2 with unit factors and stride is a plain filter: it adds the same terms in the same
 // order as the single-rate direct filter, across calls.
 TEST(FIR, MultiRateMode2IsThePlainFilter) {
-    const auto taps = reference::Random<double>(6, 1);
+    const auto taps = RandomValues<double>(6, 1);
     std::vector<double> h(4 * 6);
     for (int j = 0; j < 6; ++j)
         h[4 * j] = taps[5 - j];
     MultiRate m(2, 1, 1, 6, {1, 2}, h);
     Filter plain(taps);
-    const auto x = reference::Random<double>(300, 2);
+    const auto x = RandomValues<double>(300, 2);
     for (int at = 0; at < 300; at += 100) {
         std::vector<double> y(100);
         ASSERT_EQ(ippsFIR_64f(x.data() + at, y.data(), 100, &m.state), 0);

@@ -39,16 +39,6 @@ template <typename T> double Norm(const std::vector<T> &x) {
     return static_cast<double>(std::sqrt(s));
 }
 
-/// Uniform values in [-1, 1) from a fixed seed.
-template <typename T> std::vector<T> Random(std::size_t n, unsigned seed) {
-    std::mt19937_64 gen(seed);
-    std::uniform_real_distribution<double> dist(-1.0, 1.0);
-    std::vector<T> x(n);
-    for (auto &v : x)
-        v = static_cast<T>(dist(gen));
-    return x;
-}
-
 /// Small integers in [-8, 8], exact in every sum the tests form.
 inline std::vector<double> RandomIntegers(std::size_t n, unsigned seed) {
     std::mt19937 gen(seed);

@@ -1,4 +1,5 @@
 #include "transforms/Windows.h"
+#include "tests/support/RandomData.h"
 #include "tests/transforms/Reference.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ TEST(Windows, MatchTheirFormulas) {
     for (const auto &c : cases)
         for (int N : {4, 5, 8, 33, 1000}) {
             SCOPED_TRACE(testing::Message() << c.name << " " << N);
-            const auto x = reference::Random<double>(N, N);
+            const auto x = RandomValues<double>(N, N);
             std::vector<double> out(N), inPlace = x;
             std::vector<TOWRealComplex> cx(N);
             for (int n = 0; n < N; ++n)

@@ -2,6 +2,7 @@
 
 #include "platform/audio/backends/CaptureBackend.h"
 #include "tests/audio/output/OutputEvents.h"
+#include "tests/support/Owned.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -12,10 +13,7 @@ namespace {
 using platform::CaptureBackend;
 using platform::WaveCall;
 
-struct OutputFreer {
-    void operator()(TALAudioOut *out) const { platform::Free(out); }
-};
-using OutputPtr = std::unique_ptr<TALAudioOut, OutputFreer>;
+using OutputPtr = Owned<TALAudioOut>;
 
 class AudioOutDeviceTest : public testing::Test {
 protected:

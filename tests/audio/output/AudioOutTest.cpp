@@ -9,6 +9,7 @@
 #include "platform/rtl/Writer.h"
 #include "platform/ui/Application.h"
 #include "tests/audio/output/OutputEvents.h"
+#include "tests/support/Owned.h"
 #include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +35,6 @@ public:
     void Feed(const framework::OperationRef &Operation) {
         InputPinOperation(FInputPin, nullptr, Operation, 0);
     }
-};
-
-template <class T> struct Freer {
-    void operator()(T *object) const { platform::Free(object); }
 };
 
 class AudioOutTest : public testing::Test {
@@ -89,7 +86,7 @@ protected:
 
     std::shared_ptr<CaptureBackend> backend = std::make_shared<CaptureBackend>();
     OutputEvents events;
-    std::unique_ptr<TestOut, Freer<TestOut>> out{platform::Create<TestOut>(nullptr)};
+    Owned<TestOut> out{platform::Create<TestOut>(nullptr)};
 };
 
 TEST_F(AudioOutTest, ThePausedDevicePlaysOnceThePrefillIsExceeded) {
@@ -299,8 +296,7 @@ TEST(AudioOutStreamTest, ReadsItsSettingsAndThoseOfOlderVersions) {
                        "  PreFillEnabled = False\n"
                        "end\n";
     platform::RegisterClass(TALAudioOut::StaticClass());
-    std::unique_ptr<TALAudioOut, Freer<TALAudioOut>> out(
-        dynamic_cast<TALAudioOut *>(platform::ReadComponentText(text, nullptr)));
+    Owned<TALAudioOut> out(dynamic_cast<TALAudioOut *>(platform::ReadComponentText(text, nullptr)));
     ASSERT_TRUE(out);
     EXPECT_EQ(out->PrefillInterval(), 200u);
     EXPECT_EQ(out->Device()->DeviceName(), "Speakers");

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Component.h"
 #include "platform/threads/Event.h"
+#include "tests/support/Owned.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -54,11 +55,8 @@ bool WaitUntil(const std::function<bool()> &done) {
 }
 
 struct WaveThreadTest : testing::Test {
-    struct Freer {
-        void operator()(TALWaveThread *thread) const { platform::Free(thread); }
-    };
-    std::unique_ptr<TALWaveThread, Freer> Start(const platform::TComponent *owner = nullptr) {
-        return std::unique_ptr<TALWaveThread, Freer>(platform::Create<TALWaveThread>(
+    Owned<TALWaveThread> Start(const platform::TComponent *owner = nullptr) {
+        return Owned<TALWaveThread>(platform::Create<TALWaveThread>(
             owner, TALWaveProcessMessage(&handler, &Handler::Process)));
     }
     Handler handler;

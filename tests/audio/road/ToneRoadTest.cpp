@@ -8,6 +8,7 @@
 #include "platform/ui/Application.h"
 #include "tests/audio/output/OutputEvents.h"
 #include "tests/audio/road/ToneAnalysis.h"
+#include "tests/support/Owned.h"
 #include "tests/support/SampleMeasures.h"
 
 #include <atomic>
@@ -27,11 +28,6 @@ using platform::WaveCall;
 using platform::WaveEvent;
 
 constexpr uint32_t kBlock = 1024;
-
-template <class T> struct Freer {
-    void operator()(T *object) const { platform::Free(object); }
-};
-template <class T> using Owned = std::unique_ptr<T, Freer<T>>;
 
 // A second sink on the generator's output: counts the blocks the generator delivered.
 class Tap : public platform::TComponent {

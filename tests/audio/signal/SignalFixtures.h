@@ -6,6 +6,7 @@
 #include "audio/signal/SignalSourcePin.h"
 #include "framework/pins/links/FormatConverter.h"
 #include "platform/rtl/Component.h"
+#include "tests/support/Owned.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,6 @@
 #include <vector>
 
 namespace audio_test {
-
-/// Frees a class-library object at the end of a scope.
-struct FreeObject {
-    void operator()(platform::TObject *o) const { platform::Free(o); }
-};
-template <class T> using Owned = std::unique_ptr<T, FreeObject>;
 
 /// Short name of an operation's kind: "start", "stop", "buffer", "resume", "pause", "pump"
 /// or "other".

@@ -1,6 +1,7 @@
 #include "framework/components/LPTimer.h"
 #include "platform/ui/Application.h"
 #include "tests/framework/components/ComponentFixtures.h"
+#include "tests/support/Owned.h"
 #include "tests/support/Watchdog.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,6 @@ using namespace framework;
 using namespace framework_test;
 
 namespace {
-
-struct FreeComponent {
-    void operator()(platform::TComponent *c) const { platform::Free(c); }
-};
-template <class T> using Owned = std::unique_ptr<T, FreeComponent>;
 
 template <class T> Owned<T> Make(platform::TComponent *owner = nullptr) {
     return Owned<T>(platform::Create<T>(owner));

@@ -1,6 +1,7 @@
 #include "platform/rtl/Reader.h"
 #include "platform/rtl/Writer.h"
 #include "tests/framework/components/ComponentFixtures.h"
+#include "tests/support/Owned.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,8 @@ using namespace framework_test;
 
 namespace {
 
-struct FreeComponent {
-    void operator()(platform::TComponent *c) const { platform::Free(c); }
-};
-using Owned = std::unique_ptr<TTestComponent, FreeComponent>;
-
-Owned Make() {
-    return Owned(platform::Create<TTestComponent>(nullptr));
+Owned<TTestComponent> Make() {
+    return MakeOwned<TTestComponent>(nullptr);
 }
 
 std::string FormOf(TTestComponent &c) {

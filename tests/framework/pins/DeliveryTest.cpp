@@ -2,6 +2,7 @@
 #include "framework/pins/base/PinEntry.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/framework/pins/PinFixtures.h"
+#include "tests/support/Owned.h"
 #include "tests/support/Watchdog.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,6 @@ using namespace framework;
 using namespace framework_test;
 
 namespace {
-
-struct FreeObject {
-    void operator()(platform::TObject *o) const { platform::Free(o); }
-};
-template <class T> using Owned = std::unique_ptr<T, FreeObject>;
 
 /// One source pin with three linked sinks, all owned by one component.
 struct Fan {

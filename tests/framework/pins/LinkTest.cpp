@@ -1,6 +1,7 @@
 #include "framework/operations/StandardOperations.h"
 #include "framework/pins/base/BasicPin.h"
 #include "tests/framework/pins/PinFixtures.h"
+#include "tests/support/Owned.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@ using namespace framework;
 using namespace framework_test;
 
 namespace {
-
-struct FreeObject {
-    void operator()(platform::TObject *o) const { platform::Free(o); }
-};
-template <class T> using Owned = std::unique_ptr<T, FreeObject>;
 
 /// Form1 owning the components sg1 and out1.
 struct Form {

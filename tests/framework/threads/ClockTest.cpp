@@ -2,6 +2,7 @@
 #include "framework/threads/MasterClock.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/support/ManualTickSource.h"
+#include "tests/support/Owned.h"
 #include "tests/support/Watchdog.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +33,7 @@ bool Settles(const Counter &counter, int expected) {
     return counter.count.load() == expected;
 }
 
-struct ClockDeleter {
-    void operator()(TSLClockGen *clock) const { platform::Free(clock); }
-};
-using ClockPtr = std::unique_ptr<TSLClockGen, ClockDeleter>;
+using ClockPtr = Owned<TSLClockGen>;
 
 ClockPtr MakeClock(int64_t interval, Counter &counter) {
     return ClockPtr(platform::Create<TSLClockGen>(nullptr, interval,
