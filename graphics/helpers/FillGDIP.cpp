@@ -1,6 +1,7 @@
 #include "graphics/helpers/FillGDIP.h"
 
 #include "graphics/helpers/MakeColor.h"
+#include "graphics/picture/AdvGDIPPicture.h"
 #include "graphics/surface/GPGraphics.h"
 #include "graphics/wrappers/GPBrushes.h"
 #include "graphics/wrappers/GPPath.h"
@@ -66,6 +67,12 @@ void FillGDIP(const TGDIPFillParameters &p) {
         break;
     case gtHatch:
         FillShape(p, TGPHatchBrush(p.HatchStyle, from, to));
+        break;
+    case gtTexture:
+        if (p.Image && p.Fillpath)
+            p.Image->FillPath(p.Graphics, p.Path);
+        else if (p.Image)
+            p.Image->FillRect(p.Graphics, p.R);
         break;
     default: // radial, path and none fill nothing here; neither do unknown kinds
         break;
