@@ -7,7 +7,7 @@ namespace graphics {
 
 using platform::taCenter;
 using platform::taLeftJustify;
-using platform::taRightJustify;
 using platform::TAlignment;
+using platform::taRightJustify;
 
 } // namespace graphics
