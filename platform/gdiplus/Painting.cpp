@@ -93,10 +93,11 @@ void FillShape(PaintScope &scope, const Fill &fill, const QPainterPath &shape) {
         toPixels.map(shape).boundingRect().toAlignedRect().intersected(scope.graphics.deviceBounds);
     if (area.isEmpty())
         return;
-    QBrush brush(
-        RenderPathGradient(*gradient, toPixels * QTransform::fromTranslate(-0.5, -0.5), area));
-    brush.setTransform(QTransform::fromTranslate(area.x(), area.y()) * toPixels.inverted());
-    painter.fillPath(shape, brush);
+    QBrush brush(RenderPathGradient(*gradient, scope.graphics.ToDevice(), area));
+    // Filled in device pixels, so the image lands on whole pixels and Qt copies it untransformed.
+    brush.setTransform(QTransform::fromTranslate(area.x(), area.y()));
+    painter.setTransform(QTransform());
+    painter.fillPath(toPixels.map(shape), brush);
 }
 
 void StrokeShape(PaintScope &scope, const GpPen &pen, const QPainterPath &shape) {
