@@ -11,6 +11,7 @@
 #include "platform/graphics/CanvasDraw.h"
 #include "platform/graphics/Icon.h"
 #include "platform/graphics/Picture.h"
+#include "platform/resources/Resources.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/ComStream.h"
 #include "platform/rtl/MemoryStream.h"
@@ -112,6 +113,36 @@ void TAdvGDIPPicture::LoadFromFile(const std::string &FileName) {
         Changed();
     } catch (...) {
         FIsEmpty = true;
+    }
+}
+
+void TAdvGDIPPicture::LoadFromResourceName(HINSTANCE Instance, const std::string &ResName) {
+    if (!FindResourceBytes(ResName, RT_RCDATA))
+        return;
+    TResourceStream stream(Instance, ResName, RT_RCDATA);
+    LoadFromStream(stream);
+}
+
+void TAdvGDIPPicture::LoadFromResourceID(HINSTANCE Instance, int32_t ResID) {
+    // A numbered resource goes by "#" and its number, as resource names of numbers do.
+    TResourceStream stream(Instance, "#" + std::to_string(ResID), RT_RCDATA);
+    LoadFromStream(stream);
+}
+
+void TAdvGDIPPicture::LoadFromURL(const std::string &url) {
+    std::string upper = url;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    for (const auto &[scheme, isResource] :
+         {std::pair{std::string("RES://"), true}, std::pair{std::string("FILE://"), false}}) {
+        if (upper.rfind(scheme, 0) != 0)
+            continue;
+        const std::string rest = url.substr(scheme.size());
+        if (!rest.empty() && isResource)
+            LoadFromResourceName(HInstance, rest);
+        else if (!rest.empty())
+            LoadFromFile(rest);
+        return;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Graphic.h"
 #include "platform/rtl/Method.h"
+#include "platform/ui/ModuleHandle.h"
 
 #include <cstdint>
 #include <string>
@@ -58,6 +59,12 @@ public:
 
     /// Reads a whole file; never raises: a failure leaves the picture empty.
     void LoadFromFile(const std::string &FileName);
+    /// Loads the embedded data resource of that name; nothing when there is none.
+    void LoadFromResourceName(platform::HINSTANCE Instance, const std::string &ResName);
+    /// Loads the embedded data resource of that number; raises EResNotFound when there is none.
+    void LoadFromResourceID(platform::HINSTANCE Instance, int32_t ResID);
+    /// "RES://name" loads a resource of the program, "FILE://path" a file; others: nothing.
+    void LoadFromURL(const std::string &url);
     /// Copies a whole non-empty stream (from its start), measures, raises OnChange.
     void LoadFromStream(platform::TStream &Stream) override;
     /// As LoadFromStream without OnChange: the form's "Data".

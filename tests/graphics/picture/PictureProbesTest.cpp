@@ -3,6 +3,8 @@
 #include "graphics/picture/ImageEncoders.h"
 #include "tests/graphics/picture/PictureFiles.h"
 
+#include "platform/resources/Resources.h"
+
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,21 @@ TEST(PictureProbes, SizesFromHeaders) {
 TEST(PictureEncoders, EncodersAreFoundByMimeType) {
     EXPECT_FALSE(GetCLSID(itPNG).IsNil());
     EXPECT_NE(GetCLSID(itPNG), GetCLSID(itJPEG));
+}
+
+TEST(PictureURL, FilesAndResourcesByAddress) {
+    test::PictureFiles files;
+    const std::string bmp = files.Bytes("u.bmp", test::SmallBmp);
+    TAdvGDIPPicture picture;
+    picture.LoadFromURL("file://" + bmp);
+    EXPECT_FALSE(picture.Empty());
+    EXPECT_EQ(picture.Width(), 3);
+    TAdvGDIPPicture other;
+    EXPECT_NO_THROW(other.LoadFromURL("RES://NoSuchPicture"));
+    EXPECT_NO_THROW(other.LoadFromURL("http://example.invalid/a.png"));
+    EXPECT_NO_THROW(other.LoadFromURL("FILE://"));
+    EXPECT_TRUE(other.Empty());
+    EXPECT_THROW(other.LoadFromResourceID(HInstance, 4711), EResNotFound);
 }
 
 } // namespace
