@@ -1,0 +1,10 @@
+#pragma once
+// The start-up sequence of the whole program: every library's steps, then the application's.
+
+namespace app {
+
+/// Adds the steps of every library the program uses and the application's own (the main
+/// window's stored layout) to the start-up sequence.
+void AddProgramStartupSteps();
+
+} // namespace app

@@ -1,0 +1,108 @@
+#include "app/main/Form1.h"
+
+#include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/NumberText.h"
+#include "platform/shell/ShellExecute.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageBox.h"
+
+#include <cmath>
+#include <limits>
+
+namespace app {
+
+using platform::TObject;
+
+PLATFORM_DESCRIBE(TForm1, .Field("edtFreq", &TForm1::edtFreq)
+                              .Field("btnStart", &TForm1::btnStart)
+                              .Field("btnStop", &TForm1::btnStop)
+                              .Field("Label1", &TForm1::Label1)
+                              .Field("lblProd", &TForm1::lblProd)
+                              .Field("Button1", &TForm1::Button1)
+                              .Field("Image1", &TForm1::Image1)
+                              .Field("Image2", &TForm1::Image2)
+                              .Field("Image3", &TForm1::Image3)
+                              .Field("out1", &TForm1::out1)
+                              .Field("sg1", &TForm1::sg1)
+                              .Method("pgExitShow", &TForm1::pgExitShow)
+                              .Method("Button1Click", &TForm1::Button1Click)
+                              .Method("edtFreqExit", &TForm1::edtFreqExit)
+                              .Method("edtFreqKeyPress", &TForm1::edtFreqKeyPress)
+                              .Method("FormCreate", &TForm1::FormCreate)
+                              .Method("btnStartClick", &TForm1::btnStartClick)
+                              .Method("tbVolPositionChanged", &TForm1::tbVolPositionChanged)
+                              .Method("tbVolPositionChanging", &TForm1::tbVolPositionChanging)
+                              .Method("btnStopClick", &TForm1::btnStopClick))
+
+int32_t LevelOfPosition(double position) {
+    // The factor is a single-precision constant; the product is formed in extended precision.
+    const long double level = static_cast<long double>(position) * 200.0f;
+    // Out-of-range and NaN have no integer: the generator clamps to 0..32767 anyway.
+    if (!(level > std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    if (!(level < std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::trunc(level));
+}
+
+void TForm1::pgExitShow(TObject *) {
+    platform::Application->Terminate();
+}
+
+void TForm1::Button1Click(TObject *) {
+    platform::ShellExecuteW(nullptr, u"open", kWebAddress, nullptr, nullptr, platform::SW_SHOW);
+}
+
+void TForm1::edtFreqExit(TObject *) {
+    try {
+        if (edtFreq->Text().empty())
+            return;
+        frequency = platform::StrToFloat(edtFreq->Text());
+        sg1->SetFrequency(frequency);
+    } catch (...) {
+        platform::MessageBoxW(nullptr, kEntryErrorText, u"Entry Error", platform::MB_OK);
+        edtFreq->Clear();
+        // A page switch may have hidden the field meanwhile: then it cannot take the focus.
+        if (edtFreq->CanFocus())
+            edtFreq->SetFocus();
+    }
+}
+
+void TForm1::edtFreqKeyPress(TObject *, char16_t &Key) {
+    if (Key != u'\r')
+        return;
+    frequency = platform::StrToFloat(edtFreq->Text());
+    sg1->SetFrequency(frequency);
+}
+
+void TForm1::FormCreate(TObject *) {
+    btnStop->SetEnabled(false);
+    amplitude = 10000;
+}
+
+void TForm1::btnStartClick(TObject *) {
+    btnStop->SetEnabled(true);
+    btnStart->SetEnabled(false);
+    sg1->SetEnabled(true);
+}
+
+void TForm1::btnStopClick(TObject *) {
+    btnStop->SetEnabled(false);
+    btnStart->SetEnabled(true);
+    sg1->SetEnabled(false);
+}
+
+void TForm1::tbVolPositionChanged(TObject *, double Position) {
+    ApplyLevel(Position);
+}
+
+void TForm1::tbVolPositionChanging(TObject *, double Position) {
+    ApplyLevel(Position);
+}
+
+void TForm1::ApplyLevel(double position) {
+    amplitude = LevelOfPosition(position);
+    sg1->SetAmplitude(amplitude);
+}
+
+} // namespace app

@@ -1,0 +1,66 @@
+#include "tests/app/MainWindowFixture.h"
+
+#include "platform/ui/KeyMessages.h"
+#include "platform/ui/MessageTarget.h"
+#include "platform/ui/MouseMessages.h"
+
+void MainWindowTest::SetUp() {
+    UiTest::SetUp();
+    platform::SelectWaveBackend(backend);
+    FPreviousBoxHook = platform::SetMessageBoxHook(
+        [this](const std::string &text, const std::string &caption, platform::UINT) {
+            boxes.push_back({text, caption});
+            return platform::IDOK;
+        });
+    FPreviousShellHook = platform::SetShellOpenHook([this](const std::string &address) {
+        opened.push_back(address);
+        return true;
+    });
+    form.reset(platform::Create<app::TForm1>(nullptr));
+    form->Show();
+    platform::Application->ProcessMessages();
+}
+
+void MainWindowTest::TearDown() {
+    form.reset();
+    platform::SetShellOpenHook(FPreviousShellHook);
+    platform::SetMessageBoxHook(FPreviousBoxHook);
+    platform::SelectWaveBackend(nullptr);
+    UiTest::TearDown();
+}
+
+void MainWindowTest::RunFor(std::chrono::milliseconds duration) {
+    const auto end = std::chrono::steady_clock::now() + duration;
+    PumpUntil([&] { return std::chrono::steady_clock::now() >= end; });
+}
+
+void MainWindowTest::Click(platform::TControl *control) {
+    const platform::LPARAM at = platform::MAKELPARAM(5, 5);
+    control->Perform(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, at);
+    control->Perform(platform::WM_LBUTTONUP, 0, at);
+    platform::Application->ProcessMessages();
+}
+
+void MainWindowTest::Type(const std::u16string &text) {
+    // Posted, so each character is handled by the message loop as a typed one is.
+    for (char16_t c : text)
+        platform::PostMessage(form->edtFreq->Handle(), platform::WM_CHAR, c, 0);
+    platform::Application->ProcessMessages();
+}
+
+void MainWindowTest::LeaveFieldWith(const std::string &text) {
+    form->FocusControl(form->edtFreq);
+    form->edtFreq->SetText(text);
+    form->FocusControl(form->btnStart);
+}
+
+std::vector<int16_t> MainWindowTest::PlayedLeft() const {
+    const std::vector<platform::CaptureSession> sessions = backend->Sessions();
+    std::vector<int16_t> left;
+    if (sessions.empty())
+        return left;
+    const std::vector<uint8_t> &bytes = sessions.back().bytes;
+    for (size_t i = 0; i + 4 <= bytes.size(); i += 4)
+        left.push_back(int16_t(bytes[i] | bytes[i + 1] << 8));
+    return left;
+}

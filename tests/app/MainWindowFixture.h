@@ -1,0 +1,51 @@
+#pragma once
+
+// The main window made from its stored layout and shown offscreen, playing on a capture device,
+// with message boxes and opened addresses recorded instead of shown.
+
+#include "app/main/Form1.h"
+#include "platform/audio/WaveBackend.h"
+#include "platform/audio/backends/CaptureBackend.h"
+#include "platform/shell/ShellExecute.h"
+#include "platform/ui/MessageBox.h"
+#include "tests/platform/ui/UiTestFixture.h"
+#include "tests/support/Owned.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// A message box the program showed.
+struct ShownBox {
+    std::string text;
+    std::string caption;
+};
+
+class MainWindowTest : public UiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Runs the message loop for `duration`.
+    static void RunFor(std::chrono::milliseconds duration);
+    /// Clicks a control with the left mouse button.
+    static void Click(platform::TControl *control);
+    /// Types `text` into the frequency field, character by character.
+    void Type(const std::u16string &text);
+    /// Focuses the frequency field, replaces its text, then moves the focus to Start.
+    void LeaveFieldWith(const std::string &text);
+    /// The left channel of what the capture device played in its last session.
+    std::vector<int16_t> PlayedLeft() const;
+
+    std::shared_ptr<platform::CaptureBackend> backend =
+        std::make_shared<platform::CaptureBackend>(platform::CaptureOptions{"", {"Capture"}, true});
+    std::vector<ShownBox> boxes;
+    std::vector<std::string> opened;
+    Owned<app::TForm1> form;
+
+private:
+    platform::TMessageBoxHook FPreviousBoxHook;
+    platform::TShellOpenHook FPreviousShellHook;
+};

@@ -1,0 +1,155 @@
+#include "tests/app/MainWindowFixture.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "tests/support/SampleMeasures.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::TForm1;
+
+TEST_F(MainWindowTest, StartsStoppedWithTheStoredSettings) {
+    EXPECT_EQ("Brevanto", form->Caption());
+    EXPECT_EQ(643, form->Width());
+    EXPECT_EQ(446, form->Height());
+    EXPECT_EQ("528.00", form->edtFreq->Text());
+    EXPECT_TRUE(form->btnStart->Enabled());
+    EXPECT_FALSE(form->btnStop->Enabled());
+    EXPECT_EQ(10000, form->Amplitude());
+    ASSERT_NE(nullptr, form->sg1);
+    EXPECT_FALSE(form->sg1->Enabled());
+    EXPECT_EQ(528.0, form->sg1->Frequency());
+    EXPECT_EQ(10000, form->sg1->Amplitude());
+    EXPECT_EQ(audio::atTone, form->sg1->SignalType());
+    // Nothing plays and no device is open until Start.
+    EXPECT_TRUE(backend->Sessions().empty());
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Leaving the field: a number is taken, an empty field changes nothing, and anything else
+// (overflow included) gets the box, empties the field, keeps the old frequency and the focus.
+TEST_F(MainWindowTest, LeavingTheFieldTakesANumberOrShowsTheEntryErrorBox) {
+    const struct {
+        const char *text;
+        bool box;
+        double generator; // what the generator holds afterwards
+        const char *fieldAfter;
+    } cases[] = {
+        {"440", false, 440.0, "440"}, {"22050.5", false, 22050.5, "22050.5"},
+        {"-5", false, 0.0, "-5"},     {"", false, 528.0, ""},
+        {"abc", true, 528.0, ""},     {"1e400", true, 528.0, ""},
+        {"1,5", true, 528.0, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        form->sg1->SetFrequency(528.0);
+        boxes.clear();
+        LeaveFieldWith(c.text);
+        EXPECT_EQ(c.generator, form->sg1->Frequency());
+        EXPECT_EQ(c.fieldAfter, form->edtFreq->Text());
+        ASSERT_EQ(c.box ? 1u : 0u, boxes.size());
+        if (c.box) {
+            EXPECT_EQ("Entry Error", boxes[0].caption);
+            EXPECT_EQ(0u, boxes[0].text.find("Entry Error - Floating Point Number Expected."));
+            EXPECT_EQ(form->edtFreq, form->ActiveControl()); // the focus went back, once
+        } else {
+            EXPECT_EQ(form->btnStart, form->ActiveControl());
+        }
+    }
+    EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(MainWindowTest, TheBoxAfterAHiddenFieldEmptiesItWithoutFocusingIt) {
+    form->FocusControl(form->edtFreq);
+    form->edtFreq->SetText("abc");
+    form->edtFreq->SetVisible(false); // the focus moves on and the exit fires
+    platform::Application->ProcessMessages();
+    EXPECT_EQ(1u, boxes.size());
+    EXPECT_EQ("", form->edtFreq->Text());
+    EXPECT_NE(form->edtFreq, form->ActiveControl());
+    EXPECT_EQ(528.0, form->sg1->Frequency());
+    EXPECT_TRUE(Shown.empty()); // no "Cannot focus" error
+}
+
+TEST_F(MainWindowTest, EnterTakesTheTypedFrequencyAndBadTextRaisesTheConversionError) {
+    form->FocusControl(form->edtFreq);
+    form->edtFreq->SetText("");
+    Type(u"440\r");
+    EXPECT_EQ(440.0, form->sg1->Frequency());
+    EXPECT_EQ(440.0, form->Frequency());
+    EXPECT_TRUE(Shown.empty());
+
+    for (const char *bad : {"", "abc", "1e400"}) {
+        SCOPED_TRACE(bad);
+        form->edtFreq->SetText(bad);
+        char16_t key = u'\r';
+        EXPECT_THROW(form->edtFreqKeyPress(form->edtFreq, key), platform::EConvertError);
+        EXPECT_EQ(u'\r', key);
+        EXPECT_EQ(440.0, form->sg1->Frequency());
+        EXPECT_EQ(440.0, form->Frequency());
+    }
+    // Typed in the window, the error reaches the application's handler.
+    form->edtFreq->SetText("abc");
+    Type(u"\r");
+    ASSERT_EQ(1u, Shown.size());
+    EXPECT_NE(std::string::npos, Shown[0].find("'abc' is not a valid floating point value"));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MainWindowTest, TheLevelIsThePositionTimesTwoHundredTruncated) {
+    const struct {
+        double position;
+        int32_t level;
+    } cases[] = {{50, 10000},   {37, 7400}, {100, 20000}, {0, 0}, {std::nextafter(37.0, 0.0), 7399},
+                 {1e12, 32767}, {NAN, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.position);
+        form->tbVolPositionChanged(nullptr, c.position);
+        form->tbVolPositionChanging(nullptr, c.position);
+        EXPECT_EQ(c.level, form->sg1->Amplitude());
+    }
+    EXPECT_EQ(7399, app::LevelOfPosition(std::nextafter(37.0, 0.0)));
+}
+
+TEST_F(MainWindowTest, StartPlays528HzEnterChangesItAndStopEndsIt) {
+    Click(form->btnStart);
+    EXPECT_FALSE(form->btnStart->Enabled());
+    EXPECT_TRUE(form->btnStop->Enabled());
+    EXPECT_TRUE(form->sg1->Enabled());
+    RunFor(std::chrono::milliseconds(800));
+    const std::vector<int16_t> tone = PlayedLeft();
+    ASSERT_GT(tone.size(), 4410u);
+    EXPECT_NEAR(528.0, measure::Frequency(tone, 44100), 0.5);
+    EXPECT_NEAR(10000, measure::Peak(tone), 10);
+
+    form->FocusControl(form->edtFreq);
+    form->edtFreq->SetText("");
+    Type(u"440\r");
+    const size_t before = PlayedLeft().size();
+    RunFor(std::chrono::milliseconds(1200));
+    std::vector<int16_t> after = PlayedLeft();
+    // Past what was queued at the change (a second of prefill at most).
+    after.erase(after.begin(), after.begin() + std::min(after.size(), before + 44100 / 2));
+    ASSERT_GT(after.size(), 4410u);
+    EXPECT_NEAR(440.0, measure::Frequency(after, 44100), 0.5);
+
+    Click(form->btnStop);
+    EXPECT_TRUE(form->btnStart->Enabled());
+    EXPECT_FALSE(form->btnStop->Enabled());
+    EXPECT_FALSE(form->sg1->Enabled());
+    // Start again plays again: the generator reopens the device.
+    Click(form->btnStart);
+    RunFor(std::chrono::milliseconds(600));
+    EXPECT_EQ(2u, backend->Sessions().size());
+    EXPECT_NEAR(440.0, measure::Frequency(PlayedLeft(), 44100), 0.5);
+    EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(MainWindowTest, TheAboutButtonOpensTheWebAddress) {
+    form->Button1Click(nullptr);
+    EXPECT_EQ(std::vector<std::string>{"https://sonvexa.example.org/"}, opened);
+}
+
+} // namespace
