@@ -1,0 +1,23 @@
+#include "controls/ControlsStartup.h"
+
+#include "controls/trackbar/AdvSmoothTrackBar.h"
+
+#include "platform/rtl/Class.h"
+#include "platform/startup/Startup.h"
+
+namespace controls {
+
+namespace {
+
+void RegisterControls() {
+    platform::RegisterClasses({&TAdvSmoothTrackBar::StaticClass()});
+}
+
+} // namespace
+
+void AddControlsStartupSteps() {
+    platform::AddStartupStep(
+        {platform::StartupRank::Runtime, "smooth controls", &RegisterControls, nullptr});
+}
+
+} // namespace controls
