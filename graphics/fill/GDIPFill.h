@@ -11,6 +11,11 @@
 #include "platform/rtl/Persistent.h"
 
 #include <cstdint>
+#include <string>
+
+namespace platform {
+class TIniFile;
+} // namespace platform
 
 namespace graphics {
 
@@ -128,10 +133,26 @@ public:
                                 uint8_t AOpacity, uint8_t AOpacityTo, uint8_t AOpacityMirror,
                                 uint8_t AOpacityMirrorTo);
 
+    /// Writes the settings and both pictures to a section of the ini file; a failed write
+    /// raises naming the file.
+    void SaveToFile(const std::string &FileName, const std::string &Section);
+    void SaveToFile(platform::TIniFile &Ini, const std::string &Section);
+    /// Reads the settings a section holds (missing keys keep their values), then raises one
+    /// change; a malformed picture raises EConvertError "No Hex-Number".
+    void LoadFromFile(const std::string &FileName, const std::string &Section);
+    void LoadFromFile(platform::TIniFile &Ini, const std::string &Section);
+    /// Puts the fill's published settings on the clipboard in the format "GDI+ Fill".
+    void SaveToClipBoard();
+    /// Takes the settings the clipboard holds in that format, if any; malformed data raises
+    /// EReadError.
+    void LoadFromClipBoard();
+
     /// Raised with the fill as sender after a change while no update is held back.
     platform::TNotifyEvent OnChange;
 
 private:
+    friend struct FillIniKey;
+
     template <class V> void Write(V &field, V value);
     void Changed();
     void PictureChanged(platform::TObject *Sender);

@@ -1,0 +1,72 @@
+#include "graphics/fill/GDIPFill.h"
+#include "graphics/persistence/Saver.h"
+#include "tests/graphics/persistence/NewFill.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/Clipboard.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace graphics {
+namespace {
+
+using test::NewFill;
+
+// Puts raw bytes on the clipboard in the fill's format, as another program could.
+void PutOnClipboard(const std::string &bytes) {
+    platform::HGLOBAL block = platform::GlobalAlloc(platform::GMEM_MOVEABLE, bytes.size());
+    std::memcpy(platform::GlobalLock(block), bytes.data(), bytes.size());
+    platform::GlobalUnlock(block);
+    platform::Clipboard()->SetAsHandle(CF_GDIPFILL(), block);
+}
+
+TEST(FillClipboard, CarriesChangedSettingsButNotDefaults) {
+    auto source = NewFill();
+    source->SetColorTo(0x0000FF);
+    source->SetRounding(8);
+    source->SetGlow(gmRadial);
+    source->SaveToClipBoard();
+
+    auto target = NewFill();
+    target->SetColor(0x0000FF); // source's Color is the default: not carried
+    target->LoadFromClipBoard();
+    EXPECT_EQ(target->Color(), 0x0000FF);
+    EXPECT_EQ(target->ColorTo(), 0x0000FF);
+    EXPECT_EQ(target->Rounding(), 8);
+    EXPECT_EQ(target->Glow(), gmRadial);
+}
+
+TEST(FillClipboard, WithoutTheFormatNothingChanges) {
+    platform::Clipboard()->Clear();
+    auto fill = NewFill();
+    fill->LoadFromClipBoard();
+    EXPECT_EQ(fill->Color(), clSilver);
+}
+
+TEST(FillClipboard, MalformedBlocksRaiseReadErrors) {
+    auto source = NewFill();
+    source->SetRounding(8);
+    source->SaveToClipBoard();
+    const platform::HGLOBAL good = platform::Clipboard()->GetAsHandle(CF_GDIPFILL());
+    const std::string stream(static_cast<const char *>(platform::GlobalLock(good)),
+                             platform::GlobalSize(good));
+    platform::GlobalUnlock(good);
+
+    const std::string cases[] = {
+        stream.substr(0, stream.size() / 2), // cut off within the block
+        "object : TSaver\n  SaveObject.Rounding = x\nend\n",
+        "object : TSaver\n  SaveObject.NoSuchSetting = 1\nend\n",
+        std::string("\0\xFF\x01", 3),
+    };
+    for (const std::string &bytes : cases) {
+        PutOnClipboard(bytes);
+        auto fill = NewFill();
+        EXPECT_THROW(fill->LoadFromClipBoard(), platform::EReadError) << bytes;
+    }
+}
+
+} // namespace
+} // namespace graphics
