@@ -1,5 +1,7 @@
 #include "controls/ControlsStartup.h"
 
+#include "controls/tabpager/TabPagerClasses.h"
+
 #include "controls/trackbar/AdvSmoothTrackBar.h"
 
 #include "platform/rtl/Class.h"
@@ -11,6 +13,7 @@ namespace {
 
 void RegisterControls() {
     platform::RegisterClasses({&TAdvSmoothTrackBar::StaticClass()});
+    RegisterTabPagerClasses();
 }
 
 } // namespace

@@ -1,0 +1,142 @@
+#include "tests/controls/tabpager/PagerFixture.h"
+
+#include "controls/tabpager/AdvSmoothTabAppearance.h"
+#include "controls/tabpager/AdvSmoothTabPager.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/KeyMessages.h"
+#include "platform/ui/MouseMessages.h"
+
+#include <gtest/gtest.h>
+
+namespace controlstest {
+
+using namespace platform;
+using namespace controls;
+using Lines = std::vector<std::string>;
+
+TEST_F(PagerTest, AClickOnATabSwitchesWithItsEventsInOrder) {
+    EXPECT_EQ(Lines{"show p0"}, atFirstShow); // only the active page, once the form shows
+    EXPECT_TRUE(page(0)->Showing());
+    ClickTab(2);
+    EXPECT_EQ((Lines{"changing 0>2", "hide p0", "show p2", "change"}), log->Take());
+    EXPECT_EQ(2, pager->ActivePageIndex());
+    EXPECT_FALSE(page(0)->Visible());
+    EXPECT_TRUE(page(2)->Showing());
+    // The active tab only gets pressed; an inactive page raises nothing.
+    ClickTab(2);
+    EXPECT_EQ(Lines{}, log->Take());
+}
+
+TEST_F(PagerTest, AVetoKeepsEverythingAsItWas) {
+    log->Allow = false;
+    ClickTab(1);
+    EXPECT_EQ(Lines{"changing 0>1"}, log->Take());
+    EXPECT_EQ(page(0), pager->ActivePage());
+    EXPECT_TRUE(page(0)->Showing());
+    EXPECT_FALSE(page(1)->Visible());
+}
+
+TEST_F(PagerTest, ADisabledTabDoesNotSwitchOnAnyButton) {
+    page(1)->SetTabEnabled(false);
+    ClickTab(1);
+    EXPECT_EQ(Lines{}, log->Take());
+    // Any button switches an enabled tab.
+    const TRect r = pager->GetTabRect(2);
+    Press(*pager, WM_RBUTTONDOWN, r.Left + 2, r.Top + 2);
+    Press(*pager, WM_RBUTTONUP, r.Left + 2, r.Top + 2);
+    EXPECT_EQ(2, pager->ActivePageIndex());
+}
+
+TEST_F(PagerTest, ArrowKeysSkipHiddenAndDisabledTabsAndWrap) {
+    page(1)->SetTabVisible(false);
+    pager->Perform(WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_EQ(2, pager->ActivePageIndex());
+    pager->Perform(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(0, pager->ActivePageIndex()); // wrapped
+    page(2)->SetTabEnabled(false);
+    log->Take();
+    pager->Perform(WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_EQ(0, pager->ActivePageIndex()); // the only usable page
+    EXPECT_EQ(Lines{}, log->Take());
+}
+
+TEST_F(PagerTest, MovingTheActivePageKeepsItActive) {
+    pager->MoveAdvSmoothTabPage(0, 2);
+    EXPECT_EQ((Lines{"changing 0>2", "hide p1", "change", "moved 0>2"}), log->Take());
+    EXPECT_EQ("p0", pager->ActivePage()->Name());
+    EXPECT_EQ(2, pager->ActivePageIndex());
+    EXPECT_TRUE(pager->ActivePage()->Showing());
+}
+
+TEST_F(PagerTest, AVetoedMoveLeavesTheIndexOnTheShownPage) {
+    log->Allow = false;
+    pager->MoveAdvSmoothTabPage(0, 2);
+    EXPECT_EQ((Lines{"changing 0>2", "moved 0>2"}), log->Take());
+    EXPECT_EQ("p0", pager->ActivePage()->Name());
+    EXPECT_EQ(2, pager->ActivePageIndex());
+}
+
+TEST_F(PagerTest, RemovingPagesKeepsOrMovesOnTheActivePage) {
+    pager->SetActivePageIndex(1);
+    log->Take();
+    pager->RemoveAdvSmoothTabPage(page(0)); // before the active one
+    EXPECT_EQ("p1", pager->ActivePage()->Name());
+    EXPECT_EQ(0, pager->ActivePageIndex());
+    TAdvSmoothTabPage *removed = page(0);
+    log->Take();
+    pager->RemoveAdvSmoothTabPage(removed); // the active one: the next usable page
+    EXPECT_EQ("p2", pager->ActivePage()->Name());
+    EXPECT_TRUE(pager->ActivePage()->Showing());
+    EXPECT_EQ(nullptr, removed->AdvSmoothTabPager());
+    EXPECT_EQ(-1, removed->PageIndex());
+}
+
+TEST_F(PagerTest, AVetoedRemovalLeavesTheIndexOnAShownPageOrNone) {
+    pager->SetActivePageIndex(2);
+    log->Allow = false;
+    pager->RemoveAdvSmoothTabPage(page(0));
+    // The switch to the page's new index was refused: the index follows the page shown.
+    EXPECT_EQ("p2", pager->ActivePage()->Name());
+    pager->RemoveAdvSmoothTabPage(pager->ActivePage());
+    EXPECT_EQ(nullptr, pager->ActivePage());
+    EXPECT_EQ(-1, pager->ActivePageIndex());
+}
+
+TEST_F(PagerTest, FreeingTheFormRaisesNoPageEvents) {
+    log->Take();
+    Free(form);
+    form = nullptr;
+    EXPECT_EQ(Lines{}, log->Take());
+}
+
+TEST_F(PagerTest, ListReadsPastTheEndAndNestedPagersRaise) {
+    try {
+        pager->AdvSmoothTabPages(3);
+        FAIL() << "no exception";
+    } catch (const Exception &e) {
+        EXPECT_EQ("Index out of bounds in list read access", e.Message());
+    }
+    auto *inner = Create<TAdvSmoothTabPager>(form);
+    try {
+        inner->SetParent(pager);
+        FAIL() << "no exception";
+    } catch (const Exception &e) {
+        EXPECT_EQ("Invalid Parent", e.Message());
+    }
+    EXPECT_EQ("1.0.5.2", pager->Version());
+    pager->SetVersion("9.9.9.9");
+    EXPECT_EQ("1.0.5.2", pager->Version());
+}
+
+TEST_F(PagerTest, ASecondPageAddedLaterLooksLikeItsPredecessor) {
+    page(2)->TabAppearance()->SetColor(0x123456);
+    auto *late = Create<TAdvSmoothTabPage>(form);
+    late->SetAdvSmoothTabPager(pager);
+    EXPECT_EQ(TColor(0x123456), late->TabAppearance()->Color());
+    EXPECT_EQ(3, late->PageIndex());
+    late->SetPageIndex(7); // outside the list: nothing
+    EXPECT_EQ(3, late->PageIndex());
+}
+
+} // namespace controlstest
