@@ -1,5 +1,6 @@
 #include "controls/ControlsStartup.h"
 
+#include "controls/label/LabelClasses.h"
 #include "controls/tabpager/TabPagerClasses.h"
 
 #include "controls/trackbar/AdvSmoothTrackBar.h"
@@ -14,6 +15,7 @@ namespace {
 void RegisterControls() {
     platform::RegisterClasses({&TAdvSmoothTrackBar::StaticClass()});
     RegisterTabPagerClasses();
+    RegisterLabelClasses();
 }
 
 } // namespace

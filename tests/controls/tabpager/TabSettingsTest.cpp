@@ -1,6 +1,7 @@
 #include "controls/tabpager/AdvSmoothTabAppearance.h"
 #include "controls/tabpager/AdvSmoothTabSettings.h"
 #include "controls/tabpager/AdvSmoothTabStatus.h"
+#include "tests/controls/support/ChangeCounter.h"
 
 #include "graphics/buttons/GDIPButton.h"
 #include "graphics/status/GDIPStatus.h"
@@ -13,17 +14,6 @@ namespace controlstest {
 
 using namespace platform;
 using namespace controls;
-
-namespace {
-
-/// Counts the changes an object reports.
-struct TChangeCounter : TObject {
-    int Count = 0;
-    void Changed(TObject *) { ++Count; }
-    TNotifyEvent Event() { return TNotifyEvent(this, &TChangeCounter::Changed); }
-};
-
-} // namespace
 
 TEST(TabSettingsTest, WritersReportOnlyChangesAndAssignLeavesSpacing) {
     auto *settings = Create<TAdvSmoothTabSettings>();

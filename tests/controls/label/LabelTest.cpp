@@ -1,0 +1,191 @@
+#include "tests/controls/support/FormFixture.h"
+
+#include "controls/label/AdvSmoothLabel.h"
+#include "tests/controls/support/ChangeCounter.h"
+
+#include "graphics/fill/GDIPFill.h"
+
+#include "platform/gdi/Canvas.h"
+#include "platform/gdi/Font.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace controlstest {
+
+using namespace platform;
+using namespace controls;
+
+class LabelTest : public testing::Test {
+protected:
+    void SetUp() override {
+        label = Create<TAdvSmoothLabel>(nullptr);
+        label->SetBounds(0, 0, 185, 40);
+        label->Caption()->Font()->SetName("Arial");
+        label->Caption()->Font()->SetHeight(-24);
+        label->Caption()->SetGradientType(graphics::gtSolid);
+        label->Caption()->SetColorStart(clBlack);
+        label->CaptionShadow()->Font()->Assign(label->Caption()->Font());
+        label->CaptionShadow()->SetGradientType(graphics::gtSolid);
+        label->CaptionShadow()->SetColorStart(clBlack);
+    }
+    void TearDown() override { Free(label); }
+
+    /// The label drawn on white.
+    QImage Render() {
+        auto *bitmap = Create<TBitmap>();
+        bitmap->SetSize(label->Width(), label->Height());
+        label->DrawLabel(*bitmap->Canvas());
+        QImage image = bitmap->Image().convertToFormat(QImage::Format_RGB32);
+        Free(bitmap);
+        return image;
+    }
+    /// The first row and column with a dark pixel, or (-1, -1).
+    static QPoint FirstInk(const QImage &image) {
+        QPoint first(-1, -1);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    if (first.y() < 0)
+                        first.setY(y);
+                    if (first.x() < 0 || x < first.x())
+                        first.setX(x);
+                }
+        return first;
+    }
+
+    TAdvSmoothLabel *label = nullptr;
+};
+
+TEST(LabelPositionTest, LocationsPlaceTheCaptionInTheFreeSpace) {
+    struct Case {
+        TAdvSmoothLabelLocation location;
+        double x, y;
+    };
+    const Case cases[] = {
+        {plTopLeft, 0, 0},     {plTopCenter, 40, 0},     {plTopRight, 80, 0},
+        {plCenterLeft, 0, 15}, {plCenterCenter, 40, 15}, {plCenterRight, 80, 15},
+        {plBottomLeft, 0, 30}, {plBottomCenter, 40, 30}, {plBottomRight, 80, 30},
+        {plCustom, 0, 0},
+    };
+    for (const Case &c : cases) {
+        const TCaptionPosition at = GetPosition(c.location, 100, 40, 20, 10);
+        EXPECT_EQ(c.x, at.X) << int(c.location);
+        EXPECT_EQ(c.y, at.Y) << int(c.location);
+    }
+}
+
+TEST_F(LabelTest, ACustomMainCaptionPlacesTheShadowTooAndACustomShadowKeepsItsOwnPlace) {
+    label->CaptionShadow()->SetText("X");
+    label->SetCaptionShadowVisible(true);
+    label->Caption()->SetLocation(plCustom);
+    label->Caption()->SetLeft(10);
+    label->Caption()->SetTop(5);
+    const QImage underCustom = Render(); // shadow at (10 + 1, 5 + 1)
+    label->Caption()->SetLocation(plTopLeft);
+    label->CaptionShadow()->SetLocation(plTopLeft);
+    label->SetCaptionShadowOffsetLeft(11);
+    label->SetCaptionShadowOffsetTop(6);
+    const QImage byOffsets = Render();
+    label->CaptionShadow()->SetLocation(plCustom);
+    label->CaptionShadow()->SetLeft(11);
+    label->CaptionShadow()->SetTop(6);
+    label->SetCaptionShadowOffsetLeft(0);
+    label->SetCaptionShadowOffsetTop(0);
+    const QImage ownPlace = Render();
+    EXPECT_NE(QPoint(-1, -1), FirstInk(underCustom));
+    EXPECT_EQ(byOffsets, underCustom);
+    EXPECT_EQ(byOffsets, ownPlace);
+    // Hidden, the shadow is not drawn; an empty main caption draws nothing either.
+    label->SetCaptionShadowVisible(false);
+    EXPECT_EQ(QPoint(-1, -1), FirstInk(Render()));
+}
+
+TEST_F(LabelTest, AnUnknownFontFallsBackToArial) {
+    label->Caption()->SetText("Set Level");
+    const QImage arial = Render();
+    label->Caption()->Font()->SetName("No Such Family Anywhere");
+    EXPECT_EQ(arial, Render());
+}
+
+TEST_F(LabelTest, BrushesWithoutAShapeAndTinyLabelsDrawNothing) {
+    label->Caption()->SetText("Set Level");
+    EXPECT_NE(QPoint(-1, -1), FirstInk(Render()));
+    label->Caption()->SetGradientType(graphics::gtRadial);
+    EXPECT_EQ(QPoint(-1, -1), FirstInk(Render()));
+    label->Caption()->SetGradientType(graphics::gtTexture); // no picture
+    EXPECT_EQ(QPoint(-1, -1), FirstInk(Render()));
+    label->Caption()->SetGradientType(graphics::gtVertical);
+    label->Caption()->SetColorEnd(clNone); // one colour, the start colour
+    const QImage single = Render();
+    label->Caption()->SetGradientType(graphics::gtSolid);
+    EXPECT_EQ(Render(), single);
+    label->SetBounds(0, 0, 1, 40);
+    EXPECT_EQ(QPoint(-1, -1), FirstInk(Render()));
+}
+
+TEST_F(LabelTest, AFillShadowShrinksTheCaptionsLayout) {
+    label->Caption()->SetText("X");
+    label->Caption()->SetLocation(plBottomRight);
+    const QPoint plain = FirstInk(Render());
+    label->SetTransparent(false);
+    label->Fill()->SetColor(clWhite);
+    label->Fill()->SetColorTo(clWhite);
+    label->Fill()->SetBorderColor(clNone);
+    label->Fill()->SetShadowColor(clWhite);
+    label->Fill()->SetShadowOffset(6);
+    const QPoint shadowed = FirstInk(Render());
+    EXPECT_EQ(plain - QPoint(6, 6), shadowed);
+}
+
+TEST_F(LabelTest, ChangesAreReportedOnceAndOnlyWhenSomethingChanged) {
+    auto *counter = Create<TChangeCounter>();
+    label->OnChange = counter->Event();
+    label->SetTransparent(true);
+    label->Caption()->SetText("");
+    EXPECT_EQ(0, counter->Count);
+    label->Caption()->SetText("Set Level");
+    label->Caption()->Font()->SetSize(12);
+    EXPECT_EQ(2, counter->Count);
+    auto *other = Create<TAdvSmoothLabel>(nullptr);
+    other->Caption()->SetText("Brevanto");
+    other->SetWordWrap(true);
+    label->Assign(other);
+    EXPECT_EQ(3, counter->Count);
+    EXPECT_EQ("Brevanto", label->Caption()->Text());
+    EXPECT_EQ(12, label->Caption()->Font()->Size()); // the font is not copied
+    EXPECT_EQ("1.5.0.0", label->Version());
+    Free(other);
+    Free(counter);
+}
+
+TEST_F(LabelTest, SaveToImageWritesFilesThatDecodeToTheirSize) {
+    label->Caption()->SetText("Set Level");
+    QDir().mkpath("renders");
+    const struct {
+        graphics::TImageType type;
+        const char *name;
+    } files[] = {{graphics::itPNG, "renders/label.png"},
+                 {graphics::itBMP, "renders/label.bmp"},
+                 {graphics::itJPEG, "renders/label.jpg"}};
+    for (const auto &file : files) {
+        QFile::remove(file.name);
+        label->SaveToImage(file.name, 370, 80, file.type, 90);
+        const QImage decoded(file.name);
+        EXPECT_EQ(QSize(370, 80), decoded.size()) << file.name;
+    }
+    for (const auto &[w, h] : {std::pair{0, 10}, {10, -1}, {100000, 100000}})
+        EXPECT_THROW(label->SaveToImage("renders/never.png", w, h, graphics::itPNG, 90), Exception);
+    EXPECT_FALSE(QFile::exists("renders/never.png"));
+    try {
+        label->SaveToImage("/no/such/folder/label.png", 20, 20, graphics::itPNG, 90);
+        FAIL() << "no exception";
+    } catch (const Exception &e) {
+        EXPECT_NE(std::string::npos, e.Message().find("/no/such/folder/label.png"));
+    }
+}
+
+} // namespace controlstest
