@@ -2,7 +2,6 @@
 
 #include "controls/label/LabelClasses.h"
 #include "controls/tabpager/TabPagerClasses.h"
-
 #include "controls/trackbar/AdvSmoothTrackBar.h"
 
 #include "platform/rtl/Class.h"

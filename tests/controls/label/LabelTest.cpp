@@ -1,4 +1,4 @@
-#include "tests/controls/support/FormFixture.h"
+#include <QFile>
 
 #include "controls/label/AdvSmoothLabel.h"
 #include "tests/controls/support/ChangeCounter.h"
