@@ -1,5 +1,6 @@
 #include "controls/ControlsStartup.h"
 
+#include "controls/gauge/GaugeClasses.h"
 #include "controls/label/LabelClasses.h"
 #include "controls/tabpager/TabPagerClasses.h"
 #include "controls/trackbar/AdvSmoothTrackBar.h"
@@ -15,6 +16,7 @@ void RegisterControls() {
     platform::RegisterClasses({&TAdvSmoothTrackBar::StaticClass()});
     RegisterTabPagerClasses();
     RegisterLabelClasses();
+    RegisterGaugeClasses();
 }
 
 } // namespace

@@ -1,0 +1,286 @@
+// The gauge's construction, lifecycle, copying, change reporting and published description.
+#include "controls/gauge/AdvSmoothGauge.h"
+
+#include "platform/gdi/Font.h"
+#include "platform/rtl/ClassBuilder.h"
+#include "platform/ui/KeyMessages.h"
+#include "platform/ui/Timer.h"
+
+namespace controls {
+
+using namespace platform;
+using TGauge = TAdvSmoothGauge;
+
+PLATFORM_DESCRIBE(
+    TAdvSmoothGauge,
+    .Property("Animation", &TGauge::Animation, &TGauge::SetAnimation)
+        .Default(true)
+        .Property("AnimationFactor", &TGauge::AnimationFactor, &TGauge::SetAnimationFactor)
+        .Default(int32_t(5))
+        .Property("Arc", &TGauge::Arc, &TGauge::SetArc)
+        .Property("DialText", &TGauge::DialText, &TGauge::SetDialText)
+        .Property("Digit", &TGauge::Digit, &TGauge::SetDigit)
+        .Property("DivisionColor", &TGauge::DivisionColor, &TGauge::SetDivisionColor)
+        .Default(TColor(0x00FC7C))
+        .TypeName("TColor")
+        .Property("DivisionCount", &TGauge::DivisionCount, &TGauge::SetDivisionCount)
+        .Default(int32_t(10))
+        .Property("DivisionWidth", &TGauge::DivisionWidth, &TGauge::SetDivisionWidth)
+        .Default(int32_t(5))
+        .Property("Font", &TGauge::Font, &TGauge::SetFont)
+        .Property("InnerCircle", &TGauge::InnerCircle, &TGauge::SetInnerCircle)
+        .Property("MaximumValue", &TGauge::MaximumValue, &TGauge::SetMaxValue)
+        .Default(int32_t(100))
+        .Property("MinimumValue", &TGauge::MinimumValue, &TGauge::SetMinValue)
+        .Default(int32_t(0))
+        .Property("Needle", &TGauge::Needle, &TGauge::SetNeedle)
+        .Property("NeedleType", &TGauge::NeedleType, &TGauge::SetNeedleType)
+        .Default(ntPointer)
+        .Property("OnChange", &TGauge::OnChange, &TGauge::OnChange)
+        .Property("OnDisplayValue", &TGauge::OnDisplayValue, &TGauge::OnDisplayValue)
+        .Property("OnGetValueText", &TGauge::OnGetValueText, &TGauge::OnGetValueText)
+        .Property("OnValueChanged", &TGauge::OnValueChanged, &TGauge::OnValueChanged)
+        .Property("OuterCircle", &TGauge::OuterCircle, &TGauge::SetOuterCircle)
+        .Property("OuterRim", &TGauge::OuterRim, &TGauge::SetOuterRim)
+        .Property("Sections", &TGauge::Sections, &TGauge::SetSections)
+        .Property("ShowValues", &TGauge::ShowValues, &TGauge::SetShowValues)
+        .Default(true)
+        .Property("SubDivisionColor", &TGauge::SubDivisionColor, &TGauge::SetSubDivisionColor)
+        .Default(TColor(0x00FC7C))
+        .TypeName("TColor")
+        .Property("SubDivisionCount", &TGauge::SubDivisionCount, &TGauge::SetSubDivisionCount)
+        .Default(int32_t(3))
+        .Property("SubDivisionWidth", &TGauge::SubDivisionWidth, &TGauge::SetSubDivisionWidth)
+        .Default(int32_t(2))
+        .Property("TabStop", &TGauge::TabStop, &TGauge::SetTabStop)
+        .Default(true)
+        .Property("TextRendering", &TGauge::TextRendering, &TGauge::SetTextRendering)
+        .Default(tClearType)
+        .Property("Value", &TGauge::Value, &TGauge::SetValue)
+        .Property("ValueFont", &TGauge::ValueFont, &TGauge::SetValueFont)
+        .Property("ValueFormat", &TGauge::ValueFormat, &TGauge::SetValueFormat)
+        .Property("Version", &TGauge::Version, &TGauge::SetVersion)
+        .Stored(false))
+
+namespace {
+
+TFont *MakeGaugeFont(int32_t size) {
+    TFont *font = Create<TFont>();
+    font->SetColor(0x00FC7C);
+    font->SetSize(size);
+    return font;
+}
+
+} // namespace
+
+TAdvSmoothGauge::TAdvSmoothGauge(TComponent *AOwner)
+    : TCustomControl(AOwner), fFont(MakeGaugeFont(14)), FValueFont(MakeGaugeFont(11)) {
+    UpdateBoundsRect(Rect(Left(), Top(), Left() + 200, Top() + 200));
+    const TNotifyEvent partChanged(this, &TAdvSmoothGauge::PartChanged);
+    fFont->OnChange = partChanged;
+    FValueFont->OnChange = partChanged;
+    FDigit = Create<TAdvSmoothGaugeDigit>(this);
+    FOuterCircle = Create<TAdvSmoothGaugeOuterCircle>(this);
+    FInnerCircle = Create<TAdvSmoothGaugeInnerCircle>(this);
+    FOuterRim = Create<TAdvSmoothGaugeOuterRim>(this);
+    FNeedle = Create<TAdvSmoothGaugeNeedle>(this);
+    FArc = Create<TAdvSmoothGaugeArc>(this);
+    FSections = Create<TAdvSmoothGaugeSections>(this);
+    for (TGaugePart *part : std::initializer_list<TGaugePart *>{FDigit, FOuterCircle, FInnerCircle,
+                                                                FOuterRim, FNeedle, FArc})
+        part->OnChange = partChanged;
+    FSections->OnChange = partChanged;
+    FanimationTimer = Create<TTimer>(this);
+    FanimationTimer->SetInterval(1);
+    FanimationTimer->SetEnabled(true);
+    FanimationTimer->SetOnTimer(TNotifyEvent(this, &TAdvSmoothGauge::AnimateGauge));
+    SetTabStop(true);
+    CalculateImageRect();
+    CalculateCalibration();
+}
+
+TAdvSmoothGauge::~TAdvSmoothGauge() {
+    Free(FArc);
+    Free(FDigit);
+    Free(FOuterCircle);
+    Free(FInnerCircle);
+    Free(fFont);
+    Free(FValueFont);
+    Free(FNeedle);
+    Free(FOuterRim);
+    Free(FanimationTimer);
+    Free(FSections);
+}
+
+void TAdvSmoothGauge::AfterConstruction() {
+    inherited::AfterConstruction();
+    // The owner's designing state reaches a component only once it has joined the owner.
+    const TComponent *owner = Owner();
+    FDesignTime = Designing() && !(owner && (owner->ComponentState().Contains(csReading) ||
+                                             owner->ComponentState().Contains(csLoading)));
+    if (!FDesignTime)
+        return;
+    FArc->Threshold()->SetStartValue(0);
+    FArc->Threshold()->SetEndValue(100);
+    SetComponentStyle(graphics::tsOffice2007Luna);
+}
+
+bool TAdvSmoothGauge::Designing() const {
+    return ComponentState().Contains(csDesigning);
+}
+
+bool TAdvSmoothGauge::Loading() const {
+    return ComponentState().Contains(csLoading);
+}
+
+void TAdvSmoothGauge::Changed() {
+    if (ComponentState().Contains(csDestroying))
+        return;
+    if (OnChange)
+        OnChange(this);
+    Invalidate();
+}
+
+void TAdvSmoothGauge::PartChanged(TObject *) {
+    Changed();
+}
+
+void TAdvSmoothGauge::ReadState(TReader &Reader) {
+    FMinBeforeLoad = fminValue;
+    FMaxBeforeLoad = fmaxValue;
+    inherited::ReadState(Reader);
+}
+
+void TAdvSmoothGauge::Loaded() {
+    inherited::Loaded();
+    // The range was stored as read; the writers' rules apply to the pair only now, when both
+    // ends are known.
+    const int32_t storedMin = fminValue, storedMax = fmaxValue;
+    fminValue = FMinBeforeLoad;
+    fmaxValue = FMaxBeforeLoad;
+    ApplyRange(storedMin, storedMax);
+    CalculateImageRect();
+    CalculateCalibration();
+    CalculateArcThresHold();
+}
+
+void TAdvSmoothGauge::ApplyRange(int32_t minValue, int32_t maxValue) {
+    const auto applyMin = [&] {
+        if (minValue != fminValue)
+            SetMinValue(minValue);
+    };
+    const auto applyMax = [&] {
+        if (maxValue != fmaxValue)
+            SetMaxValue(maxValue);
+    };
+    // Widen first, so a valid pair is never refused against the range before it.
+    if (minValue >= fmaxValue) {
+        applyMax();
+        applyMin();
+    } else {
+        applyMin();
+        applyMax();
+    }
+}
+
+void TAdvSmoothGauge::Resize() {
+    inherited::Resize();
+    fxp = Width() / 50;
+    fyp = Height() / 50;
+    CalculateImageRect();
+    CalculateCalibration();
+    CalculateArcThresHold();
+    Changed();
+}
+
+void TAdvSmoothGauge::Assign(TPersistent *Source) {
+    auto *source = dynamic_cast<TAdvSmoothGauge *>(Source);
+    if (!source)
+        return;
+    FAnimationFactor = source->FAnimationFactor;
+    fminValue = source->fminValue;
+    fmaxValue = source->fmaxValue;
+    fcurrentValue = source->fcurrentValue;
+    FDigit->Assign(source->FDigit);
+    FOuterCircle->Assign(source->FOuterCircle);
+    FInnerCircle->Assign(source->FInnerCircle);
+    FOuterRim->Assign(source->FOuterRim);
+    FNeedle->Assign(source->FNeedle);
+    FArc->Assign(source->FArc);
+    fnoOfDivisions = source->fnoOfDivisions;
+    fnoOfSubDivisions = source->fnoOfSubDivisions;
+    fDivColor = source->fDivColor;
+    fSubDivColor = source->fSubDivColor;
+    FDivWidth = source->FDivWidth;
+    FSubDivWidth = source->FSubDivWidth;
+    fdialText = source->fdialText;
+    fFont->Assign(source->fFont);
+    FValueFont->Assign(source->FValueFont);
+    FAnimation = source->FAnimation;
+    FNeedleType = source->FNeedleType;
+    FSections->Assign(source->FSections);
+    FTextRendering = source->FTextRendering;
+    Changed();
+}
+
+void TAdvSmoothGauge::SetArc(TAdvSmoothGaugeArc *Value) {
+    FArc->Assign(Value);
+    Changed();
+}
+
+void TAdvSmoothGauge::SetSections(TAdvSmoothGaugeSections *Value) {
+    if (Value == FSections)
+        return;
+    FSections->Assign(Value);
+    Changed();
+}
+
+void TAdvSmoothGauge::SetFont(TFont *Value) {
+    if (Value == fFont)
+        return;
+    fFont->Assign(Value);
+    Changed();
+}
+
+void TAdvSmoothGauge::SetValueFont(TFont *Value) {
+    if (Value == FValueFont)
+        return;
+    FValueFont->Assign(Value);
+    Changed();
+}
+
+void TAdvSmoothGauge::SetDivisionCount(int32_t Value) {
+    if (Value < 2 || Value > 24)
+        return;
+    fnoOfDivisions = Value;
+    CalculateCalibration();
+    Changed();
+}
+
+void TAdvSmoothGauge::SetSubDivisionCount(int32_t Value) {
+    if (Value < 1 || Value > 10)
+        return;
+    fnoOfSubDivisions = Value;
+    CalculateCalibration();
+    Changed();
+}
+
+uint32_t TAdvSmoothGauge::GetVersionNr() {
+    return (1u << 24) | (3u << 16) | (5u << 8) | 1u;
+}
+
+std::string TAdvSmoothGauge::Version() const {
+    const uint32_t nr = GetVersionNr();
+    return std::to_string(nr >> 24) + "." + std::to_string((nr >> 16) & 0xFF) + "." +
+           std::to_string((nr >> 8) & 0xFF) + "." + std::to_string(nr & 0xFF);
+}
+
+void TAdvSmoothGauge::WndProc(TMessage &Message) {
+    if (Message.Msg == WM_GETDLGCODE) {
+        Message.Result = TabStop() ? DLGC_WANTARROWS | DLGC_WANTALLKEYS : 0;
+        return;
+    }
+    inherited::WndProc(Message);
+}
+
+} // namespace controls
