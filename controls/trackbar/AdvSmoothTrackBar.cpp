@@ -2,8 +2,7 @@
 
 #include "platform/gdi/Font.h"
 #include "platform/rtl/ClassBuilder.h"
-#include "platform/ui/KeyMessages.h"
-#include "platform/ui/PaintMessages.h"
+#include "platform/ui/Timer.h"
 
 #include <cmath>
 
@@ -92,6 +91,9 @@ TAdvSmoothTrackBar::TAdvSmoothTrackBar(platform::TComponent *owner)
     FProgressFill->OnChange = changed;
     FThumbFill->OnChange = changed;
     FProgressFont->OnChange = changed;
+    FAnimationTimer = Create<platform::TTimer>(this);
+    FAnimationTimer->SetInterval(10);
+    FAnimationTimer->SetOnTimer(TNotifyEvent(this, &TAdvSmoothTrackBar::AnimateGlow));
     FResize = false;
     SetBounds(Left(), Top(), 90, 250);
     FResize = true;
@@ -273,6 +275,7 @@ void TAdvSmoothTrackBar::Assign(platform::TPersistent *Source) {
 void TAdvSmoothTrackBar::CreateWnd() {
     inherited::CreateWnd();
     FLoaded = true;
+    CreateToolTip();
     // A new window reports its size first, so the direction below keeps the loaded extents.
     Resize();
     SetDirection(FDirection);
@@ -297,19 +300,6 @@ void TAdvSmoothTrackBar::DoExit() {
     inherited::DoExit();
     FFocused = false;
     Changed();
-}
-
-void TAdvSmoothTrackBar::WndProc(platform::TMessage &message) {
-    switch (message.Msg) {
-    case platform::WM_GETDLGCODE:
-        message.Result = TabStop() ? platform::DLGC_WANTARROWS | platform::DLGC_WANTALLKEYS : 0;
-        return;
-    case platform::WM_ERASEBKGND:
-        message.Result = 1;
-        return;
-    default:
-        inherited::WndProc(message);
-    }
 }
 
 } // namespace controls

@@ -8,6 +8,13 @@
 #include "platform/controls/CustomControl.h"
 #include "platform/rtl/Method.h"
 
+namespace graphics {
+class TGPGraphics;
+}
+namespace platform {
+class TTimer;
+}
+
 #include <string>
 
 namespace controls {
@@ -100,6 +107,9 @@ class TAdvSmoothTrackBar : public platform::TCustomControl {
     /// The value at a pixel offset along the scale, snapped and clamped.
     double GetPosition(double X) const;
 
+    /// Where the glow stands along the scale; kNoGlow while none runs.
+    double GlowPos() const { return FGlowPos; }
+
     bool PositionToolTip = false;
     std::string PositionToolTipFormat = "%.2f";
 
@@ -119,6 +129,7 @@ protected:
     void KeyUp(uint16_t &key, platform::TShiftState shift) override;
     void DoEnter() override;
     void DoExit() override;
+    void Paint() override;
 
     /// Repaints after any change of a setting.
     void Changed();
@@ -128,6 +139,22 @@ private:
     // Copies an object-valued setting into the owned object; the object is never replaced.
     void AssignPart(platform::TPersistent *part, platform::TPersistent *value);
     double ScaleLength() const;
+    bool IsFillOpaque() const;
+    void DrawProgress(graphics::TGPGraphics &g) const;
+    void DrawNumbers(graphics::TGPGraphics &g);
+    void DrawOverlay(graphics::TGPGraphics &g) const;
+    void DrawSlider(graphics::TGPGraphics &g) const;
+    // Whether a glow run is under way and may be shown.
+    bool IsGlowAnimation() const;
+    // The glow timer: moves the glow 3 pixels towards the thumb.
+    void AnimateGlow(TObject *Sender);
+    void CreateToolTip();
+    // The tool record of this control, carrying `text`.
+    void SendToolTip(platform::UINT message, const std::u16string &text);
+    void UpdateToolTip();
+    void ClearToolTip();
+    void DestroyToolTip();
+
     // Asks for the glow to run from the thumb unless one already runs.
     void ArmGlow();
     // Whether a value is a new, acceptable Position.
@@ -164,6 +191,9 @@ private:
     bool FResize = true;
     int32_t FOldW = 250;
     int32_t FOldH = 90;
+    platform::TTimer *FAnimationTimer = nullptr;
+    platform::HWND FHToolTip = nullptr;
+    std::string FToolTipText;
 };
 
 } // namespace controls

@@ -1,7 +1,9 @@
 // The track bar's mouse and keyboard: dragging the thumb, page steps beside it, and the keys.
 #include "controls/trackbar/AdvSmoothTrackBar.h"
 
+#include "platform/commctrl/ToolTip.h"
 #include "platform/ui/KeyMessages.h"
+#include "platform/ui/MessageTarget.h"
 
 #include <cmath>
 #include <limits>
@@ -29,6 +31,11 @@ void TAdvSmoothTrackBar::MouseDown(TMouseButton button, TShiftState shift, int x
         platform::Bounds(int32_t(std::nearbyint(r.X)), int32_t(std::nearbyint(r.Y)),
                          int32_t(std::nearbyint(r.Width)), int32_t(std::nearbyint(r.Height)));
     FMouseDownOnSlider = platform::PtInRect(thumb, platform::Point(x, y));
+    if (FMouseDownOnSlider && PositionToolTip) {
+        UpdateToolTip();
+        if (FHToolTip)
+            platform::SendMessage(FHToolTip, platform::TTM_POPUP, 0, 0);
+    }
 }
 
 void TAdvSmoothTrackBar::MouseMove(TShiftState shift, int x, int y) {
@@ -45,6 +52,8 @@ void TAdvSmoothTrackBar::MouseMove(TShiftState shift, int x, int y) {
         if (OnPositionChanging)
             OnPositionChanging(this, FPosition);
     }
+    if (PositionToolTip)
+        UpdateToolTip();
     Repaint();
 }
 
@@ -68,6 +77,8 @@ void TAdvSmoothTrackBar::MouseUp(TMouseButton button, TShiftState shift, int x, 
     if (FMouseDownOnSlider) {
         if (OnPositionChanged)
             OnPositionChanged(this, FPosition);
+        if (PositionToolTip)
+            ClearToolTip();
     } else {
         const double candidate = PageStepAt(x, y);
         if (Accepts(candidate)) {
