@@ -18,6 +18,17 @@ using controls::TAdvSmoothTrackBar;
 
 class TrackBarPaintTest : public TrackBarTest {
 protected:
+    // The glow timer runs on our ticks only; the run the fixture's Position started has ended.
+    void SetUp() override {
+        TrackBarTest::SetUp();
+        for (int i = 0; i < bar->ComponentCount(); ++i)
+            if (auto *found = dynamic_cast<platform::TTimer *>(bar->Components(i)))
+                timer = found;
+        ASSERT_NE(nullptr, timer);
+        timer->SetEnabled(false);
+        for (int i = 0; i < 100 && bar->GlowPos() != TAdvSmoothTrackBar::kNoGlow; ++i)
+            Tick();
+    }
     // The slider as the form shows it.
     QImage Render() {
         bar->Invalidate();
@@ -28,11 +39,9 @@ protected:
             .convertToFormat(QImage::Format_RGB32);
     }
     // The glow timer's tick.
-    void Tick() {
-        for (int i = 0; i < bar->ComponentCount(); ++i)
-            if (auto *timer = dynamic_cast<platform::TTimer *>(bar->Components(i)))
-                timer->OnTimer(timer);
-    }
+    void Tick() { timer->OnTimer(timer); }
+
+    platform::TTimer *timer = nullptr;
 };
 
 TEST_F(TrackBarPaintTest, TheLevelSliderShowsItsThumbOverADarkTrack) {
@@ -88,7 +97,6 @@ TEST_F(TrackBarPaintTest, DegenerateScalesAndFormatsPaintWithoutRaising) {
 
 TEST_F(TrackBarPaintTest, AGlowRunSweepsToTheThumbOnceAndEnds) {
     bar->SetPosition(40);
-    bar->SetPosition(50); // the thumb at 119 pixels
     EXPECT_EQ(TAdvSmoothTrackBar::kNoGlow, bar->GlowPos());
     for (int i = 0; i < 10; ++i)
         Tick();
