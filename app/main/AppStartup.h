@@ -3,8 +3,8 @@
 
 namespace app {
 
-/// Adds the steps of every library the program uses and the application's own (the main
-/// window's stored layout) to the start-up sequence.
+/// Adds the steps of every library the program uses and the application's own (the stored
+/// layouts of its windows, the device chooser) to the start-up sequence.
 void AddProgramStartupSteps();
 
 } // namespace app
