@@ -5,7 +5,7 @@
 #include "graphics/buttons/FacePaths.h"
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/helpers/Round.h"
-#include "graphics/helpers/ShadowGDIP.h"
+#include "graphics/drawing/ShadowGDIP.h"
 #include "graphics/paths/RoundRectangle.h"
 #include "graphics/picture/AdvGDIPPicture.h"
 #include "graphics/status/ColorFunctions.h"

@@ -2,7 +2,7 @@
 // bulging curve, and a ring along a rounded outline.
 #pragma once
 
-#include "graphics/fill/FillTypes.h"
+#include "graphics/helpers/FillTypes.h"
 #include "graphics/helpers/Geometry.h"
 
 #include <cstdint>

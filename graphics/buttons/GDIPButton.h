@@ -3,7 +3,7 @@
 #pragma once
 
 #include "graphics/buttons/Alignment.h"
-#include "graphics/fill/FillTypes.h"
+#include "graphics/helpers/FillTypes.h"
 #include "graphics/helpers/Color.h"
 
 #include "platform/rtl/Method.h"

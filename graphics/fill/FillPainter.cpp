@@ -3,10 +3,10 @@
 #include "graphics/fill/GDIPFill.h"
 
 #include "graphics/fill/FillPicture.h"
-#include "graphics/helpers/FillGDIP.h"
+#include "graphics/drawing/FillGDIP.h"
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/helpers/Round.h"
-#include "graphics/helpers/ShadowGDIP.h"
+#include "graphics/drawing/ShadowGDIP.h"
 #include "graphics/paths/RoundRectangle.h"
 #include "graphics/picture/AdvGDIPPicture.h"
 #include "graphics/surface/GPGraphics.h"

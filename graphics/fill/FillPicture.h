@@ -1,7 +1,7 @@
 // Placement of a fill's picture in the fill's bounds.
 #pragma once
 
-#include "graphics/fill/FillTypes.h"
+#include "graphics/helpers/FillTypes.h"
 #include "graphics/helpers/Geometry.h"
 
 #include <cstdint>

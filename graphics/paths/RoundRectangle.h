@@ -2,7 +2,7 @@
 // shadow, border, glow and focus outline.
 #pragma once
 
-#include "graphics/fill/FillTypes.h"
+#include "graphics/helpers/FillTypes.h"
 #include "graphics/wrappers/GPTypes.h"
 
 #include <cstdint>

@@ -1,8 +1,7 @@
 #include "tests/controls/support/FormFixture.h"
 
 #include "platform/rtl/Object.h"
-
-#include <QCoreApplication>
+#include "platform/ui/Application.h"
 
 namespace controltest {
 
@@ -21,9 +20,9 @@ void FormTest::TearDown() {
 }
 
 void FormTest::Pump() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    // Twice: handling the first round of messages posts the paints of the second.
+    Application->ProcessMessages();
+    Application->ProcessMessages();
 }
 
 void FormTest::Press(TControl *control, int x, int y) {

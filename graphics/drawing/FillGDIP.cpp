@@ -1,4 +1,4 @@
-#include "graphics/helpers/FillGDIP.h"
+#include "graphics/drawing/FillGDIP.h"
 
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/picture/AdvGDIPPicture.h"

@@ -1,4 +1,4 @@
-#include "graphics/helpers/ArrowGDIP.h"
+#include "graphics/drawing/ArrowGDIP.h"
 
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/helpers/Round.h"

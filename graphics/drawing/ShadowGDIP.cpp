@@ -1,4 +1,4 @@
-#include "graphics/helpers/ShadowGDIP.h"
+#include "graphics/drawing/ShadowGDIP.h"
 
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/surface/GPGraphics.h"
