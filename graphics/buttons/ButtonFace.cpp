@@ -3,9 +3,9 @@
 
 #include "graphics/buttons/CaptionLayout.h"
 #include "graphics/buttons/FacePaths.h"
+#include "graphics/drawing/ShadowGDIP.h"
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/helpers/Round.h"
-#include "graphics/drawing/ShadowGDIP.h"
 #include "graphics/paths/RoundRectangle.h"
 #include "graphics/picture/AdvGDIPPicture.h"
 #include "graphics/status/ColorFunctions.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "graphics/buttons/Alignment.h"
-#include "graphics/helpers/FillTypes.h"
 #include "graphics/helpers/Color.h"
+#include "graphics/helpers/FillTypes.h"
 
 #include "platform/rtl/Method.h"
 #include "platform/rtl/Persistent.h"

@@ -2,11 +2,11 @@
 // outline, in this order.
 #include "graphics/fill/GDIPFill.h"
 
-#include "graphics/fill/FillPicture.h"
 #include "graphics/drawing/FillGDIP.h"
+#include "graphics/drawing/ShadowGDIP.h"
+#include "graphics/fill/FillPicture.h"
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/helpers/Round.h"
-#include "graphics/drawing/ShadowGDIP.h"
 #include "graphics/paths/RoundRectangle.h"
 #include "graphics/picture/AdvGDIPPicture.h"
 #include "graphics/surface/GPGraphics.h"

@@ -2,8 +2,8 @@
 // and focus outline of a filled area, with change notification.
 #pragma once
 
-#include "graphics/helpers/FillTypes.h"
 #include "graphics/helpers/Color.h"
+#include "graphics/helpers/FillTypes.h"
 #include "graphics/helpers/GradientType.h"
 #include "graphics/wrappers/GPTypes.h"
 

@@ -1,7 +1,7 @@
 #include "graphics/drawing/ArrowGDIP.h"
 #include "graphics/drawing/FillGDIP.h"
-#include "graphics/helpers/MakeColor.h"
 #include "graphics/drawing/ShadowGDIP.h"
+#include "graphics/helpers/MakeColor.h"
 #include "graphics/wrappers/GPBrushes.h"
 #include "graphics/wrappers/GPPath.h"
 #include "tests/graphics/support/Surface.h"

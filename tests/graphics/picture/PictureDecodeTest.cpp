@@ -1,5 +1,5 @@
-#include "graphics/fill/GDIPFill.h"
 #include "graphics/drawing/FillGDIP.h"
+#include "graphics/fill/GDIPFill.h"
 #include "graphics/picture/AdvGDIPPicture.h"
 #include "graphics/picture/HeaderProbes.h"
 #include "graphics/picture/ImageEncoders.h"
