@@ -1,5 +1,8 @@
 #pragma once
 
+// The binders: each fills its family of primitive slots from the optional libraries or with the own
+// routines, and records where each slot came from.
+
 #include <string>
 #include <vector>
 

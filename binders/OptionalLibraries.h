@@ -1,5 +1,8 @@
 #pragma once
 
+// The optional signal-processing libraries: loading them by their file names, looking up their
+// exports, releasing them at shutdown.
+
 #include "platform/dll/Library.h"
 
 /// Handles of the optional libraries; null while a library is not loaded.

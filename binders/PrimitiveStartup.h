@@ -1,5 +1,7 @@
 #pragma once
 
+// The primitive library's start-up steps: load the optional libraries, then run every binder.
+
 /// Adds the primitive library's start-up steps: the optional libraries (released at shutdown,
 /// after every later subsystem has shut down) and the binders that fill every slot.
 void AddPrimitiveStartupSteps();

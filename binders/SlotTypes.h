@@ -1,5 +1,8 @@
 #pragma once
 
+// The building blocks of the slot table: how a slot is declared, and the markers for slots without
+// an own routine.
+
 #include <type_traits>
 
 /// Marks a slot that has no own routine at all: it stays null unless a library provides it.

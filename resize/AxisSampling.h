@@ -1,5 +1,7 @@
 #pragma once
 
+// Where each destination pixel along one axis samples the source.
+
 #include "resize/ResizeRequest.h"
 
 #include <cstddef>

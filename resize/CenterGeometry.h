@@ -1,5 +1,7 @@
 #pragma once
 
+// The geometry of a resize about a centre point.
+
 #include "primitives/core/Status.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The cubic row kernels.
+
 #include "resize/KernelArguments.h"
 
 /// Cubic kernels: multi-channel forms (8u, 16u, 32f), then one-channel forms. They take one

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the resize engine hands a row kernel.
+
 #include <cstddef>
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The Lanczos row kernels.
+
 #include "resize/KernelArguments.h"
 
 /// Lanczos kernels: multi-channel forms (8u, 16u, 32f), then one-channel forms. They take six

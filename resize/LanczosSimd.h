@@ -1,5 +1,7 @@
 #pragma once
 
+// The vectorised Lanczos row filter of four-channel 8-bit pixels.
+
 #include <cstddef>
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The Lanczos weight table.
+
 #include <cstdint>
 
 /// Entries of LanczosTable: the three-lobe Lanczos window sampled every 1/100 pixel on [0, 3].

@@ -1,5 +1,7 @@
 #pragma once
 
+// The linear row kernels.
+
 #include "resize/KernelArguments.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The nearest-neighbour row kernels.
+
 #include "resize/KernelArguments.h"
 
 /// Nearest-neighbour kernels: three-channel forms (8u, 16u, 32f), one-channel forms, then

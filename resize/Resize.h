@@ -1,5 +1,7 @@
 #pragma once
 
+// The image-resize primitives and their interpolation codes.
+
 #include "primitives/core/Status.h"
 
 #include <cstdint>

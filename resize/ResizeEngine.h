@@ -1,5 +1,7 @@
 #pragma once
 
+// The resize engine: checks, clips, samples the axes and runs a row kernel.
+
 #include "resize/ResizeRequest.h"
 
 /// Resizes the region by nearest-neighbour, linear, cubic or Lanczos interpolation: checks the

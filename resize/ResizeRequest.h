@@ -1,5 +1,7 @@
 #pragma once
 
+// A resize request: images, regions, factors, element type and interpolation.
+
 #include "resize/Resize.h"
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The argument checks and size rules shared by the engine and area averaging.
+
 #include "resize/ResizeRequest.h"
 
 /// The argument checks shared by the engine and area averaging, first failure wins: null

@@ -1,5 +1,7 @@
 #pragma once
 
+// The window of filtered source rows a separable kernel works through.
+
 #include <cstddef>
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Storing a filtered value into an image element, rounded and saturated.
+
 #include <cstdint>
 #include <limits>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Shrinking by area averaging.
+
 #include "resize/ResizeRequest.h"
 
 /// Shrinks the region by area averaging: every destination pixel is the mean of the source area

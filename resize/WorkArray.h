@@ -1,5 +1,7 @@
 #pragma once
 
+// An aligned scratch array, freed with its scope.
+
 #include "primitives/core/Aligned.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Copying the published properties of one persistent object to another, by name.
+
 namespace platform {
 class TPersistent;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+// Collections of the framework's components: items that share their owner's lock and tell editors
+// when they go.
+
 #include "framework/components/PropertyLock.h"
 #include "platform/rtl/Collection.h"
 #include "platform/rtl/Component.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The base of the framework's components: property lock, compare-and-notify setters and the start-
+// up hook.
+
 #include "framework/components/PropertyLock.h"
 #include "platform/rtl/Component.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Persistent sub-objects of the framework's components, which share their owner's lock.
+
 #include "framework/components/PropertyLock.h"
 #include "platform/rtl/Method.h"
 #include "platform/rtl/Persistent.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// A window-message timer component.
+
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Method.h"
 #include "platform/ui/Messages.h"

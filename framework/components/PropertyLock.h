@@ -1,5 +1,8 @@
 #pragma once
 
+// The property lock of a component and the vocabulary around it: update callbacks, clock sources
+// and synchronisation kinds.
+
 #include "framework/locks/Lock.h"
 #include "platform/rtl/Method.h"
 #include "platform/rtl/Object.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The "_Floats" stored property, which keeps published float properties that hold 0 or NaN.
+
 namespace platform {
 class TFiler;
 class TPersistent;

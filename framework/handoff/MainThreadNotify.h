@@ -1,5 +1,7 @@
 #pragma once
 
+// A notifier that runs its handler on the main thread, from any thread.
+
 #include "platform/rtl/Method.h"
 #include "platform/rtl/Object.h"
 #include "platform/ui/Messages.h"

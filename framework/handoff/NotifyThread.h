@@ -1,5 +1,7 @@
 #pragma once
 
+// A worker thread that runs its handler each time it is signalled.
+
 #include "framework/locks/OsLocks.h"
 #include "framework/threads/LPThread.h"
 #include "platform/rtl/Method.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// A lock-protected queue of operations that waits out a pending stop lock.
+
 #include "framework/locks/Lock.h"
 #include "framework/operations/NotifyOperation.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The destroy lock: keeps an object alive while other threads are inside it.
+
 #include "framework/locks/Lock.h"
 
 #include <atomic>

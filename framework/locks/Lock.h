@@ -1,5 +1,8 @@
 #pragma once
 
+// The framework's lock: read and write holds, master and slave locks, stop locks and the holds that
+// give them up.
+
 #include "framework/locks/OsLocks.h"
 
 #include <atomic>

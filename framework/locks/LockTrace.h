@@ -1,5 +1,7 @@
 #pragma once
 
+// A hook that reports points in a lock's life, for tests and diagnosis.
+
 #include <cstdint>
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The lock-carrying base of pins, pin lists and dispatchers.
+
 #include "framework/locks/Lock.h"
 #include "platform/rtl/Persistent.h"
 

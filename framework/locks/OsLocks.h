@@ -1,5 +1,7 @@
 #pragma once
 
+// The critical section, mutex and semaphore the lock layer names, over the platform's.
+
 #include "platform/threads/CriticalSection.h"
 #include "platform/threads/Mutex.h"
 #include "platform/threads/Semaphore.h"

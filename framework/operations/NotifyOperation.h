@@ -1,5 +1,7 @@
 #pragma once
 
+// Operations: what travels along a pin link, reference counted.
+
 #include "platform/rtl/Interfaces.h"
 
 #include <cstdint>

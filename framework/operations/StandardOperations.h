@@ -1,5 +1,7 @@
 #pragma once
 
+// The standard operations: clock, pump, start and stop, stream queries and the supplied values.
+
 #include "framework/operations/NotifyOperation.h"
 
 #include <cstdint>

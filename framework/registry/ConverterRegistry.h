@@ -1,5 +1,7 @@
 #pragma once
 
+// The registry of format converters, by the stream types they convert between.
+
 #include "platform/rtl/Guid.h"
 
 namespace framework {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The registry of stream types: display names and send functions by GUID.
+
 #include "framework/streams/PinTypes.h"
 
 #include <string>

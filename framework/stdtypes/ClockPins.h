@@ -1,5 +1,7 @@
 #pragma once
 
+// Clock pins: the source and sink that carry a clock's releases.
+
 #include "framework/pins/stream/SinkPin.h"
 #include "framework/pins/stream/SourcePin.h"
 #include "framework/streams/StreamInterfaces.h"

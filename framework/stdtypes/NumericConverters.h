@@ -1,5 +1,7 @@
 #pragma once
 
+// The converters between the numeric stream types.
+
 #include "framework/pins/links/FormatConverter.h"
 #include "framework/stdtypes/RangedPins.h"
 #include "framework/stdtypes/ValueSinkPins.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Pins of ranged values: integers and reals with a minimum and maximum.
+
 #include "framework/operations/StandardOperations.h"
 #include "framework/pins/stream/SinkPin.h"
 #include "framework/stdtypes/ClockPins.h"

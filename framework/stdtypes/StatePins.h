@@ -1,5 +1,7 @@
 #pragma once
 
+// State pins of a Boolean and of a number.
+
 #include "framework/operations/StandardOperations.h"
 #include "framework/pins/base/Pin.h"
 #include "framework/pins/state/StatePin.h"

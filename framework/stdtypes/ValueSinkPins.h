@@ -1,5 +1,7 @@
 #pragma once
 
+// Input pins of single values: Boolean, integer, 64-bit integer and float.
+
 #include "framework/operations/StandardOperations.h"
 #include "framework/pins/stream/SinkPin.h"
 #include "framework/streams/StreamInterfaces.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Output pins of single values, which send each new value to their sinks.
+
 #include "framework/stdtypes/ClockPins.h"
 
 #include <cmath>

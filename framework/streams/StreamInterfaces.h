@@ -1,5 +1,7 @@
 #pragma once
 
+// The interfaces a pin answers for each stream type it takes directly.
+
 #include "framework/streams/PinTypes.h"
 
 namespace framework {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The interval clock: releases its event on its own thread at a given interval.
+
 #include "framework/locks/OsLocks.h"
 #include "framework/threads/LPThread.h"
 #include "platform/rtl/Method.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of the framework's worker threads.
+
 #include "platform/threads/Thread.h"
 
 #include <string>

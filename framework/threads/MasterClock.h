@@ -1,5 +1,7 @@
 #pragma once
 
+// The shared 1 ms timer behind every interval clock.
+
 #include <cstdint>
 
 namespace framework {

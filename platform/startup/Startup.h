@@ -1,5 +1,7 @@
 #pragma once
 
+// The start-up and shutdown sequence: steps ranked in the fixed order, shut down in reverse.
+
 #include <string>
 #include <vector>
 

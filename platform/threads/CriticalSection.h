@@ -1,5 +1,7 @@
 #pragma once
 
+// The critical section: a recursive lock.
+
 #include <mutex>
 
 namespace platform {

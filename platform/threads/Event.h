@@ -1,5 +1,7 @@
 #pragma once
 
+// Events: manual-reset and auto-reset signals that threads wait for.
+
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>

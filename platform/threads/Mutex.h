@@ -1,5 +1,7 @@
 #pragma once
 
+// The mutex: owned by the thread that acquired it, with timed waits.
+
 #include "platform/threads/ThreadId.h"
 
 #include <condition_variable>

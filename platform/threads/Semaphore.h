@@ -1,5 +1,7 @@
 #pragma once
 
+// The counting semaphore with a maximum count.
+
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Threads of the class library: named, with a priority, running Execute once.
+
 #include "platform/rtl/Object.h"
 #include "platform/threads/ThreadId.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Thread ids.
+
 #include <cstdint>
 
 namespace platform {

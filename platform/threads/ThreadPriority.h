@@ -1,5 +1,7 @@
 #pragma once
 
+// Applying a thread priority to a running thread.
+
 #include "platform/threads/Thread.h"
 
 #include <pthread.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A wait on a condition with a timeout on the monotonic clock.
+
 #include "platform/threads/Timing.h"
 
 #include <chrono>

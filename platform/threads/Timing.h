@@ -1,5 +1,7 @@
 #pragma once
 
+// Time: Sleep, the tick count and the monotonic clock.
+
 #include <cstdint>
 
 namespace platform {

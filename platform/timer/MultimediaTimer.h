@@ -1,5 +1,7 @@
 #pragma once
 
+// The multimedia timer: timeSetEvent and timeKillEvent.
+
 #include <cstdint>
 
 namespace platform {

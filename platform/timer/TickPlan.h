@@ -1,5 +1,7 @@
 #pragma once
 
+// What a periodic timer does when it wakes: how many ticks to run and when to wake next.
+
 #include <cstdint>
 
 namespace platform {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Where the multimedia timer reads the time and waits; tests replace it.
+
 #include <atomic>
 #include <cstdint>
 #include <memory>

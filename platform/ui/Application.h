@@ -1,5 +1,8 @@
 #pragma once
 
+// The application object: title, running until terminated, processing messages, handling
+// exceptions.
+
 #include <atomic>
 #include <cstdint>
 #include <exception>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The event-loop object of the process, made before start-up.
+
 #include "platform/ui/Application.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The main thread: the one that runs the message loop.
+
 #include "platform/threads/ThreadId.h"
 
 namespace platform {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hidden message targets: AllocateHWnd, PostMessage, SendMessage, SetTimer and KillTimer.
+
 #include "platform/ui/Messages.h"
 
 namespace platform {

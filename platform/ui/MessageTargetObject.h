@@ -1,5 +1,7 @@
 #pragma once
 
+// The event-loop object behind one hidden message target.
+
 #include "platform/ui/Messages.h"
 
 #include <QObject>

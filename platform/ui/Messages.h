@@ -1,5 +1,7 @@
 #pragma once
 
+// Window messages: handles, message numbers, parameters and the message record.
+
 #include <cstdint>
 #include <functional>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Vector routines of complex doubles: arithmetic, magnitude, phase, power spectrum, square root.
+
 #include "primitives/core/Complex.h"
 #include "primitives/core/Status.h"
 

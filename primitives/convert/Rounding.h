@@ -1,5 +1,7 @@
 #pragma once
 
+// Rounding with saturation, as the conversion routines do it.
+
 #include <cmath>
 #include <cstdint>
 #include <limits>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The aligned allocators of the primitive library.
+
 #include "primitives/core/Complex.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Copying and zeroing byte ranges.
+
 #include <cstddef>
 
 /// Copies count bytes; the ranges may overlap.

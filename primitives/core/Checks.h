@@ -1,5 +1,7 @@
 #pragma once
 
+// The argument checks every vector and image routine starts with.
+
 #include "primitives/core/Status.h"
 
 #include <cstdint>

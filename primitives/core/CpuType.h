@@ -1,5 +1,7 @@
 #pragma once
 
+// The processor type the optional libraries report.
+
 #include <cstdint>
 
 extern "C" {

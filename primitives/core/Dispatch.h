@@ -1,5 +1,7 @@
 #pragma once
 
+// Routines built twice, for AVX2 and the baseline, with the choice made at load time.
+
 /// Builds a routine twice, for AVX2 and for the baseline, and picks one at load time: the
 /// element loops are exact, so both builds give identical results. ThreadSanitizer builds keep
 /// the baseline only: its runtime is not ready yet when the load-time choice runs. Clang builds

@@ -1,5 +1,7 @@
 #pragma once
 
+// Element-wise loops that the vector routines are written with.
+
 #include "primitives/core/Checks.h"
 #include "primitives/core/Dispatch.h"
 #include "primitives/core/Streaming.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Blocks from the process heap.
+
 #include <cstddef>
 
 /// A block of the given number of bytes from the process heap (not zeroed), or null.

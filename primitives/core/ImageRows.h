@@ -1,5 +1,7 @@
 #pragma once
 
+// Rows of an image whose rows lie a step apart.
+
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>

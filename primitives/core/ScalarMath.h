@@ -1,5 +1,8 @@
 #pragma once
 
+// Scalar maths of the primitives: floor, ceiling, sine, cosine, square root, exponential,
+// logarithm.
+
 #include <cmath>
 
 /// Largest whole number not above x, within the signed 32-bit range (saturated; NaN gives the

@@ -1,5 +1,7 @@
 #pragma once
 
+// The status every primitive returns, and its values.
+
 #include <cstdint>
 
 /// Result of every primitive: 0 success, negative error (outputs untouched), positive warning.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Exponential and logarithm of vectors.
+
 #include "primitives/core/Status.h"
 
 #include <cstdint>

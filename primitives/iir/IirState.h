@@ -1,5 +1,7 @@
 #pragma once
 
+// The state record of an IIR filter: header, taps and delay line in one block.
+
 #include <cstddef>
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Element loops of the integer routines with a scale factor.
+
 #include "primitives/core/Checks.h"
 #include "primitives/core/Dispatch.h"
 #include "primitives/core/Streaming.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Rounding of scaled integer results: shifts and quotients rounded to nearest, ties to even.
+
 #include <algorithm>
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Checked copies of vector elements and image rows.
+
 #include "primitives/core/ByteRange.h"
 #include "primitives/core/Checks.h"
 #include "primitives/core/ImageRows.h"

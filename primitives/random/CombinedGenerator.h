@@ -1,5 +1,7 @@
 #pragma once
 
+// The random generator behind the noise routines.
+
 #include <cstdint>
 
 /// A subtract-with-borrow lag generator combined with a congruential one, built from a seed.

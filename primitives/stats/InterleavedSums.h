@@ -1,5 +1,7 @@
 #pragma once
 
+// Sums in extended precision, four interleaved.
+
 #include <cstdint>
 
 /// The sum over i = 0..n-1 of term(i) (a long double) in extended precision: four interleaved

@@ -1,5 +1,7 @@
 #pragma once
 
+// Phase arithmetic of the waveform routines.
+
 #include <cstdint>
 
 /// 2 pi and pi as the waveform routines compare their float arguments against them.

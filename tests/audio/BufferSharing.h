@@ -1,5 +1,7 @@
 #pragma once
 
+// A check of copy-on-write: whether an operation on a buffer leaves a shared copy untouched.
+
 #include "audio/buffers/GenericBuffer.h"
 
 #include <gtest/gtest.h>

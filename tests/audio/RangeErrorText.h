@@ -1,5 +1,7 @@
 #pragma once
 
+// The text of the range error a call raises.
+
 #include "platform/rtl/Exceptions.h"
 
 #include <functional>

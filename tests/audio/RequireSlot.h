@@ -1,5 +1,7 @@
 #pragma once
 
+// Skipping a test whose primitive slot holds no working routine yet.
+
 #include "binders/Binders.h"
 
 #include <gtest/gtest.h>

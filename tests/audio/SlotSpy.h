@@ -1,5 +1,7 @@
 #pragma once
 
+// A recorder that stands in for one primitive slot and counts its calls.
+
 #include <cstdint>
 #include <type_traits>
 #include <vector>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A straightforward resize to compare the engine against.
+
 #include "tests/resize/TestImage.h"
 
 #include <algorithm>

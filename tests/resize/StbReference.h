@@ -1,5 +1,7 @@
 #pragma once
 
+// Resizing with stb, the reference library.
+
 #include "tests/resize/TestImage.h"
 
 #include <gtest/gtest.h>

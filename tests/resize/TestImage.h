@@ -1,5 +1,7 @@
 #pragma once
 
+// Test images: shapes, regions, filling and comparing.
+
 #include "resize/Resize.h"
 
 #include <cstdint>

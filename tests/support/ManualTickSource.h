@@ -1,5 +1,7 @@
 #pragma once
 
+// A tick source whose time moves only when a test says so.
+
 #include "platform/timer/TickSource.h"
 
 #include <condition_variable>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Waiting for state another thread changes.
+
 #include <chrono>
 #include <functional>
 

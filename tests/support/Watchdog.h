@@ -1,5 +1,7 @@
 #pragma once
 
+// A watchdog that ends a hung test program.
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of pins and state dispatchers: links, dependencies, locks and the registry of live pins.
+
 #include "framework/locks/DestroyLock.h"
 #include "framework/locks/OWObject.h"
 #include "framework/streams/PinTypes.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// A re-entry flag held for the life of a scope.
+
 namespace framework {
 
 /// Sets a re-entry flag for the life of a scope and puts the previous value back.

@@ -1,5 +1,7 @@
 #pragma once
 
+// A counted list of objects, such as a chain of pins.
+
 #include "platform/rtl/Interfaces.h"
 
 #include <vector>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Design-time listeners: how an editor hears of pins, pin lists and dispatchers coming and going.
+
 #include <type_traits>
 
 namespace framework {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Pins by name: paths in the owner tree, link candidates and display names of links.
+
 #include "platform/rtl/Guid.h"
 
 #include <string>

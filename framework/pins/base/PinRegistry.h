@@ -1,5 +1,7 @@
 #pragma once
 
+// The process-wide registries of pins, pin lists, dispatchers and placeholders.
+
 #include "framework/locks/OsLocks.h"
 
 #include <vector>

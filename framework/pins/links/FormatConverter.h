@@ -1,5 +1,8 @@
 #pragma once
 
+// The format converter: a component with an input and an output pin that turns one stream type into
+// another.
+
 #include "framework/locks/Lock.h"
 #include "framework/registry/ConverterRegistry.h"
 #include "framework/streams/PinTypes.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// A named list through which a component exposes a variable number of pins.
+
 #include "framework/locks/OWObject.h"
 #include "framework/pins/links/StoredLinks.h"
 #include "framework/streams/PinTypes.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Links as a form stores them: paths of the peers, read back and resolved once every pin exists.
+
 #include "framework/streams/PinTypes.h"
 
 #include <functional>

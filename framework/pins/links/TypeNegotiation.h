@@ -1,5 +1,7 @@
 #pragma once
 
+// Link-type negotiation: the stream type two pins agree on, directly or through a converter.
+
 #include "framework/pins/links/FormatConverter.h"
 #include "framework/registry/ConverterRegistry.h"
 #include "platform/rtl/Guid.h"

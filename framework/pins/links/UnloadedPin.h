@@ -1,5 +1,7 @@
 #pragma once
 
+// A placeholder for a pin that a stored link names before that pin exists.
+
 #include "framework/pins/base/BasicPin.h"
 
 #include <string>

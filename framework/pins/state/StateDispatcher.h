@@ -1,5 +1,7 @@
 #pragma once
 
+// The state dispatcher: joins state pins so that they share one value.
+
 #include "framework/pins/base/BasicPin.h"
 #include "framework/pins/links/FormatConverter.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// An input pin linked to several source pins at once.
+
 #include "framework/pins/stream/SinkPin.h"
 
 #include <vector>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The link records of a source pin, in delivery order.
+
 #include "framework/pins/base/Pin.h"
 #include "framework/pins/base/PinEntry.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The single-source input pin.
+
 #include "framework/pins/links/FormatConverter.h"
 #include "framework/pins/stream/BasicSinkPin.h"
 

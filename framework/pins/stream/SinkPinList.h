@@ -1,5 +1,7 @@
 #pragma once
 
+// The sink pins a source pin depends on, and its two kinds: by function and by data type.
+
 #include <vector>
 
 namespace framework {

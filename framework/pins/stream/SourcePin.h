@@ -1,5 +1,7 @@
 #pragma once
 
+// The output pin: links to any number of sinks and delivers every operation to them.
+
 #include "framework/pins/base/Pin.h"
 #include "framework/pins/base/PinEntry.h"
 #include "framework/pins/links/FormatConverter.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// What an audio output reports through its error and warning events.
+
 #include "audio/output/AudioOut.h"
 
 #include <mutex>

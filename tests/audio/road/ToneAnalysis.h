@@ -1,5 +1,7 @@
 #pragma once
 
+// Reading back and measuring the WAV file a tone was captured to.
+
 #include <cstdint>
 #include <string>
 #include <vector>

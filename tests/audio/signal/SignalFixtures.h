@@ -1,5 +1,7 @@
 #pragma once
 
+// Fixtures of the signal pin tests: recording pins, sources and the operations they see.
+
 #include "audio/signal/SignalOperationEvent.h"
 #include "audio/signal/SignalOperations.h"
 #include "audio/signal/SignalSinkPin.h"

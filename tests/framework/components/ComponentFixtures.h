@@ -1,5 +1,7 @@
 #pragma once
 
+// Test components with published properties, sub-objects and collections.
+
 #include "framework/components/LPCollection.h"
 #include "framework/components/LPComponent.h"
 #include "framework/components/LPPersistent.h"

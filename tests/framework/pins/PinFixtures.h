@@ -1,5 +1,7 @@
 #pragma once
 
+// Test pins and a component that owns them.
+
 #include "framework/pins/stream/SinkPin.h"
 #include "framework/pins/stream/SourcePin.h"
 #include "platform/rtl/Component.h"

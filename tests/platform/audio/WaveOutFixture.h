@@ -1,5 +1,7 @@
 #pragma once
 
+// A fixture for the wave output tests: the callbacks a device delivered, and test formats.
+
 #include "platform/audio/WaveOut.h"
 #include "platform/audio/backends/CaptureBackend.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// A fixture for the message-loop tests.
+
 #include "platform/ui/Application.h"
 #include "tests/support/Watchdog.h"
 

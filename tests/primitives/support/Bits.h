@@ -1,5 +1,7 @@
 #pragma once
 
+// Exact comparison of doubles by their bit patterns.
+
 #include <bit>
 #include <cstdint>
 #include <vector>
