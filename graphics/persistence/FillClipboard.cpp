@@ -1,35 +1,24 @@
 // A fill on the clipboard: the component stream of a saver that carries the fill's published
 // settings, in one global block of exactly the stream's size.
+#include "graphics/persistence/FillClipboard.h"
+
 #include "graphics/fill/GDIPFill.h"
 #include "graphics/persistence/Saver.h"
 
-#include "platform/rtl/Reader.h"
-#include "platform/rtl/Writer.h"
 #include "platform/ui/Clipboard.h"
 
 #include <cstring>
-#include <memory>
 #include <string_view>
 
 namespace graphics {
 
-namespace {
-
-struct SaverDeleter {
-    void operator()(TSaver *saver) const { platform::Free(saver); }
-};
-
-// A saver without owner that carries the fill.
-std::unique_ptr<TSaver, SaverDeleter> SaverOf(TGDIPFill &fill) {
-    std::unique_ptr<TSaver, SaverDeleter> saver(platform::Create<TSaver>(nullptr));
-    saver->SetSaveObject(&fill);
-    return saver;
+platform::UINT CF_GDIPFILL() {
+    static const platform::UINT format = platform::RegisterClipboardFormatW(u"GDI+ Fill");
+    return format;
 }
 
-} // namespace
-
 void TGDIPFill::SaveToClipBoard() {
-    const std::string stream = platform::WriteComponentText(*SaverOf(*this));
+    const std::string stream = WriteSaverStream(*this);
     platform::HGLOBAL block = platform::GlobalAlloc(platform::GMEM_MOVEABLE, stream.size());
     if (block == nullptr)
         throw platform::EOutOfMemory("Out of memory");
@@ -55,7 +44,7 @@ void TGDIPFill::LoadFromClipBoard() {
         platform::HGLOBAL block;
         ~Unlock() { platform::GlobalUnlock(block); }
     } unlock{block};
-    platform::LoadForm(*SaverOf(*this), std::string_view(bytes, platform::GlobalSize(block)));
+    ReadSaverStream(*this, std::string_view(bytes, platform::GlobalSize(block)));
 }
 
 } // namespace graphics

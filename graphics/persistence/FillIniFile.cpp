@@ -26,8 +26,8 @@ private:
     // Stored straight into the field, unchecked: byte-wide fields take the low byte.
     template <auto Field> static constexpr FillIniKey Key(const char *name) {
         using T = std::remove_cvref_t<decltype(std::declval<TGDIPFill &>().*Field)>;
-        using Raw = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
-                                       std::type_identity<T>>::type;
+        using Raw = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                std::type_identity<T>>::type;
         return {name, [](const TGDIPFill &fill) { return int32_t(fill.*Field); },
                 [](TGDIPFill &fill, int32_t value) { fill.*Field = T(Raw(value)); }};
     }

@@ -1,9 +1,10 @@
-// The component that carries a fill through component streaming, and the fill's clipboard
-// format.
+// The component that carries an object's published settings through component streaming.
 #pragma once
 
 #include "platform/rtl/Component.h"
-#include "platform/ui/Messages.h"
+
+#include <string>
+#include <string_view>
 
 namespace graphics {
 
@@ -21,7 +22,10 @@ private:
     platform::TPersistent *FSaveObject = nullptr;
 };
 
-/// The clipboard format "GDI+ Fill", registered on first use and kept for the process.
-platform::UINT CF_GDIPFILL();
+/// The component stream of a saver carrying `Object`.
+std::string WriteSaverStream(platform::TPersistent &Object);
+/// Reads a saver's component stream into `Object` through its published writers, never
+/// beyond `Stream`; malformed data raises EReadError.
+void ReadSaverStream(platform::TPersistent &Object, std::string_view Stream);
 
 } // namespace graphics

@@ -41,7 +41,8 @@ QImage GpImageAttributes::Applied(const QImage &image) const {
                 c = qRgba(out[0], out[1], out[2], out[3]);
             }
             if (a.colorKey) {
-                const auto [low, high] = *a.colorKey;
+                // Plain names: clang 14 (the fuzz build) cannot capture structured bindings.
+                const auto low = a.colorKey->first, high = a.colorKey->second;
                 auto within = [&](int shift) {
                     const int v = int((c >> shift) & 0xFF);
                     return v >= int((low >> shift) & 0xFF) && v <= int((high >> shift) & 0xFF);

@@ -1,5 +1,5 @@
 #include "graphics/fill/GDIPFill.h"
-#include "graphics/persistence/Saver.h"
+#include "graphics/persistence/FillClipboard.h"
 #include "tests/graphics/persistence/NewFill.h"
 
 #include "platform/rtl/Exceptions.h"
