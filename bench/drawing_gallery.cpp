@@ -1,10 +1,12 @@
-// Writes PNG sheets of the drawing layer's fills, badges and buttons for a person to look at:
+// Writes PNG sheets of the drawing layer's fills, badges, buttons and LED digits for a person
+// to look at:
 // drawing_gallery [output directory] (default: drawing_gallery in the working directory).
 #include "graphics/GraphicsStartup.h"
 #include "graphics/buttons/GDIPButton.h"
 #include "graphics/buttons/GDIPDialogButton.h"
 #include "graphics/fill/GDIPFill.h"
 #include "graphics/helpers/MakeColor.h"
+#include "graphics/led/LedDigits.h"
 #include "graphics/picture/AdvGDIPPicture.h"
 #include "graphics/picture/ImageEncoders.h"
 #include "graphics/status/GDIPStatus.h"
@@ -230,6 +232,28 @@ void ButtonSheet(const std::filesystem::path &dir, TAdvGDIPPicture &icon) {
     sheet.Save(dir / "buttons.png");
 }
 
+void LedSheet(const std::filesystem::path &dir) {
+    Sheet sheet(4, 1);
+    struct Led {
+        const char *label;
+        TFillValueType type;
+        double value;
+        TColor off;
+        TAdvGradientType kind;
+    } leds[] = {{"-12.5, solid", vtNormal, -12.5, clNone, gtSolid},
+                {"off segments", vtNormal, 2048, 0x00303030, gtVertical},
+                {"time, hatch", vtDateTime, 0, clNone, gtHatch},
+                {"diagonal", vtNormal, 3.14, 0x00E0E0E0, gtForwardDiagonal}};
+    for (int i = 0; i < 4; ++i)
+        sheet.Cell(i, 0, leds[i].label, [&](TGPGraphics &g, const TGPRectF &rect) {
+            DrawLed(&g, rect, leds[i].type, "0.##", "hh:nn", leds[i].value,
+                    platform::TDateTime(0.5 + 34.0 / 1440), leds[i].off, 255, 0x000000FF,
+                    0x00006000, 255, 255, leds[i].kind, 0, platform::HatchStyleDiagonalCross,
+                    nullptr);
+        });
+    sheet.Save(dir / "leds.png");
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -248,6 +272,7 @@ int main(int argc, char **argv) {
         FillSheet(dir, icon);
         BadgeSheet(dir);
         ButtonSheet(dir, icon);
+        LedSheet(dir);
     }
     platform::RunShutdown();
     return 0;
