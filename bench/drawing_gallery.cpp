@@ -1,5 +1,5 @@
-// Writes PNG sheets of the drawing layer's fills, badges, buttons and LED digits for a person
-// to look at:
+// Writes PNG sheets of the drawing layer's fills, badges, buttons, LED digits and progress
+// bars for a person to look at:
 // drawing_gallery [output directory] (default: drawing_gallery in the working directory).
 #include "graphics/GraphicsStartup.h"
 #include "graphics/buttons/GDIPButton.h"
@@ -9,6 +9,7 @@
 #include "graphics/led/LedDigits.h"
 #include "graphics/picture/AdvGDIPPicture.h"
 #include "graphics/picture/ImageEncoders.h"
+#include "graphics/progress/GDIPProgress.h"
 #include "graphics/status/GDIPStatus.h"
 #include "graphics/surface/GPGraphics.h"
 #include "graphics/surface/WideText.h"
@@ -254,6 +255,30 @@ void LedSheet(const std::filesystem::path &dir) {
     sheet.Save(dir / "leds.png");
 }
 
+void ProgressSheet(const std::filesystem::path &dir) {
+    Sheet sheet(4, 1);
+    const double positions[] = {0, 35, 70, 100};
+    for (int i = 0; i < 4; ++i)
+        sheet.Cell(i, 0, "progress " + std::to_string(int(positions[i])) + "%",
+                   [&](TGPGraphics &g, const TGPRectF &rect) {
+                       TGDIPProgress progress;
+                       progress.BackGroundFill()->SetColor(0x00E0E0E0);
+                       progress.BackGroundFill()->SetColorTo(0x00B0B0B0);
+                       progress.BackGroundFill()->SetBorderColor(0x00808080);
+                       progress.ProgressFill()->SetColor(0x0040C040);
+                       progress.ProgressFill()->SetColorTo(0x00108010);
+                       progress.SetValueVisible(true);
+                       progress.SetValueType(vtPercentage);
+                       progress.Font()->SetName("Arial");
+                       progress.ProgressFont()->SetName("Arial");
+                       progress.ProgressFont()->SetColor(clWhite);
+                       const TRect r{int32_t(rect.X), int32_t(rect.Y + 10),
+                                     int32_t(rect.X + rect.Width), int32_t(rect.Y + 32)};
+                       progress.Draw(&g, r, 0, 100, positions[i]);
+                   });
+    sheet.Save(dir / "progress.png");
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -273,6 +298,7 @@ int main(int argc, char **argv) {
         BadgeSheet(dir);
         ButtonSheet(dir, icon);
         LedSheet(dir);
+        ProgressSheet(dir);
     }
     platform::RunShutdown();
     return 0;
