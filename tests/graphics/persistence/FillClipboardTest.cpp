@@ -1,5 +1,5 @@
-#include "graphics/fill/GDIPFill.h"
 #include "graphics/persistence/FillClipboard.h"
+#include "graphics/fill/GDIPFill.h"
 #include "tests/graphics/persistence/NewFill.h"
 
 #include "platform/rtl/Exceptions.h"
