@@ -4,6 +4,7 @@
 #include "platform/gdi/Font.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/ui/KeyMessages.h"
+#include "platform/ui/PaintMessages.h"
 #include "platform/ui/Timer.h"
 
 namespace controls {
@@ -276,9 +277,18 @@ std::string TAdvSmoothGauge::Version() const {
 }
 
 void TAdvSmoothGauge::WndProc(TMessage &Message) {
-    if (Message.Msg == WM_GETDLGCODE) {
+    switch (Message.Msg) {
+    case WM_GETDLGCODE:
         Message.Result = TabStop() ? DLGC_WANTARROWS | DLGC_WANTALLKEYS : 0;
         return;
+    case WM_ERASEBKGND: // the parent's picture is the background
+        Message.Result = 1;
+        return;
+    case WM_PAINT:
+        PaintParentBackground(reinterpret_cast<HDC>(Message.WParam));
+        break;
+    default:
+        break;
     }
     inherited::WndProc(Message);
 }

@@ -9,22 +9,39 @@
 #include "controls/gauge/GaugeSections.h"
 #include "controls/gauge/GaugeTypes.h"
 
+#include "graphics/picture/ImageEncoders.h"
 #include "graphics/style/SmoothStyle.h"
 #include "graphics/wrappers/GPTypes.h"
 
 #include "platform/controls/CustomControl.h"
+#include "platform/gdiplus/Graphics.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
+namespace graphics {
+class TGPGraphics;
+class TGPBrush;
+class TGPStringFormat;
+} // namespace graphics
+
 namespace platform {
+class TCanvas;
 class TFont;
 class TReader;
 class TTimer;
 } // namespace platform
 
 namespace controls {
+
+/// One character of the read-out: the digit (-1 the minus sign), its left edge from the read-out
+/// rectangle's left, and whether the decimal point follows it.
+struct TReadoutDigit {
+    int Digit;
+    double X;
+    bool DecimalPoint;
+};
 
 /// A polygon in drawing coordinates.
 using TArrayOfPointF = std::vector<graphics::TGPPointF>;
@@ -134,6 +151,14 @@ class TAdvSmoothGauge : public platform::TCustomControl, public graphics::ISmoot
     /// Raises OnChange and repaints; every writer and sub-object change ends here.
     void Changed();
 
+    /// Paints the whole gauge onto any canvas, from its origin at the control's size.
+    void DrawGauge(platform::TCanvas *ACanvas, const platform::TRect &r);
+    /// Writes the gauge as an image file of the given size; raises on any failure.
+    void SaveToImage(const std::string &Filename, int32_t ImageWidth, int32_t ImageHeight,
+                     graphics::TImageType ImageType, int32_t ImageQualityPercentage);
+    /// Where the read-out's characters go for a formatted text in a read-out of `width`.
+    std::vector<TReadoutDigit> ReadoutLayout(const std::string &s, double width) const;
+
     // Geometry of the dial.
     /// The value's angle in degrees (clockwise from the positive x axis).
     double GetAngle(double v) const;
@@ -160,6 +185,7 @@ class TAdvSmoothGauge : public platform::TCustomControl, public graphics::ISmoot
     const graphics::TGPRectF &ImageRect() const { return frectImg; }
 
 protected:
+    void Paint() override;
     void Resize() override;
     void MouseUp(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y) override;
     void KeyDown(uint16_t &Key, platform::TShiftState Shift) override;
@@ -180,6 +206,19 @@ private:
         Changed();
     }
     void PartChanged(platform::TObject *Sender);
+    void Draw(graphics::TGPGraphics &g);
+    void DrawSections(graphics::TGPGraphics &g);
+    void DrawCalibration(graphics::TGPGraphics &g);
+    void DrawString(graphics::TGPGraphics &g, const std::string &Text, platform::TFont &AFont,
+                    const graphics::TGPBrush &Brush, graphics::TGPPointF Point,
+                    const graphics::TGPStringFormat *StringFormat, bool Centered);
+    void DisplayNumber(graphics::TGPGraphics &g, double value, const graphics::TGPRectF &D);
+    void DrawDigit(graphics::TGPGraphics &g, int digit, graphics::TGPPointF origin,
+                   bool decimalPoint, int h);
+    void DrawPointer(graphics::TGPGraphics &g, double X, double Y);
+    void DrawCenterPoint(graphics::TGPGraphics &g, int X, int Y);
+    void DrawGloss(graphics::TGPGraphics &g);
+    platform::TextRenderingHint RenderingHint() const;
     void CalculateImageRect();
     void ApplyRange(int32_t minValue, int32_t maxValue);
     void XYToScale(int X, int Y);
