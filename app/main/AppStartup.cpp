@@ -3,6 +3,7 @@
 #include "app/devices/DeviceListDialog.h"
 #include "audio/AudioStartup.h"
 #include "audio/devices/AudioOutDevice.h"
+#include "controls/ControlsStartup.h"
 #include "graphics/GraphicsStartup.h"
 #include "platform/controls/Form.h"
 #include "platform/gdi/GdiStartup.h"
@@ -41,6 +42,7 @@ void AddProgramStartupSteps() {
     graphics::AddGraphicsStartupSteps();
     platform::AddGdiStartupSteps();
     platform::AddStdCtrlsStartupSteps();
+    controls::AddControlsStartupSteps();
     audio::AddAudioStartupSteps();
     platform::AddStartupStep({platform::StartupRank::Application, "application windows",
                               &StartApplication, &StopApplication});
