@@ -1,5 +1,7 @@
 #include "controls/trackbar/AdvSmoothTrackBar.h"
 
+#include "controls/common/DesignTime.h"
+
 #include "platform/gdi/Font.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/ui/Timer.h"
@@ -98,6 +100,8 @@ TAdvSmoothTrackBar::TAdvSmoothTrackBar(platform::TComponent *owner)
     SetBounds(Left(), Top(), 90, 250);
     FResize = true;
     SetTabStop(true);
+    if (CreatedInDesigner(*this))
+        SetComponentStyle(graphics::tsOffice2007Luna);
 }
 
 TAdvSmoothTrackBar::~TAdvSmoothTrackBar() {

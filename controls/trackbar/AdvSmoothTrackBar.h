@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphics/fill/GDIPFill.h"
+#include "graphics/style/SmoothStyle.h"
 #include "graphics/wrappers/GPTypes.h"
 
 #include "platform/controls/CustomControl.h"
@@ -35,7 +36,7 @@ using TAdvSmoothTrackBarGetToolTipText =
 
 /// A windowed slider painted through the drawing layer. A new Position is accepted only inside
 /// [Minimum, Maximum]; values outside (and NaN) are ignored, never clamped.
-class TAdvSmoothTrackBar : public platform::TCustomControl {
+class TAdvSmoothTrackBar : public platform::TCustomControl, public graphics::ISmoothStyle {
     PLATFORM_CLASS(platform::TCustomControl)
 
     /// The glow coordinate while no glow runs.
@@ -45,6 +46,11 @@ class TAdvSmoothTrackBar : public platform::TCustomControl {
     ~TAdvSmoothTrackBar() override;
 
     void Assign(platform::TPersistent *Source) override;
+    /// Colours the track, progress and thumb after a preset; tsCustom colours the thumb only.
+    void SetComponentStyle(graphics::TSmoothStyle AStyle) override;
+    // The owner tree, not a reference count, decides the control's life.
+    int32_t _AddRef() override { return -1; }
+    int32_t _Release() override { return -1; }
     void WndProc(platform::TMessage &message) override;
 
     TAdvSmoothTrackBarDirection Direction() const { return FDirection; }
