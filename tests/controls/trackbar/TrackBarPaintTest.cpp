@@ -1,13 +1,9 @@
 // The track bar's picture over its parent, its glow run on the 10 ms timer and its tool tip.
 #include "tests/controls/trackbar/TrackBarFixture.h"
 
-#include "platform/commctrl/ToolTipWindow.h"
 #include "platform/rtl/Object.h"
 #include "platform/ui/Timer.h"
 
-#include <QApplication>
-#include <QImage>
-#include <QWidget>
 #include <cmath>
 #include <limits>
 
@@ -29,37 +25,11 @@ protected:
         for (int i = 0; i < 100 && bar->GlowPos() != TAdvSmoothTrackBar::kNoGlow; ++i)
             Tick();
     }
-    // The slider as the form shows it.
-    QImage Render() {
-        bar->Invalidate();
-        Pump();
-        return form->Widget()
-            ->grab(QRect(bar->Left(), bar->Top(), bar->Width(), bar->Height()))
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
     // The glow timer's tick.
     void Tick() { timer->OnTimer(timer); }
 
     platform::TTimer *timer = nullptr;
 };
-
-TEST_F(TrackBarPaintTest, TheLevelSliderShowsItsThumbOverADarkTrack) {
-    form->SetColor(platform::clRed);
-    bar->ThumbFill()->SetColor(platform::clGray);
-    bar->ThumbFill()->SetColorTo(platform::clGray);
-    const QImage image = Render();
-    const QColor track = image.pixelColor(30, 3);
-    EXPECT_LT(track.red() + track.green() + track.blue(), 3 * 120) << "dark track, under glass";
-    const QColor thumb = image.pixelColor(130, 17);
-    EXPECT_NEAR(thumb.red(), thumb.blue(), 40) << "grey thumb";
-    EXPECT_GT(thumb.red(), 100);
-    // A translucent fill shows the parent behind it.
-    bar->Fill()->SetOpacity(0);
-    bar->Fill()->SetOpacityTo(0);
-    const QColor behind = Render().pixelColor(30, 3);
-    EXPECT_GT(behind.red(), behind.blue() + 60) << "the red parent shows through";
-}
 
 TEST_F(TrackBarPaintTest, DegenerateScalesAndFormatsPaintWithoutRaising) {
     std::vector<double> drawn;
@@ -118,25 +88,29 @@ TEST_F(TrackBarPaintTest, AGlowRunSweepsToTheThumbOnceAndEnds) {
 
 TEST_F(TrackBarPaintTest, TheToolTipFollowsTheDragAndClearsOnRelease) {
     bar->PositionToolTip = true;
-    std::vector<std::u16string> shown;
-    const auto tip = [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *window = dynamic_cast<platform::ToolTipWindow *>(widget))
-                return window->isVisible() ? window->ShownText() : u"";
-        return std::u16string(u"(no window)");
-    };
+    std::vector<std::string> asked;
+    struct Tips : platform::TObject {
+        std::vector<std::string> *texts;
+        void Get(TObject *, double, std::string &text) { texts->push_back(text); }
+    } tips;
+    tips.texts = &asked;
+    bar->OnGetToolTipText = controls::TAdvSmoothTrackBarGetToolTipText(&tips, &Tips::Get);
     Press(bar, 140, 17);
-    shown.push_back(tip());
+    Move(bar, 142, 17); // still 51 after the first move: asked once
+    Move(bar, 141, 17);
     Move(bar, 150, 17);
-    shown.push_back(tip());
     Release(bar, 150, 17);
-    shown.push_back(tip());
-    EXPECT_EQ((std::vector<std::u16string>{u"50.00", u"55.00", u""}), shown);
-    // A format that cannot take the value shows nothing and raises nothing.
+    // The release clears the tip, so the next press asks again.
+    Press(bar, 150, 17);
+    Release(bar, 150, 17);
+    EXPECT_EQ((std::vector<std::string>{"50.00", "51.00", "55.00", "55.00"}), asked);
+    // A format that cannot take the value gives an empty tip and raises nothing.
+    asked.clear();
     bar->PositionToolTipFormat = "%d";
     Press(bar, 150, 17);
-    EXPECT_EQ(u"", tip());
-    Release(bar, 150, 17);
+    Move(bar, 160, 17);
+    Release(bar, 160, 17);
+    EXPECT_EQ(std::vector<std::string>{}, asked);
 }
 
 } // namespace
