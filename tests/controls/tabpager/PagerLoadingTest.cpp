@@ -103,6 +103,84 @@ const char kPagerLayout[] = R"(object Form1: TPagerForm
       TabAppearance.Status.Appearance.Font.Height = -11
       TabAppearance.Status.Appearance.Font.Name = 'Tahoma'
       OnShow = PageShow
+      object AdvSmoothLabel1: TAdvSmoothLabel
+        Left = 66
+        Top = 263
+        Width = 185
+        Height = 28
+        Fill.ColorMirror = clNone
+        Fill.ColorMirrorTo = clNone
+        Fill.BorderColor = clNone
+        Fill.Rounding = 0
+        Fill.ShadowOffset = 0
+        Caption.Text = 'Set Waveform'
+        Caption.Font.Charset = DEFAULT_CHARSET
+        Caption.Font.Color = clWindowText
+        Caption.Font.Height = -16
+        Caption.Font.Name = 'Arial'
+        Caption.Font.Style = [fsBold]
+        Caption.ColorStart = clSilver
+        Caption.ColorEnd = clWhite
+        CaptionShadow.Text = 'AdvSmoothLabel'
+        CaptionShadow.Font.Charset = DEFAULT_CHARSET
+        CaptionShadow.Font.Color = clWindowText
+        CaptionShadow.Font.Height = -27
+        CaptionShadow.Font.Name = 'Tahoma'
+        CaptionShadow.Font.Style = []
+        Version = '1.5.0.0'
+      end
+      object AdvSmoothLabel2: TAdvSmoothLabel
+        Left = 352
+        Top = 379
+        Width = 185
+        Height = 28
+        Fill.ColorMirror = clNone
+        Fill.ColorMirrorTo = clNone
+        Fill.BorderColor = clNone
+        Fill.Rounding = 0
+        Fill.ShadowOffset = 0
+        Caption.Text = 'Set Level'
+        Caption.Font.Charset = DEFAULT_CHARSET
+        Caption.Font.Color = clWindowText
+        Caption.Font.Height = -16
+        Caption.Font.Name = 'Arial'
+        Caption.Font.Style = [fsBold]
+        Caption.ColorStart = clSilver
+        Caption.ColorEnd = clWhite
+        CaptionShadow.Text = 'AdvSmoothLabel'
+        CaptionShadow.Font.Charset = DEFAULT_CHARSET
+        CaptionShadow.Font.Color = clWindowText
+        CaptionShadow.Font.Height = -27
+        CaptionShadow.Font.Name = 'Tahoma'
+        CaptionShadow.Font.Style = []
+        Version = '1.5.0.0'
+      end
+      object AdvSmoothLabel4: TAdvSmoothLabel
+        Left = 66
+        Top = 87
+        Width = 185
+        Height = 28
+        Fill.ColorMirror = clNone
+        Fill.ColorMirrorTo = clNone
+        Fill.BorderColor = clNone
+        Fill.Rounding = 0
+        Fill.ShadowOffset = 0
+        Caption.Text = 'Enter Frequency'
+        Caption.Font.Charset = DEFAULT_CHARSET
+        Caption.Font.Color = clWindowText
+        Caption.Font.Height = -16
+        Caption.Font.Name = 'Arial'
+        Caption.Font.Style = [fsBold]
+        Caption.ColorStart = clSilver
+        Caption.ColorEnd = clWhite
+        CaptionShadow.Text = 'AdvSmoothLabel'
+        CaptionShadow.Font.Charset = DEFAULT_CHARSET
+        CaptionShadow.Font.Color = clWindowText
+        CaptionShadow.Font.Height = -27
+        CaptionShadow.Font.Name = 'Tahoma'
+        CaptionShadow.Font.Style = []
+        Version = '1.5.0.0'
+      end
     end
     object pgAbout: TAdvSmoothTabPage
       Left = 1
@@ -134,6 +212,33 @@ const char kPagerLayout[] = R"(object Form1: TPagerForm
       TabAppearance.BevelColorHot = clBlack
       TabAppearance.BevelColorDisabled = clGray
       OnShow = PageShow
+      object AdvSmoothLabel5: TAdvSmoothLabel
+        Left = 133
+        Top = 44
+        Width = 375
+        Height = 50
+        Fill.ColorMirror = clNone
+        Fill.ColorMirrorTo = clNone
+        Fill.BorderColor = clNone
+        Fill.Rounding = 0
+        Fill.ShadowOffset = 0
+        Caption.Text = 'Brevanto'
+        Caption.Font.Charset = DEFAULT_CHARSET
+        Caption.Font.Color = clWindowText
+        Caption.Font.Height = -27
+        Caption.Font.Name = 'Nasalization'
+        Caption.Font.Style = []
+        Caption.Font.Orientation = 5
+        Caption.ColorStart = 33023
+        Caption.ColorEnd = clYellow
+        CaptionShadow.Text = 'AdvSmoothLabel'
+        CaptionShadow.Font.Charset = DEFAULT_CHARSET
+        CaptionShadow.Font.Color = clWindowText
+        CaptionShadow.Font.Height = -27
+        CaptionShadow.Font.Name = 'Tahoma'
+        CaptionShadow.Font.Style = []
+        Version = '1.5.0.0'
+      end
     end
     object pgExit: TAdvSmoothTabPage
       Left = 1
@@ -226,6 +331,21 @@ TEST_F(PagerLoadingTest, TheStoredPagerPaintsItsTabsAndActivePage) {
     // The generator page's fill: near black at the top, teal at the bottom, a white border.
     EXPECT_LT(shot.pixelColor(320, 40).green(), 0x10);
     EXPECT_GT(shot.pixelColor(320, 430).blue(), 0x30);
+    // The headings are drawn in silver to white over the page.
+    const QImage heading = shot.copy(1 + 66, 26 + 87, 185, 28);
+    int light = 0;
+    for (int y = 0; y < heading.height(); ++y)
+        for (int x = 0; x < heading.width(); ++x)
+            light += qGray(heading.pixel(x, y)) > 0xA0 ? 1 : 0;
+    EXPECT_GT(light, 100);
+
+    for (TAdvSmoothTabPage *page : {window->pgAbout, window->pgExit}) {
+        pager.SetActivePage(page);
+        QCoreApplication::processEvents();
+        ShownFormTest::SaveRender(
+            window->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+            "tabpager_" + page->Name());
+    }
     EXPECT_EQ(QColor(Qt::white), shot.pixelColor(1, 200));
 }
 
