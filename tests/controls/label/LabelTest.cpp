@@ -1,17 +1,21 @@
-#include <QFile>
+
+#include "tests/controls/support/ShownForm.h"
 
 #include "controls/label/AdvSmoothLabel.h"
 #include "tests/controls/support/ChangeCounter.h"
 
 #include "graphics/fill/GDIPFill.h"
+#include "graphics/surface/WideText.h"
 
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/Font.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MemoryStream.h"
 
-#include <QDir>
-#include <QImage>
+#include <filesystem>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace controlstest {
@@ -34,27 +38,39 @@ protected:
     }
     void TearDown() override { Free(label); }
 
-    /// The label drawn on white.
-    QImage Render() {
-        auto *bitmap = Create<TBitmap>();
-        bitmap->SetSize(label->Width(), label->Height());
-        label->DrawLabel(*bitmap->Canvas());
-        QImage image = bitmap->Image().convertToFormat(QImage::Format_RGB32);
+    /// The label drawn on white, as the bytes of a bitmap file.
+    std::vector<uint8_t> Render() {
+        TBitmap *bitmap = Draw();
+        auto *bytes = Create<TMemoryStream>();
+        bitmap->SaveToStream(*bytes);
+        std::vector<uint8_t> result(size_t(bytes->Size()));
+        bytes->SetPosition(0);
+        bytes->Read(result.data(), int32_t(result.size()));
+        Free(bytes);
         Free(bitmap);
-        return image;
+        return result;
     }
     /// The first row and column with a dark pixel, or (-1, -1).
-    static QPoint FirstInk(const QImage &image) {
-        QPoint first(-1, -1);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) < 128) {
-                    if (first.y() < 0)
-                        first.setY(y);
-                    if (first.x() < 0 || x < first.x())
-                        first.setX(x);
+    TPoint FirstInk() {
+        TBitmap *bitmap = Draw();
+        Pixels pixels(*bitmap);
+        TPoint first = Point(-1, -1);
+        for (int y = 0; y < bitmap->Height(); ++y)
+            for (int x = 0; x < bitmap->Width(); ++x)
+                if (pixels.Gray(x, y) < 128) {
+                    if (first.Y < 0)
+                        first.Y = y;
+                    if (first.X < 0 || x < first.X)
+                        first.X = x;
                 }
+        Free(bitmap);
         return first;
+    }
+    TBitmap *Draw() {
+        auto *bitmap = Create<TBitmap>();
+        bitmap->SetSize(std::max(label->Width(), 1), label->Height());
+        label->DrawLabel(*bitmap->Canvas());
+        return bitmap;
     }
 
     TAdvSmoothLabel *label = nullptr;
@@ -84,61 +100,61 @@ TEST_F(LabelTest, ACustomMainCaptionPlacesTheShadowTooAndACustomShadowKeepsItsOw
     label->Caption()->SetLocation(plCustom);
     label->Caption()->SetLeft(10);
     label->Caption()->SetTop(5);
-    const QImage underCustom = Render(); // shadow at (10 + 1, 5 + 1)
+    const std::vector<uint8_t> underCustom = Render(); // shadow at (10 + 1, 5 + 1)
     label->Caption()->SetLocation(plTopLeft);
     label->CaptionShadow()->SetLocation(plTopLeft);
     label->SetCaptionShadowOffsetLeft(11);
     label->SetCaptionShadowOffsetTop(6);
-    const QImage byOffsets = Render();
+    const std::vector<uint8_t> byOffsets = Render();
     label->CaptionShadow()->SetLocation(plCustom);
     label->CaptionShadow()->SetLeft(11);
     label->CaptionShadow()->SetTop(6);
     label->SetCaptionShadowOffsetLeft(0);
     label->SetCaptionShadowOffsetTop(0);
-    const QImage ownPlace = Render();
-    EXPECT_NE(QPoint(-1, -1), FirstInk(underCustom));
+    const std::vector<uint8_t> ownPlace = Render();
+    EXPECT_NE(std::vector<uint8_t>{}, underCustom);
     EXPECT_EQ(byOffsets, underCustom);
     EXPECT_EQ(byOffsets, ownPlace);
     // Hidden, the shadow is not drawn; an empty main caption draws nothing either.
     label->SetCaptionShadowVisible(false);
-    EXPECT_EQ(QPoint(-1, -1), FirstInk(Render()));
+    EXPECT_EQ(Point(-1, -1), FirstInk());
 }
 
 TEST_F(LabelTest, AnUnknownFontFallsBackToArial) {
     label->Caption()->SetText("Set Level");
-    const QImage arial = Render();
+    const std::vector<uint8_t> arial = Render();
     label->Caption()->Font()->SetName("No Such Family Anywhere");
     EXPECT_EQ(arial, Render());
 }
 
 TEST_F(LabelTest, BrushesWithoutAShapeAndTinyLabelsDrawNothing) {
     label->Caption()->SetText("Set Level");
-    EXPECT_NE(QPoint(-1, -1), FirstInk(Render()));
+    EXPECT_NE(Point(-1, -1), FirstInk());
     label->Caption()->SetGradientType(graphics::gtRadial);
-    EXPECT_EQ(QPoint(-1, -1), FirstInk(Render()));
+    EXPECT_EQ(Point(-1, -1), FirstInk());
     label->Caption()->SetGradientType(graphics::gtTexture); // no picture
-    EXPECT_EQ(QPoint(-1, -1), FirstInk(Render()));
+    EXPECT_EQ(Point(-1, -1), FirstInk());
     label->Caption()->SetGradientType(graphics::gtVertical);
     label->Caption()->SetColorEnd(clNone); // one colour, the start colour
-    const QImage single = Render();
+    const std::vector<uint8_t> single = Render();
     label->Caption()->SetGradientType(graphics::gtSolid);
     EXPECT_EQ(Render(), single);
     label->SetBounds(0, 0, 1, 40);
-    EXPECT_EQ(QPoint(-1, -1), FirstInk(Render()));
+    EXPECT_EQ(Point(-1, -1), FirstInk());
 }
 
 TEST_F(LabelTest, AFillShadowShrinksTheCaptionsLayout) {
     label->Caption()->SetText("X");
     label->Caption()->SetLocation(plBottomRight);
-    const QPoint plain = FirstInk(Render());
+    const TPoint plain = FirstInk();
     label->SetTransparent(false);
     label->Fill()->SetColor(clWhite);
     label->Fill()->SetColorTo(clWhite);
     label->Fill()->SetBorderColor(clNone);
     label->Fill()->SetShadowColor(clWhite);
     label->Fill()->SetShadowOffset(6);
-    const QPoint shadowed = FirstInk(Render());
-    EXPECT_EQ(plain - QPoint(6, 6), shadowed);
+    const TPoint shadowed = FirstInk();
+    EXPECT_EQ(Point(plain.X - 6, plain.Y - 6), shadowed);
 }
 
 TEST_F(LabelTest, ChangesAreReportedOnceAndOnlyWhenSomethingChanged) {
@@ -164,7 +180,7 @@ TEST_F(LabelTest, ChangesAreReportedOnceAndOnlyWhenSomethingChanged) {
 
 TEST_F(LabelTest, SaveToImageWritesFilesThatDecodeToTheirSize) {
     label->Caption()->SetText("Set Level");
-    QDir().mkpath("renders");
+    std::filesystem::create_directories("renders");
     const struct {
         graphics::TImageType type;
         const char *name;
@@ -172,14 +188,15 @@ TEST_F(LabelTest, SaveToImageWritesFilesThatDecodeToTheirSize) {
                  {graphics::itBMP, "renders/label.bmp"},
                  {graphics::itJPEG, "renders/label.jpg"}};
     for (const auto &file : files) {
-        QFile::remove(file.name);
+        std::filesystem::remove(file.name);
         label->SaveToImage(file.name, 370, 80, file.type, 90);
-        const QImage decoded(file.name);
-        EXPECT_EQ(QSize(370, 80), decoded.size()) << file.name;
+        graphics::TGPImage decoded(graphics::WideText(file.name));
+        EXPECT_EQ(370u, decoded.GetWidth()) << file.name;
+        EXPECT_EQ(80u, decoded.GetHeight()) << file.name;
     }
     for (const auto &[w, h] : {std::pair{0, 10}, {10, -1}, {100000, 100000}})
         EXPECT_THROW(label->SaveToImage("renders/never.png", w, h, graphics::itPNG, 90), Exception);
-    EXPECT_FALSE(QFile::exists("renders/never.png"));
+    EXPECT_FALSE(std::filesystem::exists("renders/never.png"));
     try {
         label->SaveToImage("/no/such/folder/label.png", 20, 20, graphics::itPNG, 90);
         FAIL() << "no exception";

@@ -1,15 +1,51 @@
 #include "tests/controls/support/ShownForm.h"
 
-#include "platform/ui/MouseMessages.h"
+#include "graphics/picture/BitmapStream.h"
+#include "graphics/picture/ImageEncoders.h"
+#include "graphics/surface/WideText.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QPixmap>
-#include <QWidget>
+#include "platform/gdi/Canvas.h"
+#include "platform/gdi/ContextCalls.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MouseMessages.h"
+#include "platform/ui/PaintMessages.h"
+
+#include <filesystem>
 
 namespace controlstest {
 
 using namespace platform;
+
+namespace {
+
+// Erases and paints a control and, on top, its visible children, each at its own place.
+void PaintTree(TControl &control, HDC dc, TPoint origin) {
+    SetWindowOrgEx(dc, -origin.X, -origin.Y, nullptr);
+    if (dynamic_cast<TWinControl *>(&control))
+        control.Perform(WM_ERASEBKGND, WPARAM(dc), 0);
+    control.Perform(WM_PAINT, WPARAM(dc), 0);
+    auto *parent = dynamic_cast<TWinControl *>(&control);
+    if (!parent)
+        return;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        TControl &child = *parent->Controls(i);
+        if (child.Visible())
+            PaintTree(child, dc, Point(origin.X + child.Left(), origin.Y + child.Top()));
+    }
+}
+
+} // namespace
+
+Pixels::Pixels(TBitmap &bitmap) {
+    const Ref<IStream> stream = graphics::CreateStream(bitmap);
+    image_ = std::make_unique<graphics::TGPBitmap>(stream.get());
+}
+
+ARGB Pixels::At(int x, int y) {
+    ARGB color = 0;
+    image_->GetPixel(x, y, color);
+    return color;
+}
 
 void ShownFormTest::SetUp() {
     UiTest::SetUp();
@@ -29,13 +65,9 @@ void ShownFormTest::ShowForm() {
 }
 
 void ShownFormTest::Pump() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-QImage ShownFormTest::Grab() const {
-    return form->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Twice: handling the first round of messages posts the paints of the second.
+    Application->ProcessMessages();
+    Application->ProcessMessages();
 }
 
 void ShownFormTest::Press(TControl &control, UINT message, int x, int y) {
@@ -47,11 +79,19 @@ void ShownFormTest::Click(TControl &control, int x, int y) {
     Press(control, WM_LBUTTONUP, x, y);
 }
 
-std::string ShownFormTest::SaveRender(const QImage &image, const std::string &name) {
-    QDir().mkpath("renders");
-    const std::string path = "renders/" + name + ".png";
-    image.save(QString::fromStdString(path));
-    return path;
+TBitmap *ShownFormTest::Render(TWinControl &control) {
+    auto *bitmap = Create<TBitmap>();
+    bitmap->SetSize(control.ClientWidth(), control.ClientHeight());
+    PaintTree(control, bitmap->Canvas()->Handle(), Point(0, 0));
+    SetWindowOrgEx(bitmap->Canvas()->Handle(), 0, 0, nullptr);
+    return bitmap;
+}
+
+void ShownFormTest::SaveRender(TBitmap &bitmap, const std::string &name) {
+    std::filesystem::create_directories("renders");
+    const Ref<IStream> stream = graphics::CreateStream(bitmap);
+    graphics::TGPImage image(stream.get());
+    image.Save(graphics::WideText("renders/" + name + ".png"), graphics::GetCLSID(graphics::itPNG));
 }
 
 } // namespace controlstest

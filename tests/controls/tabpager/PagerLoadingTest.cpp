@@ -8,9 +8,6 @@
 
 #include "platform/rtl/ClassBuilder.h"
 
-#include <QCoreApplication>
-#include <QPixmap>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace controlstest {
@@ -302,9 +299,7 @@ TEST_F(PagerLoadingTest, AStoredLayoutLoadsSilentlyAndShowsItsActivePageFirst) {
     EXPECT_EQ(clWhite, window->pgGen->PageAppearance()->BorderColor());
 
     window->Show();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    ShownFormTest::Pump();
     EXPECT_EQ(std::vector<std::string>{"show pgGen"}, window->events);
     window->events.clear();
     pager.SetActivePage(window->pgExit);
@@ -317,36 +312,35 @@ namespace controlstest {
 
 TEST_F(PagerLoadingTest, TheStoredPagerPaintsItsTabsAndActivePage) {
     window->Show();
-    QCoreApplication::processEvents();
-    const QImage shot = window->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ShownFormTest::SaveRender(shot, "tabpager_main_window");
+    ShownFormTest::Pump();
+    TBitmap *shot = ShownFormTest::Render(*window);
+    ShownFormTest::SaveRender(*shot, "tabpager_main_window");
+    Pixels pixels(*shot);
     TAdvSmoothTabPager &pager = *window->pgKWZ;
     const TRect gen = pager.GetTabRect(0), about = pager.GetTabRect(1);
     EXPECT_EQ(5, gen.Left); // start margin 4 plus page margin 1
     EXPECT_LT(gen.Right, about.Left);
     // The active tab's face is in its selected colour, the others are not.
-    const QColor active = shot.pixelColor(gen.Left + 6, gen.Top + 20);
-    EXPECT_GT(active.red(), 0x60);
-    EXPECT_GT(active.green(), 0xC0);
+    EXPECT_GT(pixels.Red(gen.Left + 6, gen.Top + 20), 0x60);
+    EXPECT_GT(pixels.Green(gen.Left + 6, gen.Top + 20), 0xC0);
     // The generator page's fill: near black at the top, teal at the bottom, a white border.
-    EXPECT_LT(shot.pixelColor(320, 40).green(), 0x10);
-    EXPECT_GT(shot.pixelColor(320, 430).blue(), 0x30);
+    EXPECT_LT(pixels.Green(320, 40), 0x10);
+    EXPECT_GT(pixels.Blue(320, 430), 0x30);
+    EXPECT_EQ(0xFFFFFFFFu, pixels.At(1, 200));
     // The headings are drawn in silver to white over the page.
-    const QImage heading = shot.copy(1 + 66, 26 + 87, 185, 28);
     int light = 0;
-    for (int y = 0; y < heading.height(); ++y)
-        for (int x = 0; x < heading.width(); ++x)
-            light += qGray(heading.pixel(x, y)) > 0xA0 ? 1 : 0;
+    for (int y = 26 + 87; y < 26 + 87 + 28; ++y)
+        for (int x = 1 + 66; x < 1 + 66 + 185; ++x)
+            light += pixels.Gray(x, y) > 0xA0 ? 1 : 0;
     EXPECT_GT(light, 100);
+    Free(shot);
 
     for (TAdvSmoothTabPage *page : {window->pgAbout, window->pgExit}) {
         pager.SetActivePage(page);
-        QCoreApplication::processEvents();
-        ShownFormTest::SaveRender(
-            window->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32),
-            "tabpager_" + page->Name());
+        TBitmap *picture = ShownFormTest::Render(*window);
+        ShownFormTest::SaveRender(*picture, "tabpager_" + page->Name());
+        Free(picture);
     }
-    EXPECT_EQ(QColor(Qt::white), shot.pixelColor(1, 200));
 }
 
 } // namespace controlstest
