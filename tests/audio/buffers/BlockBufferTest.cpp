@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace audio {
@@ -202,7 +205,10 @@ protected:
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
     }
-    std::string path = ::testing::TempDir() + "block-buffer.raw";
+    // Named after the process and the test: runs go side by side.
+    const std::string path = ::testing::TempDir() + "block-buffer-" + std::to_string(::getpid()) +
+                             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             ".raw";
 };
 
 TEST_F(BufferFileTest, RoundTripIsTheRawBytes) {
