@@ -38,27 +38,37 @@ QString ResolveHotkeys(const QString &text, int prefix, int *marked) {
     return out;
 }
 
-/// The line cut to `width` by the trimming mode.
+/// Whether a line `width` wide fits `room`. Line widths come in 1/64 px steps; the slack
+/// absorbs the float rounding of a measured box handed back as the layout rectangle.
+bool Fits(double width, double room) {
+    return width <= room + 1.0 / 128;
+}
+
+/// The line cut to `width` by the trimming mode. Cutting keeps the most characters that fit,
+/// so a cut line trimmed again in its own width stays as it is.
 QString Trimmed(const QString &line, const QFontMetricsF &metrics, double width,
                 StringTrimming trimming) {
-    switch (trimming) {
-    case StringTrimmingEllipsisCharacter:
-    case StringTrimmingEllipsisWord:
-        return metrics.elidedText(line, Qt::ElideRight, width);
-    case StringTrimmingEllipsisPath:
-        return metrics.elidedText(line, Qt::ElideMiddle, width);
-    case StringTrimmingCharacter:
-    case StringTrimmingWord: {
-        QString cut = line;
-        while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > width)
-            cut.chop(1);
-        if (trimming == StringTrimmingWord && cut.size() < line.size() && cut.lastIndexOf(u' ') > 0)
-            cut.truncate(cut.lastIndexOf(u' '));
-        return cut;
-    }
-    default:
+    if (trimming == StringTrimmingNone)
         return line;
-    }
+    const bool path = trimming == StringTrimmingEllipsisPath;
+    const QString mark = trimming == StringTrimmingCharacter || trimming == StringTrimmingWord
+                             ? QString()
+                             : QString(QChar(0x2026));
+    // A path keeps its start and its end, the rest only its start.
+    const auto kept = [&](qsizetype count) {
+        return path ? line.left(count - count / 2) + mark + line.right(count / 2)
+                    : line.left(count) + mark;
+    };
+    qsizetype count = line.size();
+    while (count > 0 && !Fits(metrics.horizontalAdvance(kept(count)), width))
+        --count;
+    QString cut = line.left(count);
+    // Word trimming drops a word cut in its middle.
+    const bool word = trimming == StringTrimmingWord || trimming == StringTrimmingEllipsisWord;
+    if (!word || count == line.size() || line[count].isSpace() || cut.lastIndexOf(u' ') <= 0)
+        return kept(count);
+    cut.truncate(cut.lastIndexOf(u' '));
+    return cut + mark;
 }
 
 /// Offset of a run of `extent` in `room` by alignment; an empty room aligns about its start.
@@ -98,20 +108,34 @@ TextBlock LayOutText(const QString &source, const QFont &font, double emPixels,
         breaker.setTextOption(option);
         breaker.beginLayout();
         for (QTextLine line = breaker.createLine(); line.isValid(); line = breaker.createLine()) {
-            if (wrap)
-                line.setLineWidth(room);
-            else
+            // Trailing spaces only count when the format measures them.
+            const auto measured = [&] {
+                const int start = line.textStart();
+                int visible = line.textLength();
+                while (!(f.flags & StringFormatFlagsMeasureTrailingSpaces) && visible > 0 &&
+                       body[start + visible - 1].isSpace())
+                    --visible;
+                return line.cursorToX(start + visible) - line.cursorToX(start);
+            };
+            if (wrap) {
+                // The breaker also counts the last glyph's overhang past its advance, which
+                // measuring leaves out: offer it an em more, then give back whole break units
+                // until the line fits by its measured width.
+                line.setLineWidth(room + emPixels);
+                for (int units = line.textLength(); !Fits(measured(), room);) {
+                    line.setLineWidth(measured() - 1.0 / 64);
+                    if (line.textLength() == units)
+                        break; // one unit that fits nowhere
+                    units = line.textLength();
+                }
+            } else {
                 line.setNumColumns(int(body.size()));
+            }
             const int start = line.textStart(), length = line.textLength();
             LaidOutLine out;
             out.text = body.mid(start, length);
-            // Trailing spaces only count when the format measures them.
-            int visible = length;
-            while (!(f.flags & StringFormatFlagsMeasureTrailingSpaces) && visible > 0 &&
-                   body[start + visible - 1].isSpace())
-                --visible;
-            out.width = line.cursorToX(start + visible) - line.cursorToX(start);
-            if (!wrap && layout.width() > 0 && out.width > room &&
+            out.width = measured();
+            if (!wrap && layout.width() > 0 && !Fits(out.width, room) &&
                 f.trimming != StringTrimmingNone) {
                 out.text = Trimmed(out.text, metrics, room, f.trimming);
                 out.width = metrics.horizontalAdvance(out.text);

@@ -115,6 +115,92 @@ TEST_F(GdipText, AlignmentPlacesTheBoxAndHotkeyPrefixesVanish) {
     GdipDeleteStringFormat(format);
 }
 
+TEST_F(GdipText, TextDrawnInItsMeasuredBoxLaysOutAsMeasured) {
+    struct Case {
+        const char16_t *text;
+        const char16_t *family;
+        float size;
+        int style;
+        int flags;
+        StringAlignment align;
+        StringTrimming trimming;
+        GpRectF layout;
+    };
+    const GpRectF wide{13.3f, 7.1f, 170.9f, 40}, narrow{5.7f, 3.3f, 70, 200},
+        origin{31.9f, 9.7f, 0, 0};
+    const Case cases[] = {
+        {u"Start", u"Arial", 9, FontStyleRegular, 0, StringAlignmentCenter, StringTrimmingNone,
+         wide},
+        {u"Start", u"Arial", 9, FontStyleBold, 0, StringAlignmentCenter, StringTrimmingNone, wide},
+        {u"Start", u"Arial", 9, FontStyleBold, 0, StringAlignmentNear, StringTrimmingNone, origin},
+        {u"&Open", u"Arial", 9, FontStyleRegular, 0, StringAlignmentFar, StringTrimmingNone, wide},
+        {u"Hello world", u"Tahoma", 11.5f, FontStyleRegular, StringFormatFlagsNoWrap,
+         StringAlignmentCenter, StringTrimmingEllipsisCharacter, wide},
+        {u"Hi   ", u"Times New Roman", 12, FontStyleItalic, 0, StringAlignmentNear,
+         StringTrimmingNone, wide},
+        {u"Hi   ", u"Times New Roman", 12, FontStyleRegular, StringFormatFlagsMeasureTrailingSpaces,
+         StringAlignmentFar, StringTrimmingWord, wide},
+        {u"  lead and trail  ", u"DejaVu Sans", 8, FontStyleRegular,
+         StringFormatFlagsMeasureTrailingSpaces | StringFormatFlagsNoWrap, StringAlignmentCenter,
+         StringTrimmingNone, origin},
+        {u"one two three four", u"Arial", 9, FontStyleRegular, 0, StringAlignmentCenter,
+         StringTrimmingNone, narrow},
+        {u"Hello wide world", u"Arial", 9, FontStyleRegular, StringFormatFlagsNoWrap,
+         StringAlignmentCenter, StringTrimmingEllipsisCharacter, narrow},
+        {u"Hello wide world", u"Arial", 9, FontStyleRegular, StringFormatFlagsNoWrap,
+         StringAlignmentNear, StringTrimmingWord, narrow},
+        {u"/a/long/path/name", u"Arial", 9, FontStyleRegular, StringFormatFlagsNoWrap,
+         StringAlignmentFar, StringTrimmingEllipsisPath, narrow},
+        {u"wrapped words, right aligned ", u"Tahoma", 8, FontStyleBold, 0, StringAlignmentFar,
+         StringTrimmingEllipsisWord, narrow},
+    };
+    GpBrush *black = nullptr;
+    ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
+    for (const Case &c : cases) {
+        const std::u16string name(c.text);
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
+        GpFontFamily *face = nullptr;
+        GpFont *sized = nullptr;
+        GpStringFormat *format = nullptr;
+        ASSERT_EQ(Ok, GdipCreateFontFamilyFromName(c.family, nullptr, &face));
+        ASSERT_EQ(Ok, GdipCreateFont(face, c.size, c.style, UnitPoint, &sized));
+        ASSERT_EQ(Ok, GdipCreateStringFormat(c.flags, 0, &format));
+        ASSERT_EQ(Ok, GdipSetStringFormatAlign(format, c.align));
+        ASSERT_EQ(Ok, GdipSetStringFormatTrimming(format, c.trimming));
+        ASSERT_EQ(Ok, GdipSetStringFormatHotkeyPrefix(format, HotkeyPrefixShow));
+        GpRectF box{}, again{};
+        int fitted = 0, lines = 0, fittedAgain = 0, linesAgain = 0;
+        ASSERT_EQ(Ok, GdipMeasureString(graphics, c.text, -1, sized, &c.layout, format, &box,
+                                        &fitted, &lines));
+        ASSERT_EQ(Ok, GdipMeasureString(graphics, c.text, -1, sized, &box, format, &again,
+                                        &fittedAgain, &linesAgain));
+        EXPECT_EQ(lines, linesAgain);
+        EXPECT_EQ(fitted, fittedAgain);
+        EXPECT_NEAR(box.Width, again.Width, 0.01);
+        EXPECT_NEAR(box.Height, again.Height, 0.01);
+        if (c.layout.Width == narrow.Width && !(c.flags & StringFormatFlagsNoWrap))
+            EXPECT_GT(lines, 1) << "the narrow cases wrap";
+        else
+            EXPECT_EQ(1, lines);
+
+        // Drawn unclipped, no line spills below the measured box.
+        ASSERT_EQ(Ok, GdipGraphicsClear(graphics, 0xFFFFFFFF));
+        ASSERT_EQ(Ok, GdipSetStringFormatFlags(format, c.flags | StringFormatFlagsNoClip));
+        ASSERT_EQ(Ok, GdipDrawString(graphics, c.text, -1, sized, &box, format, black));
+        int lowest = -1;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (Pixel(x, y) != 0xFFFFFFFF)
+                    lowest = y;
+        EXPECT_GE(lowest, 0);
+        EXPECT_LE(lowest, box.Y + box.Height + 1);
+        GdipDeleteStringFormat(format);
+        GdipDeleteFont(sized);
+        GdipDeleteFontFamily(face);
+    }
+    GdipDeleteBrush(black);
+}
+
 TEST_F(GdipText, DrawsInsideTheLayoutRectangleAndClipsToIt) {
     GpBrush *black = nullptr;
     ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
