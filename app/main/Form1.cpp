@@ -13,9 +13,19 @@ namespace app {
 
 using platform::TObject;
 
-PLATFORM_DESCRIBE(TForm1, .Field("edtFreq", &TForm1::edtFreq)
+PLATFORM_DESCRIBE(TForm1, .Field("pgKWZ", &TForm1::pgKWZ)
+                              .Field("pgGen", &TForm1::pgGen)
+                              .Field("pgExit", &TForm1::pgExit)
+                              .Field("ga1", &TForm1::ga1)
+                              .Field("AdvSmoothLabel1", &TForm1::AdvSmoothLabel1)
+                              .Field("tbVol", &TForm1::tbVol)
+                              .Field("AdvSmoothLabel2", &TForm1::AdvSmoothLabel2)
+                              .Field("edtFreq", &TForm1::edtFreq)
+                              .Field("pgAbout", &TForm1::pgAbout)
+                              .Field("AdvSmoothLabel4", &TForm1::AdvSmoothLabel4)
                               .Field("btnStart", &TForm1::btnStart)
                               .Field("btnStop", &TForm1::btnStop)
+                              .Field("AdvSmoothLabel5", &TForm1::AdvSmoothLabel5)
                               .Field("Label1", &TForm1::Label1)
                               .Field("lblProd", &TForm1::lblProd)
                               .Field("Button1", &TForm1::Button1)
@@ -32,7 +42,9 @@ PLATFORM_DESCRIBE(TForm1, .Field("edtFreq", &TForm1::edtFreq)
                               .Method("btnStartClick", &TForm1::btnStartClick)
                               .Method("tbVolPositionChanged", &TForm1::tbVolPositionChanged)
                               .Method("tbVolPositionChanging", &TForm1::tbVolPositionChanging)
-                              .Method("btnStopClick", &TForm1::btnStopClick))
+                              .Method("btnStopClick", &TForm1::btnStopClick)
+                              .Method("tbVolMouseEnter", &TForm1::tbVolMouseEnter)
+                              .Method("tbVolMouseLeave", &TForm1::tbVolMouseLeave))
 
 int32_t LevelOfPosition(double position) {
     // The factor is a single-precision constant; the product is formed in extended precision.
@@ -100,7 +112,16 @@ void TForm1::tbVolPositionChanging(TObject *, double Position) {
     ApplyLevel(Position);
 }
 
+void TForm1::tbVolMouseEnter(TObject *) {
+    ga1->Needle()->SetInnerCenterColor(platform::clLime);
+}
+
+void TForm1::tbVolMouseLeave(TObject *) {
+    ga1->Needle()->SetInnerCenterColor(platform::clMedGray);
+}
+
 void TForm1::ApplyLevel(double position) {
+    ga1->SetValue(position);
     amplitude = LevelOfPosition(position);
     sg1->SetAmplitude(amplitude);
 }

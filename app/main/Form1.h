@@ -4,6 +4,11 @@
 
 #include "audio/generators/SignalGen.h"
 #include "audio/output/AudioOut.h"
+#include "controls/gauge/AdvSmoothGauge.h"
+#include "controls/label/AdvSmoothLabel.h"
+#include "controls/tabpager/AdvSmoothTabPage.h"
+#include "controls/tabpager/AdvSmoothTabPager.h"
+#include "controls/trackbar/AdvSmoothTrackBar.h"
 #include "platform/controls/Form.h"
 #include "platform/stdctrls/Button.h"
 #include "platform/stdctrls/Edit.h"
@@ -31,9 +36,19 @@ class TForm1 : public platform::TForm {
 public:
     using TForm::TForm;
 
+    controls::TAdvSmoothTabPager *pgKWZ = nullptr;
+    controls::TAdvSmoothTabPage *pgGen = nullptr;
+    controls::TAdvSmoothTabPage *pgExit = nullptr;
+    controls::TAdvSmoothGauge *ga1 = nullptr;
+    controls::TAdvSmoothLabel *AdvSmoothLabel1 = nullptr;
+    controls::TAdvSmoothTrackBar *tbVol = nullptr;
+    controls::TAdvSmoothLabel *AdvSmoothLabel2 = nullptr;
     platform::TEdit *edtFreq = nullptr;
+    controls::TAdvSmoothTabPage *pgAbout = nullptr;
+    controls::TAdvSmoothLabel *AdvSmoothLabel4 = nullptr;
     platform::TButton *btnStart = nullptr;
     platform::TButton *btnStop = nullptr;
+    controls::TAdvSmoothLabel *AdvSmoothLabel5 = nullptr;
     platform::TLabel *Label1 = nullptr;
     platform::TLabel *lblProd = nullptr;
     platform::TButton *Button1 = nullptr;
@@ -55,12 +70,16 @@ public:
     void FormCreate(platform::TObject *Sender);
     /// Starts the tone.
     void btnStartClick(platform::TObject *Sender);
-    /// Sets the level from the slider once it has been moved.
+    /// Sets the level and the gauge from the slider once it has been moved.
     void tbVolPositionChanged(platform::TObject *Sender, double Position);
-    /// Sets the level from the slider while it moves.
+    /// Sets the level and the gauge from the slider while it moves.
     void tbVolPositionChanging(platform::TObject *Sender, double Position);
     /// Stops the tone.
     void btnStopClick(platform::TObject *Sender);
+    /// Lights the gauge needle's centre while the mouse is over the slider.
+    void tbVolMouseEnter(platform::TObject *Sender);
+    /// Gives the gauge needle's centre its stored colour back.
+    void tbVolMouseLeave(platform::TObject *Sender);
 
     /// The last frequency handed to the generator, in Hz.
     double Frequency() const { return frequency; }

@@ -33,7 +33,7 @@ PLATFORM_DESCRIBE(TAdvSmoothLabel,
                       .Property("WordWrap", &Label::FWordWrap, &Label::SetWordWrap)
                       .Default(false)
                       .Property("TextRendering", &Label::FTextRendering, &Label::SetTextRendering)
-                      .Default(tAntiAlias)
+                      .Default(label::tAntiAlias)
                       .Property("OnChange", &Label::OnChange, &Label::OnChange))
 
 TAdvSmoothLabel::TAdvSmoothLabel(TComponent *AOwner)

@@ -24,8 +24,12 @@ class TGPGraphics;
 
 namespace controls {
 
+// In a namespace of its own: the gauge's smoothing enumeration uses the same value names.
+namespace label {
 /// How caption text is smoothed.
 PLATFORM_ENUM(TTextRenderingHint, tAntiAlias, tClearType)
+} // namespace label
+using label::TTextRenderingHint;
 
 /// A label without a window that paints gradient captions.
 class TAdvSmoothLabel : public platform::TGraphicControl, public TComponentSmoothStyle {
@@ -92,7 +96,7 @@ private:
     bool FTransparent = true;
     graphics::TGDIPFill *FFill;
     bool FWordWrap = false;
-    TTextRenderingHint FTextRendering = tAntiAlias;
+    TTextRenderingHint FTextRendering = label::tAntiAlias;
     TAdvSmoothLabelCaption *FCaptionShadow;
     bool FCaptionShadowVisible = false;
     int32_t FCaptionShadowOffsetTop = 1;

@@ -105,8 +105,8 @@ void TAdvSmoothLabel::DrawCaption(const TAdvSmoothLabelCaption &c, TGPGraphics &
 
     const ARGB start = MakeColor(c.OpacityStart(), c.ColorStart());
     const ARGB end = c.ColorEnd() == clNone ? start : MakeColor(c.OpacityEnd(), c.ColorEnd());
-    g.SetTextRenderingHint(FTextRendering == tClearType ? TextRenderingHintClearTypeGridFit
-                                                        : TextRenderingHintAntiAliasGridFit);
+    g.SetTextRenderingHint(FTextRendering == label::tClearType ? TextRenderingHintClearTypeGridFit
+                                                               : TextRenderingHintAntiAliasGridFit);
     const TGPRectF box{x, y, float(w), float(h)};
     const TGPRectF layout{x, y, r.Width - x, r.Height - y};
     if (c.GradientType() == graphics::gtTexture) {
