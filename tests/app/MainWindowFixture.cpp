@@ -34,8 +34,8 @@ void MainWindowTest::RunFor(std::chrono::milliseconds duration) {
     PumpUntil([&] { return std::chrono::steady_clock::now() >= end; });
 }
 
-void MainWindowTest::Click(platform::TControl *control) {
-    const platform::LPARAM at = platform::MAKELPARAM(5, 5);
+void MainWindowTest::Click(platform::TControl *control, int x, int y) {
+    const platform::LPARAM at = platform::MAKELPARAM(x, y);
     control->Perform(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, at);
     control->Perform(platform::WM_LBUTTONUP, 0, at);
     platform::Application->ProcessMessages();

@@ -30,8 +30,8 @@ protected:
 
     /// Runs the message loop for `duration`.
     static void RunFor(std::chrono::milliseconds duration);
-    /// Clicks a control with the left mouse button.
-    static void Click(platform::TControl *control);
+    /// Clicks a control with the left mouse button at (x, y) in its client area.
+    static void Click(platform::TControl *control, int x = 5, int y = 5);
     /// Types `text` into the frequency field, character by character.
     void Type(const std::u16string &text);
     /// Focuses the frequency field, replaces its text, then moves the focus to Start.

@@ -1,6 +1,7 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/ControlMessages.h"
 #include "tests/support/SampleMeasures.h"
 
 #include <cmath>
@@ -23,6 +24,13 @@ TEST_F(MainWindowTest, StartsStoppedWithTheStoredSettings) {
     EXPECT_EQ(528.0, form->sg1->Frequency());
     EXPECT_EQ(10000, form->sg1->Amplitude());
     EXPECT_EQ(audio::atTone, form->sg1->SignalType());
+    EXPECT_EQ(form->pgGen, form->pgKWZ->ActivePage());
+    EXPECT_TRUE(form->pgGen->Showing());
+    EXPECT_FALSE(form->pgAbout->Showing());
+    EXPECT_FALSE(form->pgExit->Showing()); // so its show event cannot end the program
+    EXPECT_EQ(50.0, form->tbVol->Position());
+    EXPECT_EQ(50.0, form->ga1->Value());
+    EXPECT_FALSE(platform::Application->Terminated());
     // Nothing plays and no device is open until Start.
     EXPECT_TRUE(backend->Sessions().empty());
     EXPECT_TRUE(boxes.empty());
@@ -145,6 +153,21 @@ TEST_F(MainWindowTest, StartPlays528HzEnterChangesItAndStopEndsIt) {
     EXPECT_EQ(2u, backend->Sessions().size());
     EXPECT_NEAR(440.0, measure::Frequency(PlayedLeft(), 44100), 0.5);
     EXPECT_TRUE(Shown.empty());
+}
+
+TEST_F(MainWindowTest, ThePointerOverTheSliderLightsTheNeedleCentre) {
+    form->tbVol->Perform(platform::CM_MOUSEENTER, 0, 0);
+    EXPECT_EQ(platform::clLime, form->ga1->Needle()->InnerCenterColor());
+    form->tbVol->Perform(platform::CM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(platform::clMedGray, form->ga1->Needle()->InnerCenterColor());
+}
+
+TEST_F(MainWindowTest, ClickingTheExitTabEndsTheProgram) {
+    Click(form->btnStart); // also while a tone plays
+    const platform::TRect tab = form->pgKWZ->GetTabRect(2);
+    Click(form->pgKWZ, (tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2);
+    EXPECT_EQ(form->pgExit, form->pgKWZ->ActivePage());
+    EXPECT_TRUE(platform::Application->Terminated());
 }
 
 TEST_F(MainWindowTest, TheAboutButtonOpensTheWebAddress) {
