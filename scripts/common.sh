@@ -37,7 +37,8 @@ ensure_packages() {
 }
 
 # build_tree DIR [cmake args...]: configures DIR once, then builds it. SV_WERROR=ON in the
-# environment (CI sets it) turns warnings into errors, also in a tree configured before.
+# environment (CI sets it) turns warnings into errors, also in a tree configured before;
+# SV_BUILD_TARGETS limits the build to those targets (CI's ThreadSanitizer tree).
 build_tree() {
     local dir="$1"; shift
     if [ ! -f "$ROOT/$dir/build.ninja" ]; then
@@ -49,6 +50,7 @@ build_tree() {
     elif [ -n "${SV_WERROR:-}" ]; then
         cmake "$ROOT/$dir" -DSV_WERROR="$SV_WERROR" >/dev/null
     fi
-    step "build: $dir"
-    cmake --build "$ROOT/$dir" -j "$(nproc)"
+    step "build: $dir${SV_BUILD_TARGETS:+ ($SV_BUILD_TARGETS)}"
+    # shellcheck disable=SC2086 # the target list splits on purpose
+    cmake --build "$ROOT/$dir" -j "$(nproc)" ${SV_BUILD_TARGETS:+--target $SV_BUILD_TARGETS}
 }
