@@ -1,5 +1,6 @@
 #include "graphics/fill/GDIPFill.h"
 #include "graphics/picture/AdvGDIPPicture.h"
+#include "tests/support/Owned.h"
 
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/MemoryStream.h"
@@ -26,12 +27,9 @@ public:
     int Count = 0;
 };
 
-struct FillDeleter {
-    void operator()(TGDIPFill *f) const { platform::Free(f); }
-};
-using FillPtr = std::unique_ptr<TGDIPFill, FillDeleter>;
+using FillPtr = Owned<TGDIPFill>;
 FillPtr NewFill() {
-    return FillPtr(platform::Create<TGDIPFill>());
+    return MakeOwned<TGDIPFill>();
 }
 
 TEST(FillAppearance, EachWriterRaisesOnceForANewValueAndNeverForTheSameValue) {

@@ -4,6 +4,7 @@
 #include "graphics/wrappers/GPBrushes.h"
 #include "graphics/wrappers/GPFont.h"
 #include "tests/graphics/support/Surface.h"
+#include "tests/support/Owned.h"
 
 #include "platform/gdi/Font.h"
 
@@ -22,10 +23,7 @@ TFont *NewFont(const std::string &name, int32_t size) {
     return font;
 }
 
-struct FontDeleter {
-    void operator()(TFont *f) const { Free(f); }
-};
-using FontPtr = std::unique_ptr<TFont, FontDeleter>;
+using FontPtr = Owned<TFont>;
 
 TGPRectF Measure(TGPGraphics &g, const std::u16string &text, const TFont &font) {
     std::unique_ptr<TGPFont> gpFont(g.MakeFont(font));
