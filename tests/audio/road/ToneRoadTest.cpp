@@ -7,9 +7,9 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "tests/audio/output/OutputEvents.h"
-#include "tests/audio/road/ToneAnalysis.h"
 #include "tests/support/Owned.h"
 #include "tests/support/SampleMeasures.h"
+#include "tests/support/WavReader.h"
 
 #include <atomic>
 #include <chrono>
@@ -161,8 +161,8 @@ TEST_F(ToneRoadTest, PlaysTheToneOnTheCaptureDeviceAndFollowsChangesAtTheNextBlo
     StopAndPlayOut();
     const int blocks = tap->blocks;
 
-    WavContent wav;
-    ASSERT_TRUE(ReadWav(wavPath, wav));
+    measure::WavContent wav;
+    ASSERT_TRUE(measure::ReadWav(wavPath, wav));
     EXPECT_EQ(wav.rate, 44100u);
     EXPECT_EQ(wav.bits, 16);
     ASSERT_EQ(wav.channels, 2);

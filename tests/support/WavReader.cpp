@@ -1,4 +1,4 @@
-#include "tests/audio/road/ToneAnalysis.h"
+#include "tests/support/WavReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace audio::road {
+namespace measure {
 namespace {
 
 uint32_t Le32(const uint8_t *p) {
@@ -23,7 +23,7 @@ bool ReadWav(const std::string &path, WavContent &content) {
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                      std::istreambuf_iterator<char>());
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) ||
-        std::memcmp(bytes.data() + 8, "WAVE", 4))
+        std::memcmp(bytes.data() + 8, "WAVE", 4) || Le32(bytes.data() + 4) != bytes.size() - 8)
         return false;
     bool haveFormat = false;
     for (size_t at = 12; at + 8 <= bytes.size();) {
@@ -46,4 +46,4 @@ bool ReadWav(const std::string &path, WavContent &content) {
     return haveFormat && content.bits == 16;
 }
 
-} // namespace audio::road
+} // namespace measure

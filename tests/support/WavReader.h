@@ -1,12 +1,12 @@
 #pragma once
 
-// Reading back and measuring the WAV file a tone was captured to.
+// Reading back a 16-bit PCM WAV file that a tone was captured to.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace audio::road {
+namespace measure {
 
 /// A WAV file read back: its format and its interleaved 16-bit frames.
 struct WavContent {
@@ -17,7 +17,8 @@ struct WavContent {
     std::vector<int16_t> samples;
 };
 
-/// Reads a 16-bit PCM WAV file; false when it cannot be read or is not one.
+/// Reads a 16-bit PCM WAV file; false when it cannot be read, is not one, or its sizes disagree
+/// with its length (a file cut short or never finished).
 bool ReadWav(const std::string &path, WavContent &content);
 
-} // namespace audio::road
+} // namespace measure
