@@ -16,11 +16,12 @@ constexpr int kOutOfCache = 128 << 20; // bytes per vector, beyond the last-leve
 template <typename T> struct Buffer {
     T *data;
     explicit Buffer(int n, T first)
-        : data(reinterpret_cast<T *>(PrimAlignedAlloc_8u(static_cast<int>(n * sizeof(T))))) {
+        : data(reinterpret_cast<T *>(
+              primitives::PrimAlignedAlloc_8u(static_cast<int>(n * sizeof(T))))) {
         for (int i = 0; i < n; ++i)
             data[i] = static_cast<T>(first + (i & 63));
     }
-    ~Buffer() { PrimAlignedFree(data); }
+    ~Buffer() { primitives::PrimAlignedFree(data); }
     Buffer(const Buffer &) = delete;
     Buffer &operator=(const Buffer &) = delete;
 };

@@ -1,5 +1,7 @@
 #include "resize/AxisSampling.h"
 
+namespace resize {
+
 AxisSampling SampleAxis(std::int32_t interpolation, ResizeSizeRule rule, std::int32_t count,
                         std::int32_t regionSize, double factor, double shift, std::int32_t origin,
                         std::int32_t imageSize) {
@@ -13,3 +15,5 @@ AxisSampling SampleAxis(std::int32_t interpolation, ResizeSizeRule rule, std::in
     const double start = nearest ? step * 0.5 : 0.0;
     return {count, start + shift, step, origin, imageSize};
 }
+
+} // namespace resize

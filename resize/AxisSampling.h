@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace resize {
+
 /// One axis of a resize: where each destination pixel samples the source.
 struct AxisSampling {
     std::int32_t count;     ///< destination pixels along the axis
@@ -39,3 +41,5 @@ template <class Visit> void ForEachSample(const AxisSampling &axis, Visit &&visi
         }
     }
 }
+
+} // namespace resize

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace resize {
+
 namespace {
 
 // trunc(x) kept inside the signed 32-bit range; NaN (only from infinite factors) gives 0.
@@ -18,7 +20,7 @@ std::int32_t truncSaturated(double x) {
 }
 
 std::int32_t ceilSaturated(double x) {
-    return static_cast<std::int32_t>(PrimCeil(x));
+    return static_cast<std::int32_t>(primitives::PrimCeil(x));
 }
 
 // The destination span of one axis and the source span and shift that feed it.
@@ -77,3 +79,5 @@ PrimitiveStatus ResizeCenterGeometry(std::int32_t sourceWidth, std::int32_t sour
     *shiftY = y.shift;
     return kPrimOk;
 }
+
+} // namespace resize

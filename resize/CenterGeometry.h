@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace resize {
+
 /// A rectangle in pixels.
 struct ResizeRect {
     std::int32_t x = 0;
@@ -23,3 +25,5 @@ PrimitiveStatus ResizeCenterGeometry(std::int32_t sourceWidth, std::int32_t sour
                                      std::int32_t destinationHeight, double factorX, double factorY,
                                      double centreX, double centreY, ResizeRect *rectangle,
                                      ResizeRect *sourceRegion, double *shiftX, double *shiftY);
+
+} // namespace resize

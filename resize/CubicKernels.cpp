@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <type_traits>
 
+namespace resize {
+
 namespace {
 
 // Newton's forward form of the cubic through samples at -1, 0, 1 and 2.
@@ -81,3 +83,5 @@ const ResizeKernel CubicKernelTable[6] = {
     resizeCubic<std::uint16_t, 1>,
     resizeCubic<float, 1>,
 };
+
+} // namespace resize

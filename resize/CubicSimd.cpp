@@ -2,6 +2,8 @@
 
 #include <immintrin.h>
 
+namespace resize {
+
 namespace {
 
 #define SV_AVX2 __attribute__((target("avx2")))
@@ -116,3 +118,5 @@ SV_AVX2 std::int32_t CubicCombine(std::uint16_t *out, std::int32_t count, float 
         _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_packus_epi32(a, b));
     });
 }
+
+} // namespace resize

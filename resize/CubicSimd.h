@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace resize {
+
 /// The row filter of four-channel 8-bit pixels: out[4j + c] for destination columns [0, width),
 /// the four channels of a column in the four lanes.
 void CubicRow8uC4(const std::uint8_t *line, const std::ptrdiff_t *columns, const float *fractions,
@@ -25,3 +27,5 @@ std::int32_t CubicCombine(std::uint8_t *out, std::int32_t count, float t,
                           const float *const rows[4]);
 std::int32_t CubicCombine(std::uint16_t *out, std::int32_t count, float t,
                           const float *const rows[4]);
+
+} // namespace resize

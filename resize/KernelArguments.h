@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace resize {
+
 /// What the engine hands a row kernel: the source region, the destination region, the per-row
 /// and per-column sampling tables and the work rows. Steps and offsets count elements.
 struct KernelArguments {
@@ -55,3 +57,5 @@ void WriteDestinationRow(T *out, std::int32_t width, std::ptrdiff_t stride, Valu
         for (int c = 0; c < Channels; ++c)
             out[j * stride + c] = value(j * Channels + c);
 }
+
+} // namespace resize

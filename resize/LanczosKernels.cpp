@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <type_traits>
 
+namespace resize {
+
 namespace {
 
 // One six-tap sum per channel; taps[t] points at the channel-0 element of tap t.
@@ -126,3 +128,5 @@ const ResizeKernel LanczosKernelTable[6] = {
     resizeLanczos<std::uint16_t, 1>,
     resizeLanczos<float, 1>,
 };
+
+} // namespace resize

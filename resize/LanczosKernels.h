@@ -4,7 +4,11 @@
 
 #include "resize/KernelArguments.h"
 
+namespace resize {
+
 /// Lanczos kernels: multi-channel forms (8u, 16u, 32f), then one-channel forms. They take six
 /// float weights per destination row and column (BuildLanczosWeights), six float work rows and
 /// the image's extent around the region; taps beyond the image repeat its edge pixel or row.
 extern const ResizeKernel LanczosKernelTable[6];
+
+} // namespace resize

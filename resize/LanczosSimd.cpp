@@ -2,6 +2,8 @@
 
 #include <immintrin.h>
 
+namespace resize {
+
 __attribute__((target("avx2"))) void LanczosInteriorRow8uC4(const std::uint8_t *line,
                                                             const std::ptrdiff_t *columns,
                                                             const float *weights, float *out,
@@ -54,3 +56,5 @@ __attribute__((target("avx2"))) std::int32_t LanczosCombine8u(std::uint8_t *out,
     }
     return k;
 }
+
+} // namespace resize

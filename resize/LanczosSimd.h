@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace resize {
+
 // Vector forms of the hottest Lanczos steps for 8-bit images. They perform the same double
 // operations in the same order as the generic code, so their results are identical.
 
@@ -17,3 +19,5 @@ void LanczosInteriorRow8uC4(const std::uint8_t *line, const std::ptrdiff_t *colu
 /// returns how many it wrote.
 std::int32_t LanczosCombine8u(std::uint8_t *out, std::int32_t count, const float *weights,
                               const float *const rows[6]);
+
+} // namespace resize

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace resize {
+
 namespace {
 
 double sinc(double x) {
@@ -53,3 +55,5 @@ void BuildLanczosWeights(const float *fractions, std::int32_t count, float *weig
             record[t] = static_cast<float>(record[t] / sum);
     }
 }
+
+} // namespace resize

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace resize {
+
 /// Entries of LanczosTable: the three-lobe Lanczos window sampled every 1/100 pixel on [0, 3].
 inline constexpr int kLanczosTableSize = 301;
 
@@ -14,3 +16,5 @@ const float *LanczosTable();
 /// Six normalised weights per fraction, for the samples at offsets -2 ... 3 of each position's
 /// integer index; writes 6 * count floats, nothing for count <= 0.
 void BuildLanczosWeights(const float *fractions, std::int32_t count, float *weights);
+
+} // namespace resize

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace resize {
+
 namespace {
 
 // The arithmetic of each element type. 8u rows are kept with 6 fraction bits, 16u rows as
@@ -93,3 +95,5 @@ const ResizeKernel LinearKernelTable[6] = {
     resizeLinear<std::uint16_t, 1>,
     resizeLinear<float, 1>,
 };
+
+} // namespace resize

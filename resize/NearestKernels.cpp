@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace resize {
+
 namespace {
 
 // Copies Channels elements per pixel; the destination advances by the pixel stride in the
@@ -26,3 +28,5 @@ const ResizeKernel NearestKernelTable[9] = {
     resizeNearest<std::uint8_t, 1>, resizeNearest<std::uint16_t, 1>, resizeNearest<float, 1>,
     resizeNearest<std::uint8_t, 4>, resizeNearest<std::uint16_t, 4>, resizeNearest<float, 4>,
 };
+
+} // namespace resize

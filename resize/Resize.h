@@ -15,6 +15,8 @@ enum ResizeInterpolation : std::int32_t {
     kResizeLanczos = 16,
 };
 
+extern "C" {
+
 // The five image-resize primitives. Arguments, in order: source, source image width and height,
 // source row step (bytes), source region x, y, width and height, destination (the region's
 // top-left pixel), destination row step (bytes), destination region width and height, horizontal
@@ -64,3 +66,5 @@ PrimitiveStatus ippiResizeCenter_8u_C4R(
     std::int32_t regionHeight, std::uint8_t *destination, std::int32_t destinationStep,
     std::int32_t destinationWidth, std::int32_t destinationHeight, double factorX, double factorY,
     double centreX, double centreY, std::int32_t interpolation);
+
+} // extern "C"

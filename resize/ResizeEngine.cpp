@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace resize {
+
 namespace {
 
 bool isEngineInterpolation(std::int32_t code) {
@@ -248,3 +250,5 @@ PrimitiveStatus ResizeEngine(ResizeRequest r) {
     table[element + (r.channelCount == 1 ? 3 : 0) + fourChannelNearest](a);
     return kPrimOk;
 }
+
+} // namespace resize

@@ -3,6 +3,8 @@
 #include "resize/ResizeEngine.h"
 #include "resize/SuperSample.h"
 
+using namespace resize;
+
 namespace {
 
 // Area averaging only shrinks; every other case (and a NaN factor) goes to the engine, which
@@ -11,7 +13,7 @@ bool takesAreaAveraging(const ResizeRequest &r) {
     return r.interpolation == kResizeSuperSample && r.factorX <= 1.0 && r.factorY <= 1.0;
 }
 
-PrimitiveStatus resize(const ResizeRequest &r) {
+PrimitiveStatus runResize(const ResizeRequest &r) {
     return takesAreaAveraging(r) ? ResizeSuperSample(r) : ResizeEngine(r);
 }
 
@@ -52,6 +54,8 @@ ResizeRequest makeRequest(const void *source, std::int32_t sourceWidth, std::int
         destination, destinationStep, destinationWidth, destinationHeight, factorX, factorY,       \
         interpolation
 
+extern "C" {
+
 PrimitiveStatus ippiResize_8u_C3R(const std::uint8_t *source, std::int32_t sourceWidth,
                                   std::int32_t sourceHeight, std::int32_t sourceStep,
                                   std::int32_t regionX, std::int32_t regionY,
@@ -59,7 +63,7 @@ PrimitiveStatus ippiResize_8u_C3R(const std::uint8_t *source, std::int32_t sourc
                                   std::uint8_t *destination, std::int32_t destinationStep,
                                   std::int32_t destinationWidth, std::int32_t destinationHeight,
                                   double factorX, double factorY, std::int32_t interpolation) {
-    return resize(makeRequest(RESIZE_FORWARD, 3, ResizeElement::k8u));
+    return runResize(makeRequest(RESIZE_FORWARD, 3, ResizeElement::k8u));
 }
 
 PrimitiveStatus ippiResize_8u_C4R(const std::uint8_t *source, std::int32_t sourceWidth,
@@ -69,7 +73,7 @@ PrimitiveStatus ippiResize_8u_C4R(const std::uint8_t *source, std::int32_t sourc
                                   std::uint8_t *destination, std::int32_t destinationStep,
                                   std::int32_t destinationWidth, std::int32_t destinationHeight,
                                   double factorX, double factorY, std::int32_t interpolation) {
-    return resize(makeRequest(RESIZE_FORWARD, 4, ResizeElement::k8u));
+    return runResize(makeRequest(RESIZE_FORWARD, 4, ResizeElement::k8u));
 }
 
 PrimitiveStatus ippiResize_8u_C1R(const std::uint8_t *source, std::int32_t sourceWidth,
@@ -79,7 +83,7 @@ PrimitiveStatus ippiResize_8u_C1R(const std::uint8_t *source, std::int32_t sourc
                                   std::uint8_t *destination, std::int32_t destinationStep,
                                   std::int32_t destinationWidth, std::int32_t destinationHeight,
                                   double factorX, double factorY, std::int32_t interpolation) {
-    return resize(makeRequest(RESIZE_FORWARD, 1, ResizeElement::k8u));
+    return runResize(makeRequest(RESIZE_FORWARD, 1, ResizeElement::k8u));
 }
 
 PrimitiveStatus ippiResize_16u_C1R(const std::uint16_t *source, std::int32_t sourceWidth,
@@ -89,7 +93,7 @@ PrimitiveStatus ippiResize_16u_C1R(const std::uint16_t *source, std::int32_t sou
                                    std::uint16_t *destination, std::int32_t destinationStep,
                                    std::int32_t destinationWidth, std::int32_t destinationHeight,
                                    double factorX, double factorY, std::int32_t interpolation) {
-    return resize(makeRequest(RESIZE_FORWARD, 1, ResizeElement::k16u));
+    return runResize(makeRequest(RESIZE_FORWARD, 1, ResizeElement::k16u));
 }
 
 #undef RESIZE_FORWARD
@@ -126,3 +130,5 @@ PrimitiveStatus ippiResizeCenter_8u_C4R(
     r.shiftY = shiftY;
     return ResizeEngine(r);
 }
+
+} // extern "C"

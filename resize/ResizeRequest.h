@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace resize {
+
 /// Element type of an image.
 enum class ResizeElement : std::int32_t { k8u = 0, k16u = 1, k32f = 2 };
 
@@ -46,3 +48,5 @@ inline std::ptrdiff_t ElementSize(ResizeElement element) {
     constexpr std::ptrdiff_t sizes[] = {1, 2, 4};
     return sizes[static_cast<int>(element)];
 }
+
+} // namespace resize

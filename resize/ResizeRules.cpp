@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace resize {
+
 namespace {
 
 // One axis of the ratio size rule. The comparison runs in double so that a huge product never
@@ -62,3 +64,5 @@ PrimitiveStatus ApplyRatioSizeRule(ResizeRequest &r) {
         return status;
     return fitAxis(r.regionHeight, r.factorY, r.destinationHeight);
 }
+
+} // namespace resize

@@ -4,6 +4,8 @@
 
 #include "resize/ResizeRequest.h"
 
+namespace resize {
+
 /// The argument checks shared by the engine and area averaging, first failure wins: null
 /// pointers, image and region sizes, a region origin outside the image (warning), destination
 /// size, factors (NaN included).
@@ -20,3 +22,5 @@ void ClipRegion(ResizeRequest &request);
 /// Lowers the destination size to the clipped region times the factors (with an allowance of
 /// 1e-7); kPrimResizeTooSmall when an axis would get less than half a pixel.
 PrimitiveStatus ApplyRatioSizeRule(ResizeRequest &request);
+
+} // namespace resize

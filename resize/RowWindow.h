@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace resize {
+
 /// The horizontally filtered source rows that a separable kernel's current destination row
 /// needs, cached in N work rows. A row stays filtered while consecutive destination rows use
 /// it; a row needed in two slots (a clamped edge row) is filtered once and shared.
@@ -69,3 +71,5 @@ void RunSeparable(void *const *workRows, std::int32_t height, RowsOf &&rowsOf, F
         combine(i, window);
     }
 }
+
+} // namespace resize

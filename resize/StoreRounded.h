@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace resize {
+
 /// Stores a filtered value into an element: integer elements take trunc(value + 0.5000001),
 /// clamped to their range; floats take the value as it is.
 template <class T> inline T StoreRounded(double value) {
@@ -20,3 +22,5 @@ template <class T> inline T StoreRounded(double value) {
         return static_cast<T>(value);
     }
 }
+
+} // namespace resize

@@ -10,6 +10,8 @@
 #include <limits>
 #include <type_traits>
 
+namespace resize {
+
 namespace {
 
 // The area of one destination pixel and how the kernel walks it.
@@ -223,3 +225,5 @@ PrimitiveStatus ResizeSuperSample(ResizeRequest r) {
                                               stride, area, r.destinationWidth,
                                               r.destinationHeight);
 }
+
+} // namespace resize

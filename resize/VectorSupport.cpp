@@ -1,5 +1,7 @@
 #include "resize/VectorSupport.h"
 
+namespace resize {
+
 namespace {
 
 bool g_use = true;
@@ -14,3 +16,5 @@ bool ResizeVectorsAvailable() {
 void UseResizeVectors(bool use) {
     g_use = use;
 }
+
+} // namespace resize

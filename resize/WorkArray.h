@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace resize {
+
 /// A 32-byte-aligned scratch array from the primitive library's aligned allocator, freed when
 /// it goes out of scope. Empty when the count is 0 or less, when the byte size does not fit the
 /// allocator's signed 32-bit limit, or when the heap refuses.
@@ -16,11 +18,12 @@ public:
         const std::int64_t bytes = count * static_cast<std::int64_t>(sizeof(T));
         if (count > 0 &&
             count <= std::numeric_limits<std::int32_t>::max() / std::int64_t{sizeof(T)})
-            data_ = reinterpret_cast<T *>(PrimAlignedAlloc_8u(static_cast<std::int32_t>(bytes)));
+            data_ = reinterpret_cast<T *>(
+                primitives::PrimAlignedAlloc_8u(static_cast<std::int32_t>(bytes)));
     }
     WorkArray(const WorkArray &) = delete;
     WorkArray &operator=(const WorkArray &) = delete;
-    ~WorkArray() { PrimAlignedFree(data_); }
+    ~WorkArray() { primitives::PrimAlignedFree(data_); }
 
     /// True when the block was allocated.
     explicit operator bool() const { return data_ != nullptr; }
@@ -30,3 +33,5 @@ public:
 private:
     T *data_ = nullptr;
 };
+
+} // namespace resize

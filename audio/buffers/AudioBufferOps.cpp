@@ -54,7 +54,7 @@ void ConstantInPlace(std::uint32_t bits, SampleOp op, I32 c, U8 *data, I32 n) {
         break;
     case 32:
         if (op == SampleOp::Divide)
-            DivideIntArrayInPlace(c, As32(data), n, 0);
+            primitives::DivideIntArrayInPlace(c, As32(data), n, 0);
         else
             (op == SampleOp::Add        ? slots::vector::ippsAddC_32s_ISfs
              : op == SampleOp::Subtract ? slots::vector::ippsSubC_32s_ISfs
@@ -85,7 +85,7 @@ void ConstantInto(std::uint32_t bits, SampleOp op, I32 c, const U8 *src, U8 *dst
         break;
     case 32:
         if (op == SampleOp::Divide)
-            DivideIntArrayTo(As32(src), c, As32(dst), 0, n);
+            primitives::DivideIntArrayTo(As32(src), c, As32(dst), 0, n);
         else
             (op == SampleOp::Add ? slots::vector::ippsAddC_32s_Sfs
              : op == SampleOp::Subtract

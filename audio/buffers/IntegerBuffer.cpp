@@ -117,12 +117,12 @@ void TSLIntegerBuffer::DivideValue(std::int32_t AValue) {
     if (AValue == 0 || AValue == 1)
         return;
     if (DataContainer()->SingleOwner()) {
-        DivideIntArrayInPlace(AValue, Modify(), N(), 0);
+        primitives::DivideIntArrayInPlace(AValue, Modify(), N(), 0);
         return;
     }
     // Shared: the copy keeps the old store while this buffer writes into a fresh one.
     Ref<TSLIntegerBuffer> source = CreateCopy(this);
-    DivideIntArrayTo(source->Read(), AValue, Write(), 0, N());
+    primitives::DivideIntArrayTo(source->Read(), AValue, Write(), 0, N());
 }
 
 void TSLIntegerBuffer::ModValue(std::int32_t AValue) {

@@ -22,7 +22,7 @@ platform::HWND gTrimTarget = nullptr;
 constexpr platform::UINT_PTR kTrimTimerId = 1;
 
 void *HeapBlock(std::uint32_t ASize) {
-    void *block = PrimAlignedAlloc_8u(std::int32_t(ASize));
+    void *block = primitives::PrimAlignedAlloc_8u(std::int32_t(ASize));
     if (!block)
         throw platform::EOutOfMemory("Out of memory");
     return block;
@@ -32,7 +32,7 @@ void *HeapBlock(std::uint32_t ASize) {
 
 TSLSmartBufferList::~TSLSmartBufferList() {
     for (void *block : BufferList)
-        PrimAlignedFree(block);
+        primitives::PrimAlignedFree(block);
 }
 
 void *TSLSmartBufferList::Allocate() {
@@ -53,7 +53,7 @@ bool TSLSmartBufferList::DownSize() {
     if (FCountDown > 0) {
         --FCountDown;
         while (BufferList.size() > FCountDown) {
-            PrimAlignedFree(BufferList.back());
+            primitives::PrimAlignedFree(BufferList.back());
             BufferList.pop_back();
         }
     }
@@ -130,7 +130,7 @@ void PoolDeallocate(void *DataPtr, std::uint32_t ASize) {
     if (TSLSmartBufferManager *pool = gPool.load(std::memory_order_acquire))
         pool->Deallocate(DataPtr, ASize);
     else
-        PrimAlignedFree(DataPtr);
+        primitives::PrimAlignedFree(DataPtr);
 }
 
 TSLSmartBufferManager *BufferPool() {

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace primitives {
+
 /// Adding 0 or multiplying by 1 unscaled changes nothing: a copy, or no work in place.
 template <typename T> PrimitiveStatus UnchangedElements(const T *src, T *dst, std::int32_t n) {
     if (src == dst)
@@ -49,3 +51,5 @@ PrimitiveStatus DivideConstantScaled(const std::int16_t *src, std::int16_t c, st
 /// dst = src 2^-s times the six-decimal reciprocal of c, rounded; c = 0 gives -10.
 PrimitiveStatus DivideConstantScaled(const std::uint8_t *src, std::uint8_t c, std::uint8_t *dst,
                                      std::int32_t n, std::int32_t s);
+
+} // namespace primitives

@@ -4,6 +4,8 @@
 #include "primitives/core/Dispatch.h"
 #include "primitives/core/ImageRows.h"
 
+using namespace primitives;
+
 namespace {
 
 using U8 = std::uint8_t;

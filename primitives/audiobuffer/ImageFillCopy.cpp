@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace primitives;
+
 namespace {
 
 using I32 = std::int32_t;

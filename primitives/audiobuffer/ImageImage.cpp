@@ -4,6 +4,8 @@
 #include "primitives/core/ImageRows.h"
 #include "primitives/integer/ScaledLoops.h"
 
+using namespace primitives;
+
 namespace {
 
 using U8 = std::uint8_t;

@@ -7,6 +7,10 @@
 #include <array>
 #include <cmath>
 
+using namespace primitives;
+
+namespace primitives {
+
 namespace {
 
 using U8 = std::uint8_t;
@@ -55,6 +59,8 @@ PrimitiveStatus DivideConstantScaled(const U8 *src, U8 c, U8 *dst, I32 n, I32 s)
     });
     return kPrimOk;
 }
+
+} // namespace primitives
 
 extern "C" {
 

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace primitives;
+
 namespace {
 
 using U8 = std::uint8_t;

@@ -2,6 +2,8 @@
 
 #include "primitives/core/ElementWise.h"
 
+using namespace primitives;
+
 namespace {
 
 TOWRealComplex Plus(TOWRealComplex x, TOWRealComplex y) {

@@ -3,6 +3,8 @@
 #include "primitives/core/ElementWise.h"
 #include "primitives/memory/ElementCopy.h"
 
+using namespace primitives;
+
 namespace {
 
 TOWRealComplex Conjugate(TOWRealComplex x) {
@@ -21,6 +23,8 @@ PrimitiveStatus ippsConjCcs_64fc_I(TOWRealComplex *srcDst, std::int32_t len) {
     return kPrimOk;
 }
 
+namespace primitives {
+
 PrimitiveStatus CopyComplexVector(const TOWRealComplex *src, TOWRealComplex *dst,
                                   std::int32_t len) {
     return CopyElements(src, dst, len);
@@ -34,3 +38,5 @@ PrimitiveStatus ConjugateComplexVector(const TOWRealComplex *src, TOWRealComplex
 PrimitiveStatus ConjugateComplexVectorInPlace(TOWRealComplex *srcDst, std::int32_t len) {
     return MapChecked(srcDst, srcDst, len, Conjugate);
 }
+
+} // namespace primitives

@@ -3,6 +3,8 @@
 #include "primitives/core/ElementWise.h"
 #include "primitives/core/ScalarMath.h"
 
+using namespace primitives;
+
 namespace {
 
 double Power(TOWRealComplex x) {

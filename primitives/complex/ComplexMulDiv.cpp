@@ -4,6 +4,8 @@
 
 #include <bit>
 
+using namespace primitives;
+
 namespace {
 
 const double kDivisionNaN = std::bit_cast<double>(std::uint64_t{0xFFF8000000000000});

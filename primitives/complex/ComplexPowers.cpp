@@ -4,6 +4,8 @@
 
 #include "primitives/core/ScalarMath.h"
 
+using namespace primitives;
+
 namespace {
 
 TOWRealComplex Square(TOWRealComplex x) {

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace primitives;
+
 namespace {
 
 constexpr std::int32_t kClipAbove = 4;

@@ -76,6 +76,10 @@ PrimitiveStatus ippsPhase_64fc(const TOWRealComplex *src, double *dst, std::int3
 /// Completes a half spectrum of len points with the conjugates of its lower half.
 PrimitiveStatus ippsConjCcs_64fc_I(TOWRealComplex *srcDst, std::int32_t len);
 
+} // extern "C"
+
+namespace primitives {
+
 /// Copies len pairs (ranges may overlap).
 PrimitiveStatus CopyComplexVector(const TOWRealComplex *src, TOWRealComplex *dst, std::int32_t len);
 /// dst = conj(src).
@@ -84,4 +88,4 @@ PrimitiveStatus ConjugateComplexVector(const TOWRealComplex *src, TOWRealComplex
 /// srcDst = conj(srcDst).
 PrimitiveStatus ConjugateComplexVectorInPlace(TOWRealComplex *srcDst, std::int32_t len);
 
-} // extern "C"
+} // namespace primitives

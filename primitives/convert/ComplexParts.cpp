@@ -2,6 +2,8 @@
 
 #include "primitives/core/ElementWise.h"
 
+using namespace primitives;
+
 namespace {
 
 // Joins the parts; a null part counts as zeros. Checks the destination, the length, then that

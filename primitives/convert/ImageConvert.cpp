@@ -6,6 +6,8 @@
 
 #include <limits>
 
+using namespace primitives;
+
 namespace {
 
 // Checks (-8, -6, -14), then converts row by row.

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace primitives {
+
 /// The rounding mode that rounds to nearest with ties to even; every other value truncates.
 inline constexpr std::int32_t kRoundNearest = 1;
 
@@ -22,3 +24,5 @@ Int RoundSaturate(Real v, Real lower, Real upper, bool nearest) {
     }
     return static_cast<Int>(nearest ? std::nearbyint(v) : std::trunc(v));
 }
+
+} // namespace primitives

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+using namespace primitives;
+
 namespace {
 
 std::uint16_t Swap16(std::uint16_t x) {

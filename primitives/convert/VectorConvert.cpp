@@ -7,6 +7,8 @@
 #include <cfloat>
 #include <cmath>
 
+using namespace primitives;
+
 namespace {
 
 template <typename Out> auto Cast() {

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+namespace primitives {
+
 namespace {
 
 // The heap block's own address sits in the 8 bytes just before the aligned address.
@@ -50,3 +52,5 @@ void PrimAlignedFree(void *block) {
     std::memcpy(&raw, static_cast<std::uint8_t *>(block) - kBackPointerBytes, sizeof raw);
     PrimHeapFree(raw);
 }
+
+} // namespace primitives

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace primitives {
+
 /// Alignment of every block of the aligned allocators, in bytes.
 inline constexpr std::size_t kPrimAlignment = 32;
 
@@ -21,3 +23,5 @@ TOWRealComplex *PrimAlignedAlloc_64fc(std::int32_t n);
 
 /// Releases a block of any of the aligned allocators; null is ignored.
 void PrimAlignedFree(void *block);
+
+} // namespace primitives

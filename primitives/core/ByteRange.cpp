@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace primitives {
+
 // Overlap is allowed: a copy between overlapping ranges is defined rather than undefined.
 void CopyByteRange(const void *source, void *destination, std::size_t count) {
     if (count)
@@ -12,3 +14,5 @@ void ZeroByteRange(void *destination, std::size_t count) {
     if (count)
         std::memset(destination, 0, count);
 }
+
+} // namespace primitives

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace primitives {
+
 /// The argument checks every vector routine starts with: -8 when a pointer is null, then -6
 /// when the count is zero or negative, else 0.
 template <typename... Pointers>
@@ -29,3 +31,5 @@ constexpr PrimitiveStatus CheckImageArgs(std::int32_t width, std::int32_t height
 template <typename... Steps> constexpr PrimitiveStatus CheckSteps(Steps... steps) {
     return ((steps <= 0) || ...) ? kPrimStepErr : kPrimOk;
 }
+
+} // namespace primitives

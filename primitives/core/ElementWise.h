@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace primitives {
+
 /// dst[i] = op(src[i]) for n elements; src may equal dst.
 template <typename In, typename Out, typename Op>
 SV_LOOP_INLINE void MapElements(const In *src, Out *dst, std::int32_t n, Op op) {
@@ -49,3 +51,5 @@ SV_LOOP_INLINE PrimitiveStatus ZipChecked(const T *a, const T *b, T *dst, std::i
         ZipElements(a, b, dst, n, op);
     return status;
 }
+
+} // namespace primitives

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace primitives {
+
 void *PrimHeapAlloc(std::size_t size) {
     return std::malloc(size);
 }
@@ -9,3 +11,5 @@ void *PrimHeapAlloc(std::size_t size) {
 void PrimHeapFree(void *block) {
     std::free(block);
 }
+
+} // namespace primitives

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <type_traits>
 
+namespace primitives {
+
 /// Row y of an image whose rows lie step bytes apart; the offset is formed in pointer width so
 /// large images cannot overflow it.
 template <typename Pixel> Pixel *ImageRow(Pixel *base, std::int32_t step, std::int32_t y) {
@@ -19,3 +21,5 @@ template <typename RowOp> void ForEachRow(std::int32_t height, RowOp rowOp) {
     for (std::int32_t y = 0; y < height; ++y)
         rowOp(y);
 }
+
+} // namespace primitives

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace primitives {
+
 namespace {
 
 // The whole number passes through a signed 32-bit integer: saturate instead of converting an
@@ -44,3 +46,5 @@ double PrimAtan2(double y, double x) {
     return static_cast<double>(
         std::atan2(static_cast<long double>(y), static_cast<long double>(x)));
 }
+
+} // namespace primitives

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace primitives {
+
 /// Largest whole number not above x, within the signed 32-bit range (saturated; NaN gives the
 /// range's minimum).
 double PrimFloor(double x);
@@ -31,3 +33,5 @@ double PrimLog(double x);
 
 /// Angle of the point (x, y), computed in extended precision and rounded to double.
 double PrimAtan2(double y, double x);
+
+} // namespace primitives

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <emmintrin.h>
 
+namespace primitives {
+
 /// Results of at least this many bytes bypass the caches: more than a core's private caches
 /// hold, so they would be evicted before a caller could read them back anyway.
 inline constexpr std::size_t kStreamingBytes = std::size_t{4} << 20;
@@ -70,3 +72,5 @@ SV_LOOP_INLINE void ProduceStreamed(Out *dst, std::int32_t n, Produce produce,
     produce(i, n - i, dst + i);
     _mm_sfence();
 }
+
+} // namespace primitives

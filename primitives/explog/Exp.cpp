@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace primitives;
+
 namespace {
 
 constexpr double kInvLn2 = 1.4426950408889634;

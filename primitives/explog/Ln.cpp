@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace primitives;
+
 namespace {
 
 // The quiet NaN the library writes for a negative argument.

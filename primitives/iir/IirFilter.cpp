@@ -3,6 +3,8 @@
 
 #include "primitives/core/Checks.h"
 
+using namespace primitives;
+
 namespace {
 
 // Transposed direct form II in extended precision; the delay line is stored as float after

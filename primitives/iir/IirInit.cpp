@@ -8,6 +8,8 @@
 #include <limits>
 #include <new>
 
+using namespace primitives;
+
 namespace {
 
 constexpr std::int64_t kTapsPerSection = 6;

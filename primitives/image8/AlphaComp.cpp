@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using namespace primitives;
+
 namespace {
 
 constexpr int kColours = 3;

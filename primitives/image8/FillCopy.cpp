@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+using namespace primitives;
+
 namespace {
 
 // One 4-byte pixel; byte alignment, so any row address will do.

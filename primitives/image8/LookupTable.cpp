@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+using namespace primitives;
+
 namespace {
 
 constexpr int kChannels = 4;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace primitives;
+
 namespace {
 
 constexpr std::int32_t kFlipRows = 0;

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace primitives {
+
 namespace {
 
 // Truncating division that cannot trap: -2^31 / -1 saturates.
@@ -33,3 +35,5 @@ void DivideIntArrayTo(const std::int32_t *src, std::int32_t divisor, std::int32_
     for (std::int32_t i = 0; i < n; ++i)
         dst[i] = divideTruncating(src[i], divisor);
 }
+
+} // namespace primitives

@@ -94,6 +94,8 @@ PrimitiveStatus ippsThreshold_LT_32s_I(std::int32_t *srcDst, std::int32_t n, std
 PrimitiveStatus ippsThreshold_GT_32s_I(std::int32_t *srcDst, std::int32_t n, std::int32_t level);
 }
 
+namespace primitives {
+
 /// Divides every element by the divisor with truncation (scale ignored). A zero divisor leaves
 /// the array as it is and -2^31 / -1 gives 2^31 - 1, where a hardware division would trap.
 void DivideIntArrayInPlace(std::int32_t divisor, std::int32_t *array, std::int32_t n,
@@ -102,3 +104,5 @@ void DivideIntArrayInPlace(std::int32_t divisor, std::int32_t *array, std::int32
 /// dst = src / divisor with truncation (scale ignored); a zero divisor copies the source.
 void DivideIntArrayTo(const std::int32_t *src, std::int32_t divisor, std::int32_t *dst,
                       std::int32_t scale, std::int32_t n);
+
+} // namespace primitives

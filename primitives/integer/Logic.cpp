@@ -5,6 +5,8 @@
 #include "primitives/core/ElementWise.h"
 #include "primitives/memory/Memory.h"
 
+using namespace primitives;
+
 namespace {
 
 using U32 = std::uint32_t;

@@ -7,6 +7,8 @@
 #include "primitives/memory/ElementCopy.h"
 #include "primitives/memory/Memory.h"
 
+using namespace primitives;
+
 namespace {
 
 using I64 = std::int64_t;

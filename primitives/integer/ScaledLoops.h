@@ -13,6 +13,8 @@
 #include <limits>
 #include <type_traits>
 
+namespace primitives {
+
 /// The value range of an element type, as the bounds of ScaleRound.
 template <typename T> inline constexpr std::int64_t kLowest = std::numeric_limits<T>::lowest();
 template <typename T> inline constexpr std::int64_t kHighest = std::numeric_limits<T>::max();
@@ -88,3 +90,5 @@ SV_LOOP_INLINE PrimitiveStatus ScaledZip(const T *a, const T *b, T *dst, std::in
 /// Exact results of the element operations, in 64 bits.
 inline constexpr auto kExactSum = [](auto a, auto b) { return a + b; };
 inline constexpr auto kExactProduct = [](auto a, auto b) { return a * b; };
+
+} // namespace primitives

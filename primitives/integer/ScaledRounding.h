@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace primitives {
+
 // Wide enough for every exact product and shifted quotient of 32-bit operands.
 __extension__ typedef __int128 Int128;
 
@@ -75,3 +77,5 @@ constexpr std::int64_t ScaledQuotientOrLimit(std::int64_t dividend, std::int64_t
     zeroDivisor = true;
     return dividend == 0 ? 0 : dividend < 0 ? Lo : Hi;
 }
+
+} // namespace primitives

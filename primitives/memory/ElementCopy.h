@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+namespace primitives {
+
 /// Checks and copies n elements; overlapping ranges are copied as if through a temporary.
 template <typename T> PrimitiveStatus CopyElements(const T *src, T *dst, std::int32_t n) {
     const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
@@ -28,3 +30,5 @@ PrimitiveStatus CopyImageRows(const T *src, std::int32_t srcStep, T *dst, std::i
                       static_cast<std::size_t>(width) * sizeof(T));
     return kPrimOk;
 }
+
+} // namespace primitives

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace primitives;
+
 namespace {
 
 template <typename T> PrimitiveStatus fillElements(T value, T *dst, std::int32_t n) {

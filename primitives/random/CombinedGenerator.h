@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace primitives {
+
 /// A subtract-with-borrow lag generator combined with a congruential one, built from a seed.
 /// All arithmetic wraps on 32-bit words.
 class CombinedGenerator {
@@ -33,3 +35,5 @@ private:
     std::uint32_t borrow_ = 1;
     std::uint32_t congruential_ = 1131199209u;
 };
+
+} // namespace primitives

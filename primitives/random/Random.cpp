@@ -5,6 +5,8 @@
 #include "primitives/core/Checks.h"
 #include "primitives/core/ScalarMath.h"
 
+using namespace primitives;
+
 namespace {
 
 constexpr double kTwoToMinus32 = 2.3283064365387e-10;

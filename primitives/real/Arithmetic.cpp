@@ -10,6 +10,8 @@
 #include <bit>
 #include <limits>
 
+using namespace primitives;
+
 namespace {
 
 constexpr auto kAdd = [](auto a, auto b) { return a + b; };

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace primitives;
+
 namespace {
 
 // The quiet NaN the square root of a negative value stores.

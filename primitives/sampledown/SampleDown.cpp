@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+using namespace primitives;
+
 PrimitiveStatus ippsSampleDown_32f(const float *src, std::int32_t srcLen, float *dst,
                                    std::int32_t *dstLen, std::int32_t factor, std::int32_t *phase) {
     PrimitiveStatus status = CheckVectorArgs(srcLen, src, dst, dstLen, phase);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+using namespace primitives;
+
 namespace {
 
 // Exact integer sums: 2^31 products below 2^62 each stay far inside 127 bits.

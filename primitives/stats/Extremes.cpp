@@ -4,6 +4,8 @@
 
 #include <functional>
 
+using namespace primitives;
+
 namespace {
 
 // First occurrence of the extreme: only a strictly better element replaces the current one.

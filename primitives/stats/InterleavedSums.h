@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace primitives {
+
 /// The sum over i = 0..n-1 of term(i) (a long double) in extended precision: four interleaved
 /// partial sums per turn, the tail added to the first, the four combined pairwise at the end.
 /// Independent chains keep the slow extended adds in flight together.
@@ -21,3 +23,5 @@ template <typename Term> long double InterleavedSum(std::int32_t n, Term term) {
     }
     return (s0 + s1) + (s2 + s3);
 }
+
+} // namespace primitives

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace primitives;
+
 PrimitiveStatus ippsNormDiff_L1_64f(const double *src1, const double *src2, std::int32_t len,
                                     double *norm) {
     const PrimitiveStatus status = CheckVectorArgs(len, src1, src2, norm);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace primitives;
+
 namespace {
 
 // Checks, then stores Convert(extended sum of src) in *result.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace primitives {
+
 /// 2 pi and pi as the waveform routines compare their float arguments against them.
 inline constexpr double kWaveTwoPi = 6.283185307179586;
 inline constexpr double kWavePi = 3.141592653589793;
@@ -25,3 +27,5 @@ template <typename Real> std::int16_t TruncateToInt16(Real value) {
         return -32768;
     return static_cast<std::int16_t>(static_cast<std::int32_t>(value));
 }
+
+} // namespace primitives

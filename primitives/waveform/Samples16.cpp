@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace primitives;
+
 extern "C" {
 
 PrimitiveStatus ippsVectorRamp_16s(std::int16_t *dst, std::int32_t n, float offset, float slope) {

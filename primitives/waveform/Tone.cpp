@@ -3,6 +3,8 @@
 #include "primitives/core/ScalarMath.h"
 #include "primitives/waveform/Phase.h"
 
+using namespace primitives;
+
 namespace {
 
 PrimitiveStatus checkTone(std::int16_t *dst, std::int32_t n, std::int16_t magnitude, float f,

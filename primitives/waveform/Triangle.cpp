@@ -2,6 +2,8 @@
 
 #include "primitives/waveform/Phase.h"
 
+using namespace primitives;
+
 namespace {
 
 PrimitiveStatus checkTriangle(std::int16_t *dst, std::int32_t n, std::int16_t magnitude, float f,

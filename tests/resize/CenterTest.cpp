@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace resize;
+
 namespace {
 
 TEST(ResizeCenterGeometry, PlacesTheScaledRegionAboutTheCentre) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace resize;
+
 namespace {
 
 // Against the Lagrange cubic evaluated in double per pixel; the kernels keep their horizontal

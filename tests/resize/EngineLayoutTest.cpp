@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace resize;
+
 namespace {
 
 constexpr int kEveryCode[] = {kResizeNearest, kResizeLinear, kResizeCubic, kResizeLanczos,

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+using namespace resize;
+
 namespace {
 
 TEST(LanczosWeights, TableHasExactZerosAndKnownValues) {

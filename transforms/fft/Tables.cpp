@@ -18,13 +18,13 @@ template <typename E> E *AllocateArray(std::uint64_t count) {
     const std::uint64_t bytes = count * sizeof(E);
     if (count == 0 || bytes > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
         return nullptr;
-    return reinterpret_cast<E *>(PrimAlignedAlloc_8u(std::int32_t(bytes)));
+    return reinterpret_cast<E *>(primitives::PrimAlignedAlloc_8u(std::int32_t(bytes)));
 }
 
 /// Releases an aligned block on every path out of the builder.
 struct ScopedBlock {
     void *block;
-    ~ScopedBlock() { PrimAlignedFree(block); }
+    ~ScopedBlock() { primitives::PrimAlignedFree(block); }
 };
 
 /// Quarter-wave sine table of a spec's own order: sin(2*pi*i/L) for i = 0 .. L/4.
@@ -59,7 +59,8 @@ template <typename S> S *BuildQuarterWave(int n) {
         return nullptr;
     const double h = 6.283185307179586 / double(L);
     for (std::uint64_t i = 0; i <= quarter; ++i)
-        table[i] = S(i <= L / 8 ? PrimSin(double(i) * h) : PrimCos(double(quarter - i) * h));
+        table[i] = S(i <= L / 8 ? primitives::PrimSin(double(i) * h)
+                                : primitives::PrimCos(double(quarter - i) * h));
     return table;
 }
 
@@ -206,7 +207,7 @@ template <typename Spec>
 PrimitiveStatus NewSpecOf(Spec **out, std::int32_t kind, std::int32_t order, std::int32_t flag,
                           std::int32_t hint) {
     using Scale = decltype(Spec::scale);
-    Spec *spec = reinterpret_cast<Spec *>(PrimAlignedAlloc_8u(sizeof(Spec)));
+    Spec *spec = reinterpret_cast<Spec *>(primitives::PrimAlignedAlloc_8u(sizeof(Spec)));
     if (spec == nullptr)
         return kPrimNoMemory;
     ippsZero_8u(reinterpret_cast<std::uint8_t *>(spec), sizeof(Spec));
@@ -226,7 +227,7 @@ PrimitiveStatus NewSpecOf(Spec **out, std::int32_t kind, std::int32_t order, std
         break;
     case 4:
         spec->scaleForward = spec->scaleInverse = 1;
-        spec->scale = Scale(1.0 / PrimSqrt(N));
+        spec->scale = Scale(1.0 / primitives::PrimSqrt(N));
         break;
     case 8:
         break;
@@ -242,11 +243,11 @@ template <typename Spec> void ReleaseSpecOf(Spec *spec) {
     spec->kind = 0;
     if (spec->owned != 1)
         return;
-    PrimAlignedFree(spec->bitReversal);
-    PrimAlignedFree(spec->twiddles);
-    PrimAlignedFree(spec->recombineForward);
-    PrimAlignedFree(spec->recombineInverse);
-    PrimAlignedFree(spec);
+    primitives::PrimAlignedFree(spec->bitReversal);
+    primitives::PrimAlignedFree(spec->twiddles);
+    primitives::PrimAlignedFree(spec->recombineForward);
+    primitives::PrimAlignedFree(spec->recombineInverse);
+    primitives::PrimAlignedFree(spec);
 }
 
 } // namespace

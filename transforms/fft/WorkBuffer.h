@@ -19,12 +19,12 @@ public:
                 (reinterpret_cast<std::uintptr_t>(callers) + 15) & ~std::uintptr_t{15};
             data_ = callers + (at - reinterpret_cast<std::uintptr_t>(callers));
         } else {
-            owned_ = PrimAlignedAlloc_8u(workSize);
+            owned_ = primitives::PrimAlignedAlloc_8u(workSize);
             data_ = owned_;
             failed_ = owned_ == nullptr;
         }
     }
-    ~WorkBuffer() { PrimAlignedFree(owned_); }
+    ~WorkBuffer() { primitives::PrimAlignedFree(owned_); }
     WorkBuffer(const WorkBuffer &) = delete;
     WorkBuffer &operator=(const WorkBuffer &) = delete;
 

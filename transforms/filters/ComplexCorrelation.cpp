@@ -14,7 +14,7 @@ struct ComplexElements {
     // Counts fit 32 bits: lags and lengths are 32-bit, FFT arrays at most 2^30; 0 is harmless.
     static void Zero(E *dst, std::int64_t n) { ippsZero_64fc(dst, std::int32_t(n)); }
     static void Copy(const E *src, E *dst, std::int64_t n) {
-        CopyComplexVector(src, dst, std::int32_t(n));
+        primitives::CopyComplexVector(src, dst, std::int32_t(n));
     }
     static PrimitiveStatus Forward(const E *src, E *dst, const FFTSpec *spec, std::uint8_t *work) {
         return ippsFFTFwd_CToC_64fc(src, dst, spec, work);
@@ -23,11 +23,11 @@ struct ComplexElements {
         return ippsFFTInv_CToC_64fc(src, dst, spec, work);
     }
     static void PowerSpectrum(E *x, E *y, std::int64_t m) {
-        ConjugateComplexVector(x, y, std::int32_t(m));
+        primitives::ConjugateComplexVector(x, y, std::int32_t(m));
         ippsMul_64fc_I(y, x, std::int32_t(m));
     }
     static void CrossSpectrum(const E *y, E *x, std::int64_t m) {
-        ConjugateComplexVectorInPlace(x, std::int32_t(m));
+        primitives::ConjugateComplexVectorInPlace(x, std::int32_t(m));
         ippsMul_64fc_I(y, x, std::int32_t(m));
     }
 };

@@ -58,14 +58,14 @@ inline PrimitiveStatus NormalizeB(PrimitiveStatus status, double *dst, std::int6
                                   std::int64_t lags, int perLag) {
     if (status < 0)
         return status;
-    double *divisors = PrimAlignedAlloc_64f(std::int32_t(lags * perLag));
+    double *divisors = primitives::PrimAlignedAlloc_64f(std::int32_t(lags * perLag));
     if (divisors == nullptr)
         return kPrimNoMemory;
     for (std::int64_t k = 0; k < lags; ++k)
         for (int p = 0; p < perLag; ++p)
             divisors[k * perLag + p] = double(n - k);
     ippsDiv_64f_I(divisors, dst, std::int32_t(lags * perLag));
-    PrimAlignedFree(divisors);
+    primitives::PrimAlignedFree(divisors);
     return status;
 }
 

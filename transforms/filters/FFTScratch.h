@@ -26,7 +26,7 @@ public:
     FFTScratch(const FFTScratch &) = delete;
     FFTScratch &operator=(const FFTScratch &) = delete;
     ~FFTScratch() {
-        PrimAlignedFree(block_);
+        primitives::PrimAlignedFree(block_);
         if (spec != nullptr)
             (Complex ? ippsFFTFree_C_64fc : ippsFFTFree_R_64f)(spec);
     }
@@ -46,7 +46,7 @@ public:
         const std::int64_t bytes = arrayDoubles * std::int64_t(sizeof(double)) + workBytes;
         if (bytes > std::numeric_limits<std::int32_t>::max())
             return kPrimNoMemory;
-        block_ = PrimAlignedAlloc_8u(std::int32_t(bytes));
+        block_ = primitives::PrimAlignedAlloc_8u(std::int32_t(bytes));
         if (block_ == nullptr)
             return kPrimNoMemory;
         arrays = reinterpret_cast<double *>(block_);

@@ -69,7 +69,7 @@ PrimitiveStatus BuildFIRState(FIRState **out, const double *taps, std::int32_t l
     }
     const StateLayout layout = LayoutOf(len, fftLength, workBytes);
     std::uint8_t *block = layout.total <= std::numeric_limits<std::int32_t>::max()
-                              ? PrimAlignedAlloc_8u(std::int32_t(layout.total))
+                              ? primitives::PrimAlignedAlloc_8u(std::int32_t(layout.total))
                               : nullptr;
     if (block == nullptr) {
         if (spec != nullptr)
@@ -103,7 +103,7 @@ PrimitiveStatus BuildFIRState(FIRState **out, const double *taps, std::int32_t l
                 FFTForwardRealToPerm(state->fftTaps, state->fftTaps, spec, state->fftWork);
             s != kPrimOk) {
             ippsFFTFree_R_64f(spec);
-            PrimAlignedFree(block);
+            primitives::PrimAlignedFree(block);
             return s;
         }
     }
@@ -226,7 +226,7 @@ PrimitiveStatus ippsFIRFree_64f(FIRState *state) {
     if (state->owned != 0) {
         if (state->fftSpec != nullptr)
             ippsFFTFree_R_64f(state->fftSpec);
-        PrimAlignedFree(state);
+        primitives::PrimAlignedFree(state);
     }
     return kPrimOk;
 }

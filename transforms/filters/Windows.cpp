@@ -48,7 +48,8 @@ template <typename E> void ZeroEnds(const E *src, E *dst) {
 class CosineSteps {
 public:
     explicit CosineSteps(std::int64_t N)
-        : c_(PrimCos(6.283185307179586 / double(N - 1))), s_(PrimSqrt(1.0 - c_ * c_)) {}
+        : c_(primitives::PrimCos(6.283185307179586 / double(N - 1))),
+          s_(primitives::PrimSqrt(1.0 - c_ * c_)) {}
     double Next() {
         const double value = cos_;
         const double nc = c_ * cos_ - s_ * sin_, ns = s_ * cos_ + c_ * sin_;
@@ -135,7 +136,7 @@ double BesselI0(double x) {
         sum = q[i] + v * sum;
     double e = 0.0;
     ippsExp_64f(&a, &e, 1);
-    return sum * e / PrimSqrt(a);
+    return sum * e / primitives::PrimSqrt(a);
 }
 
 template <typename E> PrimitiveStatus Kaiser(const E *src, E *dst, std::int32_t N, float alpha) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+using namespace primitives;
+
 namespace {
 
 TEST(ScalarMath, FloorAndCeilPassThroughTheInt32Range) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace primitives;
+
 namespace {
 
 // Enough elements of 2 bytes to pass the threshold, plus a tail shorter than a staging block.

@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 
+using namespace primitives;
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+using namespace primitives;
+
 namespace {
 
 using V = std::vector<std::int32_t>;
