@@ -235,7 +235,7 @@ TModalResult TCustomForm::ShowModal() {
         Show();
         while (!Application->Terminated()) {
             if (FModalResult == mrNone)
-                loop.exec();
+                Application->RunLoop(loop);
             if (FModalResult == mrNone)
                 continue;
             TCloseAction action = caHide;

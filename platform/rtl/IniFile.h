@@ -41,7 +41,8 @@ public:
     /// Writes the file; raises EIniFileException naming the file when it cannot be written.
     void UpdateFile();
 
-    /// The whole value, untruncated, or nothing when the key is missing.
+    /// The key's whole stored line ("key=value", uncut by the read limit), or nothing when the
+    /// key is missing.
     const std::string *Find(std::string_view section, std::string_view key) const;
 
 private:

@@ -50,20 +50,20 @@ void TApplication::Run() {
     if (FMainForm != nullptr && FShowMainForm && !Terminated())
         FShowMainForm(FMainForm);
     QEventLoop loop;
-    bool run = false;
-    {
-        std::lock_guard lock(FLoopMutex);
-        run = !Terminated();
-        if (run)
-            FRunningLoop = &loop;
-    }
-    if (run)
-        loop.exec();
-    {
-        std::lock_guard lock(FLoopMutex);
-        FRunningLoop = nullptr;
-    }
+    RunLoop(loop);
     FreeForms();
+}
+
+void TApplication::RunLoop(QEventLoop &loop) {
+    {
+        std::lock_guard lock(FLoopMutex);
+        if (Terminated())
+            return;
+        FRunningLoops.push_back(&loop);
+    }
+    loop.exec();
+    std::lock_guard lock(FLoopMutex);
+    std::erase(FRunningLoops, &loop);
 }
 
 void TApplication::RemoveForm(TComponent *form) {
@@ -84,10 +84,10 @@ void TApplication::FreeForms() {
 void TApplication::Terminate() {
     std::lock_guard lock(FLoopMutex);
     FTerminated.store(true);
-    if (FRunningLoop != nullptr)
-        // By name: the functor form builds a slot object on this thread that the loop's thread
-        // frees, a hand-over the thread checker cannot see.
-        QMetaObject::invokeMethod(FRunningLoop, "quit", Qt::QueuedConnection);
+    // By name: the functor form builds a slot object on this thread that the loop's thread
+    // frees, a hand-over the thread checker cannot see.
+    for (QEventLoop *loop : FRunningLoops)
+        QMetaObject::invokeMethod(loop, "quit", Qt::QueuedConnection);
 }
 
 void TApplication::ProcessMessages() {

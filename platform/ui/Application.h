@@ -62,8 +62,11 @@ public:
     /// Terminate, then frees the forms; returns at once when already terminated. Raises
     /// Exception on another thread (as ProcessMessagesUntil does).
     void Run();
-    /// Ends Run; callable from any thread.
+    /// Ends Run and every loop running under RunLoop; callable from any thread.
     void Terminate();
+    /// Runs `loop` (a modal window's) on the main thread until it quits or Terminate is called;
+    /// returns at once when already terminated.
+    void RunLoop(QEventLoop &loop);
     /// True once Terminate was called.
     bool Terminated() const { return FTerminated.load(); }
 
@@ -86,8 +89,8 @@ public:
 
 private:
     std::atomic<bool> FTerminated{false};
-    std::mutex FLoopMutex; // guards FRunningLoop against Terminate from other threads
-    QEventLoop *FRunningLoop = nullptr;
+    std::mutex FLoopMutex; // guards FRunningLoops against Terminate from other threads
+    std::vector<QEventLoop *> FRunningLoops; // Run's loop and the modal loops inside it
     bool FMainFormOnTaskBar = false;
     std::string FTitle;
     TExceptionEvent FOnException;

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace controltest {
 
 class TTestPage;
@@ -201,6 +203,20 @@ TEST_F(FormTest, AModalFormReturnsTheResultThatClosedIt) {
     EXPECT_EQ(mrCancel, dialog->ShowModal());
     dialog->Show();
     EXPECT_THROW(dialog->ShowModal(), EInvalidOperation);
+    Free(dialog);
+}
+
+// Terminating is final for the process: the run happens in a fresh child of this test.
+TEST_F(FormTest, TerminateEndsAModalRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TLogForm *dialog = Create<TLogForm>(form);
+    EXPECT_EXIT(
+        {
+            QTimer::singleShot(0, [] { Application->Terminate(); });
+            dialog->ShowModal();
+            std::exit(Application->Terminated() && !dialog->Visible() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
     Free(dialog);
 }
 
