@@ -1,6 +1,7 @@
 # Build helpers shared by every folder.
 include(GoogleTest)
 include(${CMAKE_CURRENT_LIST_DIR}/Resources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/FormData.cmake)
 
 # sv_library(<target> [NUMERIC] [EXCLUDE <subdir>...] [DEPS <targets>...])
 # One static library from every source below the current folder. NUMERIC folders

@@ -41,6 +41,11 @@ void MainWindowTest::Click(platform::TControl *control, int x, int y) {
     platform::Application->ProcessMessages();
 }
 
+void MainWindowTest::ClickTab(controls::TAdvSmoothTabPage *page) {
+    const platform::TRect tab = form->pgKWZ->GetTabRect(page);
+    Click(form->pgKWZ, (tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2);
+}
+
 void MainWindowTest::Type(const std::u16string &text) {
     // Posted, so each character is handled by the message loop as a typed one is.
     for (char16_t c : text)

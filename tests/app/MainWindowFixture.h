@@ -32,6 +32,8 @@ protected:
     static void RunFor(std::chrono::milliseconds duration);
     /// Clicks a control with the left mouse button at (x, y) in its client area.
     static void Click(platform::TControl *control, int x = 5, int y = 5);
+    /// Clicks the tab of `page`.
+    void ClickTab(controls::TAdvSmoothTabPage *page);
     /// Types `text` into the frequency field, character by character.
     void Type(const std::u16string &text);
     /// Focuses the frequency field, replaces its text, then moves the focus to Start.

@@ -1,9 +1,12 @@
 #include "tests/app/MainWindowFixture.h"
 
+#include "platform/graphics/Icon.h"
+#include "platform/graphics/Picture.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/ControlMessages.h"
 #include "tests/support/SampleMeasures.h"
 
+#include <QWidget>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -164,15 +167,33 @@ TEST_F(MainWindowTest, ThePointerOverTheSliderLightsTheNeedleCentre) {
 
 TEST_F(MainWindowTest, ClickingTheExitTabEndsTheProgram) {
     Click(form->btnStart); // also while a tone plays
-    const platform::TRect tab = form->pgKWZ->GetTabRect(2);
-    Click(form->pgKWZ, (tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2);
+    ClickTab(form->pgExit);
     EXPECT_EQ(form->pgExit, form->pgKWZ->ActivePage());
     EXPECT_TRUE(platform::Application->Terminated());
 }
 
-TEST_F(MainWindowTest, TheAboutButtonOpensTheWebAddress) {
-    form->Button1Click(nullptr);
+// The About page, reached through its tab: three pictures, the icon, and the button that opens
+// the web address.
+TEST_F(MainWindowTest, TheAboutPageShowsThePicturesAndItsButtonOpensTheWebAddress) {
+    ClickTab(form->pgAbout);
+    ASSERT_EQ(form->pgAbout, form->pgKWZ->ActivePage());
+    for (platform::TImage *image : {form->Image1, form->Image2, form->Image3}) {
+        SCOPED_TRACE(image->Name());
+        const platform::TGraphic *picture = image->Picture()->Graphic();
+        ASSERT_NE(nullptr, picture);
+        EXPECT_EQ("TJPEGImage", picture->ClassName());
+        EXPECT_EQ(310, picture->Width());
+        EXPECT_EQ(300, picture->Height());
+        EXPECT_TRUE(image->Stretch());
+    }
+    EXPECT_FALSE(form->Icon()->Empty());
+    EXPECT_EQ(256, form->Icon()->Decode().width()); // the largest of its images
+    EXPECT_FALSE(form->Widget()->windowIcon().isNull());
+
+    Click(form->Button1);
     EXPECT_EQ(std::vector<std::string>{"https://sonvexa.example.org/"}, opened);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(Shown.empty());
 }
 
 } // namespace
