@@ -2,6 +2,7 @@
 
 #include "controls/gauge/GaugeClasses.h"
 #include "controls/label/LabelClasses.h"
+#include "controls/spinner/SpinnerClasses.h"
 #include "controls/tabpager/TabPagerClasses.h"
 #include "controls/trackbar/AdvSmoothTrackBar.h"
 
@@ -17,6 +18,7 @@ void RegisterControls() {
     RegisterTabPagerClasses();
     RegisterLabelClasses();
     RegisterGaugeClasses();
+    RegisterSpinnerClasses();
 }
 
 } // namespace

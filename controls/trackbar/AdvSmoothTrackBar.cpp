@@ -1,6 +1,8 @@
 #include "controls/trackbar/AdvSmoothTrackBar.h"
 
 #include "controls/common/DesignTime.h"
+#include "controls/common/StoreChange.h"
+#include "controls/common/VersionText.h"
 
 #include "platform/gdi/Font.h"
 #include "platform/rtl/ClassBuilder.h"
@@ -75,14 +77,6 @@ namespace {
 
 constexpr uint32_t kVersionNr = 0x01020200; // 1.2.2.0
 
-// Stores `value` in `field` when it differs; true when it did.
-template <class T> bool Store(T &field, const T &value) {
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
 } // namespace
 
 TAdvSmoothTrackBar::TAdvSmoothTrackBar(platform::TComponent *owner)
@@ -112,9 +106,7 @@ TAdvSmoothTrackBar::~TAdvSmoothTrackBar() {
 }
 
 std::string TAdvSmoothTrackBar::GetVersion() const {
-    const uint32_t nr = GetVersionNr();
-    return std::to_string(nr >> 24) + "." + std::to_string((nr >> 16) & 0xFF) + "." +
-           std::to_string((nr >> 8) & 0xFF) + "." + std::to_string(nr & 0xFF);
+    return VersionText(GetVersionNr());
 }
 
 uint32_t TAdvSmoothTrackBar::GetVersionNr() {
