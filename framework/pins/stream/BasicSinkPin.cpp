@@ -19,19 +19,15 @@
 namespace framework {
 
 void TOWBasicSinkPin::CollectSourceTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin) {
-    TOWStreamPin::CollectSourceTypes(List, Origin);
-    TypeWalk walk(kSourceSide, List, Origin);
-    for (TOWSourcePin *p : DataTypeDependants())
-        walk.DownAtSource(p);
+    CollectGroupTypes(*this, kSourceSide, List, Origin, DataTypeDependants(),
+                      &TypeWalk::DownAtSource);
 }
 
 void TOWBasicSinkPin::CollectSinkTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin) {
-    TOWStreamPin::CollectSourceTypes(List, Origin);
-    if (IsTransparent())
-        return;
-    TypeWalk walk(kSinkSide, List, Origin);
-    for (TOWSourcePin *p : DataTypeDependants())
-        walk.DownAtSource(p);
+    // A transparent input offers its own types unnarrowed.
+    const std::vector<TOWSourcePin *> entries =
+        IsTransparent() ? std::vector<TOWSourcePin *>{} : DataTypeDependants();
+    CollectGroupTypes(*this, kSinkSide, List, Origin, entries, &TypeWalk::DownAtSource);
 }
 
 int32_t TOWBasicSinkPin::CheckTypeDownstream(const platform::TGUID &ID) {

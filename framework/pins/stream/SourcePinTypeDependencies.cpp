@@ -11,17 +11,11 @@
 namespace framework {
 
 void TOWSourcePin::CollectSourceTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin) {
-    TOWStreamPin::CollectSourceTypes(List, Origin);
-    TypeWalk walk(kSourceSide, List, Origin);
-    for (TOWBasicSinkPin *k : DataTypeSources())
-        walk.UpAtSink(k);
+    CollectGroupTypes(*this, kSourceSide, List, Origin, DataTypeSources(), &TypeWalk::UpAtSink);
 }
 
 void TOWSourcePin::CollectSinkTypes(TOWPinTypeRestricted &List, TOWBasicPin *Origin) {
-    TOWStreamPin::CollectSourceTypes(List, Origin);
-    TypeWalk walk(kSinkSide, List, Origin);
-    for (TOWBasicSinkPin *k : DataTypeSources())
-        walk.UpAtSink(k);
+    CollectGroupTypes(*this, kSinkSide, List, Origin, DataTypeSources(), &TypeWalk::UpAtSink);
 }
 
 int32_t TOWSourcePin::CheckTypeUpstream(const platform::TGUID &ID) {

@@ -147,6 +147,18 @@ private:
     std::set<std::pair<const TOWBasicPin *, Step>> FVisited;
 };
 
+/// Lists pin's own types in List, then narrows them by a walk on the side rules name that enters
+/// the pin's type group at each of entries (through enter); the walk ends at Origin.
+template <class Entry>
+void CollectGroupTypes(TOWStreamPin &pin, const WalkRules &rules, TOWPinTypeRestricted &List,
+                       TOWBasicPin *Origin, const std::vector<Entry *> &entries,
+                       void (TypeWalk::*enter)(Entry *)) {
+    AppendOwnTypes(pin.StreamTypes(), List);
+    TypeWalk walk(rules, List, Origin);
+    for (Entry *entry : entries)
+        (walk.*enter)(entry);
+}
+
 /// 0 when the walk started by start leaves ID standing, else the error of a check.
 template <class Start>
 int32_t CheckType(const WalkRules &rules, const platform::TGUID &id, TOWBasicPin *origin,
