@@ -1,9 +1,10 @@
-// Writes PNG sheets of the drawing layer's fills, badges, buttons, LED digits and progress
-// bars for a person to look at:
+// Writes PNG sheets of the drawing layer's fills, badges, buttons, LED digits, progress bars
+// and capacity bars for a person to look at:
 // drawing_gallery [output directory] (default: drawing_gallery in the working directory).
 #include "graphics/GraphicsStartup.h"
 #include "graphics/buttons/GDIPButton.h"
 #include "graphics/buttons/GDIPDialogButton.h"
+#include "graphics/capacity/GDIPCapacityBar.h"
 #include "graphics/fill/GDIPFill.h"
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/led/LedDigits.h"
@@ -32,13 +33,12 @@ namespace {
 using namespace graphics;
 using platform::TFont;
 
-constexpr float CellW = 150, CellH = 70;
-
-// One sheet: a bitmap with a grid of labelled cells.
+// One sheet: a bitmap with a grid of labelled cells, 150 x 70 unless told otherwise.
 class Sheet {
 public:
-    Sheet(int columns, int rows)
-        : bitmap_(int32_t(columns * CellW), int32_t(rows * CellH)), graphics_(&bitmap_) {
+    Sheet(int columns, int rows, float cellWidth = 150, float cellHeight = 70)
+        : CellW(cellWidth), CellH(cellHeight),
+          bitmap_(int32_t(columns * CellW), int32_t(rows * CellH)), graphics_(&bitmap_) {
         graphics_.Clear(0xFFFFFFFF);
         graphics_.SetSmoothingMode(platform::SmoothingModeAntiAlias);
         font_.SetName("Arial");
@@ -60,6 +60,7 @@ public:
     }
 
 private:
+    const float CellW, CellH;
     TGPBitmap bitmap_;
     TGPGraphics graphics_;
     TFont font_;
@@ -279,6 +280,48 @@ void ProgressSheet(const std::filesystem::path &dir) {
     sheet.Save(dir / "progress.png");
 }
 
+void CapacitySheet(const std::filesystem::path &dir) {
+    Sheet sheet(2, 3, 560, 110);
+    struct Look {
+        const char *label;
+        TLegendPosition legend;
+        bool rounded, reflection;
+        int32_t divisions;
+        double total;
+        const char *legendFormat;
+    } looks[] = {
+        {"default: legend below, rounded, reflection", lpBottom, true, true, 20, 1000, "%.0f MB"},
+        {"legend above, 8 divisions", lpTop, true, true, 8, 1000, "%.0f MB"},
+        {"square ends, no reflection", lpBottom, false, false, 20, 1000, "%.0f MB"},
+        {"over-full: 830 of 800", lpBottom, true, true, 20, 800, "%.0f MB"},
+        {"zero capacity", lpBottom, true, true, 20, 0, "%.0f MB"},
+        {"bad legend format \"%d\"", lpBottom, true, true, 0, 1000, "%d"}};
+    for (int i = 0; i < 6; ++i)
+        sheet.Cell(i % 2, i / 2, looks[i].label, [&](TGPGraphics &g, const TGPRectF &rect) {
+            TGDIPCapacityBar bar;
+            bar.SetLegendPos(looks[i].legend);
+            bar.SetRounded(looks[i].rounded);
+            bar.SetReflection(looks[i].reflection);
+            bar.SetDivisions(looks[i].divisions);
+            bar.SetLegendFormat(looks[i].legendFormat);
+            bar.BackGroundFill()->SetRounding(8);
+            bar.BackGroundFill()->SetBorderColor(0x00505050);
+            TCapacityItems items(nullptr);
+            const std::pair<const char *, double> shares[] = {
+                {"System", 180}, {"Music", 240}, {"Photos", 300}, {"Other", 110}};
+            for (const auto &[name, value] : shares) {
+                TCapacityItem *item = items.Add();
+                item->SetDescription(name);
+                item->SetValue(value);
+            }
+            const TRect r{int32_t(rect.X - 10), int32_t(rect.Y - 4),
+                          int32_t(rect.X + rect.Width + 10), int32_t(rect.Y + rect.Height + 6)};
+            bar.Draw(&g, r, looks[i].total, &items, "Capacity", bar.CapacityFormat(), "Free",
+                     bar.FreeFormat());
+        });
+    sheet.Save(dir / "capacity.png");
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -299,6 +342,7 @@ int main(int argc, char **argv) {
         ButtonSheet(dir, icon);
         LedSheet(dir);
         ProgressSheet(dir);
+        CapacitySheet(dir);
     }
     platform::RunShutdown();
     return 0;

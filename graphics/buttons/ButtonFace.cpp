@@ -6,6 +6,7 @@
 #include "graphics/drawing/ShadowGDIP.h"
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/helpers/Round.h"
+#include "graphics/helpers/StringAlignment.h"
 #include "graphics/paths/RoundRectangle.h"
 #include "graphics/picture/AdvGDIPPicture.h"
 #include "graphics/status/ColorFunctions.h"
@@ -56,17 +57,6 @@ void FillFacePart(TGPGraphics *g, const TGPGraphicsPath &path, const TGPRectF &e
     brush.SetGammaCorrection(true);
     brush.SetInterpolationColors(stops, positions, 3);
     g->FillPath(&brush, &path);
-}
-
-StringAlignment ToStringAlignment(TAlignment alignment) {
-    switch (alignment) {
-    case taLeftJustify:
-        return StringAlignmentNear;
-    case taRightJustify:
-        return StringAlignmentFar;
-    default:
-        return StringAlignmentCenter;
-    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Painting of the progress bar: fills, end shadows, gloss and value text.
+#include "graphics/fill/FillBounds.h"
 #include "graphics/fill/GDIPFill.h"
+#include "graphics/helpers/FormatOrEmpty.h"
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/progress/GDIPProgress.h"
 #include "graphics/status/GDIPFont.h"
@@ -10,8 +12,6 @@
 #include "graphics/wrappers/GPStringFormat.h"
 
 #include "platform/gdi/Font.h"
-#include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Format.h"
 
 #include <algorithm>
 
@@ -27,25 +27,10 @@ void FillBand(TGPGraphics *g, const TGPRectF &R, ARGB from, ARGB to,
     g->FillRectangle(&brush, R);
 }
 
-// The value formatted by the user's pattern; empty when the pattern cannot format it.
-std::string FormatValue(const std::string &format, double value) {
-    try {
-        return platform::Format(format, {value});
-    } catch (const platform::Exception &) {
-        return {};
-    }
-}
-
 } // namespace
 
 TRect TGDIPProgress::InsideRect(const TRect &r) const {
-    TRect inside{r.Left, r.Top, r.Right - 1, r.Bottom - 1};
-    if (FBackGroundFill->BorderColor() != clNone) {
-        const int32_t width = FBackGroundFill->BorderWidth();
-        const int32_t d = width == 1 ? 1 : (width + 1) / 2;
-        inside = {inside.Left + d, inside.Top + d, inside.Right - d, inside.Bottom - d};
-    }
-    return inside;
+    return InsideFillBorder(*FBackGroundFill, r);
 }
 
 TGPRectF TGDIPProgress::GetInsideRectF(const TRect &r) const {
@@ -85,14 +70,8 @@ void TGDIPProgress::DrawOverlay(TGPGraphics *g, const TRect &i) const {
 }
 
 void TGDIPProgress::Draw(TGPGraphics *g, const TRect &r, double Min, double Max, double Position) {
-    const bool bordered =
-        FBackGroundFill->BorderWidth() != 0 && FBackGroundFill->BorderColor() != clNone;
-    const float width = float(r.Width()), height = float(r.Height());
-    const TGPRectF background =
-        bordered ? TGPRectF{float(r.Left), float(r.Top), width - 1, height - 1}
-                 : TGPRectF{float(r.Left - 1), float(r.Top - 1), width + 1, height + 1};
     if (!FTransparent)
-        FBackGroundFill->Fill(g, background, 255, 255, 255, 255, 255);
+        FBackGroundFill->Fill(g, BackgroundFillRect(*FBackGroundFill, r), 255, 255, 255, 255, 255);
     if (Position > Min) {
         const TGPRectF progress = CalculateProgressRectangle(r, Min, Max, Position);
         FProgressFill->Fill(g, progress, 255, 255, 255, 255, 255);
@@ -112,7 +91,7 @@ void TGDIPProgress::DrawValue(TGPGraphics *g, const TRect &r, double Min, double
     const double pos = Position < Min ? Min : Position > Max ? Max : Position;
     const double value =
         FValueType == vtPercentage ? (Max > Min ? (pos - Min) / (Max - Min) * 100 : Max) : pos;
-    std::string text = FormatValue(FValueFormat, value);
+    std::string text = FormatOrEmpty(FValueFormat, value);
     if (OnDrawValue)
         OnDrawValue(this, FValueFormat, text);
     const std::u16string wide = WideText(text);

@@ -4,6 +4,7 @@
 
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/helpers/Round.h"
+#include "graphics/surface/FontFamily.h"
 #include "graphics/surface/FontStyleBits.h"
 #include "graphics/surface/WideText.h"
 #include "graphics/wrappers/GPBrushes.h"
@@ -31,9 +32,7 @@ TGPRectF MeasureWhole(TGPGraphics &graphics, const std::u16string &text, const T
 } // namespace
 
 TGPFont *TGPGraphics::MakeFont(const TFont &AFont) {
-    auto family = std::make_unique<TGPFontFamily>(WideText(AFont.Name()));
-    if (family->LastStatus() == FontFamilyNotFound || family->LastStatus() == FontStyleNotFound)
-        family = std::make_unique<TGPFontFamily>(u"Arial");
+    const std::unique_ptr<TGPFontFamily> family = FontFamilyOrArial(AFont);
     return new TGPFont(family.get(), float(AFont.Size()), FontStyleBits(AFont), UnitPoint);
 }
 
