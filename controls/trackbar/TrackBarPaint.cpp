@@ -1,8 +1,8 @@
 // The track bar's picture: background, progress with its glow, scale labels and tick marks, the
 // glass frame and the thumb, drawn over the parent's background.
 #include "controls/trackbar/AdvSmoothTrackBar.h"
-#include "controls/trackbar/ValueText.h"
 
+#include "graphics/helpers/FormatOrEmpty.h"
 #include "graphics/helpers/MakeColor.h"
 #include "graphics/paths/RoundRectangle.h"
 #include "graphics/surface/GPGraphics.h"
@@ -140,7 +140,7 @@ void TAdvSmoothTrackBar::DrawNumbers(TGPGraphics &g) {
     float c = vertical ? n.Y + n.Height : n.X + n.Width;
     for (int64_t index = 0; index <= count; ++index, c -= spacing) {
         const double value = double(index) * FStep + FMinimum;
-        std::string label = ValueText(FValueFormat, value);
+        std::string label = graphics::FormatOrEmpty(FValueFormat, value);
         bool drawText = true;
         bool drawTick = true;
         if (OnDrawNumber)

@@ -1,7 +1,7 @@
 // The track bar's position tool tip, shown while the thumb is dragged.
 #include "controls/trackbar/AdvSmoothTrackBar.h"
-#include "controls/trackbar/ValueText.h"
 
+#include "graphics/helpers/FormatOrEmpty.h"
 #include "graphics/surface/WideText.h"
 
 #include "platform/commctrl/CommonWindows.h"
@@ -40,7 +40,7 @@ void TAdvSmoothTrackBar::SendToolTip(UINT message, const std::u16string &text) {
 
 void TAdvSmoothTrackBar::UpdateToolTip() {
     // A format that cannot take the value shows an empty tip rather than raising on every move.
-    std::string text = ValueText(PositionToolTipFormat, FPosition);
+    std::string text = graphics::FormatOrEmpty(PositionToolTipFormat, FPosition);
     if (text == FToolTipText)
         return;
     if (OnGetToolTipText)
