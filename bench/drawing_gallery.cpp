@@ -189,34 +189,42 @@ void BadgeSheet(const std::filesystem::path &dir) {
 }
 
 void ButtonSheet(const std::filesystem::path &dir, TAdvGDIPPicture &icon) {
-    Sheet sheet(4, 3);
+    Sheet sheet(4, 4);
+    // The last row draws the caption in the full face width, as the tab pager does.
     struct Look {
         const char *label;
         bool down, shadow, bevel;
         TGDIPButtonLayout layout;
-        bool picture;
+        bool picture, fullWidth = false;
     };
-    const Look looks[] = {{"up", false, false, false, blNone, false},
-                          {"down", true, false, false, blNone, false},
-                          {"shadow", false, true, false, blNone, false},
-                          {"bevel", false, false, true, blNone, false},
-                          {"picture left", false, false, false, blPictureLeft, true},
-                          {"picture right", false, false, false, blPictureRight, true},
-                          {"picture top", false, false, false, blPictureTop, true},
-                          {"down, &hotkey", true, true, true, blPictureLeft, true}};
-    for (int i = 0; i < 8; ++i)
-        sheet.Cell(i % 4, i / 4, looks[i].label, [&](TGPGraphics &g, const TGPRectF &rect) {
-            TGDIPButton button;
-            button.Font()->SetName("Arial");
-            button.Font()->SetSize(9);
-            button.Font()->SetColor(clBlack);
-            button.SetLayout(looks[i].layout);
-            button.SetPictureAlignment(taLeftJustify);
-            button.Draw(&g, i == 7 ? "&Open" : "Start", int32_t(rect.X), int32_t(rect.Y),
-                        int32_t(rect.Width), int32_t(rect.Height), 0, 0, 0x00E0B080, clNone,
-                        0x00FFFFFF, looks[i].shadow, looks[i].down, looks[i].bevel, false, false,
-                        rtBoth, looks[i].picture ? &icon : nullptr, 0, 0, false);
-        });
+    const Look looks[] = {
+        {"up", false, false, false, blNone, false},
+        {"down", true, false, false, blNone, false},
+        {"shadow", false, true, false, blNone, false},
+        {"bevel", false, false, true, blNone, false},
+        {"picture left", false, false, false, blPictureLeft, true},
+        {"picture right", false, false, false, blPictureRight, true},
+        {"picture top", false, false, false, blPictureTop, true},
+        {"down, &hotkey", true, true, true, blPictureLeft, true},
+        {"full width", false, false, false, blNone, false, true},
+        {"full width, down", true, false, false, blNone, false, true},
+        {"full width, picture left", false, false, false, blPictureLeft, true, true},
+        {"full width, picture right", false, false, false, blPictureRight, true, true}};
+    for (int i = 0; i < 12; ++i)
+        sheet.Cell(i % 4, i < 8 ? i / 4 : 3, looks[i].label,
+                   [&](TGPGraphics &g, const TGPRectF &rect) {
+                       TGDIPButton button;
+                       button.Font()->SetName("Arial");
+                       button.Font()->SetSize(9);
+                       button.Font()->SetColor(clBlack);
+                       button.SetLayout(looks[i].layout);
+                       button.SetPictureAlignment(taLeftJustify);
+                       button.Draw(&g, i == 7 ? "&Open" : "Start", int32_t(rect.X), int32_t(rect.Y),
+                                   int32_t(rect.Width), int32_t(rect.Height), 0, 0, 0x00E0B080,
+                                   clNone, 0x00FFFFFF, looks[i].shadow, looks[i].down,
+                                   looks[i].bevel, false, false, rtBoth,
+                                   looks[i].picture ? &icon : nullptr, 0, 0, looks[i].fullWidth);
+                   });
     const std::pair<const char *, bool> dialogs[] = {{"dialog", false},
                                                      {"dialog, border", true},
                                                      {"dialog, pressed", true},

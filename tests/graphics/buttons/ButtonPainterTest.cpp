@@ -1,5 +1,6 @@
 #include "graphics/buttons/FacePaths.h"
 #include "graphics/buttons/GDIPButton.h"
+#include "graphics/helpers/MakeColor.h"
 #include "graphics/helpers/Round.h"
 #include "graphics/status/ColorFunctions.h"
 #include "graphics/wrappers/GPBrushes.h"
@@ -18,7 +19,7 @@ using namespace platform;
 
 struct Face {
     TColor Color = 0x00C08040, ColorDown = clNone;
-    bool Down = false, Shadow = false, Bevel = false;
+    bool Down = false, Shadow = false, Bevel = false, WordWrap = false;
     std::string Caption;
 };
 
@@ -33,7 +34,7 @@ Face Pressed(TColor color, TColor colorDown) {
 std::vector<ARGB> Painted(TGDIPButton &button, const Face &f) {
     test::Surface surface(120, 50);
     button.Draw(&surface.Graphics, f.Caption, 10, 10, 100, 30, 0, 0, f.Color, f.ColorDown, clWhite,
-                f.Shadow, f.Down, f.Bevel, false, false, rtBoth, nullptr, 0, 0, false);
+                f.Shadow, f.Down, f.Bevel, false, false, rtBoth, nullptr, 0, 0, f.WordWrap);
     return surface.Pixels();
 }
 
@@ -94,6 +95,35 @@ TEST(ButtonPainter, PressedCaptionMovesDownByShiftDown) {
     const int32_t upRow = FirstCaptionRow(Painted(button, up));
     ASSERT_GE(upRow, 0);
     EXPECT_EQ(FirstCaptionRow(Painted(button, down)), upRow + 1);
+}
+
+TEST(ButtonPainter, CaptionStartsAtTheInsetOrIsCentredInTheFullWidthWhenWrapping) {
+    TGDIPButton button;
+    button.Font()->SetName("Arial");
+    button.Font()->SetSize(10);
+    button.Font()->SetColor(clBlack);
+    // The leftmost and rightmost columns holding a caption pixel.
+    const auto columns = [&](bool wrap) {
+        Face face;
+        face.Color = 0x00F0F0F0;
+        face.Caption = "Go";
+        face.WordWrap = wrap;
+        const std::vector<ARGB> pixels = Painted(button, face);
+        int32_t first = 120, last = -1;
+        for (size_t i = 0; i < pixels.size(); ++i)
+            if (GetRed(pixels[i]) < 80) {
+                first = std::min(first, int32_t(i % 120));
+                last = std::max(last, int32_t(i % 120));
+            }
+        return std::pair{first, last};
+    };
+    const auto [left, leftEnd] = columns(false);
+    EXPECT_GE(left, 10 + 4);
+    // The text box starts at the inset; the glyphs after the format's own padding.
+    EXPECT_LE(left, 10 + 4 + 4) << "the caption box starts at the left inset";
+    const auto [first, last] = columns(true);
+    EXPECT_NEAR(first - 10, 110 - 1 - last, 3) << "a wrapping caption is centred";
+    EXPECT_EQ(last - first, leftEnd - left);
 }
 
 TEST(ButtonPainter, FacePathsAreEmptyWithoutBulgeAndReachTwiceTheHeight) {
