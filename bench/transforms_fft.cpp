@@ -2,6 +2,7 @@
 // place and in place, on the same 32-byte-aligned arrays. Prints, per order, the time of one
 // transform and our time divided by FFTW's. --benchmark_min_time=0.001 runs one short round
 // over two orders only: measured FFTW plans of the large orders take minutes to make.
+// --orders=6,14 runs the given orders only.
 
 #include "transforms/FFT.h"
 
@@ -57,32 +58,46 @@ Row Measure(const Kind &kind, int order) {
     }
     Array work(std::size_t(workSize) / sizeof(double) + 1);
     auto *workBytes = reinterpret_cast<std::uint8_t *>(work.get());
-    Row r{};
-    reset();
-    // Repeated in-place calls let the values grow; both sides see the same kind of data.
-    if (kind.real)
-        r.ours = bench::MicrosPerCall(
-            [&] { ippsFFTFwd_RToCCS_64f(in.get(), dst, spec, workBytes); }, g_minSeconds);
-    else
-        r.ours = bench::MicrosPerCall(
-            [&] {
-                ippsFFTFwd_CToC_64fc(reinterpret_cast<const TOWRealComplex *>(in.get()),
-                                     reinterpret_cast<TOWRealComplex *>(dst), spec, workBytes);
-            },
-            g_minSeconds);
-    (kind.real ? ippsFFTFree_R_64f : ippsFFTFree_C_64fc)(spec);
     auto *spectrum = reinterpret_cast<fftw_complex *>(dst);
-    for (unsigned flags : {FFTW_ESTIMATE, FFTW_MEASURE}) {
-        fftw_plan plan = kind.real
-                             ? fftw_plan_dft_r2c_1d(int(N), in.get(), spectrum, flags)
-                             : fftw_plan_dft_1d(int(N), reinterpret_cast<fftw_complex *>(in.get()),
-                                                spectrum, FFTW_FORWARD, flags);
-        reset(); // planning with FFTW_MEASURE overwrites the input
-        (flags == FFTW_ESTIMATE ? r.estimate : r.measure) =
-            bench::MicrosPerCall([&] { fftw_execute(plan); }, g_minSeconds);
-        fftw_destroy_plan(plan);
-    }
-    return r;
+    auto plan = [&](unsigned flags) {
+        return kind.real ? fftw_plan_dft_r2c_1d(int(N), in.get(), spectrum, flags)
+                         : fftw_plan_dft_1d(int(N), reinterpret_cast<fftw_complex *>(in.get()),
+                                            spectrum, FFTW_FORWARD, flags);
+    };
+    fftw_plan estimated = plan(FFTW_ESTIMATE), measured = plan(FFTW_MEASURE);
+    reset(); // planning with FFTW_MEASURE overwrites the input
+    // Repeated in-place calls let the values grow; both sides see the same kind of data.
+    auto ours = [&] {
+        if (kind.real)
+            ippsFFTFwd_RToCCS_64f(in.get(), dst, spec, workBytes);
+        else
+            ippsFFTFwd_CToC_64fc(reinterpret_cast<const TOWRealComplex *>(in.get()),
+                                 reinterpret_cast<TOWRealComplex *>(dst), spec, workBytes);
+    };
+    const auto best = bench::InterleavedMicrosPerCall(
+        g_minSeconds, ours, [&] { fftw_execute(estimated); }, [&] { fftw_execute(measured); });
+    fftw_destroy_plan(estimated);
+    fftw_destroy_plan(measured);
+    (kind.real ? ippsFFTFree_R_64f : ippsFFTFree_C_64fc)(spec);
+    return Row{best[0], best[1], best[2]};
+}
+
+/// The orders of --orders=a,b,... (to look at a few closely), or the fallback.
+std::vector<int> OrdersOf(int argc, char **argv, std::vector<int> fallback) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--orders=", 9) == 0) {
+            std::vector<int> orders;
+            for (char *p = argv[i] + 9, *end;; p = end + 1) {
+                const long order = std::strtol(p, &end, 10);
+                if (end == p)
+                    break;
+                orders.push_back(int(order));
+                if (*end != ',')
+                    break;
+            }
+            return orders;
+        }
+    return fallback;
 }
 
 } // namespace
@@ -90,12 +105,15 @@ Row Measure(const Kind &kind, int order) {
 int main(int argc, char **argv) {
     g_minSeconds = bench::MinSeconds(argc, argv, g_minSeconds);
     const bool smoke = g_minSeconds < 0.01;
+    const std::vector<int> orders =
+        OrdersOf(argc, argv,
+                 smoke ? std::vector<int>{6, 10}
+                       : std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20});
     std::printf("%-8s %-6s %5s %12s %12s %12s %10s %10s\n", "kind", "place", "order", "ours us",
                 "est us", "meas us", "/est", "/meas");
     for (const Kind kind : {Kind{"complex", false, false}, Kind{"complex", false, true},
                             Kind{"real", true, false}, Kind{"real", true, true}})
-        for (int order : smoke ? std::vector<int>{6, 10}
-                               : std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20}) {
+        for (int order : orders) {
             const Row r = Measure(kind, order);
             std::printf("%-8s %-6s %5d %12.3f %12.3f %12.3f %10.2f %10.2f\n", kind.name,
                         kind.inPlace ? "in" : "out", order, r.ours, r.estimate, r.measure,

@@ -3,6 +3,7 @@
 // Timing and data helpers shared by the transform comparison programs.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -18,30 +19,45 @@ inline double MinSeconds(int argc, char **argv, double fallback) {
     return fallback;
 }
 
-/// Best time per call in microseconds over five rounds that together take about minSeconds.
-/// Calls are timed in batches, so the clock reads and the loop cost next to nothing per call.
-template <typename Run> double MicrosPerCall(Run &&run, double minSeconds) {
+/// Best time per call in microseconds of each routine, over batches of calls that take about
+/// minSeconds per routine in all. The routines take turns batch by batch, so a load that comes
+/// and goes on a shared machine slows them alike; calls are timed in batches, so the clock
+/// reads and the loop cost next to nothing per call.
+template <typename... Runs>
+std::array<double, sizeof...(Runs)> InterleavedMicrosPerCall(double minSeconds, Runs &&...runs) {
     using Clock = std::chrono::steady_clock;
-    auto secondsOf = [&](long calls) {
+    auto secondsOf = [](auto &run, long calls) {
         const auto start = Clock::now();
         for (long i = 0; i < calls; ++i)
             run();
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
-    long batch = 1;
-    while (secondsOf(batch) < 2e-5 && batch < (1L << 30))
-        batch *= 2;
-    double best = 1e30;
-    for (int round = 0; round < 5; ++round) {
-        long calls = 0;
-        double elapsed = 0;
-        do {
-            elapsed += secondsOf(batch);
-            calls += batch;
-        } while (elapsed < minSeconds / 5);
-        best = std::min(best, elapsed / double(calls) * 1e6);
+    auto batchOf = [&](auto &run) {
+        long batch = 1;
+        while (secondsOf(run, batch) < 5e-5 && batch < (1L << 30))
+            batch *= 2;
+        return batch;
+    };
+    const std::array<long, sizeof...(Runs)> batch{batchOf(runs)...};
+    std::array<double, sizeof...(Runs)> best, spent{};
+    best.fill(1e30);
+    while (*std::min_element(spent.begin(), spent.end()) < minSeconds) {
+        std::size_t i = 0;
+        (
+            [&](auto &run) {
+                const double seconds = secondsOf(run, batch[i]);
+                spent[i] += seconds;
+                best[i] = std::min(best[i], seconds / double(batch[i]) * 1e6);
+                ++i;
+            }(runs),
+            ...);
     }
     return best;
+}
+
+/// Best time per call in microseconds of one routine (see InterleavedMicrosPerCall).
+template <typename Run> double MicrosPerCall(Run &&run, double minSeconds) {
+    return InterleavedMicrosPerCall(minSeconds, run)[0];
 }
 
 } // namespace bench
