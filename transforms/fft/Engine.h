@@ -4,9 +4,11 @@
 // pass, the blocked form and the column splits of large orders. Templates on the element type
 // (double or float); data are interleaved complex values.
 
+#include "transforms/fft/Columns.h"
 #include "transforms/fft/FirstPass.h"
 #include "transforms/fft/Lanes.h"
 #include "transforms/fft/Plan.h"
+#include "transforms/fft/RadixTable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,24 +30,6 @@ template <typename T> struct Scaling {
     bool on;
     T factor;
 };
-
-/// Offset (in T values) of the stage twiddles for block length L within the radix table; the
-/// header holds the eighth-wave cosine and keeps the stages 32-byte aligned.
-inline std::size_t RadixStageOffset(std::size_t L) {
-    return 8 + 12 * (L - 4);
-}
-
-/// Size (in T values) of a radix table serving orders up to m.
-inline std::size_t RadixTableSize(int m) {
-    return m < 4 ? 8 : RadixStageOffset(std::size_t{1} << (m - 1));
-}
-
-/// Offset within a stage of power p (1..3) of twiddle j. The twiddles of one vector's lanes are
-/// stored pre-split, ready for MultiplySplit: a vector of real parts, then one of (-wi, wi).
-template <typename T> constexpr std::size_t SplitTwiddleOffset(std::size_t j, std::size_t p) {
-    constexpr std::size_t kC = Lanes<T>::kComplex;
-    return 2 * kC * (6 * (j / kC) + 2 * (p - 1)) + 2 * (j % kC);
-}
 
 /// Multiplies count values by the factor.
 template <typename T> SV_VECTOR_DISPATCH void ScaleValues(T *x, std::size_t count, T factor) {
@@ -212,129 +196,6 @@ SV_VECTOR_DISPATCH void Blocked(T *x, int b, const Tables<T> &tables, Scaling<T>
                 Store(p0 + j, a + t);
                 Store(p1 + j, a - t);
             }
-        }
-    }
-}
-
-/// Four interleaved columns: element e of column c at complex index 4e + c. The radix passes
-/// below run on all four at once, one element being four complex values.
-template <typename T> struct Quad {
-    using V = typename Lanes<T>::V;
-    static constexpr std::size_t kVectors = 4 / Lanes<T>::kComplex; // vectors per element
-    static constexpr std::size_t kSpan = 2 * Lanes<T>::kComplex;    // T values per vector
-    /// The pair of values at p repeated in every lane.
-    SV_LOOP_INLINE static V Broadcast(const T *p) {
-        V v;
-#pragma GCC unroll 16
-        for (std::size_t i = 0; i < 2 * Lanes<T>::kComplex; i += 2) {
-            v[i] = p[0];
-            v[i + 1] = p[1];
-        }
-        return v;
-    }
-};
-
-template <typename T, bool Inverse> SV_LOOP_INLINE void QuadFirstStage(T *x, std::size_t M) {
-    using Q = Quad<T>;
-    using V = typename Q::V;
-    for (std::size_t g = 0; g < M; g += 4)
-#pragma GCC unroll 16
-        for (std::size_t q = 0; q < Q::kVectors; ++q) {
-            T *p = x + 8 * g + q * Q::kSpan;
-            const V a = Load(p), b = Load(p + 8), c = Load(p + 16), d = Load(p + 24);
-            const V s0 = a + b, d0 = a - b, s1 = c + d, r = TimesMinusI<T>(c - d);
-            Store(p, s0 + s1);
-            Store(p + 16, s0 - s1);
-            Store(p + 8, Inverse ? d0 - r : d0 + r);
-            Store(p + 24, Inverse ? d0 + r : d0 - r);
-        }
-}
-
-template <typename T, bool Inverse> SV_LOOP_INLINE void QuadJoinEights(T *x, std::size_t M, T s) {
-    using Q = Quad<T>;
-    using V = typename Q::V;
-    for (std::size_t g = 0; g < M; g += 8)
-#pragma GCC unroll 16
-        for (std::size_t q = 0; q < Q::kVectors; ++q) {
-            T *a = x + 8 * g + q * Q::kSpan, *b = a + 32;
-#pragma GCC unroll 16
-            for (std::size_t j = 0; j < 4; ++j) {
-                const V u = Load(a + 8 * j), v = Load(b + 8 * j), mv = TimesMinusI<T>(v);
-                V t = v;
-                if (j == 1)
-                    t = Inverse ? (v - mv) * s : (v + mv) * s;
-                if (j == 2)
-                    t = Inverse ? -mv : mv;
-                if (j == 3)
-                    t = Inverse ? -(v + mv) * s : (mv - v) * s;
-                Store(a + 8 * j, u + t);
-                Store(b + 8 * j, u - t);
-            }
-        }
-}
-
-template <typename T, bool Inverse>
-SV_LOOP_INLINE void QuadRadix4Stage(T *x, std::size_t M, std::size_t L, const T *stage) {
-    using Q = Quad<T>;
-    using V = typename Q::V;
-    constexpr std::size_t kSpan = Q::kSpan;
-    for (std::size_t g = 0; g < M; g += 4 * L)
-        for (std::size_t j = 0; j < L; ++j) {
-            const T *w = stage + SplitTwiddleOffset<T>(j, 1);
-            const V r1 = Q::Broadcast(w), i1 = Q::Broadcast(w + kSpan);
-            const V r2 = Q::Broadcast(w + 2 * kSpan), i2 = Q::Broadcast(w + 3 * kSpan);
-            const V r3 = Q::Broadcast(w + 4 * kSpan), i3 = Q::Broadcast(w + 5 * kSpan);
-#pragma GCC unroll 16
-            for (std::size_t q = 0; q < Q::kVectors; ++q) {
-                T *p0 = x + 8 * (g + j) + q * kSpan, *p1 = p0 + 8 * L, *p2 = p1 + 8 * L,
-                  *p3 = p2 + 8 * L;
-                V y[4];
-                Butterfly4<V, Inverse>(Load(p0), MultiplySplit<T, Inverse>(Load(p1), r2, i2),
-                                       MultiplySplit<T, Inverse>(Load(p2), r1, i1),
-                                       MultiplySplit<T, Inverse>(Load(p3), r3, i3), y,
-                                       TimesMinusI<T>);
-                Store(p0, y[0]);
-                Store(p1, y[1]);
-                Store(p2, y[2]);
-                Store(p3, y[3]);
-            }
-        }
-}
-
-/// Radix passes of order m on four interleaved columns.
-template <typename T, bool Inverse>
-SV_LOOP_INLINE void QuadRadixPasses(T *x, int m, const T *radix) {
-    const std::size_t M = std::size_t{1} << m;
-    QuadFirstStage<T, Inverse>(x, M);
-    std::size_t L = 4;
-    if (m & 1) {
-        QuadJoinEights<T, Inverse>(x, M, radix[0]);
-        L = 8;
-    }
-    for (; L < M; L *= 4)
-        QuadRadix4Stage<T, Inverse>(x, M, L, radix + RadixStageOffset(L));
-}
-
-/// Column stage of one split level: the 2^k-point transforms across the blocks, four
-/// neighbouring columns at a time through the work buffer.
-template <typename T, bool Inverse>
-SV_VECTOR_DISPATCH void Columns(T *x, int k, int d, const T *matrix, const T *radix, T *work) {
-    using Q = Quad<T>;
-    const std::size_t C = std::size_t{1} << k, A = std::size_t{1} << d;
-    for (std::size_t g = 0; g < A / 4; ++g) {
-        const T *mat = matrix + 8 * g * C;
-        for (std::size_t r = 0; r < C; ++r) {
-            const T *src = x + 2 * (r * A + 4 * g);
-#pragma GCC unroll 16
-            for (std::size_t q = 0; q < 8; q += Q::kSpan)
-                Store(work + 8 * r + q, Multiply<T, Inverse>(Load(src + q), Load(mat + 8 * r + q)));
-        }
-        QuadRadixPasses<T, Inverse>(work, k, radix);
-        for (std::size_t v = 0; v < C; ++v) {
-            T *dst = x + 2 * (v * A + 4 * g);
-#pragma GCC unroll 16
-            for (std::size_t q = 0; q < 8; q += Q::kSpan)
-                Store(dst + q, Load(work + 8 * v + q));
         }
     }
 }
