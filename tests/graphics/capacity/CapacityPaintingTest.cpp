@@ -55,6 +55,16 @@ TEST(CapacityPainting, SegmentsShowTheirItemsColoursAndTheFreePartTheBars) {
     EXPECT_EQ(
         p.surface.Pixel(p.bar.FreeLeft() + p.bar.FreeWidth() + 2, Round(p.bar.BarRect().Y) + 1),
         kWhite);
+
+    // A single segment, or the free one, repainted on its own at its place.
+    for (const TCapacityItem *item : {second, static_cast<const TCapacityItem *>(nullptr)}) {
+        p.surface.Graphics.Clear(kWhite);
+        p.bar.DrawItem(&p.surface.Graphics, item);
+        const int32_t left = item ? item->Left() : p.bar.FreeLeft();
+        const int32_t width = item ? item->Width() : p.bar.FreeWidth();
+        EXPECT_EQ(p.SegmentTop(left, width), ColorToARGB(item ? item->Color() : p.bar.Color()));
+        EXPECT_EQ(p.SegmentTop(first->Left(), first->Width()), kWhite);
+    }
 }
 
 TEST(CapacityPainting, TheReflectionIsKeptUntilItIsMarkedStale) {
