@@ -2,6 +2,7 @@
 
 #include "framework/locks/OsLocks.h"
 #include "framework/threads/ClockGen.h"
+#include "framework/threads/ClockTicks.h"
 #include "platform/timer/MultimediaTimer.h"
 
 #include <algorithm>
@@ -15,7 +16,8 @@ namespace framework {
 
 namespace {
 
-constexpr int64_t kTickUnits = 10000; // 1 ms in units of 100 ns
+// Ticks a timer with no clock left waits before it looks again.
+constexpr int64_t kIdleTicks = 1000;
 constexpr auto kShutdownWait = std::chrono::seconds(3);
 
 struct MasterState {
@@ -34,24 +36,37 @@ MasterState &State() {
 
 std::atomic<int> gLiveClocks{0};
 
-void MasterClockTimerProc(uint32_t, uint32_t, uintptr_t user, uintptr_t, uintptr_t) {
-    TSMediaMasterClock::ProcessTick(static_cast<uint32_t>(user));
+uint32_t MasterClockTimerProc(uint32_t, uint32_t ticks, uintptr_t user) {
+    return TSMediaMasterClock::ProcessTicks(static_cast<uint32_t>(user), ticks);
 }
 
 } // namespace
 
 void TSMediaMasterClock::AddClock(TSLClockGen *Clock) {
     MasterState &s = State();
-    std::lock_guard guard(s.section);
-    ++gLiveClocks;
-    if (!s.running) {
-        s.running = true;
-        s.generation = ++s.lastGeneration;
-        s.timerId =
-            platform::timeSetEvent(1, 0, &MasterClockTimerProc, s.generation,
-                                   platform::TIME_PERIODIC | platform::TIME_KILL_SYNCHRONOUS);
+    uint32_t runningId = 0;
+    {
+        std::lock_guard guard(s.section);
+        runningId = s.running ? s.timerId : 0;
     }
-    s.clocks.push_back(Clock);
+    // The ticks the timer slept through so far belong to the clocks already there.
+    if (runningId != 0)
+        platform::timeReplanEvent(runningId);
+    {
+        std::lock_guard guard(s.section);
+        ++gLiveClocks;
+        if (!s.running) {
+            s.running = true;
+            s.generation = ++s.lastGeneration;
+            s.timerId = platform::timeSetDeadlineEvent(1, &MasterClockTimerProc, s.generation,
+                                                       platform::TIME_PERIODIC |
+                                                           platform::TIME_KILL_SYNCHRONOUS);
+        }
+        s.clocks.push_back(Clock);
+        runningId = s.timerId;
+    }
+    // The new clock may be due before the tick the timer now sleeps for.
+    platform::timeReplanEvent(runningId);
 }
 
 void TSMediaMasterClock::RemoveClock(TSLClockGen *Clock) {
@@ -75,19 +90,21 @@ void TSMediaMasterClock::RemoveClock(TSLClockGen *Clock) {
         platform::timeKillEvent(stopId);
 }
 
-void TSMediaMasterClock::ProcessTick(uint32_t AGeneration) {
+uint32_t TSMediaMasterClock::ProcessTicks(uint32_t AGeneration, uint32_t ATicks) {
     MasterState &s = State();
     std::lock_guard guard(s.section);
     if (!s.running || s.generation != AGeneration)
-        return;
+        return kIdleTicks;
+    int64_t next = kIdleTicks;
     for (auto it = s.clocks.rbegin(); it != s.clocks.rend(); ++it) {
         TSLClockGen &clock = **it;
-        clock.FAccumulator += kTickUnits;
-        while (clock.FAccumulator > clock.FInterval) {
-            clock.FSemaphore.Increment(1); // beyond 10000 pending the release is dropped
-            clock.FAccumulator -= clock.FInterval;
-        }
+        // Beyond 10000 pending a release is dropped.
+        for (int64_t releases = AdvanceClockTicks(clock.FAccumulator, clock.FInterval, ATicks);
+             releases > 0; --releases)
+            clock.FSemaphore.Increment(1);
+        next = std::min(next, TicksUntilRelease(clock.FAccumulator, clock.FInterval));
     }
+    return static_cast<uint32_t>(next);
 }
 
 uint32_t TSMediaMasterClock::RunningGeneration() {

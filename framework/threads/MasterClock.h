@@ -1,6 +1,6 @@
 #pragma once
 
-// The shared 1 ms timer behind every interval clock.
+// The shared 1 ms timer behind every interval clock, woken only for the ticks that release one.
 
 #include <cstdint>
 
@@ -8,17 +8,19 @@ namespace framework {
 
 class TSLClockGen;
 
-/// The shared 1 ms timer behind every interval clock; it runs while any clock exists.
+/// The shared 1 ms timer behind every interval clock; it runs while any clock exists and sleeps
+/// until the next tick that releases one.
 class TSMediaMasterClock {
 public:
     /// Registers a clock, starting the timer with the first one.
     static void AddClock(TSLClockGen *Clock);
     /// Unregisters a clock, stopping the timer with the last one.
     static void RemoveClock(TSLClockGen *Clock);
-    /// One tick of the timer started as AGeneration: each clock, last registered first, gains
-    /// 1 ms and is released once per whole interval it then exceeds. Ticks of a timer that has
+    /// ATicks ticks of the timer started as AGeneration: each clock, last registered first, gains
+    /// 1 ms a tick and is released once per whole interval it then exceeds. Returns the ticks
+    /// until the next release of any clock, the timer's next wake. Ticks of a timer that has
     /// since been stopped are ignored.
-    static void ProcessTick(uint32_t AGeneration);
+    static uint32_t ProcessTicks(uint32_t AGeneration, uint32_t ATicks);
     /// Generation of the running timer, 0 when none runs.
     static uint32_t RunningGeneration();
     /// Number of interval clocks alive.

@@ -4,6 +4,7 @@
 #include "platform/timer/TickPlan.h"
 #include "platform/timer/TickSource.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -14,19 +15,26 @@ namespace platform {
 namespace {
 
 constexpr std::int64_t kNanosecondsPerMillisecond = 1000000;
+// The longest sleep a deadline client may ask for; it is simply asked again then.
+constexpr std::uint32_t kMaxPlannedPeriods = 1u << 24;
 
 struct TimerState {
     std::uint32_t id = 0;
     std::int64_t period = 0;
-    LPTIMECALLBACK callback = nullptr;
+    LPTIMECALLBACK callback = nullptr;                 // a plain timer: one call per period
+    LPTIMEDEADLINECALLBACK deadlineCallback = nullptr; // a deadline timer: one call per batch
     std::uintptr_t user = 0;
     bool killWaitsForCallback = false;
     std::shared_ptr<TTickSource> source;
     std::atomic<bool> stop{false};
-    std::mutex mutex; // orders a callback's start against a kill
+    std::atomic<bool> attention{false}; // a stop or a new plan: the waiting thread looks again
+    std::mutex mutex;                   // orders a callback's start against a kill
     std::condition_variable callbackEnded;
     bool inCallback = false;
-    TThreadID thread = 0;
+    TThreadID callbackThread = 0;
+    std::mutex planMutex;      // one batch at a time, on the timer's thread or a re-plan
+    std::int64_t deadline = 0; // the next period not handed over yet
+    std::int64_t wakeAt = 0;   // the period the timer waits for
 };
 
 struct TimerRegistry {
@@ -40,16 +48,23 @@ TimerRegistry &Registry() {
     return registry;
 }
 
-// Runs one callback unless the timer was killed; false when it was.
-bool RunCallback(TimerState &timer) {
+std::shared_ptr<TimerState> FindTimer(std::uint32_t timerId) {
+    std::lock_guard lock(Registry().mutex);
+    const auto found = Registry().timers.find(timerId);
+    return found == Registry().timers.end() ? nullptr : found->second;
+}
+
+// Runs `call` as the timer's callback unless the timer was killed; false when it was.
+template <typename Call> bool RunCallback(TimerState &timer, Call &&call) {
     {
         std::lock_guard lock(timer.mutex);
         if (timer.stop.load())
             return false;
         timer.inCallback = true;
+        timer.callbackThread = GetCurrentThreadId();
     }
     try {
-        timer.callback(timer.id, 0, timer.user, 0, 0);
+        call();
     } catch (...) {
         // A failing callback costs its tick, not the timer.
     }
@@ -58,6 +73,26 @@ bool RunCallback(TimerState &timer) {
         timer.inCallback = false;
     }
     timer.callbackEnded.notify_all();
+    return true;
+}
+
+// Hands the periods due at `now` to the callback and plans the next wake; false once the timer
+// was killed. Called with planMutex held.
+bool RunBatch(TimerState &timer, std::int64_t now) {
+    const TickPlan plan = PlanTicks(timer.deadline, timer.wakeAt, now, timer.period);
+    timer.deadline = plan.nextDeadline;
+    std::uint32_t wait = 1;
+    if (timer.deadlineCallback) {
+        if (!RunCallback(timer,
+                         [&] { wait = timer.deadlineCallback(timer.id, plan.ticks, timer.user); }))
+            return false;
+    } else {
+        for (std::uint32_t tick = 0; tick < plan.ticks; ++tick)
+            if (!RunCallback(timer, [&] { timer.callback(timer.id, 0, timer.user, 0, 0); }))
+                return false;
+    }
+    wait = std::clamp<std::uint32_t>(wait, 1, kMaxPlannedPeriods);
+    timer.wakeAt = timer.deadline + (wait - 1) * timer.period;
     return true;
 }
 
@@ -72,19 +107,27 @@ public:
 protected:
     void Execute() override {
         TimerState &timer = *FTimer;
-        {
-            std::lock_guard lock(timer.mutex);
-            timer.thread = GetCurrentThreadId();
-        }
         prctl(PR_SET_TIMERSLACK, 1); // wake on time even without real-time scheduling
-        std::int64_t deadline = timer.source->Now() + timer.period;
-        while (!timer.stop.load()) {
-            timer.source->WaitUntil(deadline, timer.stop);
-            const TickPlan plan = PlanTicks(deadline, timer.source->Now(), timer.period);
-            deadline = plan.nextDeadline;
-            for (std::uint32_t tick = 0; tick < plan.ticks; ++tick)
-                if (!RunCallback(timer))
-                    break;
+        {
+            std::lock_guard plan(timer.planMutex);
+            timer.deadline = timer.source->Now() + timer.period;
+            timer.wakeAt = timer.deadline;
+        }
+        while (true) {
+            // Cleared before the stop is read and the plan taken: a later stop or plan wakes us.
+            timer.attention.store(false);
+            if (timer.stop.load())
+                return;
+            std::int64_t wakeAt;
+            {
+                std::lock_guard plan(timer.planMutex);
+                wakeAt = timer.wakeAt;
+            }
+            timer.source->WaitUntil(wakeAt, timer.attention);
+            std::lock_guard plan(timer.planMutex);
+            const std::int64_t now = timer.source->Now();
+            if (now >= timer.wakeAt && !RunBatch(timer, now))
+                return;
         }
     }
 
@@ -92,16 +135,16 @@ private:
     const std::shared_ptr<TimerState> FTimer;
 };
 
-} // namespace
-
-MMRESULT timeSetEvent(std::uint32_t delayMs, std::uint32_t, LPTIMECALLBACK callback,
-                      std::uintptr_t user, std::uint32_t flags) {
-    if (callback == nullptr || delayMs == 0 || (flags & TIME_PERIODIC) == 0)
+// Starts a timer with one of the two callbacks; 0 when it cannot run.
+MMRESULT StartTimer(std::uint32_t periodMs, std::uint32_t flags, std::uintptr_t user,
+                    LPTIMECALLBACK callback, LPTIMEDEADLINECALLBACK deadlineCallback) {
+    if (periodMs == 0 || (flags & TIME_PERIODIC) == 0)
         return 0;
     auto timer = std::make_shared<TimerState>();
-    timer->period = delayMs * kNanosecondsPerMillisecond;
     timer->callback = callback;
+    timer->deadlineCallback = deadlineCallback;
     timer->user = user;
+    timer->period = periodMs * kNanosecondsPerMillisecond;
     timer->killWaitsForCallback = (flags & TIME_KILL_SYNCHRONOUS) != 0;
     timer->source = TimerTickSource();
     {
@@ -120,6 +163,33 @@ MMRESULT timeSetEvent(std::uint32_t delayMs, std::uint32_t, LPTIMECALLBACK callb
     return timer->id;
 }
 
+} // namespace
+
+MMRESULT timeSetEvent(std::uint32_t delayMs, std::uint32_t, LPTIMECALLBACK callback,
+                      std::uintptr_t user, std::uint32_t flags) {
+    return callback ? StartTimer(delayMs, flags, user, callback, nullptr) : 0;
+}
+
+MMRESULT timeSetDeadlineEvent(std::uint32_t periodMs, LPTIMEDEADLINECALLBACK callback,
+                              std::uintptr_t user, std::uint32_t flags) {
+    return callback ? StartTimer(periodMs, flags, user, nullptr, callback) : 0;
+}
+
+MMRESULT timeReplanEvent(std::uint32_t timerId) {
+    const std::shared_ptr<TimerState> timer = FindTimer(timerId);
+    if (!timer || !timer->deadlineCallback)
+        return MMSYSERR_INVALPARAM;
+    {
+        std::lock_guard plan(timer->planMutex);
+        // Before its thread has planned, the first wake comes one period after the start anyway.
+        if (timer->deadline != 0 && !RunBatch(*timer, timer->source->Now()))
+            return TIMERR_NOERROR;
+    }
+    timer->attention.store(true);
+    timer->source->Interrupt();
+    return TIMERR_NOERROR;
+}
+
 MMRESULT timeKillEvent(std::uint32_t timerId) {
     std::shared_ptr<TimerState> timer;
     {
@@ -134,9 +204,10 @@ MMRESULT timeKillEvent(std::uint32_t timerId) {
         std::lock_guard lock(timer->mutex);
         timer->stop.store(true);
     }
+    timer->attention.store(true);
     timer->source->Interrupt();
     std::unique_lock lock(timer->mutex);
-    if (timer->killWaitsForCallback && timer->thread != GetCurrentThreadId())
+    if (timer->killWaitsForCallback && timer->callbackThread != GetCurrentThreadId())
         timer->callbackEnded.wait(lock, [&] { return !timer->inCallback; });
     return TIMERR_NOERROR;
 }

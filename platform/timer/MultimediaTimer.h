@@ -12,6 +12,11 @@ using MMRESULT = std::uint32_t;
 using LPTIMECALLBACK = void (*)(std::uint32_t timerId, std::uint32_t message, std::uintptr_t user,
                                 std::uintptr_t reserved1, std::uintptr_t reserved2);
 
+/// Called on a deadline timer's thread with the periods elapsed since the last call (0 when only
+/// asked for a new plan); returns after how many periods it next has work (at least 1).
+using LPTIMEDEADLINECALLBACK = std::uint32_t (*)(std::uint32_t timerId, std::uint32_t periods,
+                                                 std::uintptr_t user);
+
 /// timeSetEvent flag: fire repeatedly (the only kind provided).
 constexpr std::uint32_t TIME_PERIODIC = 0x0001;
 /// timeSetEvent flag: timeKillEvent also waits for a callback that is running.
@@ -27,6 +32,18 @@ constexpr MMRESULT MMSYSERR_INVALPARAM = 11;
 /// TIME_PERIODIC.
 MMRESULT timeSetEvent(std::uint32_t delayMs, std::uint32_t resolution, LPTIMECALLBACK callback,
                       std::uintptr_t user, std::uint32_t flags);
+
+/// Starts a periodic timer of `periodMs` for a client that knows when it next has work: the
+/// thread sleeps through the periods the callback said it has no work for and hands them over in
+/// one call, so the periods counted are those of timeSetEvent (same grid, same catch-up after a
+/// stall). Returns the timer id, or 0 as timeSetEvent does; ended with timeKillEvent.
+MMRESULT timeSetDeadlineEvent(std::uint32_t periodMs, LPTIMEDEADLINECALLBACK callback,
+                              std::uintptr_t user, std::uint32_t flags);
+
+/// For a deadline timer whose client's work changed: runs its callback at once, on the calling
+/// thread, with the periods elapsed so far, and waits as the callback then says. The callback
+/// never runs on two threads at once. MMSYSERR_INVALPARAM for an unknown id or a plain timer.
+MMRESULT timeReplanEvent(std::uint32_t timerId);
 
 /// Stops a timer: no callback starts after this returns. One already running may still finish,
 /// unless the timer was set with TIME_KILL_SYNCHRONOUS (then this waits for it, except when

@@ -1,5 +1,7 @@
 #include "platform/timer/TickSource.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <time.h>
 
@@ -16,15 +18,22 @@ public:
         return now.tv_sec * kNanosecondsPerSecond + now.tv_nsec;
     }
 
-    // Absolute deadlines: time spent between waits never shifts the schedule. A stop is seen at
-    // the deadline, at most one period late.
-    void WaitUntil(std::int64_t deadline, const std::atomic<bool> &) override {
-        const timespec until{static_cast<time_t>(deadline / kNanosecondsPerSecond),
-                             static_cast<long>(deadline % kNanosecondsPerSecond)};
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != 0) {
-            // interrupted by a signal: wait again for the same deadline
-        }
+    // Absolute deadlines on the monotonic clock: time spent between waits never shifts the
+    // schedule, and a wait ends early as soon as `wake` is set and Interrupt called.
+    void WaitUntil(std::int64_t deadline, const std::atomic<bool> &wake) override {
+        const std::chrono::steady_clock::time_point until{std::chrono::nanoseconds(deadline)};
+        std::unique_lock lock(mutex_);
+        wakeUp_.wait_until(lock, until, [&] { return wake.load() || Now() >= deadline; });
     }
+
+    void Interrupt() override {
+        std::lock_guard lock(mutex_);
+        wakeUp_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wakeUp_;
 };
 
 struct SourceSetting {

@@ -14,13 +14,13 @@ public:
     virtual ~TTickSource() = default;
     /// The time in nanoseconds on a scale that never goes back.
     virtual std::int64_t Now() = 0;
-    /// Returns once Now() reaches `deadline`, or earlier after `stop` was set and Interrupt called.
-    virtual void WaitUntil(std::int64_t deadline, const std::atomic<bool> &stop) = 0;
-    /// Wakes waits so they see their stop flag.
+    /// Returns once Now() reaches `deadline`, or earlier after `wake` was set and Interrupt called.
+    virtual void WaitUntil(std::int64_t deadline, const std::atomic<bool> &wake) = 0;
+    /// Wakes waits so they see their wake flag.
     virtual void Interrupt() {}
 };
 
-/// The monotonic clock; waits sleep to absolute deadlines.
+/// The monotonic clock; waits sleep to absolute deadlines and can be cut short.
 std::shared_ptr<TTickSource> MonotonicTickSource();
 
 /// Replaces the tick source of timers set from now on (nullptr: the monotonic clock); returns the

@@ -7,11 +7,12 @@ std::int64_t ManualTickSource::Now() {
     return FNow;
 }
 
-void ManualTickSource::WaitUntil(std::int64_t deadline, const std::atomic<bool> &stop) {
+void ManualTickSource::WaitUntil(std::int64_t deadline, const std::atomic<bool> &wake) {
     std::unique_lock lock(FMutex);
     const auto waiting = FWaiting.insert(deadline);
+    ++FWaits;
     FChanged.notify_all();
-    FChanged.wait(lock, [&] { return FNow >= deadline || stop.load(); });
+    FChanged.wait(lock, [&] { return FNow >= deadline || wake.load(); });
     FWaiting.erase(waiting);
 }
 
@@ -30,6 +31,16 @@ bool ManualTickSource::WaitIdle(std::size_t timers) {
     std::unique_lock lock(FMutex);
     return FChanged.wait_for(lock, std::chrono::seconds(10),
                              [&] { return FWaiting.size() >= timers && *FWaiting.begin() > FNow; });
+}
+
+std::int64_t ManualTickSource::EarliestDeadline() {
+    std::lock_guard lock(FMutex);
+    return FWaiting.empty() ? 0 : *FWaiting.begin();
+}
+
+std::size_t ManualTickSource::Waits() {
+    std::lock_guard lock(FMutex);
+    return FWaits;
 }
 
 ManualTimerClock::ManualTimerClock()

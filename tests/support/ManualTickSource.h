@@ -13,7 +13,7 @@
 class ManualTickSource final : public platform::TTickSource {
 public:
     std::int64_t Now() override;
-    void WaitUntil(std::int64_t deadline, const std::atomic<bool> &stop) override;
+    void WaitUntil(std::int64_t deadline, const std::atomic<bool> &wake) override;
     void Interrupt() override;
 
     /// Moves the time forward.
@@ -21,12 +21,17 @@ public:
     /// Waits until `timers` timer threads wait for deadlines after now, so every tick due has
     /// run; false after 10 s.
     bool WaitIdle(std::size_t timers = 1);
+    /// The earliest deadline a timer waits for; 0 when none waits.
+    std::int64_t EarliestDeadline();
+    /// Waits begun so far: each is one wake-up of a timer thread.
+    std::size_t Waits();
 
 private:
     std::mutex FMutex;
     std::condition_variable FChanged;
     std::int64_t FNow = 0;
     std::multiset<std::int64_t> FWaiting; // deadlines being waited for
+    std::size_t FWaits = 0;
 };
 
 /// Uses a ManualTickSource for the timers set during its life.

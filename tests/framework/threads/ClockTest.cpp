@@ -1,4 +1,5 @@
 #include "framework/threads/ClockGen.h"
+#include "framework/threads/ClockTicks.h"
 #include "framework/threads/MasterClock.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/support/ManualTickSource.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -86,6 +88,32 @@ TEST_F(IntervalClock, SeveralClocksRunAtTheirOwnRates) {
     EXPECT_TRUE(Settles(b, 3));
 }
 
+// The shared timer wakes only on ticks that release some clock, and they release each clock as
+// often as waking every millisecond would: ten seconds of 23.22 ms and 10 ms side by side.
+TEST_F(IntervalClock, TheTimerWakesOnlyForTicksThatReleaseAClock) {
+    Counter slow, fast;
+    ClockPtr slowClock = MakeClock(232200, slow);
+    ClockPtr fastClock = MakeClock(100000, fast);
+    int64_t accumulators[2] = {0, 0};
+    size_t releaseTicks = 0;
+    for (int tick = 0; tick < 10000; ++tick)
+        releaseTicks += (AdvanceClockTicks(accumulators[0], 232200, 1) +
+                         AdvanceClockTicks(accumulators[1], 100000, 1)) > 0;
+    ASSERT_TRUE(timer.Source().WaitIdle());
+    const size_t waitsBefore = timer.Source().Waits();
+    const int64_t end = timer.Source().Now() + 10000 * 1000000LL;
+    while (timer.Source().Now() < end) {
+        const int64_t next = std::min(timer.Source().EarliestDeadline(), end);
+        timer.Source().Advance(next - timer.Source().Now());
+        ASSERT_TRUE(timer.Source().WaitIdle());
+    }
+    EXPECT_TRUE(Settles(slow, 430));
+    EXPECT_TRUE(Settles(fast, 999));
+    const size_t wakes = timer.Source().Waits() - waitsBefore;
+    EXPECT_GE(wakes, releaseTicks - 1);
+    EXPECT_LE(wakes, releaseTicks + 2) << "a wake-up at most for the first tick and a re-plan";
+}
+
 TEST_F(IntervalClock, SharedTimerRunsWhileAnyClockExists) {
     Counter counter;
     ClockPtr first = MakeClock(10000, counter);
@@ -101,8 +129,7 @@ TEST_F(IntervalClock, SharedTimerRunsWhileAnyClockExists) {
     Counter late;
     ClockPtr third = MakeClock(10000, late);
     EXPECT_NE(TSMediaMasterClock::RunningGeneration(), generation) << "a new timer";
-    for (int i = 0; i < 5; ++i)
-        TSMediaMasterClock::ProcessTick(generation); // a late tick of the stopped timer
+    TSMediaMasterClock::ProcessTicks(generation, 5); // late ticks of the stopped timer
     EXPECT_TRUE(Settles(late, 0));
 }
 

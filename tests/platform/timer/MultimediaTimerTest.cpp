@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -76,6 +78,67 @@ TEST_F(MultimediaTimerTest, RejectsWhatItCannotRun) {
     for (const auto &c : cases)
         EXPECT_EQ(timeSetEvent(c.delay, 0, c.callback, 0, c.flags), 0u) << c.delay << c.flags;
     EXPECT_EQ(timeKillEvent(0), MMSYSERR_INVALPARAM);
+}
+
+struct Batches {
+    std::mutex mutex;
+    std::vector<std::uint32_t> periods; // one entry per call
+    std::atomic<std::uint32_t> wait{1}; // what each call answers
+    std::vector<std::uint32_t> Taken() {
+        std::lock_guard lock(mutex);
+        return periods;
+    }
+};
+
+std::uint32_t RecordBatch(std::uint32_t, std::uint32_t periods, std::uintptr_t user) {
+    auto *batches = reinterpret_cast<Batches *>(user);
+    std::lock_guard lock(batches->mutex);
+    batches->periods.push_back(periods);
+    return batches->wait.load();
+}
+
+TEST_F(MultimediaTimerTest, ADeadlineTimerSleepsThroughQuietPeriodsAndHandsThemOverAtOnce) {
+    Batches batches;
+    batches.wait = 10;
+    const MMRESULT id =
+        timeSetDeadlineEvent(1, RecordBatch, reinterpret_cast<std::uintptr_t>(&batches),
+                             TIME_PERIODIC | TIME_KILL_SYNCHRONOUS);
+    ASSERT_NE(id, 0u);
+    ASSERT_TRUE(Clock.Source().WaitIdle());
+    EXPECT_EQ(TicksAfter(0), 0);
+    Clock.Source().Advance(kMillisecond); // the first call comes one period after the start
+    ASSERT_TRUE(Clock.Source().WaitIdle());
+    EXPECT_EQ(batches.Taken(), std::vector<std::uint32_t>{1});
+    EXPECT_EQ(Clock.Source().EarliestDeadline(), 11 * kMillisecond) << "asked for ten periods";
+    const std::size_t waits = Clock.Source().Waits();
+    Clock.Source().Advance(9 * kMillisecond);
+    ASSERT_TRUE(Clock.Source().WaitIdle());
+    EXPECT_EQ(Clock.Source().Waits(), waits) << "no wake-up before the tick asked for";
+    Clock.Source().Advance(kMillisecond);
+    ASSERT_TRUE(Clock.Source().WaitIdle());
+    EXPECT_EQ(batches.Taken(), (std::vector<std::uint32_t>{1, 10}));
+
+    // A re-plan hands over what elapsed so far, on the caller's thread, and moves the wake-up.
+    batches.wait = 3;
+    Clock.Source().Advance(4 * kMillisecond);
+    EXPECT_EQ(timeReplanEvent(id), TIMERR_NOERROR);
+    EXPECT_EQ(batches.Taken(), (std::vector<std::uint32_t>{1, 10, 4}));
+    EXPECT_TRUE(WaitUntil([&] { return Clock.Source().EarliestDeadline() == 18 * kMillisecond; }));
+
+    // A stall beyond the planned tick is caught up as a timer waking every period would.
+    Clock.Source().Advance(500 * kMillisecond);
+    ASSERT_TRUE(Clock.Source().WaitIdle());
+    EXPECT_EQ(batches.Taken().back(), 2u + 200u);
+    EXPECT_EQ(timeKillEvent(id), TIMERR_NOERROR);
+    EXPECT_EQ(timeReplanEvent(id), MMSYSERR_INVALPARAM);
+}
+
+TEST_F(MultimediaTimerTest, OnlyDeadlineTimersTakeAReplan) {
+    const MMRESULT id = timeSetEvent(1, 0, CountTick, 0, TIME_PERIODIC);
+    EXPECT_EQ(timeReplanEvent(id), MMSYSERR_INVALPARAM);
+    EXPECT_EQ(timeSetDeadlineEvent(1, nullptr, 0, TIME_PERIODIC), 0u);
+    EXPECT_EQ(timeSetDeadlineEvent(0, RecordBatch, 0, TIME_PERIODIC), 0u);
+    timeKillEvent(id);
 }
 
 struct SelfKill {
