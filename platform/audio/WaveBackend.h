@@ -7,9 +7,10 @@
 #include "platform/audio/WaveObserver.h"
 #include "platform/audio/WaveOut.h"
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <poll.h>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,14 @@ public:
     virtual MMRESULT Restart() = 0;
     /// Drops everything held; both counts go to 0.
     virtual MMRESULT Reset() = 0;
-    /// Longest time between two feeds.
-    virtual std::chrono::nanoseconds Period() const = 0;
+    /// When the sink will have played up to `position` (on the Written count), on the monotonic
+    /// clock; nullopt when it cannot tell (paused, not started).
+    virtual std::optional<int64_t> TimeOfPosition(uint64_t position) = 0;
+    /// Descriptors that become ready once the sink takes frames again; empty for a sink that
+    /// takes them as time passes (TimeOfPosition then says when).
+    virtual std::vector<pollfd> RoomDescriptors() { return {}; }
+    /// Hands what poll returned for RoomDescriptors back to the sink.
+    virtual void Polled(std::vector<pollfd> &descriptors) { (void)descriptors; }
 };
 
 /// A family of devices: lists them and opens streams on them.

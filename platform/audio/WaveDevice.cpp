@@ -1,7 +1,11 @@
 #include "platform/audio/WaveDevice.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <pthread.h>
+#include <sys/eventfd.h>
+#include <time.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -10,11 +14,19 @@ WaveDevice::WaveDevice(HWAVEOUT handle, std::shared_ptr<WaveBackend> backend,
                        std::unique_ptr<WaveSink> sink, const WaveFormat &format,
                        WAVEOUTPROC callback, uintptr_t instance)
     : handle_(handle), backend_(std::move(backend)), sink_(std::move(sink)), format_(format),
-      callback_(callback), instance_(instance) {}
+      callback_(callback), instance_(instance), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 WaveDevice::~WaveDevice() {
     if (thread_.joinable())
         thread_.detach();
+    if (wakeFd_ >= 0)
+        close(wakeFd_);
+}
+
+void WaveDevice::Wake() {
+    const uint64_t one = 1;
+    // A full counter already wakes the thread: nothing is lost when the write fails.
+    (void)!write(wakeFd_, &one, sizeof one);
 }
 
 void WaveDevice::Start() {
@@ -70,9 +82,12 @@ MMRESULT WaveDevice::Write(WAVEHDR *header) {
     if (result != MMSYSERR_NOERROR)
         return result;
     header->dwFlags = (header->dwFlags & ~WHDR_DONE) | WHDR_INQUEUE;
+    // Behind a header still being played the thread comes to this one by itself; only a device
+    // that has run out of frames is woken.
+    const bool starving = written_ == queue_.size() && !paused_;
     queue_.push_back({header, MonotonicNanos()});
-    kicked_ = true;
-    wake_.notify_all();
+    if (starving)
+        Wake();
     return MMSYSERR_NOERROR;
 }
 
@@ -110,7 +125,7 @@ MMRESULT WaveDevice::RunCommand(Command command) {
         return MMSYSERR_INVALHANDLE;
     Pending pending{command};
     pending_ = &pending;
-    wake_.notify_all();
+    Wake();
     settled_.wait(lock, [&pending] { return pending.done; });
     return pending.result;
 }
@@ -128,7 +143,6 @@ MMRESULT WaveDevice::Execute(Command command, std::unique_lock<std::mutex> &lock
         result = sink_->Restart();
         if (result == MMSYSERR_NOERROR)
             paused_ = false;
-        kicked_ = true;
         Note(WaveCall::Restart, 0, result);
         break;
     case Command::Reset: {
@@ -151,7 +165,6 @@ MMRESULT WaveDevice::Execute(Command command, std::unique_lock<std::mutex> &lock
         if (result == MMSYSERR_NOERROR) {
             closed_ = true;
             sink_.reset();
-            wake_.notify_all();
             settled_.notify_all();
         }
         break;
@@ -182,11 +195,46 @@ void WaveDevice::ThreadMain() {
         CompletePlayed(lock);
         if (pending_ || closed_)
             continue;
-        wake_.wait_for(lock, sink_->Period(), [this] { return pending_ || kicked_ || closed_; });
-        kicked_ = false;
+        Sleep(lock);
     }
     lock.unlock();
     Callback(WOM_CLOSE, 0);
+}
+
+uint64_t WaveDevice::FramesLeft(const Queued &queued) const {
+    const uint32_t align = format_.blockAlign;
+    return (queued.header->dwBufferLength / align * align - offset_) / align;
+}
+
+void WaveDevice::Sleep(std::unique_lock<std::mutex> &lock) {
+    std::vector<pollfd> descriptors{{wakeFd_, POLLIN, 0}};
+    std::optional<int64_t> deadline;
+    if (!paused_ && written_ < queue_.size()) {
+        // Frames wait for room: a sink paced by time has it once the block it plays ends.
+        std::vector<pollfd> room = sink_->RoomDescriptors();
+        if (room.empty())
+            deadline = sink_->TimeOfPosition(sink_->Written() + FramesLeft(queue_[written_]));
+        descriptors.insert(descriptors.end(), room.begin(), room.end());
+    } else if (written_ > 0) {
+        deadline = sink_->TimeOfPosition(queue_.front().end); // the oldest header's completion
+    }
+    lock.unlock();
+    timespec timeout{};
+    if (deadline) {
+        const int64_t left = std::max<int64_t>(*deadline - MonotonicNanos(), 0);
+        timeout = {static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
+    }
+    while (ppoll(descriptors.data(), descriptors.size(), deadline ? &timeout : nullptr, nullptr) <
+               0 &&
+           errno == EINTR) {
+    }
+    uint64_t wakes = 0;
+    (void)!read(wakeFd_, &wakes, sizeof wakes);
+    lock.lock();
+    if (descriptors.size() > 1 && sink_) {
+        std::vector<pollfd> room(descriptors.begin() + 1, descriptors.end());
+        sink_->Polled(room);
+    }
 }
 
 void WaveDevice::Feed() {
@@ -200,7 +248,7 @@ void WaveDevice::Feed() {
             return;
         WAVEHDR *header = next.header;
         const uint32_t usable = header->dwBufferLength / align * align;
-        const uint64_t frames = std::min<uint64_t>((usable - offset_) / align, room);
+        const uint64_t frames = std::min<uint64_t>(FramesLeft(next), room);
         if (frames > 0)
             sink_->Write(reinterpret_cast<const uint8_t *>(header->lpData) + offset_, frames);
         offset_ += static_cast<uint32_t>(frames * align);

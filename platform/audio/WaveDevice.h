@@ -14,7 +14,8 @@
 namespace platform {
 
 /// One open wave output handle: its queue of headers and the device's own thread, which feeds
-/// the back-end's sink, reports played headers and runs every callback.
+/// the back-end's sink, reports played headers and runs every callback. The thread wakes when
+/// the sink needs it (once per block played) or for a command, not on a period of its own.
 class WaveDevice : public std::enable_shared_from_this<WaveDevice> {
 public:
     WaveDevice(HWAVEOUT handle, std::shared_ptr<WaveBackend> backend,
@@ -47,6 +48,13 @@ private:
         uint64_t end = 0;     // sink position after its last frame, once fully written
     };
 
+    /// Wakes the device's thread from its wait.
+    void Wake();
+    /// Waits until the sink needs the thread again (the end of the block it plays, room for
+    /// more frames, a completion due) or a caller does.
+    void Sleep(std::unique_lock<std::mutex> &lock);
+    /// Frames of a queued header not yet given to the sink.
+    uint64_t FramesLeft(const Queued &queued) const;
     MMRESULT RunCommand(Command command);
     MMRESULT Execute(Command command, std::unique_lock<std::mutex> &lock);
     void ThreadMain();
@@ -65,7 +73,6 @@ private:
     const uintptr_t instance_;
 
     std::mutex mutex_;
-    std::condition_variable wake_;    // the device's thread waits here
     std::condition_variable settled_; // callers wait here for a command or the open
     std::deque<Queued> queue_;
     size_t written_ = 0;  // headers at the queue's head whose frames all went to the sink
@@ -73,8 +80,8 @@ private:
     bool paused_ = false;
     bool opened_ = false;
     bool closed_ = false;
-    bool kicked_ = false;
     Pending *pending_ = nullptr; // the command the device's thread is to run next
+    const int wakeFd_;           // an eventfd: callers wake the device's thread through it
     std::thread thread_;
     std::atomic<std::thread::id> threadId_;
 };

@@ -12,7 +12,12 @@ namespace platform {
 namespace {
 
 constexpr const char *kDefaultPcm = "default";
-constexpr unsigned kLatencyMicros = 60000;
+// A period of at least one 1024-frame block at 44.1 kHz, so the device's thread wakes once per
+// block; four of them in the buffer.
+constexpr unsigned kPeriodMicros = 25000;
+constexpr unsigned kPeriodsPerBuffer = 4;
+constexpr snd_pcm_uframes_t kMinPeriodFrames = 1024;
+constexpr int64_t kRetryNanos = 50000000;
 
 // The library's own diagnostics would go to stderr; failures reach the caller as result codes.
 void Quiet(const char *, int, const char *, int, const char *, ...) {}
@@ -145,7 +150,40 @@ public:
         return error < 0 ? ResultOf(error) : MMSYSERR_NOERROR;
     }
 
-    std::chrono::nanoseconds Period() const override { return std::chrono::milliseconds(5); }
+    std::optional<int64_t> TimeOfPosition(uint64_t position) override {
+        // A PCM that failed is looked at again after a while rather than polled.
+        if (failed_)
+            return MonotonicNanos() + kRetryNanos;
+        snd_pcm_sframes_t delay = 0;
+        if (snd_pcm_state(pcm_) != SND_PCM_STATE_RUNNING || snd_pcm_delay(pcm_, &delay) < 0)
+            return std::nullopt;
+        const uint64_t played =
+            written_ - std::min<uint64_t>(std::max<snd_pcm_sframes_t>(delay, 0), written_);
+        const uint64_t ahead = position > played ? position - played : 0;
+        return MonotonicNanos() + static_cast<int64_t>(ahead * 1000000000ull / format_.rate);
+    }
+
+    // The PCM wakes the device's thread once a period (at least one block) is free.
+    std::vector<pollfd> RoomDescriptors() override {
+        if (failed_)
+            return {};
+        const int count = snd_pcm_poll_descriptors_count(pcm_);
+        std::vector<pollfd> descriptors(static_cast<size_t>(std::max(count, 0)));
+        const int filled = snd_pcm_poll_descriptors(pcm_, descriptors.data(),
+                                                    static_cast<unsigned>(descriptors.size()));
+        descriptors.resize(static_cast<size_t>(std::max(filled, 0)));
+        return descriptors;
+    }
+
+    void Polled(std::vector<pollfd> &descriptors) override {
+        unsigned short events = 0;
+        if (!descriptors.empty() &&
+            snd_pcm_poll_descriptors_revents(pcm_, descriptors.data(),
+                                             static_cast<unsigned>(descriptors.size()),
+                                             &events) == 0 &&
+            (events & (POLLERR | POLLHUP | POLLNVAL)))
+            failed_ = !Recover(-EPIPE);
+    }
 
 private:
     // Recovers from an underrun or a suspend; false when the PCM cannot go on.
@@ -154,7 +192,8 @@ private:
             while (snd_pcm_resume(pcm_) == -EAGAIN)
                 usleep(1000);
         }
-        return snd_pcm_prepare(pcm_) == 0;
+        failed_ = snd_pcm_prepare(pcm_) != 0;
+        return !failed_;
     }
 
     snd_pcm_t *pcm_;
@@ -162,7 +201,51 @@ private:
     uint64_t written_ = 0;
     bool canPause_ = false;
     bool hwPaused_ = false;
+    bool failed_ = false; // the PCM could not be prepared again
 };
+
+// Sets the format, a period of at least one block and a buffer of a few periods, wakes when a
+// period is free, and starts on the first frame so a short stream is played, not held back.
+int Configure(snd_pcm_t *pcm, const WaveFormat &format) {
+    snd_pcm_hw_params_t *hw = nullptr;
+    snd_pcm_hw_params_alloca(&hw);
+    snd_pcm_uframes_t period = std::max<snd_pcm_uframes_t>(
+        kMinPeriodFrames, snd_pcm_uframes_t(format.rate) * kPeriodMicros / 1000000);
+    snd_pcm_uframes_t buffer = period * kPeriodsPerBuffer;
+    unsigned rate = format.rate;
+    int error = snd_pcm_hw_params_any(pcm, hw);
+    if (error == 0)
+        error = snd_pcm_hw_params_set_access(pcm, hw, SND_PCM_ACCESS_RW_INTERLEAVED);
+    if (error == 0)
+        error = snd_pcm_hw_params_set_format(pcm, hw, SampleFormat(format.bits));
+    if (error == 0)
+        error = snd_pcm_hw_params_set_channels(pcm, hw, format.channels);
+    if (error == 0)
+        error = snd_pcm_hw_params_set_rate_resample(pcm, hw, 1);
+    if (error == 0)
+        error = snd_pcm_hw_params_set_rate_near(pcm, hw, &rate, nullptr);
+    if (error == 0 && rate != format.rate)
+        error = -EINVAL;
+    if (error == 0)
+        error = snd_pcm_hw_params_set_buffer_size_near(pcm, hw, &buffer);
+    if (error == 0)
+        error = snd_pcm_hw_params_set_period_size_near(pcm, hw, &period, nullptr);
+    if (error == 0)
+        error = snd_pcm_hw_params(pcm, hw);
+    if (error == 0)
+        error = snd_pcm_hw_params_get_period_size(hw, &period, nullptr);
+    snd_pcm_sw_params_t *sw = nullptr;
+    snd_pcm_sw_params_alloca(&sw);
+    if (error == 0)
+        error = snd_pcm_sw_params_current(pcm, sw);
+    if (error == 0)
+        error = snd_pcm_sw_params_set_avail_min(pcm, sw, period);
+    if (error == 0)
+        error = snd_pcm_sw_params_set_start_threshold(pcm, sw, 1);
+    if (error == 0)
+        error = snd_pcm_sw_params(pcm, sw);
+    return error;
+}
 
 } // namespace
 
@@ -190,18 +273,7 @@ MMRESULT AlsaBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat &f
         cause = "ALSA PCM \"" + pcmName + "\" cannot be opened: " + snd_strerror(error);
         return ResultOf(error);
     }
-    error = snd_pcm_set_params(pcm, SampleFormat(format.bits), SND_PCM_ACCESS_RW_INTERLEAVED,
-                               format.channels, format.rate, 1, kLatencyMicros);
-    if (error == 0) {
-        // Start on the first frame, so a short stream is played rather than held back.
-        snd_pcm_sw_params_t *sw = nullptr;
-        snd_pcm_sw_params_alloca(&sw);
-        error = snd_pcm_sw_params_current(pcm, sw);
-        if (error == 0)
-            error = snd_pcm_sw_params_set_start_threshold(pcm, sw, 1);
-        if (error == 0)
-            error = snd_pcm_sw_params(pcm, sw);
-    }
+    error = Configure(pcm, format);
     if (error < 0) {
         snd_pcm_close(pcm);
         cause = "ALSA PCM \"" + pcmName + "\" refuses the format: " + snd_strerror(error);

@@ -15,6 +15,14 @@ uint64_t FramesIn(int64_t nanos, uint32_t rate) {
     return seconds * rate + rest * rate / kNanosPerSecond;
 }
 
+// The shortest time in which `frames` are due at `rate`: the inverse of FramesIn, rounded up.
+int64_t NanosFor(uint64_t frames, uint32_t rate) {
+    const uint64_t seconds = frames / rate;
+    const uint64_t rest = frames % rate;
+    return static_cast<int64_t>(seconds * kNanosPerSecond +
+                                (rest * kNanosPerSecond + rate - 1) / rate);
+}
+
 // The capture device of one open: a clock that makes frames due, a running position, and the
 // silence owed since it ran dry.
 class CaptureSink : public WaveSink {
@@ -80,7 +88,14 @@ public:
         return result;
     }
 
-    std::chrono::nanoseconds Period() const override { return std::chrono::milliseconds(10); }
+    // As a card's interrupt would: the moment the frame before `position` is due.
+    std::optional<int64_t> TimeOfPosition(uint64_t position) override {
+        if (paused_)
+            return std::nullopt;
+        if (position <= dueBeforeRun_)
+            return runStart_;
+        return runStart_ + NanosFor(position - dueBeforeRun_, format_.rate);
+    }
 
 private:
     // Frames due by `timeNs` since the open or the last reset.

@@ -1,4 +1,5 @@
 #include "tests/platform/audio/WaveOutFixture.h"
+#include "tests/support/ThreadStats.h"
 
 #include <cstdio>
 #include <fstream>
@@ -113,6 +114,34 @@ TEST_F(CaptureDeviceTest, PlaysHeadersInOrderAtTheFormatRateFromItsOwnThread) {
         expected.insert(expected.end(), bytes, bytes + block.header.dwBufferLength);
     }
     EXPECT_EQ(sessions[0].bytes, expected);
+}
+
+// As a card's interrupt would, the device's thread wakes when the block it plays ends: about
+// once per block (not on a period of its own), and never before the block's last frame is due.
+TEST_F(CaptureDeviceTest, TheDeviceWakesOncePerBlockWhenItsLastFrameIsDue) {
+    constexpr int kBlocks = 20;
+    constexpr uint32_t kFrames = 1024;
+    const HWAVEOUT handle = Open(true);
+    std::vector<Block> blocks;
+    for (int i = 0; i < kBlocks; ++i)
+        blocks.emplace_back(kFrames, static_cast<int16_t>(i + 1));
+    for (Block &block : blocks)
+        Queue(handle, block);
+    const int64_t deviceThread = messages.List().at(0).thread; // where WOM_OPEN came from
+    const uint64_t sleepsBefore = ProcessThreads()[deviceThread].voluntarySwitches;
+    const int64_t start = MonotonicNanos();
+    EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == kBlocks; }));
+    const uint64_t wakes = ProcessThreads()[deviceThread].voluntarySwitches - sleepsBefore;
+    EXPECT_LE(wakes, kBlocks + kBlocks / 4) << "a device thread woken on a period of its own";
+
+    const std::vector<Message> list = messages.List();
+    for (int i = 0; i < kBlocks; ++i) {
+        const int64_t due = start + int64_t((i + 1) * kFrames) * 1000000000 / kRate;
+        EXPECT_GE(list[1 + i].timeNs, due) << "block " << i << " done before it was played";
+    }
+    Finish(handle, blocks);
+    EXPECT_EQ(backend->Sessions()[0].underruns, 0u);
 }
 
 TEST_F(CaptureDeviceTest, PauseHoldsTheQueueUntilRestart) {
