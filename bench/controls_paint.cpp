@@ -1,14 +1,17 @@
-// The level slider and the waveform spinner as the main window lays them out: one PNG of each
+// The level slider and the waveform spinner as the main window lays them out: PNGs of each
 // (in the folder given as the first argument, default "controls_paint") and the time of one
 // paint of each. A control that paints in more than 2 ms stutters its animation.
 #include "controls/ControlsStartup.h"
+#include "controls/spinner/AdvSmoothSpinner.h"
 #include "controls/trackbar/AdvSmoothTrackBar.h"
 #include "graphics/GraphicsStartup.h"
+#include "tests/controls/spinner/WaveSpinnerLayout.h"
 
 #include "platform/controls/Form.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/GdiStartup.h"
 #include "platform/rtl/Object.h"
+#include "platform/rtl/Reader.h"
 #include "platform/startup/Startup.h"
 #include "platform/ui/EventLoopApplication.h"
 
@@ -55,6 +58,15 @@ controls::TAdvSmoothTrackBar *AddLevelSlider(TForm *form) {
     return bar;
 }
 
+// spWave as the main window stores it, resting on the item `row`.
+controls::TAdvSmoothSpinner *AddWaveSpinner(TForm *form, int row) {
+    auto *spinner = static_cast<controls::TAdvSmoothSpinner *>(
+        ReadComponentText(controltest::kWaveSpinnerLayout, form));
+    spinner->Columns()->Items(0)->SetSelectedValue(row);
+    spinner->SetParent(form);
+    return spinner;
+}
+
 void Pump() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
@@ -82,6 +94,18 @@ void LevelSliderPaint(benchmark::State &state) {
 }
 BENCHMARK(LevelSliderPaint)->Unit(benchmark::kMicrosecond);
 
+void WaveSpinnerPaint(benchmark::State &state) {
+    TForm *form = MakeForm();
+    TControl *spinner = AddWaveSpinner(form, 1);
+    form->Show();
+    Pump();
+    for (auto _ : state)
+        spinner->Repaint();
+    Free(form);
+    Pump();
+}
+BENCHMARK(WaveSpinnerPaint)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -100,6 +124,15 @@ int main(int argc, char **argv) {
         TControl *bar = AddLevelSlider(form);
         form->Show();
         SaveControl(form, bar, dir / "level_slider.png");
+        Free(form);
+        Pump();
+    }
+    for (int row : {0, 1}) {
+        TForm *form = MakeForm();
+        TControl *spinner = AddWaveSpinner(form, row);
+        form->Show();
+        SaveControl(form, spinner,
+                    dir / (row == 0 ? "wave_spinner.png" : "wave_spinner_square.png"));
         Free(form);
         Pump();
     }

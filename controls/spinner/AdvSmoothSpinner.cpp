@@ -52,8 +52,7 @@ TAdvSmoothSpinner::TAdvSmoothSpinner(platform::TComponent *AOwner)
     : TCustomControl(AOwner), FColumns(Create<TAdvSmoothSpinnerColumns>(this)),
       FColumnAppearance(Create<TAdvSmoothSpinnerColumnAppearance>(this)),
       FSelectedFill(Create<TGDIPFill>()), FTopLayerFill(Create<TGDIPFill>()),
-      FBottomLayerFill(Create<TGDIPFill>()), FFill(Create<TGDIPFill>()),
-      FDesignTime(CreatedInDesigner(*this)) {
+      FBottomLayerFill(Create<TGDIPFill>()), FFill(Create<TGDIPFill>()) {
     const TNotifyEvent changed(this, &TAdvSmoothSpinner::PartChanged);
     FColumns->OnChange = changed;
     FColumnAppearance->OnChange = changed;
@@ -75,6 +74,11 @@ TAdvSmoothSpinner::~TAdvSmoothSpinner() {
     platform::FreeAndNil(FTopLayerFill);
     platform::FreeAndNil(FBottomLayerFill);
     platform::FreeAndNil(FFill);
+}
+
+void TAdvSmoothSpinner::AfterConstruction() {
+    inherited::AfterConstruction();
+    FDesignTime = CreatedInDesigner(*this);
 }
 
 std::string TAdvSmoothSpinner::GetVersion() const {

@@ -120,6 +120,9 @@ class TAdvSmoothSpinnerColumn : public platform::TCollectionItem {
     /// The place among the visible columns.
     int32_t DrawIndex() const { return FDrawIndex; }
 
+    /// The text of the row of value `value` (item `i` of a custom column); empty when the
+    /// format cannot show the value.
+    std::string RowText(int64_t i, double value) const;
     /// The column's rectangle in the spinner.
     graphics::TGPRectF GetColumnRect() const;
     /// Paints the column's background and rows into R.
@@ -153,8 +156,6 @@ private:
     void SetAnimatedValue();
     // Raises the spinner's OnSelectedValueChanged for this column.
     void SelectedValueChanged();
-    // Text of row `i` with value `value`; empty when it has none.
-    std::string RowText(int64_t i, double value) const;
 
     TAdvSmoothSpinner *Fowner;
     bool FVisible = true;

@@ -5,7 +5,7 @@
 
 namespace graphics {
 
-std::string FormatOrEmpty(const std::string &format, double value) {
+std::string FormatOrEmpty(const std::string &format, platform::FormatArg value) {
     try {
         return platform::Format(format, {value});
     } catch (const platform::Exception &) {

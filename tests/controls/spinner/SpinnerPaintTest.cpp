@@ -1,0 +1,153 @@
+// The spinner's rows, their texts and fills, its presets and the designer's defaults.
+#include "tests/controls/spinner/SpinnerFixture.h"
+#include "tests/controls/support/ShownForm.h"
+
+#include "platform/controls/Form.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Object.h"
+
+#include <memory>
+
+namespace controltest {
+namespace {
+
+using controls::TAdvSmoothSpinnerColumn;
+using controlstest::Pixels;
+using controlstest::ShownFormTest;
+using platform::TBitmap;
+
+struct BitmapDeleter {
+    void operator()(TBitmap *bitmap) const { platform::Free(bitmap); }
+};
+using BitmapPtr = std::unique_ptr<TBitmap, BitmapDeleter>;
+
+// The number of pixels in rows [top, bottom) that differ between two renders.
+int Differences(TBitmap &a, TBitmap &b, int top, int bottom) {
+    Pixels pa(a), pb(b);
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 10; x < 175; ++x)
+            count += pa.At(x, y) != pb.At(x, y) ? 1 : 0;
+    return count;
+}
+
+TEST_F(SpinnerTest, RowsShowNumbersDatesAndItemsInTheirFormats) {
+    TAdvSmoothSpinnerColumn &c = Column();
+    EXPECT_EQ("Triangle Wave", c.RowText(2, 2));
+    c.SetRangeType(controls::rtNumber);
+    struct Case {
+        std::string format;
+        double value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"%g", 2.5, "2.5"},  {"%d", 2.5, "2"}, {"%d", 3.5, "4"},
+        {"%.2f", 1, "1.00"}, {"%s", 1, ""},    {"%d", 1e300, "9200000000000000000"},
+    };
+    for (const Case &t : cases) {
+        c.SetValueFormat(t.format);
+        EXPECT_EQ(t.text, c.RowText(0, t.value)) << t.format << " " << t.value;
+    }
+    c.SetRangeType(controls::rtDateTime);
+    EXPECT_EQ("01/03/25", c.RowText(0, platform::EncodeDate(2025, 3, 1)));
+    EXPECT_EQ("", c.RowText(0, 1e12)) << "outside the calendar";
+}
+
+TEST_F(SpinnerTest, RowsPastTheItemsAreNotDrawn) {
+    Column().SetSelectedValue(2);
+    BitmapPtr three(ShownFormTest::Render(*spinner));
+    Column().CustomItems()->Add()->SetText("Sawtooth");
+    BitmapPtr four(ShownFormTest::Render(*spinner));
+    ShownFormTest::SaveRender(*three, "wave_spinner_triangle");
+    // Above and on the selection both agree; below it only the fourth item adds a row.
+    EXPECT_EQ(0, Differences(*three, *four, 0, 50));
+    EXPECT_GT(Differences(*three, *four, 52, 67), 50);
+}
+
+TEST_F(SpinnerTest, DegenerateColumnsPaintWithoutRaising) {
+    TAdvSmoothSpinnerColumn &c = Column();
+    const std::function<void()> cases[] = {
+        [&] { c.SetStep(0.5); }, // rows between and past the items
+        [&] {
+            c.SetCyclic(true);
+            c.CustomItems()->Clear();
+        },
+        [&] {
+            c.SetRangeType(controls::rtNumber);
+            c.SetRangeTo(1e300);
+            c.SetStep(1e-300);
+            c.ScrollToValue(1e299, false, 4);
+        },
+        [&] {
+            c.SetRangeType(controls::rtDateTime);
+            c.SetStepType(controls::stMonth);
+            c.SetDateRangeFrom(platform::EncodeDate(9999, 10, 1));
+            c.SetDateRangeTo(1e9);
+        },
+        [&] { spinner->ColumnAppearance()->SetTextSpacing(1); },
+        [&] { spinner->SetBounds(0, 0, 0, 0); },
+        [&] { c.SetVisible(false); },
+    };
+    for (const auto &arrange : cases) {
+        arrange();
+        BitmapPtr picture(ShownFormTest::Render(*spinner));
+        EXPECT_NE(nullptr, picture);
+    }
+}
+
+TEST_F(SpinnerTest, TheFocusedColumnShowsItsOutlineUnlessReadOnly) {
+    spinner->SetFocus();
+    BitmapPtr(ShownFormTest::Render(*spinner));
+    EXPECT_TRUE(spinner->ColumnAppearance()->Fill()->Focus());
+    auto *readOnly = ReadWaveSpinner(nullptr);
+    form->InsertComponent(readOnly);
+    readOnly->SetReadOnly(true);
+    readOnly->SetParent(form);
+    readOnly->SetFocus();
+    BitmapPtr(ShownFormTest::Render(*readOnly));
+    EXPECT_FALSE(readOnly->ColumnAppearance()->Fill()->Focus());
+}
+
+TEST_F(SpinnerTest, TheHoveredColumnTakesTheHoverFill) {
+    const graphics::TGDIPFill &hover = *spinner->ColumnAppearance()->HoverFill();
+    BitmapPtr(ShownFormTest::Render(*spinner));
+    EXPECT_EQ(0, hover.FocusRect().Width) << "not drawn yet";
+    Move(spinner, 90, 30);
+    BitmapPtr(ShownFormTest::Render(*spinner));
+    EXPECT_EQ(168, hover.FocusRect().Width) << "the column less its border";
+}
+
+TEST(SpinnerStyles, PresetsColourFillsColumnsAndLayers) {
+    auto *spinner = platform::Create<controls::TAdvSmoothSpinner>(nullptr);
+    const controls::TAdvSmoothSpinnerColumnAppearance &look = *spinner->ColumnAppearance();
+    spinner->SetComponentStyle(graphics::tsOffice2007Luna);
+    EXPECT_EQ(platform::TColor(0xDCB698), spinner->Fill()->ColorTo());
+    EXPECT_EQ(platform::TColor(0xFFD1AD), look.Fill()->ColorMirror());
+    EXPECT_EQ(platform::TColor(0xB6B6B6), look.DisabledFill()->ColorTo());
+    EXPECT_EQ(platform::TColor(0x59DAFF), look.HoverFill()->ColorMirror());
+    EXPECT_EQ(60, spinner->SelectedFill()->OpacityTo());
+    spinner->SetComponentStyle(graphics::tsOffice2010Black);
+    EXPECT_EQ(graphics::gmRadialGradient, look.HoverFill()->Glow());
+    // Custom keeps the colours but still sets the layers and turns the glow off.
+    spinner->TopLayerFill()->SetOpacity(5);
+    spinner->SetComponentStyle(graphics::tsCustom);
+    EXPECT_EQ(graphics::gmNone, look.HoverFill()->Glow());
+    EXPECT_EQ(platform::TColor(0xBFBFBF), look.Fill()->Color());
+    EXPECT_EQ(200, spinner->TopLayerFill()->Opacity());
+    platform::Free(spinner);
+}
+
+TEST(SpinnerStyles, TheDesignerStartsWithThreeColumnsInLuna) {
+    auto *form = platform::Create<platform::TForm>(nullptr);
+    form->SetDesigning(true);
+    auto *spinner = platform::Create<controls::TAdvSmoothSpinner>(form);
+    spinner->SetParent(form);
+    spinner->HandleNeeded();
+    EXPECT_EQ(3, spinner->Columns()->Count());
+    EXPECT_EQ(platform::TColor(0xDCB698), spinner->Fill()->ColorTo());
+    platform::Free(form);
+}
+
+} // namespace
+} // namespace controltest
