@@ -2,12 +2,15 @@
 
 // The complex FFT engine shared by every transform entry: the radix passes after the first
 // pass, the blocked form and the column splits of large orders. Templates on the element type
-// (double or float); data are interleaved complex values.
+// (double or float); data are interleaved complex values between passes, except that the radix
+// leaves of double precision keep planar chunks between their first and last stage.
 
 #include "transforms/fft/Columns.h"
 #include "transforms/fft/FirstPass.h"
 #include "transforms/fft/Lanes.h"
 #include "transforms/fft/Plan.h"
+#include "transforms/fft/Planar.h"
+#include "transforms/fft/RadixStages.h"
 #include "transforms/fft/RadixTable.h"
 
 #include <cstddef>
@@ -21,6 +24,7 @@ template <typename T> struct Tables {
     int order = 0;                                // complex order m
     const std::int32_t *middleReversal = nullptr; // see PermuteFirstStage
     const T *radix = nullptr;   // eighth-wave constant, then the pre-split stage twiddles
+    const T *planar = nullptr;  // stage twiddles in planar chunks (PlanarTableSize layout)
     const T *blocked = nullptr; // radix-2 combining twiddles of the blocked form
     const T *matrix[3] = {};    // per split level: column twiddles in gather order
 };
@@ -90,70 +94,31 @@ template <typename T, bool Inverse> SV_LOOP_INLINE void JoinEights(T *x, std::si
     }
 }
 
-/// One radix-4 butterfly of a stage on four vectors, twiddles of index j (a multiple of the
-/// lane count) taken from the stage's pre-split table.
-template <typename T, bool Inverse>
-SV_LOOP_INLINE void TwiddledButterfly(typename Lanes<T>::V &p0, typename Lanes<T>::V &p1,
-                                      typename Lanes<T>::V &p2, typename Lanes<T>::V &p3,
-                                      const T *stage, std::size_t j) {
-    using V = typename Lanes<T>::V;
-    constexpr std::size_t kSpan = 2 * Lanes<T>::kComplex;
-    const T *w = stage + SplitTwiddleOffset<T>(j, 1);
-    const V b = MultiplySplit<T, Inverse>(p1, Load(w + 2 * kSpan), Load(w + 3 * kSpan));
-    const V c = MultiplySplit<T, Inverse>(p2, Load(w), Load(w + kSpan));
-    const V d = MultiplySplit<T, Inverse>(p3, Load(w + 4 * kSpan), Load(w + 5 * kSpan));
-    V y[4];
-    Butterfly4<V, Inverse>(p0, b, c, d, y, TimesMinusI<T>);
-    p0 = y[0];
-    p1 = y[1];
-    p2 = y[2];
-    p3 = y[3];
-}
-
-/// One radix-4 stage: each four blocks of length L become one block of length 4L.
-template <typename T, bool Inverse>
-SV_LOOP_INLINE void Radix4Stage(T *x, std::size_t M, std::size_t L, const T *radix) {
-    using V = typename Lanes<T>::V;
-    const T *stage = radix + RadixStageOffset(L);
-    for (std::size_t g = 0; g < M; g += 4 * L)
-        for (std::size_t j = 0; j < L; j += Lanes<T>::kComplex) {
-            T *p = x + 2 * (g + j);
-            V v[4];
-#pragma GCC unroll 16
-            for (std::size_t t = 0; t < 4; ++t)
-                v[t] = Load(p + 2 * t * L);
-            TwiddledButterfly<T, Inverse>(v[0], v[1], v[2], v[3], stage, j);
-#pragma GCC unroll 16
-            for (std::size_t t = 0; t < 4; ++t)
-                Store(p + 2 * t * L, v[t]);
-        }
-}
-
-/// Two radix-4 stages (block lengths L and 4L) in one sweep: the sixteen values they combine
-/// stay in registers between the stages.
-template <typename T, bool Inverse>
-SV_LOOP_INLINE void Radix16Pass(T *x, std::size_t M, std::size_t L, const T *radix) {
-    using V = typename Lanes<T>::V;
-    const T *inner = radix + RadixStageOffset(L), *outer = radix + RadixStageOffset(4 * L);
-    for (std::size_t g = 0; g < M; g += 16 * L)
-        for (std::size_t j = 0; j < L; j += Lanes<T>::kComplex) {
-            T *p = x + 2 * (g + j);
-            V v[16];
-#pragma GCC unroll 16
-            for (std::size_t t = 0; t < 16; ++t)
-                v[t] = Load(p + 2 * t * L);
-#pragma GCC unroll 16
-            for (std::size_t s = 0; s < 16; s += 4)
-                TwiddledButterfly<T, Inverse>(v[s], v[s + 1], v[s + 2], v[s + 3], inner, j);
-#pragma GCC unroll 16
-            for (std::size_t u = 0; u < 4; ++u)
-                TwiddledButterfly<T, Inverse>(v[u], v[u + 4], v[u + 8], v[u + 12], outer,
-                                              j + u * L);
-#pragma GCC unroll 16
-            for (std::size_t t = 0; t < 16; ++t)
-                Store(p + 2 * t * L, v[t]);
-        }
-}
+/// Interleaved storage for the radix stages (see RadixStages.h).
+template <typename T, bool Inverse> struct InterleavedFormat {
+    using Value = typename Lanes<T>::V;
+    static constexpr std::size_t kStep = Lanes<T>::kComplex;
+    SV_LOOP_INLINE static const T *Stage(const T *radix, std::size_t L) {
+        return radix + RadixStageOffset(L);
+    }
+    SV_LOOP_INLINE static Value Get(const T *p) { return Load(p); }
+    SV_LOOP_INLINE static void Put(T *p, Value v) { Store(p, v); }
+    /// Twiddles of index j (a multiple of kStep) from the stage's pre-split table.
+    SV_LOOP_INLINE static void Butterfly(Value &p0, Value &p1, Value &p2, Value &p3, const T *stage,
+                                         std::size_t j) {
+        constexpr std::size_t kSpan = 2 * Lanes<T>::kComplex;
+        const T *w = stage + SplitTwiddleOffset<T>(j, 1);
+        const Value b = MultiplySplit<T, Inverse>(p1, Load(w + 2 * kSpan), Load(w + 3 * kSpan));
+        const Value c = MultiplySplit<T, Inverse>(p2, Load(w), Load(w + kSpan));
+        const Value d = MultiplySplit<T, Inverse>(p3, Load(w + 4 * kSpan), Load(w + 5 * kSpan));
+        Value y[4];
+        Butterfly4<Value, Inverse>(p0, b, c, d, y, TimesMinusI<T>);
+        p0 = y[0];
+        p1 = y[1];
+        p2 = y[2];
+        p3 = y[3];
+    }
+};
 
 /// Completes 2^m values (3 <= m <= the radix limit) after the first pass, natural order out.
 template <typename T, bool Inverse>
@@ -164,16 +129,24 @@ SV_VECTOR_DISPATCH void RadixPasses(T *x, int m, const T *radix) {
         JoinEights<T, Inverse>(x, M, radix[0]);
         L = 8;
     }
+    using F = InterleavedFormat<T, Inverse>;
     for (; 16 * L <= M; L *= 16)
-        Radix16Pass<T, Inverse>(x, M, L, radix);
+        Radix16Pass<F>(x, M, L, radix);
     if (4 * L <= M)
-        Radix4Stage<T, Inverse>(x, M, L, radix);
+        Radix4Stage<F>(x, M, L, radix);
 }
 
 /// Radix passes of one leaf, scaled when asked.
 template <typename T, bool Inverse>
-void RadixLeaf(T *x, int m, const T *radix, Scaling<T> scaling) {
-    RadixPasses<T, Inverse>(x, m, radix);
+void RadixLeaf(T *x, int m, const Tables<T> &tables, Scaling<T> scaling) {
+    if constexpr (Plan<T>::kPlanar) {
+        if (UsesPlanar<T>(m))
+            PlanarPasses<Inverse>(x, m, tables.planar);
+        else
+            RadixPasses<T, Inverse>(x, m, tables.radix);
+    } else {
+        RadixPasses<T, Inverse>(x, m, tables.radix);
+    }
     if (scaling.on)
         ScaleValues(x, std::size_t{2} << m, scaling.factor);
 }
@@ -185,7 +158,7 @@ SV_VECTOR_DISPATCH void Blocked(T *x, int b, const Tables<T> &tables, Scaling<T>
     constexpr int R = Plan<T>::kRadixMax;
     const std::size_t Nb = std::size_t{1} << b, block = std::size_t{1} << R;
     for (std::size_t q = Nb / block; q-- > 0;)
-        RadixLeaf<T, Inverse>(x + 2 * q * block, R, tables.radix, scaling);
+        RadixLeaf<T, Inverse>(x + 2 * q * block, R, tables, scaling);
     const T *tw = tables.blocked;
     for (std::size_t L = block; L < Nb; tw += 2 * L, L *= 2) {
         for (std::size_t base = 0; base < 2 * Nb; base += 4 * L) {
@@ -213,7 +186,7 @@ void LargeOrder(T *x, int n, int level, const Tables<T> &tables, T *work, Scalin
     for (std::size_t r = 0; r < C; ++r) {
         T *block = x + 2 * r * A;
         if (d <= Plan<T>::kRadixMax)
-            RadixLeaf<T, Inverse>(block, d, tables.radix, scaling);
+            RadixLeaf<T, Inverse>(block, d, tables, scaling);
         else
             LargeOrder<T, Inverse>(block, d, level + 1, tables, work, scaling);
     }
@@ -223,9 +196,17 @@ void LargeOrder(T *x, int n, int level, const Tables<T> &tables, T *work, Scalin
 /// Complex transform of order m >= 3 from src into dst (which may be src).
 template <typename T, bool Inverse>
 void Transform(const T *src, T *dst, const Tables<T> &tables, T *work, Scaling<T> scaling) {
-    PermuteFirstStage<T, Inverse>(src, dst, tables.order, tables.middleReversal);
+    // The leaves of large orders are of order 5 or more, like the transform itself.
+    if constexpr (Plan<T>::kPlanar) {
+        if (UsesPlanar<T>(tables.order))
+            PermuteFirstStage<T, Inverse, true>(src, dst, tables.order, tables.middleReversal);
+        else
+            PermuteFirstStage<T, Inverse>(src, dst, tables.order, tables.middleReversal);
+    } else {
+        PermuteFirstStage<T, Inverse>(src, dst, tables.order, tables.middleReversal);
+    }
     if (tables.order <= Plan<T>::kRadixMax)
-        RadixLeaf<T, Inverse>(dst, tables.order, tables.radix, scaling);
+        RadixLeaf<T, Inverse>(dst, tables.order, tables, scaling);
     else
         LargeOrder<T, Inverse>(dst, tables.order, 0, tables, work, scaling);
 }

@@ -13,6 +13,7 @@ template <typename T> struct Plan;
 template <> struct Plan<double> {
     static constexpr int kRadixMax = 13;    // largest order the radix passes handle alone
     static constexpr int kWorkRadixMax = 9; // the radix limit the work sizes are stated for
+    static constexpr bool kPlanar = true;   // radix leaves run on planar chunks
     static int Split(int n) {               // column split factor of order n (0: blocked form)
         static constexpr std::int8_t kSplit[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5, 6, 7,
                                                    7, 8, 9, 9, 9, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9};
@@ -23,6 +24,7 @@ template <> struct Plan<double> {
 template <> struct Plan<float> {
     static constexpr int kRadixMax = 10;
     static constexpr int kWorkRadixMax = 10;
+    static constexpr bool kPlanar = false;
     static int Split(int n) {
         static constexpr std::int8_t kSplit[31] = {0,  0, 0, 0,  0,  0,  0,  0,  0,  0,  0,
                                                    0,  0, 5, 6,  7,  8,  8,  8,  10, 10, 10,
@@ -30,6 +32,11 @@ template <> struct Plan<float> {
         return kSplit[n];
     }
 };
+
+/// Whether a radix leaf of order m runs on planar chunks.
+template <typename T> constexpr bool UsesPlanar(int m) {
+    return Plan<T>::kPlanar && m >= 5;
+}
 
 /// The split levels of one large order, top level first, and the leaf below them.
 struct Chain {

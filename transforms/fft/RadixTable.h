@@ -4,7 +4,9 @@
 // stored pre-split for the vector lanes.
 
 #include "transforms/fft/Lanes.h"
+#include "transforms/fft/Plan.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace fft {
@@ -25,6 +27,13 @@ inline std::size_t RadixTableSize(int m) {
 template <typename T> constexpr std::size_t SplitTwiddleOffset(std::size_t j, std::size_t p) {
     constexpr std::size_t kC = Lanes<T>::kComplex;
     return 2 * kC * (6 * (j / kC) + 2 * (p - 1)) + 2 * (j % kC);
+}
+
+/// Offset (in T values) of the planar table in a spec's twiddle block: right after the radix
+/// table of complex order m, 32-byte aligned.
+template <typename T> std::size_t PlanarTableOffset(int m) {
+    constexpr std::size_t kAlign = 32 / sizeof(T);
+    return (RadixTableSize(std::min(m, Plan<T>::kRadixMax)) + kAlign - 1) / kAlign * kAlign;
 }
 
 } // namespace fft

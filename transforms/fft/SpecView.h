@@ -16,6 +16,7 @@ template <typename Spec> auto TablesOf(const Spec &spec, int m) {
     t.order = m;
     t.middleReversal = spec.bitReversal;
     t.radix = spec.twiddles;
+    t.planar = spec.twiddles + PlanarTableOffset<T>(m);
     t.blocked = spec.blockedTwiddles;
     for (int lv = 0; lv < 3; ++lv)
         t.matrix[lv] = spec.levelMatrix[lv];

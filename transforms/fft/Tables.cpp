@@ -101,6 +101,26 @@ template <typename T, typename S> void FillRadix(T *table, int m, const QuarterW
     }
 }
 
+/// The planar table (PlanarTableSize layout): the chunk of w8^j, then per stage and chunk of four
+/// indices j the chunks of w^j, w^2j, w^3j of w = e^(-2*pi*i/4L).
+template <typename S> void FillPlanar(double *table, int m, const QuarterWave<S> &wave) {
+    auto put = [](double *chunk, std::uint64_t e, const double(&w)[2]) {
+        chunk[kChunkLane[e]] = w[0];
+        chunk[4 + kChunkLane[e]] = w[1];
+    };
+    double w[2];
+    for (std::uint64_t e = 0; e < 4; ++e) {
+        wave.Twiddle(e, 8, w);
+        put(table, e, w);
+    }
+    for (std::uint64_t L = 4; 4 * L <= (std::uint64_t{1} << m); L *= 2)
+        for (std::uint64_t j = 0; j < L; ++j)
+            for (std::uint64_t p = 1; p <= 3; ++p) {
+                wave.Twiddle(p * j, 4 * L, w);
+                put(table + PlanarStageOffset(L) + 6 * (j - j % 4) + 8 * (p - 1), j % 4, w);
+            }
+}
+
 /// Twiddles of the radix-2 combining stages of the blocked form: w_{2L}^j per stage.
 template <typename T, typename S>
 void FillBlocked(T *table, int b, int radixMax, const QuarterWave<S> &wave) {
@@ -132,7 +152,9 @@ template <typename T> BlockLayout LayoutOf(int m, const Chain &chain) {
     constexpr std::uint64_t kAlign = 32 / sizeof(T);
     auto aligned = [](std::uint64_t v) { return (v + kAlign - 1) / kAlign * kAlign; };
     BlockLayout layout;
-    std::uint64_t at = aligned(RadixTableSize(std::min(m, Plan<T>::kRadixMax)));
+    std::uint64_t at = PlanarTableOffset<T>(m);
+    if (Plan<T>::kPlanar)
+        at = aligned(at + PlanarTableSize(std::min(m, Plan<T>::kRadixMax)));
     if (chain.leafBlocked) {
         layout.blocked = at;
         at = aligned(at + 2 * ((std::uint64_t{1} << chain.leafOrder) -
@@ -170,6 +192,8 @@ template <typename Spec> PrimitiveStatus BuildTablesOf(Spec *spec) {
         return kPrimNoMemory;
     FillMiddleReversal(spec->bitReversal, m);
     FillRadix(spec->twiddles, std::min(m, Plan<T>::kRadixMax), wave);
+    if constexpr (Plan<T>::kPlanar)
+        FillPlanar(spec->twiddles + PlanarTableOffset<T>(m), std::min(m, Plan<T>::kRadixMax), wave);
     if (chain.leafBlocked) {
         spec->blockedTwiddles = spec->twiddles + layout.blocked;
         FillBlocked(spec->blockedTwiddles, chain.leafOrder, Plan<T>::kRadixMax, wave);

@@ -1,0 +1,141 @@
+#pragma once
+
+// Radix passes of double-precision transforms on planar chunks: four complex values stored as
+// their four real parts, then their four imaginary parts. On planar values a product costs six
+// operations for four values and the turn by -i costs none, against eight and two on
+// interleaved ones. Lanes hold the elements of a chunk in the order 0, 2, 1, 3, so that one
+// unpack turns a chunk into interleaved values.
+
+#include "transforms/fft/Lanes.h"
+#include "transforms/fft/RadixStages.h"
+
+#include <cstddef>
+
+namespace fft {
+
+/// Four complex values: real parts, then imaginary parts, lanes in chunk order.
+struct Chunk {
+    Lanes<double>::V re, im;
+};
+
+/// Lane of element e within its chunk.
+inline constexpr std::size_t kChunkLane[4] = {0, 2, 1, 3};
+
+/// Offset (in doubles) of the twiddles of stage L (L >= 4) in the planar table. The table opens
+/// with the chunk of 1, w8, w8^2, w8^3; each stage holds, per chunk of four indices j, the chunks
+/// of w^j, w^2j and w^3j.
+inline std::size_t PlanarStageOffset(std::size_t L) {
+    return 8 + 6 * (L - 4);
+}
+
+/// Size (in doubles) of a planar table serving orders up to m.
+inline std::size_t PlanarTableSize(int m) {
+    return m < 4 ? 8 : PlanarStageOffset(std::size_t{1} << (m - 1));
+}
+
+SV_LOOP_INLINE Chunk LoadChunk(const double *p) {
+    return {Load(p), Load(p + 4)};
+}
+
+SV_LOOP_INLINE void StoreChunk(double *p, Chunk c) {
+    Store(p, c.re);
+    Store(p + 4, c.im);
+}
+
+/// Writes a chunk as four interleaved complex values.
+SV_LOOP_INLINE void StoreInterleaved(double *p, Chunk c) {
+    Store(p, __builtin_shufflevector(c.re, c.im, 0, 4, 2, 6));
+    Store(p + 4, __builtin_shufflevector(c.re, c.im, 1, 5, 3, 7));
+}
+
+/// a * w, or a * conj(w) for the inverse direction; lane for lane the interleaved product.
+template <bool Inverse> SV_LOOP_INLINE Chunk Times(Chunk a, Chunk w) {
+    if (Inverse)
+        return {a.re * w.re + a.im * w.im, a.im * w.re - a.re * w.im};
+    return {a.re * w.re - a.im * w.im, a.im * w.re + a.re * w.im};
+}
+
+/// The 4-point transform of (a, b, c, d) in bit-reversed order, as Butterfly4 computes it.
+template <bool Inverse>
+SV_LOOP_INLINE void PlanarButterfly4(Chunk a, Chunk b, Chunk c, Chunk d, Chunk (&y)[4]) {
+    const Chunk s0{a.re + b.re, a.im + b.im}, d0{a.re - b.re, a.im - b.im};
+    const Chunk s1{c.re + d.re, c.im + d.im}, e{c.re - d.re, c.im - d.im};
+    y[0] = {s0.re + s1.re, s0.im + s1.im};
+    y[2] = {s0.re - s1.re, s0.im - s1.im};
+    // d0 + r and d0 - r with r = -i * e = (e.im, -e.re); +i * e for the inverse.
+    const Chunk plus{d0.re + e.im, d0.im - e.re}, minus{d0.re - e.im, d0.im + e.re};
+    y[1] = Inverse ? minus : plus;
+    y[3] = Inverse ? plus : minus;
+}
+
+/// Radix-2 stage of odd orders: joins blocks of four into blocks of eight; eighth is the chunk
+/// of 1, w8, w8^2 and w8^3.
+template <bool Inverse>
+SV_LOOP_INLINE void PlanarJoinEights(double *x, std::size_t M, const double *eighth) {
+    const Chunk w = LoadChunk(eighth);
+    for (std::size_t g = 0; g < 2 * M; g += 16) {
+        const Chunk a = LoadChunk(x + g), t = Times<Inverse>(LoadChunk(x + g + 8), w);
+        StoreChunk(x + g, {a.re + t.re, a.im + t.im});
+        StoreChunk(x + g + 8, {a.re - t.re, a.im - t.im});
+    }
+}
+
+/// Planar storage for the radix stages (see RadixStages.h); Interleave writes interleaved values
+/// (the last stage).
+template <bool Inverse, bool Interleave> struct PlanarFormat {
+    using Value = Chunk;
+    static constexpr std::size_t kStep = 4;
+    SV_LOOP_INLINE static const double *Stage(const double *planar, std::size_t L) {
+        return planar + PlanarStageOffset(L);
+    }
+    SV_LOOP_INLINE static Chunk Get(const double *p) { return LoadChunk(p); }
+    SV_LOOP_INLINE static void Put(double *p, Chunk c) {
+        if (Interleave)
+            StoreInterleaved(p, c);
+        else
+            StoreChunk(p, c);
+    }
+    /// Twiddles of index j (a multiple of 4) from the stage's table.
+    SV_LOOP_INLINE static void Butterfly(Chunk &a, Chunk &b, Chunk &c, Chunk &d,
+                                         const double *stage, std::size_t j) {
+        const double *w = stage + 6 * j;
+        Chunk y[4];
+        PlanarButterfly4<Inverse>(a, Times<Inverse>(b, LoadChunk(w + 8)),
+                                  Times<Inverse>(c, LoadChunk(w)),
+                                  Times<Inverse>(d, LoadChunk(w + 16)), y);
+        a = y[0];
+        b = y[1];
+        c = y[2];
+        d = y[3];
+    }
+};
+
+/// Smallest order whose passes fuse two radix-4 stages.
+inline constexpr int kPlanarFuseMin = 12;
+
+/// Completes 2^m values (m >= 5) after a first pass that left planar chunks; natural order,
+/// interleaved out.
+template <bool Inverse>
+SV_VECTOR_DISPATCH void PlanarPasses(double *x, int m, const double *planar) {
+    const std::size_t M = std::size_t{1} << m;
+    std::size_t L = 4;
+    if (m & 1) {
+        PlanarJoinEights<Inverse>(x, M, planar);
+        L = 8;
+    }
+    // Sixteen chunks do not fit the registers: fusing two stages pays only once the data have
+    // outgrown the first-level cache and every sweep goes to the second.
+    if (m >= kPlanarFuseMin) {
+        for (; 64 * L <= M; L *= 16)
+            Radix16Pass<PlanarFormat<Inverse, false>>(x, M, L, planar);
+        if (16 * L == M) {
+            Radix16Pass<PlanarFormat<Inverse, true>>(x, M, L, planar);
+            return;
+        }
+    }
+    for (; 4 * L < M; L *= 4)
+        Radix4Stage<PlanarFormat<Inverse, false>>(x, M, L, planar);
+    Radix4Stage<PlanarFormat<Inverse, true>>(x, M, L, planar);
+}
+
+} // namespace fft
