@@ -33,6 +33,10 @@ TEST_F(MainWindowTest, StartsStoppedWithTheStoredSettings) {
     EXPECT_FALSE(form->pgExit->Showing()); // so its show event cannot end the program
     EXPECT_EQ(50.0, form->tbVol->Position());
     EXPECT_EQ(50.0, form->ga1->Value());
+    // The layout greys the needle's centre cap but keeps the class's blue face.
+    EXPECT_EQ(platform::clMedGray, form->ga1->Needle()->InnerCenterColor());
+    EXPECT_EQ(platform::clMedGray, form->ga1->Needle()->InnerCenterColorTo());
+    EXPECT_EQ(platform::TColor(0xFF0000), form->ga1->InnerCircle()->Color());
     EXPECT_FALSE(platform::Application->Terminated());
     // Nothing plays and no device is open until Start.
     EXPECT_TRUE(backend->Sessions().empty());
