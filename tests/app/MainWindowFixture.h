@@ -25,6 +25,9 @@ struct ShownBox {
 
 class MainWindowTest : public UiTest {
 protected:
+    explicit MainWindowTest(std::chrono::seconds limit = std::chrono::seconds(30))
+        : UiTest(limit) {}
+
     void SetUp() override;
     void TearDown() override;
 

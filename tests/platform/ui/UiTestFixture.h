@@ -12,6 +12,10 @@
 // Records what the application would show and restores its handlers afterwards.
 class UiTest : public testing::Test {
 protected:
+    /// A test that runs longer than `limit` ends the program.
+    explicit UiTest(std::chrono::seconds limit = std::chrono::seconds(30))
+        : FGuard(limit, "ui test") {}
+
     void SetUp() override {
         FPrevious = platform::Application->SetExceptionPresenter(
             [this](const std::string &text, const std::string &caption) {
@@ -31,6 +35,6 @@ protected:
     std::vector<std::string> Shown;
 
 private:
-    Watchdog FGuard{std::chrono::seconds(30), "ui test"};
+    Watchdog FGuard;
     platform::TApplication::TMessagePresenter FPrevious;
 };
