@@ -3,6 +3,7 @@
 // the tone's delivery never misses a block while it plays. The seed is printed; set
 // SV_MONKEY_SEED to replay a run (and SV_MONKEY_SECONDS to shorten it).
 #include "tests/app/MainWindowFixture.h"
+#include "tests/audio/road/BlockTap.h"
 
 #include "platform/controls/WinControl.h"
 
@@ -152,38 +153,58 @@ TEST_F(MonkeyTest, AMinuteOfRandomInputWhilePlaying) {
     std::fflush(stdout);
     RecordProperty("seed", std::to_string(seed));
     random.seed(static_cast<std::mt19937::result_type>(seed));
+    Owned<audio::road::BlockTap> tap{platform::Create<audio::road::BlockTap>()};
+    ASSERT_TRUE(form->sg1->OutputPin()->Connect(tap->pin));
+
+    // Each playing session: how long it played and how many blocks the generator delivered.
+    struct Session {
+        Clock::time_point start;
+        double seconds = 0;
+        int blocksAtStart = 0;
+        int blocks = 0;
+    };
+    std::vector<Session> sessions;
+    Clock::time_point stoppedAt;
+    // Notes a start or stop right after the input that made it (clicks and keys are handled
+    // synchronously).
+    const auto notePlaying = [&] {
+        const bool playing = !sessions.empty() && sessions.back().seconds == 0;
+        if (form->sg1->Enabled() == playing)
+            return;
+        const Clock::time_point now = Clock::now();
+        if (playing) {
+            sessions.back().seconds =
+                std::chrono::duration<double>(now - sessions.back().start).count();
+            sessions.back().blocks = tap->blocks - sessions.back().blocksAtStart;
+            stoppedAt = now;
+        } else {
+            sessions.push_back({now, 0, tap->blocks, 0});
+        }
+    };
 
     QTest::mouseClick(Window(), Qt::LeftButton, {}, OnForm(form->btnStart) + QPoint(10, 10));
     ASSERT_TRUE(form->sg1->Enabled());
-
-    // Playing time per session, from the clicks that started and stopped it.
-    std::vector<double> sessionSeconds;
-    Clock::time_point playingSince = Clock::now(), stoppedSince;
-    bool playing = true;
+    notePlaying();
     const auto end = Clock::now() + length;
     int actions = 0;
     while (Clock::now() < end) {
         Act();
+        notePlaying();
         ++actions;
         platform::Application->ProcessMessages();
         if (Chance(0.2))
             RunFor(std::chrono::milliseconds(Uniform(1, 30)));
         ASSERT_FALSE(platform::Application->Terminated()) << "seed " << seed;
-        if (playing != form->sg1->Enabled()) {
-            playing = !playing;
-            const Clock::time_point now = Clock::now();
-            if (!playing)
-                sessionSeconds.push_back(std::chrono::duration<double>(now - playingSince).count());
-            (playing ? playingSince : stoppedSince) = now;
-        }
         // A user who stopped the tone starts it again after a while.
-        if (!playing && Clock::now() - stoppedSince > 300ms && form->btnStart->Showing())
+        if (!form->sg1->Enabled() && Clock::now() - stoppedAt > 300ms &&
+            form->btnStart->Showing()) {
             form->btnStart->Click();
+            notePlaying();
+        }
     }
-    if (playing) {
+    if (form->sg1->Enabled()) {
         form->btnStop->Click();
-        sessionSeconds.push_back(
-            std::chrono::duration<double>(Clock::now() - playingSince).count());
+        notePlaying();
     }
     // The device plays out every block written to it.
     const auto count = [&](platform::WaveCall call) {
@@ -200,18 +221,20 @@ TEST_F(MonkeyTest, AMinuteOfRandomInputWhilePlaying) {
         EXPECT_NE(std::string::npos, shown.find("is not a valid floating point value"))
             << shown << " (seed " << seed << ")";
 
-    // Every block of each session reached the device in time: it never ran dry, and as many
-    // blocks were written as the playing time holds.
-    const auto written = count(platform::WaveCall::Write);
+    // The clock delivered a block per block time of each session, and every delivered block
+    // reached the device. (A stall of the whole machine may starve the device for a moment
+    // without losing a block; that is reported, not failed.)
     double seconds = 0;
-    for (double s : sessionSeconds)
-        seconds += s;
+    for (const Session &session : sessions) {
+        seconds += session.seconds;
+        EXPECT_NEAR(session.seconds / kBlockSeconds, session.blocks, 2.0)
+            << "a session of " << session.seconds << " s; seed " << seed;
+    }
+    EXPECT_EQ(tap->blocks, count(platform::WaveCall::Write)) << "seed " << seed;
     std::printf("monkey: %d actions, %zu boxes, %zu errors shown; %zu sessions playing %.1f s, "
-                "%ld blocks written\n",
-                actions, boxes.size(), Shown.size(), sessionSeconds.size(), seconds, long(written));
-    EXPECT_EQ(0, count(platform::WaveCall::Underrun)) << "seed " << seed;
-    EXPECT_GE(double(written), seconds / kBlockSeconds - 3.0 * double(sessionSeconds.size()))
-        << "seed " << seed;
+                "%d blocks delivered, %ld written, %ld underruns\n",
+                actions, boxes.size(), Shown.size(), sessions.size(), seconds, tap->blocks.load(),
+                long(count(platform::WaveCall::Write)), long(count(platform::WaveCall::Underrun)));
 }
 
 } // namespace

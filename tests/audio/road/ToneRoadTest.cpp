@@ -7,6 +7,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "tests/audio/output/OutputEvents.h"
+#include "tests/audio/road/BlockTap.h"
 #include "tests/support/Owned.h"
 #include "tests/support/SampleMeasures.h"
 #include "tests/support/WavReader.h"
@@ -28,27 +29,6 @@ using platform::WaveCall;
 using platform::WaveEvent;
 
 constexpr uint32_t kBlock = 1024;
-
-// A second sink on the generator's output: counts the blocks the generator delivered.
-class Tap : public platform::TComponent {
-public:
-    Tap() : platform::TComponent(nullptr) {
-        pin =
-            platform::Create<TALOWAudioSinkPin>(this, nullptr, TSLOperationEvent(this, &Tap::Take));
-    }
-    void BeforeDestruction() override {
-        platform::FreeAndNil(pin);
-        platform::TComponent::BeforeDestruction();
-    }
-    framework::TOWNotifyResult Take(framework::TOWBasicPin *, const platform::TGUID *,
-                                    const framework::OperationRef &Operation,
-                                    framework::TOWNotifyState) {
-        blocks += Operation->Instance()->Is<TOWSuppliedBufferOperation>();
-        return 0;
-    }
-    TALOWAudioSinkPin *pin;
-    std::atomic<int> blocks{0};
-};
 
 // Runs the main loop for a while (the generator hands its clock's end to it).
 void RunFor(std::chrono::milliseconds duration) {
@@ -108,7 +88,7 @@ protected:
     OutputEvents events;
     Owned<TALAudioOut> out{platform::Create<TALAudioOut>(nullptr)};
     Owned<TALSignalGen> generator{platform::Create<TALSignalGen>(nullptr)};
-    Owned<Tap> tap{platform::Create<Tap>()};
+    Owned<BlockTap> tap{platform::Create<BlockTap>()};
     int blocksBeforeStart = 0;
 };
 
