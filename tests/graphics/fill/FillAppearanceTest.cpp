@@ -1,5 +1,6 @@
 #include "graphics/fill/GDIPFill.h"
 #include "graphics/picture/AdvGDIPPicture.h"
+#include "tests/graphics/support/ChangeCount.h"
 #include "tests/support/Owned.h"
 
 #include "platform/rtl/ClassBuilder.h"
@@ -18,13 +19,9 @@ namespace graphics {
 namespace {
 
 // Counts the change notifications of one fill.
-class ChangeCounter : public platform::TObject {
-public:
-    explicit ChangeCounter(TGDIPFill &fill) {
-        fill.OnChange = platform::TNotifyEvent(this, &ChangeCounter::Changed);
-    }
-    void Changed(platform::TObject *) { ++Count; }
-    int Count = 0;
+// Counts the change notices of one fill.
+struct ChangeCounter : test::ChangeCount {
+    explicit ChangeCounter(TGDIPFill &fill) { fill.OnChange = Bind(); }
 };
 
 using FillPtr = Owned<TGDIPFill>;

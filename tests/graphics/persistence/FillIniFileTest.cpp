@@ -1,6 +1,7 @@
 #include "graphics/fill/GDIPFill.h"
 #include "graphics/picture/AdvGDIPPicture.h"
 #include "tests/graphics/persistence/NewFill.h"
+#include "tests/graphics/support/ChangeCount.h"
 #include "tests/graphics/support/Surface.h"
 
 #include "platform/rtl/IniFile.h"
@@ -155,18 +156,13 @@ TEST_F(FillIniFile, EmptyPicturesAndMissingKeysKeepTheTargetsValues) {
     auto fill = NewFill();
     fill->SetAngle(33);
     LoadBytes(*fill->Picture(), {1, 2});
-    int changes = 0;
-    struct Counter : platform::TObject {
-        int *count;
-        void Changed(platform::TObject *) { ++*count; }
-    } counter;
-    counter.count = &changes;
-    fill->OnChange = platform::TNotifyEvent(&counter, &Counter::Changed);
+    test::ChangeCount changes;
+    fill->OnChange = changes.Bind();
     fill->LoadFromFile(path, "Fill");
     EXPECT_EQ(fill->Color(), 255);
     EXPECT_EQ(fill->Angle(), 33);
     EXPECT_EQ(BytesOf(*fill->Picture()), (std::vector<uint8_t>{1, 2}));
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes.Count, 1);
 }
 
 TEST_F(FillIniFile, ValuesAreStoredAsReadWithoutRangeChecks) {

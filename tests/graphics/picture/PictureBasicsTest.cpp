@@ -1,6 +1,7 @@
 #include "graphics/picture/AdvGDIPPicture.h"
 #include "graphics/picture/BitmapStream.h"
 #include "graphics/picture/ImageEncoders.h"
+#include "tests/graphics/support/ChangeCount.h"
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Picture.h"
@@ -16,17 +17,12 @@ using namespace platform;
 
 TEST(PictureBasics, MissingFileLeavesItEmptyWithoutEvents) {
     TAdvGDIPPicture picture;
-    int events = 0;
-    struct Counter : TObject {
-        explicit Counter(int &n) : count(n) {}
-        void Count(TObject *) { ++count; }
-        int &count;
-    } counter(events);
-    picture.OnChange = TNotifyEvent(&counter, &Counter::Count);
-    picture.OnClear = TNotifyEvent(&counter, &Counter::Count);
+    test::ChangeCount events;
+    picture.OnChange = events.Bind();
+    picture.OnClear = events.Bind();
     EXPECT_NO_THROW(picture.LoadFromFile("/nonexistent/picture.png"));
     EXPECT_TRUE(picture.Empty());
-    EXPECT_EQ(events, 0);
+    EXPECT_EQ(events.Count, 0);
 }
 
 TEST(PictureBasics, EncoderQualityIsClampedAndOwnedByTheBlock) {

@@ -4,6 +4,7 @@
 #include "graphics/status/ColorFunctions.h"
 #include "graphics/status/GDIPStatus.h"
 #include "graphics/wrappers/GPFont.h"
+#include "tests/graphics/support/ChangeCount.h"
 #include "tests/graphics/support/Surface.h"
 
 #include "platform/gdi/Font.h"
@@ -14,12 +15,6 @@ namespace graphics {
 namespace {
 
 using namespace platform;
-
-class ChangeCount : public TObject {
-public:
-    void Changed(TObject *) { ++Count; }
-    int Count = 0;
-};
 
 TEST(StatusBadge, ANarrowCaptionGivesASquareBadgeAndAnEmptyOneKeepsTheSize) {
     test::Surface surface(10, 10);
@@ -45,9 +40,9 @@ TEST(StatusBadge, DrawRoundsByHalfTheHeightWithoutReporting) {
     badge.Fill()->SetColor(clRed);
     badge.SetGlow(false);
     badge.Font()->SetColor(clWhite);
-    ChangeCount fillChanges, badgeChanges;
-    badge.Fill()->OnChange = TNotifyEvent(&fillChanges, &ChangeCount::Changed);
-    badge.OnChange = TNotifyEvent(&badgeChanges, &ChangeCount::Changed);
+    test::ChangeCount fillChanges, badgeChanges;
+    badge.Fill()->OnChange = fillChanges.Bind();
+    badge.OnChange = badgeChanges.Bind();
     badge.Draw(&surface.Graphics, 10, 10, 40, 17, false, "3");
     EXPECT_EQ(badge.Fill()->Rounding(), 8); // Round(8.5), halves to even
     EXPECT_EQ(fillChanges.Count, 0);
