@@ -1,5 +1,6 @@
 // The spinner read from the main window's stored text keeps exactly the stored values.
 #include "tests/controls/spinner/SpinnerFixture.h"
+#include "tests/support/Owned.h"
 
 #include "platform/gdi/Font.h"
 #include "platform/rtl/Object.h"
@@ -10,7 +11,7 @@ namespace {
 using namespace platform;
 
 TEST(SpinnerLoading, TheStoredWaveSpinnerKeepsItsColumnAndColours) {
-    auto *spinner = ReadWaveSpinner(nullptr);
+    Owned<controls::TAdvSmoothSpinner> spinner(ReadWaveSpinner(nullptr));
     ASSERT_NE(nullptr, spinner);
     EXPECT_EQ(185, spinner->Width());
     EXPECT_EQ("Set Background Sound", spinner->Hint());
@@ -32,7 +33,6 @@ TEST(SpinnerLoading, TheStoredWaveSpinnerKeepsItsColumnAndColours) {
     // No designer preset: the disabled fill keeps the fill's own defaults.
     graphics::TGDIPFill defaults;
     EXPECT_EQ(defaults.Color(), spinner->ColumnAppearance()->DisabledFill()->Color());
-    Free(spinner);
 }
 
 } // namespace

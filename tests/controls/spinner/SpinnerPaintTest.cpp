@@ -1,13 +1,17 @@
 // The spinner's rows, their texts and fills, its presets and the designer's defaults.
 #include "tests/controls/spinner/SpinnerFixture.h"
 #include "tests/controls/support/ShownForm.h"
+#include "tests/support/Owned.h"
+
+#include "graphics/container/PictureContainer.h"
+#include "graphics/picture/AdvGDIPPicture.h"
 
 #include "platform/controls/Form.h"
+#include "platform/gdi/Canvas.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Object.h"
-
-#include <memory>
 
 namespace controltest {
 namespace {
@@ -17,10 +21,7 @@ using controlstest::Pixels;
 using controlstest::ShownFormTest;
 using platform::TBitmap;
 
-struct BitmapDeleter {
-    void operator()(TBitmap *bitmap) const { platform::Free(bitmap); }
-};
-using BitmapPtr = std::unique_ptr<TBitmap, BitmapDeleter>;
+using BitmapPtr = Owned<TBitmap>;
 
 // The number of pixels in rows [top, bottom) that differ between two renders.
 int Differences(TBitmap &a, TBitmap &b, int top, int bottom) {
@@ -118,8 +119,54 @@ TEST_F(SpinnerTest, TheHoveredColumnTakesTheHoverFill) {
     EXPECT_EQ(168, hover.FocusRect().Width) << "the column less its border";
 }
 
+TEST_F(SpinnerTest, ItemPicturesComeFromThePictureContainerByName) {
+    auto *container = platform::Create<graphics::TGDIPPictureContainer>(form);
+    graphics::TPictureItem *item = container->Items()->Add();
+    item->SetName("Sine");
+    Owned<TBitmap> red = MakeOwned<TBitmap>();
+    red->SetSize(8, 8);
+    red->Canvas()->Brush()->SetColor(platform::clRed);
+    red->Canvas()->FillRect(platform::Rect(0, 0, 8, 8));
+    platform::TMemoryStream bytes;
+    red->SaveToStream(bytes);
+    bytes.SetPosition(0);
+    item->Picture()->LoadFromStream(bytes);
+    Column().CustomItems()->Items(0)->SetPictureName("sine");
+    spinner->SetPictureContainer(container);
+    // The picture is scaled to the appearance's 30 by 30 before the text of the selected row.
+    auto redPixels = [this] {
+        BitmapPtr picture(ShownFormTest::Render(*spinner));
+        Pixels pixels(*picture);
+        int count = 0;
+        for (int x = 0; x < spinner->Width(); ++x)
+            count += pixels.Red(x, 34) > 200 && pixels.Green(x, 34) < 100 ? 1 : 0;
+        return count;
+    };
+    EXPECT_GE(redPixels(), 28);
+    platform::Free(container);
+    EXPECT_EQ(nullptr, spinner->PictureContainer()) << "cleared when the container goes";
+    EXPECT_EQ(0, redPixels());
+}
+
+TEST_F(SpinnerTest, AssignCopiesColumnsAndLooksButNotStepsOrFormats) {
+    auto *copy = platform::Create<controls::TAdvSmoothSpinner>(form);
+    Column().SetSelectedValue(2);
+    Column().SetStep(2);
+    spinner->SetAnimationFactor(7);
+    copy->Assign(spinner);
+    ASSERT_EQ(1, copy->Columns()->Count());
+    const TAdvSmoothSpinnerColumn &column = *copy->Columns()->Items(0);
+    EXPECT_EQ(controls::rtCustom, column.RangeType());
+    EXPECT_EQ(3, column.CustomItems()->Count());
+    EXPECT_EQ(2, column.GetSelectedValue());
+    EXPECT_EQ(1, column.Step()) << "not copied";
+    EXPECT_EQ(7, copy->AnimationFactor());
+    EXPECT_EQ(30, copy->ColumnAppearance()->TextSpacing());
+    EXPECT_EQ(platform::TColor(0x4A4A4A), copy->Fill()->BorderColor());
+}
+
 TEST(SpinnerStyles, PresetsColourFillsColumnsAndLayers) {
-    auto *spinner = platform::Create<controls::TAdvSmoothSpinner>(nullptr);
+    Owned<controls::TAdvSmoothSpinner> spinner = MakeOwned<controls::TAdvSmoothSpinner>(nullptr);
     const controls::TAdvSmoothSpinnerColumnAppearance &look = *spinner->ColumnAppearance();
     spinner->SetComponentStyle(graphics::tsOffice2007Luna);
     EXPECT_EQ(platform::TColor(0xDCB698), spinner->Fill()->ColorTo());
@@ -135,18 +182,16 @@ TEST(SpinnerStyles, PresetsColourFillsColumnsAndLayers) {
     EXPECT_EQ(graphics::gmNone, look.HoverFill()->Glow());
     EXPECT_EQ(platform::TColor(0xBFBFBF), look.Fill()->Color());
     EXPECT_EQ(200, spinner->TopLayerFill()->Opacity());
-    platform::Free(spinner);
 }
 
 TEST(SpinnerStyles, TheDesignerStartsWithThreeColumnsInLuna) {
-    auto *form = platform::Create<platform::TForm>(nullptr);
+    Owned<platform::TForm> form = MakeOwned<platform::TForm>(nullptr);
     form->SetDesigning(true);
-    auto *spinner = platform::Create<controls::TAdvSmoothSpinner>(form);
-    spinner->SetParent(form);
+    auto *spinner = platform::Create<controls::TAdvSmoothSpinner>(form.get());
+    spinner->SetParent(form.get());
     spinner->HandleNeeded();
     EXPECT_EQ(3, spinner->Columns()->Count());
     EXPECT_EQ(platform::TColor(0xDCB698), spinner->Fill()->ColorTo());
-    platform::Free(form);
 }
 
 } // namespace
