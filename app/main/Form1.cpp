@@ -13,38 +13,41 @@ namespace app {
 
 using platform::TObject;
 
-PLATFORM_DESCRIBE(TForm1, .Field("pgKWZ", &TForm1::pgKWZ)
-                              .Field("pgGen", &TForm1::pgGen)
-                              .Field("pgExit", &TForm1::pgExit)
-                              .Field("ga1", &TForm1::ga1)
-                              .Field("AdvSmoothLabel1", &TForm1::AdvSmoothLabel1)
-                              .Field("tbVol", &TForm1::tbVol)
-                              .Field("AdvSmoothLabel2", &TForm1::AdvSmoothLabel2)
-                              .Field("edtFreq", &TForm1::edtFreq)
-                              .Field("pgAbout", &TForm1::pgAbout)
-                              .Field("AdvSmoothLabel4", &TForm1::AdvSmoothLabel4)
-                              .Field("btnStart", &TForm1::btnStart)
-                              .Field("btnStop", &TForm1::btnStop)
-                              .Field("AdvSmoothLabel5", &TForm1::AdvSmoothLabel5)
-                              .Field("Label1", &TForm1::Label1)
-                              .Field("lblProd", &TForm1::lblProd)
-                              .Field("Button1", &TForm1::Button1)
-                              .Field("Image1", &TForm1::Image1)
-                              .Field("Image2", &TForm1::Image2)
-                              .Field("Image3", &TForm1::Image3)
-                              .Field("out1", &TForm1::out1)
-                              .Field("sg1", &TForm1::sg1)
-                              .Method("pgExitShow", &TForm1::pgExitShow)
-                              .Method("Button1Click", &TForm1::Button1Click)
-                              .Method("edtFreqExit", &TForm1::edtFreqExit)
-                              .Method("edtFreqKeyPress", &TForm1::edtFreqKeyPress)
-                              .Method("FormCreate", &TForm1::FormCreate)
-                              .Method("btnStartClick", &TForm1::btnStartClick)
-                              .Method("tbVolPositionChanged", &TForm1::tbVolPositionChanged)
-                              .Method("tbVolPositionChanging", &TForm1::tbVolPositionChanging)
-                              .Method("btnStopClick", &TForm1::btnStopClick)
-                              .Method("tbVolMouseEnter", &TForm1::tbVolMouseEnter)
-                              .Method("tbVolMouseLeave", &TForm1::tbVolMouseLeave))
+PLATFORM_DESCRIBE(TForm1,
+                  .Field("pgKWZ", &TForm1::pgKWZ)
+                      .Field("pgGen", &TForm1::pgGen)
+                      .Field("pgExit", &TForm1::pgExit)
+                      .Field("spWave", &TForm1::spWave)
+                      .Field("ga1", &TForm1::ga1)
+                      .Field("AdvSmoothLabel1", &TForm1::AdvSmoothLabel1)
+                      .Field("tbVol", &TForm1::tbVol)
+                      .Field("AdvSmoothLabel2", &TForm1::AdvSmoothLabel2)
+                      .Field("edtFreq", &TForm1::edtFreq)
+                      .Field("pgAbout", &TForm1::pgAbout)
+                      .Field("AdvSmoothLabel4", &TForm1::AdvSmoothLabel4)
+                      .Field("btnStart", &TForm1::btnStart)
+                      .Field("btnStop", &TForm1::btnStop)
+                      .Field("AdvSmoothLabel5", &TForm1::AdvSmoothLabel5)
+                      .Field("Label1", &TForm1::Label1)
+                      .Field("lblProd", &TForm1::lblProd)
+                      .Field("Button1", &TForm1::Button1)
+                      .Field("Image1", &TForm1::Image1)
+                      .Field("Image2", &TForm1::Image2)
+                      .Field("Image3", &TForm1::Image3)
+                      .Field("out1", &TForm1::out1)
+                      .Field("sg1", &TForm1::sg1)
+                      .Method("pgExitShow", &TForm1::pgExitShow)
+                      .Method("Button1Click", &TForm1::Button1Click)
+                      .Method("edtFreqExit", &TForm1::edtFreqExit)
+                      .Method("edtFreqKeyPress", &TForm1::edtFreqKeyPress)
+                      .Method("FormCreate", &TForm1::FormCreate)
+                      .Method("btnStartClick", &TForm1::btnStartClick)
+                      .Method("tbVolPositionChanged", &TForm1::tbVolPositionChanged)
+                      .Method("tbVolPositionChanging", &TForm1::tbVolPositionChanging)
+                      .Method("spWaveSelectedValueChanged", &TForm1::spWaveSelectedValueChanged)
+                      .Method("btnStopClick", &TForm1::btnStopClick)
+                      .Method("tbVolMouseEnter", &TForm1::tbVolMouseEnter)
+                      .Method("tbVolMouseLeave", &TForm1::tbVolMouseLeave))
 
 int32_t LevelOfPosition(double position) {
     // The factor is a single-precision constant; the product is formed in extended precision.
@@ -110,6 +113,21 @@ void TForm1::tbVolPositionChanged(TObject *, double Position) {
 
 void TForm1::tbVolPositionChanging(TObject *, double Position) {
     ApplyLevel(Position);
+}
+
+void TForm1::spWaveSelectedValueChanged(TObject *, int32_t, int32_t, double SelectedValue,
+                                        controls::TAdvSmoothSpinnerRangeType) {
+    // The items' order differs from the waveforms' order; exact matches on purpose: any
+    // other value (or NaN) changes nothing.
+    struct Item {
+        float value;
+        audio::TALSignalType waveform;
+    };
+    static constexpr Item kItems[] = {
+        {0.0f, audio::atTone}, {1.0f, audio::atSquare}, {2.0f, audio::atTriangle}};
+    for (const Item &item : kItems)
+        if (SelectedValue == item.value)
+            sg1->SetSignalType(item.waveform);
 }
 
 void TForm1::tbVolMouseEnter(TObject *) {

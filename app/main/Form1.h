@@ -6,6 +6,7 @@
 #include "audio/output/AudioOut.h"
 #include "controls/gauge/AdvSmoothGauge.h"
 #include "controls/label/AdvSmoothLabel.h"
+#include "controls/spinner/AdvSmoothSpinner.h"
 #include "controls/tabpager/AdvSmoothTabPage.h"
 #include "controls/tabpager/AdvSmoothTabPager.h"
 #include "controls/trackbar/AdvSmoothTrackBar.h"
@@ -39,6 +40,7 @@ public:
     controls::TAdvSmoothTabPager *pgKWZ = nullptr;
     controls::TAdvSmoothTabPage *pgGen = nullptr;
     controls::TAdvSmoothTabPage *pgExit = nullptr;
+    controls::TAdvSmoothSpinner *spWave = nullptr;
     controls::TAdvSmoothGauge *ga1 = nullptr;
     controls::TAdvSmoothLabel *AdvSmoothLabel1 = nullptr;
     controls::TAdvSmoothTrackBar *tbVol = nullptr;
@@ -74,6 +76,10 @@ public:
     void tbVolPositionChanged(platform::TObject *Sender, double Position);
     /// Sets the level and the gauge from the slider while it moves.
     void tbVolPositionChanging(platform::TObject *Sender, double Position);
+    /// Sets the waveform from the spinner's item: sine, square or triangle.
+    void spWaveSelectedValueChanged(platform::TObject *Sender, int32_t Column,
+                                    int32_t SelectedCustomIndex, double SelectedValue,
+                                    controls::TAdvSmoothSpinnerRangeType RangeType);
     /// Stops the tone.
     void btnStopClick(platform::TObject *Sender);
     /// Lights the gauge needle's centre while the mouse is over the slider.

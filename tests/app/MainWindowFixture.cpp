@@ -46,6 +46,12 @@ void MainWindowTest::ClickTab(controls::TAdvSmoothTabPage *page) {
     Click(form->pgKWZ, (tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2);
 }
 
+void MainWindowTest::PressKey(platform::TWinControl *control, platform::WPARAM key) {
+    platform::PostMessage(control->Handle(), platform::WM_KEYDOWN, key, 0);
+    platform::PostMessage(control->Handle(), platform::WM_KEYUP, key, 0);
+    platform::Application->ProcessMessages();
+}
+
 void MainWindowTest::Type(const std::u16string &text) {
     // Posted, so each character is handled by the message loop as a typed one is.
     for (char16_t c : text)
@@ -68,4 +74,13 @@ std::vector<int16_t> MainWindowTest::PlayedLeft() const {
     for (size_t i = 0; i + 4 <= bytes.size(); i += 4)
         left.push_back(int16_t(bytes[i] | bytes[i + 1] << 8));
     return left;
+}
+
+std::vector<int16_t> MainWindowTest::PlayedNext(std::chrono::milliseconds duration) {
+    const size_t before = PlayedLeft().size();
+    RunFor(duration);
+    std::vector<int16_t> after = PlayedLeft();
+    // Past what was queued at the change (the prefill, about a third of a second).
+    after.erase(after.begin(), after.begin() + std::min(after.size(), before + 44100 / 2));
+    return after;
 }

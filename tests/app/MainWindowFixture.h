@@ -37,12 +37,16 @@ protected:
     static void Click(platform::TControl *control, int x = 5, int y = 5);
     /// Clicks the tab of `page`.
     void ClickTab(controls::TAdvSmoothTabPage *page);
+    /// Presses and releases a virtual key in `control`.
+    static void PressKey(platform::TWinControl *control, platform::WPARAM key);
     /// Types `text` into the frequency field, character by character.
     void Type(const std::u16string &text);
     /// Focuses the frequency field, replaces its text, then moves the focus to Start.
     void LeaveFieldWith(const std::string &text);
     /// The left channel of what the capture device played in its last session.
     std::vector<int16_t> PlayedLeft() const;
+    /// The left channel played during `duration` from now, past what was queued before.
+    std::vector<int16_t> PlayedNext(std::chrono::milliseconds duration);
 
     std::shared_ptr<platform::CaptureBackend> backend =
         std::make_shared<platform::CaptureBackend>(platform::CaptureOptions{"", {"Capture"}, true});

@@ -1,9 +1,12 @@
 #include "tests/app/MainWindowFixture.h"
 
+#include "controls/tabpager/AdvSmoothTabAppearance.h"
+#include "graphics/fill/GDIPFill.h"
 #include "platform/graphics/Icon.h"
 #include "platform/graphics/Picture.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/ControlMessages.h"
+#include "platform/ui/KeyMessages.h"
 #include "tests/support/SampleMeasures.h"
 
 #include <QWidget>
@@ -27,6 +30,7 @@ TEST_F(MainWindowTest, StartsStoppedWithTheStoredSettings) {
     EXPECT_EQ(528.0, form->sg1->Frequency());
     EXPECT_EQ(10000, form->sg1->Amplitude());
     EXPECT_EQ(audio::atTone, form->sg1->SignalType());
+    EXPECT_EQ(0, form->spWave->Columns()->Items(0)->GetSelectedCustomIndex()); // "Sine Wave"
     EXPECT_EQ(form->pgGen, form->pgKWZ->ActivePage());
     EXPECT_TRUE(form->pgGen->Showing());
     EXPECT_FALSE(form->pgAbout->Showing());
@@ -41,6 +45,27 @@ TEST_F(MainWindowTest, StartsStoppedWithTheStoredSettings) {
     // Nothing plays and no device is open until Start.
     EXPECT_TRUE(backend->Sessions().empty());
     EXPECT_TRUE(boxes.empty());
+}
+
+// The pages' colours as the layout stores them ($BBGGRR).
+TEST_F(MainWindowTest, ThePagesHaveTheirStoredColours) {
+    const struct {
+        controls::TAdvSmoothTabPage *page;
+        platform::TColor from, to, border, selected, hot;
+    } pages[] = {
+        {form->pgGen, platform::clBlack, 0x423800, platform::clWhite, 0xFFFF80, 0xFFFFBF},
+        {form->pgAbout, platform::clGray, platform::clBlack, platform::clWhite, 0x09CEFF, 0xAEFFFF},
+        {form->pgExit, platform::clBlack, 0x303136, 0xFFD1AD, 0x8000FF, 0xB0B0FF},
+    };
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.page->Name());
+        EXPECT_EQ(p.from, p.page->PageAppearance()->Color());
+        EXPECT_EQ(p.to, p.page->PageAppearance()->ColorTo());
+        EXPECT_EQ(p.border, p.page->PageAppearance()->BorderColor());
+        EXPECT_EQ(p.selected, p.page->TabAppearance()->ColorSelected());
+        EXPECT_EQ(p.selected, p.page->TabAppearance()->ColorDown());
+        EXPECT_EQ(p.hot, p.page->TabAppearance()->ColorHot());
+    }
 }
 
 // Leaving the field: a number is taken, an empty field changes nothing, and anything else
@@ -142,11 +167,7 @@ TEST_F(MainWindowTest, StartPlays528HzEnterChangesItAndStopEndsIt) {
     form->FocusControl(form->edtFreq);
     form->edtFreq->SetText("");
     Type(u"440\r");
-    const size_t before = PlayedLeft().size();
-    RunFor(std::chrono::milliseconds(1200));
-    std::vector<int16_t> after = PlayedLeft();
-    // Past what was queued at the change (a second of prefill at most).
-    after.erase(after.begin(), after.begin() + std::min(after.size(), before + 44100 / 2));
+    const std::vector<int16_t> after = PlayedNext(std::chrono::milliseconds(1200));
     ASSERT_GT(after.size(), 4410u);
     EXPECT_NEAR(440.0, measure::Frequency(after, 44100), 0.5);
 
@@ -159,6 +180,37 @@ TEST_F(MainWindowTest, StartPlays528HzEnterChangesItAndStopEndsIt) {
     RunFor(std::chrono::milliseconds(600));
     EXPECT_EQ(2u, backend->Sessions().size());
     EXPECT_NEAR(440.0, measure::Frequency(PlayedLeft(), 44100), 0.5);
+    EXPECT_TRUE(Shown.empty());
+}
+
+// The spinner's items in its own order: sine, square, triangle. Each choice reaches the
+// generator and changes the shape of the tone played (its crest factor), not its pitch.
+TEST_F(MainWindowTest, TheSpinnerSwitchesSineSquareAndTriangle) {
+    EXPECT_EQ("Sine Wave", form->spWave->Columns()->Items(0)->CustomItems()->Items(0)->Text());
+    Click(form->btnStart);
+    RunFor(std::chrono::milliseconds(400)); // past the prefill: the device plays
+    form->FocusControl(form->spWave);
+    const struct {
+        platform::WPARAM key;
+        audio::TALSignalType waveform;
+        double crest; // peak over RMS of the waveform
+    } cases[] = {{platform::VK_DOWN, audio::atSquare, 1.0},
+                 {platform::VK_DOWN, audio::atTriangle, std::sqrt(3.0)},
+                 {platform::VK_HOME, audio::atTone, std::sqrt(2.0)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.waveform));
+        PressKey(form->spWave, c.key);
+        EXPECT_EQ(c.waveform, form->sg1->SignalType());
+        const std::vector<int16_t> tone = PlayedNext(std::chrono::milliseconds(1000));
+        ASSERT_GT(tone.size(), 4410u);
+        EXPECT_NEAR(c.crest, measure::CrestFactor(tone), 0.05);
+        EXPECT_NEAR(528.0, measure::Frequency(tone, 44100), 1.0);
+    }
+    // Another value than the three items' changes nothing.
+    for (double other : {3.0, 0.5, -1.0, double(NAN)}) {
+        form->spWaveSelectedValueChanged(nullptr, 0, 0, other, controls::rtCustom);
+        EXPECT_EQ(audio::atTone, form->sg1->SignalType()) << other;
+    }
     EXPECT_TRUE(Shown.empty());
 }
 

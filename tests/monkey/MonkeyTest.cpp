@@ -56,9 +56,9 @@ protected:
                 at = QPoint(Uniform(0, form->ClientWidth() - 1),
                             Uniform(0, form->ClientHeight() - 1));
             } else {
-                platform::TControl *targets[] = {form->edtFreq, form->btnStart, form->tbVol,
-                                                 form->ga1,     form->Button1,  form->pgKWZ,
-                                                 form->Image2};
+                platform::TControl *targets[] = {form->edtFreq, form->spWave, form->btnStart,
+                                                 form->tbVol,   form->ga1,    form->Button1,
+                                                 form->pgKWZ,   form->Image2};
                 platform::TControl *target = targets[Uniform(0, std::size(targets) - 1)];
                 const QPoint origin = OnForm(target);
                 at = origin + QPoint(Uniform(0, target->Width() - 1),
