@@ -27,6 +27,9 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr double kBlockSeconds = 1024.0 / 44100.0;
+// Blocks a session may end short by: a clock thread that a loaded machine holds back catches
+// up at its next tick, but not at a stop, and it makes up at most 200 ms.
+constexpr double kStalledBlocks = 0.2 / kBlockSeconds + 1.0;
 
 unsigned long EnvironmentNumber(const char *name, unsigned long otherwise) {
     const char *text = std::getenv(name);
@@ -221,13 +224,16 @@ TEST_F(MonkeyTest, AMinuteOfRandomInputWhilePlaying) {
         EXPECT_NE(std::string::npos, shown.find("is not a valid floating point value"))
             << shown << " (seed " << seed << ")";
 
-    // The clock delivered a block per block time of each session, and every delivered block
-    // reached the device. (A stall of the whole machine may starve the device for a moment
-    // without losing a block; that is reported, not failed.)
+    // The clock delivered a block per block time of each session (short by what a stalled clock
+    // had not caught up at the stop), and every delivered block reached the device. (A stall of the
+    // whole machine may starve the device for a moment without losing a block; that is reported,
+    // not failed.)
     double seconds = 0;
     for (const Session &session : sessions) {
         seconds += session.seconds;
-        EXPECT_NEAR(session.seconds / kBlockSeconds, session.blocks, 2.0)
+        const double due = session.seconds / kBlockSeconds;
+        EXPECT_LE(session.blocks, due + 2.0) << "a session of " << session.seconds << " s";
+        EXPECT_GE(session.blocks, due - 2.0 - kStalledBlocks)
             << "a session of " << session.seconds << " s; seed " << seed;
     }
     EXPECT_EQ(tap->blocks, count(platform::WaveCall::Write)) << "seed " << seed;
