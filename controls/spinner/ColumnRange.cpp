@@ -2,8 +2,10 @@
 #include "controls/spinner/AdvSmoothSpinner.h"
 #include "controls/spinner/AdvSmoothSpinnerColumn.h"
 
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,14 +16,37 @@ namespace {
 // Step counts beyond this are held here, where doubles still count single steps exactly.
 constexpr double kMaxSteps = 9007199254740992.0; // 2^53
 
-// A calendar step, or `value` unchanged where it would leave the calendar.
-double CalendarStep(TAdvSmoothSpinnerStepType type, double value, int direction) {
+// More calendar steps than the calendar (years 1 to 9999) holds.
+constexpr int64_t kCalendarMonths = 12 * 10000;
+constexpr int64_t kFirstMonth = 12 * 1;        // January of year 1, counted from year 0
+constexpr int64_t kLastMonth = 12 * 9999 + 11; // December 9999
+
+// `steps` calendar steps at once, held to the calendar's ends; `value` unchanged outside it.
+double CalendarJump(TAdvSmoothSpinnerStepType type, double value, int64_t steps) {
     try {
-        return type == stMonth ? platform::IncMonth(value, direction)
-                               : platform::IncYear(value, direction);
+        int year, month, day;
+        platform::DecodeDate(value, year, month, day);
+        const int64_t index = int64_t(year) * 12 + month - 1;
+        const int64_t unit = type == stMonth ? 1 : 12;
+        const int64_t held =
+            std::clamp(steps, -((index - kFirstMonth) / unit), (kLastMonth - index) / unit);
+        return type == stMonth ? platform::IncMonth(value, int(held))
+                               : platform::IncYear(value, int(held));
     } catch (const platform::Exception &) {
         return value;
     }
+}
+
+// Whether single steps from here keep the day, so that many of them make one jump: months
+// clip no day up to the 28th, years clip only 29 February.
+bool KeepsDay(TAdvSmoothSpinnerStepType type, double value) {
+    int year, month, day;
+    try {
+        platform::DecodeDate(value, year, month, day);
+    } catch (const platform::Exception &) {
+        return false;
+    }
+    return type == stMonth ? day <= 28 : !(month == 2 && day == 29);
 }
 
 bool IsCalendarStep(TAdvSmoothSpinnerStepType type) {
@@ -75,11 +100,15 @@ double TAdvSmoothSpinnerColumn::GetStep() const {
 double TAdvSmoothSpinnerColumn::IncSteps(double StartValue, int64_t nr) const {
     if (!IsCalendarStep(FStepType))
         return StartValue + double(nr) * GetStep();
-    // One month (year) at a time: the 31st becomes the 28th in February and stays there.
-    const int direction = nr < 1 ? -1 : 1;
+    // One month (year) at a time: the 31st becomes the 28th in February and stays there. Once
+    // no step can clip the day any more, the rest is one jump; at the calendar's ends the
+    // steps stop on its last reachable date.
+    const int64_t direction = nr < 1 ? -1 : 1;
     double value = StartValue;
-    for (int64_t i = 0, n = std::abs(nr); i < n; ++i) {
-        const double next = CalendarStep(FStepType, value, direction);
+    for (int64_t remaining = std::min(std::abs(nr), kCalendarMonths); remaining > 0; --remaining) {
+        if (KeepsDay(FStepType, value))
+            return CalendarJump(FStepType, value, direction * remaining);
+        const double next = CalendarJump(FStepType, value, direction);
         if (next == value)
             break;
         value = next;
@@ -89,14 +118,23 @@ double TAdvSmoothSpinnerColumn::IncSteps(double StartValue, int64_t nr) const {
 
 int64_t TAdvSmoothSpinnerColumn::StepsFromTo(double StartValue, double EndValue) const {
     if (IsCalendarStep(FStepType)) {
-        int64_t count = 0;
-        for (double value = StartValue; value < EndValue; ++count) {
-            const double next = CalendarStep(FStepType, value, 1);
-            if (next == value)
-                break;
-            value = next;
+        // The one-step increments from StartValue until it is not less than EndValue, found by
+        // halving, since the stepped value only grows with the count.
+        if (!(StartValue < EndValue))
+            return 0;
+        const double last = IncSteps(StartValue, kCalendarMonths);
+        const bool calendarEnds = last < EndValue;
+        int64_t low = 0;
+        int64_t high = kCalendarMonths;
+        while (low < high) {
+            const int64_t middle = low + (high - low) / 2;
+            const double value = IncSteps(StartValue, middle);
+            if (calendarEnds ? value == last : value >= EndValue)
+                high = middle;
+            else
+                low = middle + 1;
         }
-        return count;
+        return low;
     }
     const double steps = std::nearbyint(std::fabs(EndValue - StartValue) / GetStep());
     if (std::isnan(steps))

@@ -63,6 +63,9 @@ TEST_F(SpinnerTest, CalendarStepsAddWholeMonthsAndYearsOneAtATime) {
         // One month at a time: the day clipped in February stays clipped.
         {controls::stMonth, EncodeDate(2025, 1, 31), 2, EncodeDate(2025, 3, 28)},
         {controls::stMonth, EncodeDate(2025, 3, 31), -1, EncodeDate(2025, 2, 28)},
+        {controls::stMonth, EncodeDate(2025, 1, 31), 13, EncodeDate(2026, 2, 28)},
+        {controls::stMonth, EncodeDate(2025, 5, 30), -4, EncodeDate(2025, 1, 28)},
+        {controls::stYear, EncodeDate(2024, 3, 31), 7, EncodeDate(2031, 3, 31)},
         {controls::stYear, EncodeDate(2024, 2, 29), 1, EncodeDate(2025, 2, 28)},
         {controls::stDay, EncodeDate(2025, 1, 31), 3, EncodeDate(2025, 2, 3)},
         // The calendar ends in 9999: steps beyond it stay on its last reachable date.
@@ -75,8 +78,10 @@ TEST_F(SpinnerTest, CalendarStepsAddWholeMonthsAndYearsOneAtATime) {
     c.SetStepType(controls::stMonth);
     EXPECT_EQ(4, c.StepsFromTo(EncodeDate(2025, 1, 31), EncodeDate(2025, 5, 1)));
     EXPECT_EQ(0, c.StepsFromTo(EncodeDate(2025, 5, 1), EncodeDate(2025, 1, 31)));
-    // A bound far outside the calendar counts up to its end and stops.
-    EXPECT_LT(c.StepsFromTo(EncodeDate(2025, 1, 1), 1e12), 12 * 8000);
+    // From year 1 to year 9999 on the 28th: Nov 28 9999 is still before Dec 1.
+    EXPECT_EQ(119987, c.StepsFromTo(EncodeDate(1, 1, 31), EncodeDate(9999, 12, 1)));
+    // A bound far outside the calendar counts the steps up to its end.
+    EXPECT_EQ(12 * (9999 - 2025) + 11, c.StepsFromTo(EncodeDate(2025, 1, 1), 1e12));
 }
 
 TEST_F(SpinnerTest, DateRangesFollowTheirWritersAndDropTheTimeForOnlyDate) {
