@@ -71,6 +71,31 @@ TEST_F(SpinnerInputTest, AReleaseAfterATickReportsOnceMoreOnArrival) {
     EXPECT_EQ(Log{"0/1/1"}, events.Take());
 }
 
+TEST_F(SpinnerInputTest, SmoothDragsFollowThePixelAndSettleOnARow) {
+    spinner->SetSmoothScrolling(true);
+    Press(spinner, kX, 40);
+    Move(spinner, kX, 30);
+    EXPECT_EQ(10, Column().CurrentScPos());
+    EXPECT_EQ(30, Column().ScPosTo()) << "the row above, toward which it was pulled";
+    now += 16;
+    Release(spinner, kX, 30);
+    EXPECT_EQ(Log{}, events.Take()) << "no report while dragging";
+    Settle();
+    EXPECT_EQ(30, Column().CurrentScPos());
+    EXPECT_EQ(Log{"0/1/1"}, events.Take());
+    // A cyclic drum is not held at its ends: pulled below the first row it wraps to the last.
+    Column().SetCyclic(true);
+    Home();
+    Press(spinner, kX, 30);
+    Move(spinner, kX, 40);
+    EXPECT_EQ(-10, Column().CurrentScPos());
+    now += 16;
+    Release(spinner, kX, 40);
+    Settle();
+    EXPECT_EQ(60, Column().CurrentScPos());
+    EXPECT_EQ(Log{"0/2/2"}, events.Take());
+}
+
 TEST_F(SpinnerInputTest, AQuickFlickEasesOnByTheReleaseSpeed) {
     Column().SetSelectedValue(2);
     Press(spinner, kX, 5);
