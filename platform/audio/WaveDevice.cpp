@@ -117,9 +117,13 @@ MMRESULT WaveDevice::RunCommand(Command command) {
     std::unique_lock lock(mutex_);
     if (closed_)
         return MMSYSERR_INVALHANDLE;
-    // A callback that calls back into its own device must not wait for its own thread.
-    if (OnDeviceThread())
-        return Execute(command, lock);
+    // A callback that calls back into its own device must not wait for its own thread; the
+    // thread looks at the device again once the callback returns.
+    if (OnDeviceThread()) {
+        const MMRESULT result = Execute(command, lock);
+        Wake();
+        return result;
+    }
     settled_.wait(lock, [this] { return pending_ == nullptr || closed_; });
     if (closed_)
         return MMSYSERR_INVALHANDLE;
@@ -150,13 +154,16 @@ MMRESULT WaveDevice::Execute(Command command, std::unique_lock<std::mutex> &lock
         Note(WaveCall::Reset, 0, result);
         if (result != MMSYSERR_NOERROR)
             break;
-        std::deque<WAVEHDR *> done;
+        std::deque<WAVEHDR *> headers;
         for (const Queued &queued : queue_)
-            done.push_back(queued.header);
+            headers.push_back(queued.header);
         queue_.clear();
         written_ = 0;
         offset_ = 0;
-        Complete(std::move(done), lock);
+        const std::vector<Finished> finished = MarkDone(headers);
+        lock.unlock();
+        Deliver(finished);
+        lock.lock();
         break;
     }
     case Command::Close:
@@ -192,10 +199,7 @@ void WaveDevice::ThreadMain() {
         }
         if (!paused_)
             Feed();
-        CompletePlayed(lock);
-        if (pending_ || closed_)
-            continue;
-        Sleep(lock);
+        Sleep(lock, TakePlayed());
     }
     lock.unlock();
     Callback(WOM_CLOSE, 0);
@@ -206,7 +210,7 @@ uint64_t WaveDevice::FramesLeft(const Queued &queued) const {
     return (queued.header->dwBufferLength / align * align - offset_) / align;
 }
 
-void WaveDevice::Sleep(std::unique_lock<std::mutex> &lock) {
+void WaveDevice::Sleep(std::unique_lock<std::mutex> &lock, const std::vector<Finished> &finished) {
     std::vector<pollfd> descriptors{{wakeFd_, POLLIN, 0}};
     std::optional<int64_t> deadline;
     if (!paused_ && written_ < queue_.size()) {
@@ -219,6 +223,12 @@ void WaveDevice::Sleep(std::unique_lock<std::mutex> &lock) {
         deadline = sink_->TimeOfPosition(queue_.front().end); // the oldest header's completion
     }
     lock.unlock();
+    // Callbacks last: the thread they wake finds the device's lock free.
+    Deliver(finished);
+    if (closed_) {
+        lock.lock();
+        return;
+    }
     timespec timeout{};
     if (deadline) {
         const int64_t left = std::max<int64_t>(*deadline - MonotonicNanos(), 0);
@@ -228,8 +238,10 @@ void WaveDevice::Sleep(std::unique_lock<std::mutex> &lock) {
                0 &&
            errno == EINTR) {
     }
-    uint64_t wakes = 0;
-    (void)!read(wakeFd_, &wakes, sizeof wakes);
+    if (descriptors[0].revents & POLLIN) {
+        uint64_t wakes = 0;
+        (void)!read(wakeFd_, &wakes, sizeof wakes);
+    }
     lock.lock();
     if (descriptors.size() > 1 && sink_) {
         std::vector<pollfd> room(descriptors.begin() + 1, descriptors.end());
@@ -263,7 +275,16 @@ void WaveDevice::Feed() {
         sink_->Starve(room);
 }
 
-void WaveDevice::CompletePlayed(std::unique_lock<std::mutex> &lock) {
+std::vector<WaveDevice::Finished> WaveDevice::MarkDone(const std::deque<WAVEHDR *> &headers) {
+    std::vector<Finished> finished;
+    for (WAVEHDR *header : headers) {
+        finished.push_back({header, header->dwBufferLength});
+        header->dwFlags = (header->dwFlags & ~WHDR_INQUEUE) | WHDR_DONE;
+    }
+    return finished;
+}
+
+std::vector<WaveDevice::Finished> WaveDevice::TakePlayed() {
     const uint64_t played = sink_->Played();
     std::deque<WAVEHDR *> done;
     while (written_ > 0 && queue_.front().end <= played) {
@@ -271,23 +292,15 @@ void WaveDevice::CompletePlayed(std::unique_lock<std::mutex> &lock) {
         queue_.pop_front();
         --written_;
     }
-    if (!done.empty())
-        Complete(std::move(done), lock);
+    return MarkDone(done);
 }
 
-void WaveDevice::Complete(std::deque<WAVEHDR *> done, std::unique_lock<std::mutex> &lock) {
-    std::vector<uint32_t> lengths;
-    for (WAVEHDR *header : done) {
-        lengths.push_back(header->dwBufferLength);
-        header->dwFlags = (header->dwFlags & ~WHDR_INQUEUE) | WHDR_DONE;
-    }
-    lock.unlock();
+void WaveDevice::Deliver(const std::vector<Finished> &finished) {
     // A header may be freed as soon as its callback has run.
-    for (size_t i = 0; i < done.size(); ++i) {
-        Note(WaveCall::Done, lengths[i], MMSYSERR_NOERROR);
-        Callback(WOM_DONE, reinterpret_cast<uintptr_t>(done[i]));
+    for (const Finished &done : finished) {
+        Note(WaveCall::Done, done.length, MMSYSERR_NOERROR);
+        Callback(WOM_DONE, reinterpret_cast<uintptr_t>(done.header));
     }
-    lock.lock();
 }
 
 } // namespace platform

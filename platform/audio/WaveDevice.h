@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -50,17 +51,27 @@ private:
 
     /// Wakes the device's thread from its wait.
     void Wake();
-    /// Waits until the sink needs the thread again (the end of the block it plays, room for
-    /// more frames, a completion due) or a caller does.
-    void Sleep(std::unique_lock<std::mutex> &lock);
+    /// A header the device is done with.
+    struct Finished {
+        WAVEHDR *header;
+        uint32_t length;
+    };
+    /// Delivers the finished headers' callbacks, then waits until the sink needs the thread
+    /// again (the end of the block it plays, room for more frames, a completion due) or a
+    /// caller does.
+    void Sleep(std::unique_lock<std::mutex> &lock, const std::vector<Finished> &finished);
     /// Frames of a queued header not yet given to the sink.
     uint64_t FramesLeft(const Queued &queued) const;
     MMRESULT RunCommand(Command command);
     MMRESULT Execute(Command command, std::unique_lock<std::mutex> &lock);
     void ThreadMain();
     void Feed();
-    void CompletePlayed(std::unique_lock<std::mutex> &lock);
-    void Complete(std::deque<WAVEHDR *> done, std::unique_lock<std::mutex> &lock);
+    /// Takes the played headers off the queue, marked done.
+    std::vector<Finished> TakePlayed();
+    /// Marks headers done.
+    static std::vector<Finished> MarkDone(const std::deque<WAVEHDR *> &headers);
+    /// Runs WOM_DONE for each, without the lock.
+    void Deliver(const std::vector<Finished> &finished);
     void Callback(uint32_t message, uintptr_t param);
     void Note(WaveCall call, uint64_t amount, MMRESULT result);
     bool OnDeviceThread() const;
@@ -79,9 +90,9 @@ private:
     uint32_t offset_ = 0; // bytes of the next header already written
     bool paused_ = false;
     bool opened_ = false;
-    bool closed_ = false;
-    Pending *pending_ = nullptr; // the command the device's thread is to run next
-    const int wakeFd_;           // an eventfd: callers wake the device's thread through it
+    std::atomic<bool> closed_{false}; // read without the lock once callbacks have run
+    Pending *pending_ = nullptr;      // the command the device's thread is to run next
+    const int wakeFd_;                // an eventfd: callers wake the device's thread through it
     std::thread thread_;
     std::atomic<std::thread::id> threadId_;
 };

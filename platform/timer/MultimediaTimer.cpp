@@ -100,7 +100,9 @@ class TimerThread final : public TThread {
 public:
     explicit TimerThread(std::shared_ptr<TimerState> timer)
         : TThread("mmtimer"), FTimer(std::move(timer)) {
-        SetPriority(tpTimeCritical);
+        // Raised but not real-time: it only hands work to ordinary threads, so real-time
+        // scheduling would buy them nothing while each of its wake-ups cost more.
+        SetPriority(tpHigher);
         SetFreeOnTerminate(true);
     }
 

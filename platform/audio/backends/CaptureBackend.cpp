@@ -153,7 +153,7 @@ MMRESULT CaptureBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat
                 return MMSYSERR_ERROR;
             }
         }
-        sessions_.push_back({handle, format, {}, 0, 0});
+        sessions_.push_back({handle, format, {}, 0, 0, 0});
     }
     sink = std::make_unique<CaptureSink>(*this, handle, format);
     return MMSYSERR_NOERROR;
@@ -198,6 +198,8 @@ void CaptureBackend::Played(HWAVEOUT handle, const WaveFormat &format, uint64_t 
     const uint8_t silence = format.bits == 8 ? 0x80 : 0;
     auto session = std::find_if(sessions_.begin(), sessions_.end(),
                                 [&](const CaptureSession &s) { return s.handle == handle; });
+    if (session != sessions_.end())
+        session->playedFrames += gapFrames + frames;
     if (options_.keepHistory && session != sessions_.end()) {
         session->bytes.insert(session->bytes.end(), gapFrames * align, silence);
         session->bytes.insert(session->bytes.end(), data, data + frames * align);

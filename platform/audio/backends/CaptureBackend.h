@@ -22,7 +22,8 @@ struct CaptureOptions {
 struct CaptureSession {
     HWAVEOUT handle = 0;
     WaveFormat format;
-    std::vector<uint8_t> bytes; // played frames, the silence of gaps included
+    std::vector<uint8_t> bytes; // played frames, the silence of gaps included (with history)
+    uint64_t playedFrames = 0;  // how many that is, counted with or without history
     uint32_t underruns = 0;
     uint64_t underrunFrames = 0;
 };
