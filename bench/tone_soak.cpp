@@ -1,7 +1,12 @@
-// Soak of the tone road: a signal generator linked to an audio output plays a 528 Hz tone on
-// the capture device, paced by the generator's own clock, as in the program. Prints the
-// underruns and the process CPU time per second of audio. --seconds N (default 60),
-// --wav PATH; --benchmark_min_time=... runs one short round.
+// Soak of the tone road beside its peers: a signal generator linked to an audio output plays a
+// 528 Hz tone on the capture device, paced by the generator's own clock, as in the program. In
+// the same run, as child processes, the minimal player (bench_minimal_player: one wake per
+// 1024-frame block) and GStreamer's paced test source (audiotestsrc with 1024-frame buffers into
+// fakesink sync=true) play as long. Prints, per round and as medians: CPU per audio second,
+// wake-ups per second (voluntary context switches) for the whole process and per thread of the
+// road, underruns, and the road's ratios to both peers.
+// --seconds N (default 60), --rounds R (default 1), --wav PATH, --no-peers;
+// --benchmark_min_time=... runs one short round.
 
 #include "audio/AudioStartup.h"
 #include "audio/generators/SignalGen.h"
@@ -9,25 +14,110 @@
 #include "platform/audio/backends/CaptureBackend.h"
 #include "platform/startup/Startup.h"
 #include "platform/ui/EventLoopApplication.h"
+#include "tests/support/ThreadStats.h"
 
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
 
 namespace {
 
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+constexpr double kRate = 44100;
+constexpr double kBlocksPerSecond = kRate / 1024;
+
+/// CPU time and voluntary switches (wake-ups) of a process.
+struct Usage {
+    double cpuSeconds = 0;
+    double wakeUps = 0;
+};
+
+Usage UsageOf(const rusage &usage) {
+    return {usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6,
+            static_cast<double>(usage.ru_nvcsw)};
 }
 
-// Runs the main loop (the generator hands the end of its clock to it) for a while, waking only
-// for what the program itself would wake for.
+Usage SelfUsage() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return UsageOf(usage);
+}
+
+/// What one player spent per second of audio it played.
+struct Figures {
+    double cpuMsPerAudioSecond = 0;
+    double wakeUpsPerSecond = 0;
+};
+
+Figures FiguresOf(const Usage &used, double audioSeconds) {
+    return {1000 * used.cpuSeconds / audioSeconds, used.wakeUps / audioSeconds};
+}
+
+/// A peer player running as a child process.
+class Peer {
+public:
+    Peer(std::string name, std::vector<std::string> argv, double audioSeconds)
+        : name_(std::move(name)), audioSeconds_(audioSeconds) {
+        std::vector<char *> args;
+        for (std::string &arg : argv)
+            args.push_back(arg.data());
+        args.push_back(nullptr);
+        if (posix_spawnp(&pid_, args[0], nullptr, nullptr, args.data(), environ) != 0)
+            pid_ = 0;
+    }
+    const std::string &Name() const { return name_; }
+    /// Waits for the peer to end; false when it could not run or failed.
+    bool Finish(Figures &figures) {
+        if (pid_ == 0)
+            return false;
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid_, &status, 0, &usage) != pid_ || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0)
+            return false;
+        figures = FiguresOf(UsageOf(usage), audioSeconds_);
+        return true;
+    }
+
+private:
+    std::string name_;
+    double audioSeconds_;
+    pid_t pid_ = 0;
+};
+
+std::vector<Peer> StartPeers(double seconds) {
+    const long buffers = std::lround(seconds * kBlocksPerSecond);
+    const double audioSeconds = buffers / kBlocksPerSecond;
+    char self[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string dir = length > 0 ? std::string(self, size_t(length)) : "";
+    dir = dir.substr(0, dir.rfind('/') + 1);
+    std::vector<Peer> peers;
+    peers.emplace_back("minimal player",
+                       std::vector<std::string>{dir + "bench_minimal_player", "--seconds",
+                                                std::to_string(audioSeconds)},
+                       audioSeconds);
+    peers.emplace_back(
+        "gstreamer",
+        std::vector<std::string>{
+            "gst-launch-1.0", "-q", "audiotestsrc", "num-buffers=" + std::to_string(buffers),
+            "samplesperbuffer=1024", "freq=528", "volume=0.305", "!",
+            "audio/x-raw,format=S16LE,rate=44100,channels=2", "!", "fakesink", "sync=true"},
+        audioSeconds);
+    return peers;
+}
+
 void RunFor(std::chrono::duration<double> duration) {
     QEventLoop loop;
     QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(duration), &loop,
@@ -35,54 +125,137 @@ void RunFor(std::chrono::duration<double> duration) {
     loop.exec();
 }
 
-} // namespace
+/// One round's figures for the road.
+struct RoadFigures {
+    Figures road;
+    double audioSeconds = 0;
+    uint32_t underruns = 0;
+    std::vector<std::pair<std::string, Figures>> threads; // per thread, while playing
+};
 
-int main(int argc, char **argv) {
-    double seconds = 60;
-    std::string wav;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--seconds" && i + 1 < argc)
-            seconds = std::stod(argv[++i]);
-        else if (arg == "--wav" && i + 1 < argc)
-            wav = argv[++i];
-        else if (arg.rfind("--benchmark_min_time", 0) == 0)
-            seconds = 0.5;
-    }
-    platform::CoreEventLoop loop(argc, argv);
-    audio::AddAudioStartupSteps();
-    platform::RunStartup();
+RoadFigures PlayRoad(double seconds, const std::string &wav) {
     auto backend = std::make_shared<platform::CaptureBackend>(
-        platform::CaptureOptions{wav, {"Capture"}, true});
+        platform::CaptureOptions{wav, {"Capture"}, false}); // as the program's capture device
     platform::SelectWaveBackend(backend);
-
     auto *out = platform::Create<audio::TALAudioOut>(nullptr);
     auto *generator = platform::Create<audio::TALSignalGen>(nullptr);
     generator->SetEnabled(false);
     generator->AudioFormat()->SetSampleRate(44100);
     generator->SetAmplitude(10000);
     generator->SetFrequency(528.0);
+    RoadFigures figures;
     if (!generator->OutputPin()->Connect(out->InputPin())) {
         std::fprintf(stderr, "cannot link the generator to the output\n");
-        return 1;
+        return figures;
     }
 
-    const double cpuBefore = CpuSeconds();
+    const Usage before = SelfUsage();
     generator->SetEnabled(true);
-    RunFor(std::chrono::duration<double>(seconds));
+    // Threads are looked at once the road is running: from one second in to the end of play.
+    const double settle = std::min(1.0, seconds / 4);
+    RunFor(std::chrono::duration<double>(settle));
+    const auto threadsBefore = ProcessThreads();
+    RunFor(std::chrono::duration<double>(seconds - settle));
+    const auto threadsAfter = ProcessThreads();
     generator->SetEnabled(false);
     RunFor(std::chrono::milliseconds(500)); // what the device still holds plays out
-    const double cpu = CpuSeconds() - cpuBefore;
+    const Usage after = SelfUsage();
     platform::Free(generator);
     platform::Free(out);
 
     const platform::CaptureSession session = backend->Sessions().front();
-    const double played = double(session.bytes.size()) / session.format.blockAlign / 44100;
-    std::printf("audio seconds %.2f\nunderruns %u (%llu frames)\ncpu seconds %.3f\n"
-                "cpu per audio second %.5f\n",
-                played, session.underruns, static_cast<unsigned long long>(session.underrunFrames),
-                cpu, cpu / played);
+    figures.audioSeconds = double(session.playedFrames) / kRate;
+    figures.underruns = session.underruns;
+    figures.road = FiguresOf({after.cpuSeconds - before.cpuSeconds, after.wakeUps - before.wakeUps},
+                             figures.audioSeconds);
+    const double window = seconds - settle;
+    for (const auto &[tid, stats] : threadsAfter) {
+        const auto earlier = threadsBefore.find(tid);
+        if (earlier == threadsBefore.end())
+            continue;
+        figures.threads.emplace_back(
+            stats.name,
+            Figures{(stats.cpuNanos - earlier->second.cpuNanos) / 1e6 / window,
+                    (stats.voluntarySwitches - earlier->second.voluntarySwitches) / window});
+    }
     platform::SelectWaveBackend(nullptr);
+    return figures;
+}
+
+void Print(const char *who, const Figures &f) {
+    std::printf("  %-22s %8.2f ms CPU per audio s %8.1f wake-ups/s %5.2f per block\n", who,
+                f.cpuMsPerAudioSecond, f.wakeUpsPerSecond, f.wakeUpsPerSecond / kBlocksPerSecond);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+std::string LoadAverage() {
+    std::string one, five, fifteen;
+    std::ifstream("/proc/loadavg") >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    double seconds = 60;
+    int rounds = 1;
+    bool peers = true;
+    std::string wav;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--seconds" && i + 1 < argc)
+            seconds = std::stod(argv[++i]);
+        else if (arg == "--rounds" && i + 1 < argc)
+            rounds = std::max(1, std::stoi(argv[++i]));
+        else if (arg == "--wav" && i + 1 < argc)
+            wav = argv[++i];
+        else if (arg == "--no-peers")
+            peers = false;
+        else if (arg.rfind("--benchmark_min_time", 0) == 0)
+            seconds = 0.5, peers = false;
+    }
+    platform::CoreEventLoop loop(argc, argv);
+    audio::AddAudioStartupSteps();
+    platform::RunStartup();
+
+    std::vector<double> roadCpu, roadWakes, minimalCpu, gstCpu, underruns;
+    for (int round = 1; round <= rounds; ++round) {
+        std::vector<Peer> children = peers ? StartPeers(seconds) : std::vector<Peer>{};
+        const RoadFigures road = PlayRoad(seconds, wav);
+        std::printf("round %d: %.2f audio s, %u underruns, load %s\n", round, road.audioSeconds,
+                    road.underruns, LoadAverage().c_str());
+        Print("tone road", road.road);
+        for (const auto &[name, figures] : road.threads)
+            std::printf("    thread %-15s %8.2f ms CPU per s   %8.1f wake-ups/s\n", name.c_str(),
+                        figures.cpuMsPerAudioSecond, figures.wakeUpsPerSecond);
+        roadCpu.push_back(road.road.cpuMsPerAudioSecond);
+        roadWakes.push_back(road.road.wakeUpsPerSecond);
+        underruns.push_back(road.underruns);
+        for (Peer &peer : children) {
+            Figures figures;
+            if (!peer.Finish(figures)) {
+                std::printf("  %-22s did not run\n", peer.Name().c_str());
+                continue;
+            }
+            Print(peer.Name().c_str(), figures);
+            (peer.Name() == "gstreamer" ? gstCpu : minimalCpu)
+                .push_back(figures.cpuMsPerAudioSecond);
+        }
+    }
+    std::printf("medians of %d: tone road %.2f ms CPU per audio s, %.1f wake-ups/s (%.2f per "
+                "block), %.0f underruns\n",
+                rounds, Median(roadCpu), Median(roadWakes), Median(roadWakes) / kBlocksPerSecond,
+                Median(underruns));
+    if (!minimalCpu.empty())
+        std::printf("  minimal player %.2f ms: road / minimal %.2f\n", Median(minimalCpu),
+                    Median(roadCpu) / Median(minimalCpu));
+    if (!gstCpu.empty())
+        std::printf("  gstreamer %.2f ms: road / gstreamer %.2f\n", Median(gstCpu),
+                    Median(roadCpu) / Median(gstCpu));
     platform::RunShutdown();
     return 0;
 }

@@ -7,7 +7,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
           qt6-base-dev qt6-image-formats-plugins libjpeg62-turbo-dev libasound2-dev
           xvfb xauth xdotool x11-apps fonts-dejavu-core fonts-liberation2
           libgif-dev
-          libfftw3-dev libvips-dev libstb-dev sox stress-ng)
+          libfftw3-dev libvips-dev libstb-dev sox stress-ng
+          gstreamer1.0-tools gstreamer1.0-plugins-base)
 
 # Prints one step of a script as one line.
 step() { echo "== $*"; }
