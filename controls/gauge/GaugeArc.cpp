@@ -12,6 +12,7 @@ using TThreshold = TAdvSmoothGaugeThreshold;
 
 PLATFORM_DESCRIBE(TAdvSmoothGaugeThreshold,
                   .Property("Center", &TThreshold::Center, &TThreshold::SetCenter)
+                      .StoreZero()
                       .Property("Color", &TThreshold::Color, &TThreshold::SetColor)
                       .Default(TColor(0x00FC7C))
                       .TypeName("TColor")
@@ -41,7 +42,8 @@ PLATFORM_DESCRIBE(
         .Property("StopAngle", &TAdvSmoothGaugeArc::StopAngle, &TAdvSmoothGaugeArc::SetStopAngle)
         .Default(int32_t(405))
         .Property("Threshold", &TAdvSmoothGaugeArc::Threshold, &TAdvSmoothGaugeArc::SetThreshold)
-        .Property("Width", &TAdvSmoothGaugeArc::Width, &TAdvSmoothGaugeArc::SetWidth))
+        .Property("Width", &TAdvSmoothGaugeArc::Width, &TAdvSmoothGaugeArc::SetWidth)
+        .StoreZero())
 
 void TAdvSmoothGaugeThreshold::Assign(TPersistent *Source) {
     auto *source = dynamic_cast<TAdvSmoothGaugeThreshold *>(Source);

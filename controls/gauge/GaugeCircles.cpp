@@ -16,7 +16,8 @@ PLATFORM_DESCRIBE(TAdvSmoothGaugeOuterCircle,
                                 &TAdvSmoothGaugeOuterCircle::SetOpacity)
                       .Default(int32_t(100))
                       .Property("Width", &TAdvSmoothGaugeOuterCircle::Width,
-                                &TAdvSmoothGaugeOuterCircle::SetWidth))
+                                &TAdvSmoothGaugeOuterCircle::SetWidth)
+                      .StoreZero())
 
 PLATFORM_DESCRIBE(TAdvSmoothGaugeInnerCircle,
                   .Property("Color", &TAdvSmoothGaugeInnerCircle::Color,
@@ -39,6 +40,7 @@ PLATFORM_DESCRIBE(TAdvSmoothGaugeOuterRim,
                       .Default(int32_t(255))
                       .Property("Width", &TAdvSmoothGaugeOuterRim::Width,
                                 &TAdvSmoothGaugeOuterRim::SetWidth)
+                      .StoreZero()
                       .Default(int32_t(2)))
 
 void TAdvSmoothGaugeOuterCircle::Assign(TPersistent *Source) {

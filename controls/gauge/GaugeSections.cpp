@@ -15,6 +15,7 @@ PLATFORM_DESCRIBE(TAdvSmoothGaugeSection,
                       .Default(TColor(0xFF0000))
                       .TypeName("TColor")
                       .Property("EndValue", &TSection::EndValue, &TSection::SetEndValue)
+                      .StoreZero()
                       .Property("Gloss", &TSection::Gloss, &TSection::SetGloss)
                       .Property("InnerMargin", &TSection::InnerMargin, &TSection::SetInnerMargin)
                       .Default(int32_t(0))

@@ -32,11 +32,13 @@ PLATFORM_DESCRIBE(TAdvSmoothSpinnerColumn,
                       .Default(false)
                       .Property("RangeFrom", &TColumn::RangeFrom, &TColumn::SetRangeFrom)
                       .Property("RangeTo", &TColumn::RangeTo, &TColumn::SetRangeTo)
+                      .StoreZero()
                       .Property("RangeType", &TColumn::RangeType, &TColumn::SetRangeType)
                       .Default(rtNumber)
                       .Property("SelectedValue", &TColumn::GetSelectedValue,
                                 &TColumn::SetSelectedValue)
                       .Property("Step", &TColumn::Step, &TColumn::SetStep)
+                      .StoreZero()
                       .Property("StepType", &TColumn::StepType, &TColumn::SetStepType)
                       .Default(stNumber)
                       .Property("TextAlign", &TColumn::TextAlign, &TColumn::SetTextAlign)

@@ -31,7 +31,9 @@ PLATFORM_DESCRIBE(
                   &TAdvSmoothTrackBar::SetProgressFont)
         .Property("Minimum", &TAdvSmoothTrackBar::Minimum, &TAdvSmoothTrackBar::SetMinimum)
         .Property("Maximum", &TAdvSmoothTrackBar::Maximum, &TAdvSmoothTrackBar::SetMaximum)
+        .StoreZero()
         .Property("Step", &TAdvSmoothTrackBar::Step, &TAdvSmoothTrackBar::SetStep)
+        .StoreZero()
         .Property("Position", &TAdvSmoothTrackBar::Position, &TAdvSmoothTrackBar::SetPosition)
         .Property("PositionToolTip", &TAdvSmoothTrackBar::PositionToolTip,
                   &TAdvSmoothTrackBar::PositionToolTip)
@@ -55,6 +57,7 @@ PLATFORM_DESCRIBE(
                   &TAdvSmoothTrackBar::SetSnapToTickMarks)
         .Default(true)
         .Property("SnapMargin", &TAdvSmoothTrackBar::SnapMargin, &TAdvSmoothTrackBar::SetSnapMargin)
+        .StoreZero()
         .Property("GlowAnimation", &TAdvSmoothTrackBar::GlowAnimation,
                   &TAdvSmoothTrackBar::SetGlowAnimation)
         .Default(true)

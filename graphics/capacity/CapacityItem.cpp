@@ -10,6 +10,7 @@ using namespace platform;
 
 PLATFORM_DESCRIBE(TCapacityItem,
                   .Property("Value", &TCapacityItem::FValue, &TCapacityItem::SetValue)
+                      .StoreZero()
                       .Property("Color", &TCapacityItem::FColor, &TCapacityItem::SetColor)
                       .TypeName("TColor")
                       .Property("ColorTo", &TCapacityItem::FColorTo, &TCapacityItem::SetColorTo)

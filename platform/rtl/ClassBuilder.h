@@ -29,7 +29,8 @@ template <class R, class C, class... A> struct MemberSignature<R (C::*)(A...) co
 } // namespace detail
 
 /// Builds the description of class T (parent T::inherited) in a short chain:
-///   Property(name, getter, setter) with Default, Stored and TypeName after it, Method, Field.
+///   Property(name, getter, setter) with Default, StoreZero, Stored and TypeName after it, Method,
+///   Field.
 /// A getter is a data member or a const member function; a setter a data member, a member
 /// function taking the value, or nothing for a read-only property.
 template <class T> class ClassBuilder : public ClassParts {
@@ -66,6 +67,12 @@ public:
     /// The ordinal default of the last property: a value equal to it is not written.
     template <class V> ClassBuilder &Default(V value) {
         Properties.back().Default = std::get<int64_t>(PropertyTraits<V>::To(value));
+        return *this;
+    }
+    /// Writes the last (float) property when it holds 0 as well, for a property whose fresh
+    /// value is not 0: left out, it would read back as that value.
+    ClassBuilder &StoreZero() {
+        Properties.back().StoreZero = true;
         return *this;
     }
     /// Whether the last property is written at all.

@@ -187,7 +187,7 @@ void TWriter::WriteProperty(TPersistent *instance, const TPropInfo &prop) {
         EndProperty();
     } else if (type.Kind == TTypeKind::tkFloat) {
         const double value = GetFloatProp(*instance, prop);
-        if (value == 0)
+        if (value == 0 && !prop.StoreZero)
             return;
         BeginProperty(prop.Name);
         BeginValue();

@@ -50,6 +50,8 @@ TEST(CapacityStreaming, BarAndItemsReadBackAsWritten) {
     item->SetDescription("Music");
     item->SetColorTo(0x00ABCDEF);
     item->SetTag(4);
+    // A fresh item holds 10, so its 0 must be written to come back.
+    holder->items_->Add()->SetValue(0);
     const std::string text = platform::WriteComponentText(*holder);
     platform::Free(holder);
 
@@ -65,7 +67,8 @@ TEST(CapacityStreaming, BarAndItemsReadBackAsWritten) {
     EXPECT_EQ(back.LegendTextShadowColor(), clNone);
     EXPECT_EQ(back.BackGroundFill()->Color(), TColor(0x00010203));
     EXPECT_EQ(back.LegendFont()->Size(), 11);
-    ASSERT_EQ(read->items_->Count(), 1) << text;
+    ASSERT_EQ(read->items_->Count(), 2) << text;
+    EXPECT_EQ(read->items_->Items(1)->Value(), 0) << text;
     const TCapacityItem *itemBack = read->items_->Items(0);
     EXPECT_EQ(itemBack->Value(), 42.5);
     EXPECT_EQ(itemBack->Description(), "Music");
