@@ -55,3 +55,25 @@ build_tree() {
     # shellcheck disable=SC2086 # the target list splits on purpose
     cmake --build "$ROOT/$dir" -j "$(nproc)" ${SV_BUILD_TARGETS:+--target $SV_BUILD_TARGETS}
 }
+
+# Starts Xvfb on a free display of 1024 x 768 and exports DISPLAY; XVFB_PID is its process.
+start_xvfb() {
+    local file
+    file="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$file" 2>/dev/null &
+    XVFB_PID=$!
+    for _ in $(seq 50); do [ -s "$file" ] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$file")"
+    rm -f "$file"
+}
+
+# Waits up to 5 s for the program PID (a child of this shell) to end; sets PROGRAM_STATUS to
+# its exit status, or to "running".
+program_status() {
+    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$1" 2>/dev/null; then
+        PROGRAM_STATUS=running
+    else
+        wait "$1" && PROGRAM_STATUS=0 || PROGRAM_STATUS=$?
+    fi
+}
