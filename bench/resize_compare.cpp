@@ -1,8 +1,10 @@
-// Resize speed beside libvips (single-threaded) and stb_image_resize: 8-bit four-channel 4K to
-// 1080p and back with linear, cubic and Lanczos, and the same for 16-bit one-channel images.
+// Resize speed beside libvips (single-threaded) and stb_image_resize: 4K to 1080p and back with
+// linear, cubic and Lanczos, for 8-bit four- and three-channel, 16-bit one-channel and float
+// one- and four-channel images (float through the engine, which no entry point offers).
 // Prints destination megapixels per second and our / their ratio. Best of several rounds;
 // --benchmark_min_time=0.001 runs one short round.
 #include "resize/Resize.h"
+#include "resize/ResizeEngine.h"
 
 #define STB_IMAGE_RESIZE_IMPLEMENTATION
 #include <stb/stb_image_resize.h>
@@ -53,14 +55,30 @@ void runOurs(const std::vector<std::uint8_t> &in, const Shape &s, std::vector<st
     const int inStep = s.width * s.channels * s.bytesPerElement;
     const int outStep = d.width * d.channels * d.bytesPerElement;
     PrimitiveStatus status;
-    if (s.bytesPerElement == 2)
+    if (s.bytesPerElement == 4) {
+        resize::ResizeRequest r;
+        r.source = in.data();
+        r.sourceWidth = r.regionWidth = s.width;
+        r.sourceHeight = r.regionHeight = s.height;
+        r.sourceStep = inStep;
+        r.destination = out.data();
+        r.destinationStep = outStep;
+        r.destinationWidth = d.width;
+        r.destinationHeight = d.height;
+        r.factorX = r.factorY = factor;
+        r.pixelStride = r.channelCount = s.channels;
+        r.element = resize::ResizeElement::k32f;
+        r.interpolation = code;
+        status = resize::ResizeEngine(r);
+    } else if (s.bytesPerElement == 2)
         status = ippiResize_16u_C1R(reinterpret_cast<const std::uint16_t *>(in.data()), s.width,
                                     s.height, inStep, 0, 0, s.width, s.height,
                                     reinterpret_cast<std::uint16_t *>(out.data()), outStep, d.width,
                                     d.height, factor, factor, code);
     else
-        status = ippiResize_8u_C4R(in.data(), s.width, s.height, inStep, 0, 0, s.width, s.height,
-                                   out.data(), outStep, d.width, d.height, factor, factor, code);
+        status = (s.channels == 3 ? ippiResize_8u_C3R : ippiResize_8u_C4R)(
+            in.data(), s.width, s.height, inStep, 0, 0, s.width, s.height, out.data(), outStep,
+            d.width, d.height, factor, factor, code);
     if (status != kPrimOk)
         std::fprintf(stderr, "resize failed: %d\n", status);
 }
@@ -69,9 +87,9 @@ void runOurs(const std::vector<std::uint8_t> &in, const Shape &s, std::vector<st
 // its interpolator.
 void runVips(const std::vector<std::uint8_t> &in, const Shape &s, std::vector<std::uint8_t> &out,
              double factor, VipsKernel kernel) {
-    VipsImage *image =
-        vips_image_new_from_memory(in.data(), in.size(), s.width, s.height, s.channels,
-                                   s.bytesPerElement == 1 ? VIPS_FORMAT_UCHAR : VIPS_FORMAT_USHORT);
+    const VipsBandFormat formats[] = {VIPS_FORMAT_UCHAR, VIPS_FORMAT_USHORT, VIPS_FORMAT_FLOAT};
+    VipsImage *image = vips_image_new_from_memory(in.data(), in.size(), s.width, s.height,
+                                                  s.channels, formats[s.bytesPerElement / 2]);
     VipsImage *resized = nullptr;
     const int failed =
         factor < 1.0
@@ -94,7 +112,12 @@ void runStb(const std::vector<std::uint8_t> &in, const Shape &s, std::vector<std
     const int inStep = s.width * s.channels * s.bytesPerElement;
     const int outStep = d.width * d.channels * d.bytesPerElement;
     const auto f = static_cast<stbir_filter>(filter);
-    if (s.bytesPerElement == 2)
+    if (s.bytesPerElement == 4)
+        stbir_resize_float_generic(reinterpret_cast<const float *>(in.data()), s.width, s.height,
+                                   inStep, reinterpret_cast<float *>(out.data()), d.width, d.height,
+                                   outStep, s.channels, STBIR_ALPHA_CHANNEL_NONE, 0,
+                                   STBIR_EDGE_CLAMP, f, STBIR_COLORSPACE_LINEAR, nullptr);
+    else if (s.bytesPerElement == 2)
         stbir_resize_uint16_generic(
             reinterpret_cast<const stbir_uint16 *>(in.data()), s.width, s.height, inStep,
             reinterpret_cast<stbir_uint16 *>(out.data()), d.width, d.height, outStep, s.channels,
@@ -129,7 +152,8 @@ int main(int argc, char **argv) {
                 "ours/vips", "stb", "ours/stb");
     const Shape sizes[] = {{3840 / scale, 2160 / scale, 0, 0}, {1920 / scale, 1080 / scale, 0, 0}};
     for (const auto &[channels, bytes, label] :
-         {std::tuple{4, 1, "8u C4"}, std::tuple{1, 2, "16u C1"}})
+         {std::tuple{4, 1, "8u C4"}, std::tuple{3, 1, "8u C3"}, std::tuple{1, 2, "16u C1"},
+          std::tuple{1, 4, "32f C1"}, std::tuple{4, 4, "32f C4"}})
         for (int direction = 0; direction < 2; ++direction) {
             Shape s = sizes[direction];
             Shape d = sizes[1 - direction];
@@ -138,8 +162,14 @@ int main(int argc, char **argv) {
             const double factor = direction == 0 ? 0.5 : 2.0;
             std::vector<std::uint8_t> in(std::size_t(s.width) * s.height * channels * bytes);
             std::mt19937 random(7);
-            for (auto &b : in)
-                b = static_cast<std::uint8_t>(random());
+            if (bytes == 4) // floats of the 8-bit range, never NaN
+                for (std::size_t i = 0; i < in.size(); i += 4) {
+                    const float v = float(random() % 25600) / 100.0f;
+                    std::memcpy(&in[i], &v, 4);
+                }
+            else
+                for (auto &b : in)
+                    b = static_cast<std::uint8_t>(random());
             std::vector<std::uint8_t> out(std::size_t(d.width) * d.height * channels * bytes);
             const double megapixels = d.width * double(d.height) / 1e6;
             for (const Kernel &k : kKernels) {
