@@ -37,20 +37,15 @@ template <class T, int Channels> void resizeCubic(const KernelArguments &a) {
         for (int k = 0; k < 4; ++k)
             needed[k] = a.rows[i] + k - 1;
     };
-    constexpr bool kBytes = std::is_same_v<T, std::uint8_t>;
-    constexpr bool kIntegers = kBytes || std::is_same_v<T, std::uint16_t>;
-    const bool vectors = kIntegers && ResizeVectorsAvailable();
+    // 16-bit images of several channels have no entry point, so they keep the scalar filter.
+    constexpr bool kVectorRow = Channels == 1 || !std::is_same_v<T, std::uint16_t>;
+    const bool vectors = ResizeVectorsAvailable();
     auto filter = [&](std::ptrdiff_t row, float *out) {
         const T *line = source + row * a.sourceStep;
         std::int32_t done = 0;
-        if (vectors) {
-            if constexpr (kBytes && Channels == 4) {
-                CubicRow8uC4(line, a.columns, columnFractions, out, width);
-                done = width;
-            } else if constexpr (kIntegers && Channels == 1) {
-                done = CubicRowC1(line, a.columns, columnFractions, out, width);
-            }
-        }
+        if constexpr (kVectorRow)
+            if (vectors)
+                done = CubicRow<T, Channels>(line, stride, a.columns, columnFractions, out, width);
         for (std::int32_t j = done; j < width; ++j) {
             const T *p = line + a.columns[j];
             const CubicCoefficients cubic(columnFractions[j]);
@@ -64,9 +59,8 @@ template <class T, int Channels> void resizeCubic(const KernelArguments &a) {
         const CubicCoefficients cubic(rowFractions[i]);
         auto value = [&](std::int32_t k) { return cubic(w[0][k], w[1][k], w[2][k], w[3][k]); };
         std::int32_t done = 0;
-        if constexpr (kIntegers)
-            if (vectors && stride == Channels)
-                done = CubicCombine(out, width * Channels, rowFractions[i], w.slots());
+        if (vectors && stride == Channels)
+            done = CubicCombine(out, width * Channels, rowFractions[i], w.slots());
         WriteDestinationRow<Channels>(
             out, width, stride, [&](std::int32_t k) { return StoreRounded<T>(value(k)); }, done);
     };

@@ -1,7 +1,9 @@
+#include "resize/ResizeEngine.h"
 #include "resize/VectorSupport.h"
 #include "tests/resize/ReferenceResize.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace resize;
 
@@ -49,25 +51,28 @@ TEST(ResizeCubic, OvershootClampsAndEdgesAreExact) {
     }
 }
 
+// Sizes, regions off the image's corner and factors for comparing the vector and scalar forms:
+// widths leave partial groups of four and of eight.
+struct VectorCase {
+    int width, height;
+    Region region;
+    double fx, fy;
+};
+constexpr VectorCase kVectorCases[] = {
+    {37, 29, {0, 0, 37, 29}, 1.9, 2.3},
+    {64, 48, {3, 2, 50, 40}, 0.7, 0.55},
+    {23, 31, {1, 4, 19, 22}, 3.1, 1.0},
+    {40, 40, {0, 0, 40, 40}, 1.0, 0.9},
+};
+
 // The vector forms must give the scalar kernel's results bit for bit: every format, up and down,
 // regions off the image's corner and widths that leave a partial group of four and of eight.
 TEST(ResizeCubic, VectorFormsEqualScalarForms) {
     if (!ResizeVectorsAvailable())
         GTEST_SKIP() << "no AVX2";
-    struct Case {
-        int width, height;
-        Region region;
-        double fx, fy;
-    };
-    const Case cases[] = {
-        {37, 29, {0, 0, 37, 29}, 1.9, 2.3},
-        {64, 48, {3, 2, 50, 40}, 0.7, 0.55},
-        {23, 31, {1, 4, 19, 22}, 3.1, 1.0},
-        {40, 40, {0, 0, 40, 40}, 1.0, 0.9},
-    };
     unsigned seed = 7;
     for (const Format format : kFormats)
-        for (const Case &c : cases) {
+        for (const VectorCase &c : kVectorCases) {
             TestImage source(c.width, c.height, format.channels, format.elementSize, 3);
             source.randomise(++seed);
             const int dw = int(c.region.width * c.fx), dh = int(c.region.height * c.fy);
@@ -82,6 +87,48 @@ TEST(ResizeCubic, VectorFormsEqualScalarForms) {
             EXPECT_EQ(vector.bytes, scalar.bytes)
                 << format.channels << " channels, " << format.elementSize << " bytes, " << dw << "x"
                 << dh;
+        }
+}
+
+// Float images, and three channels in four-element pixels, reach the kernels only through the
+// engine: there too the vector forms give the scalar results bit for bit. Floats range beyond
+// the 8-bit values, with fractions and negative values.
+TEST(ResizeCubic, VectorFormsEqualScalarFormsThroughTheEngine) {
+    if (!ResizeVectorsAvailable())
+        GTEST_SKIP() << "no AVX2";
+    struct Layout {
+        int elementSize, pixelElements, channels;
+    };
+    constexpr Layout kLayouts[] = {{4, 1, 1}, {4, 3, 3}, {4, 4, 4}, {4, 4, 3}, {1, 4, 3}};
+    std::mt19937 random(11);
+    for (const Layout layout : kLayouts)
+        for (const VectorCase &c : kVectorCases) {
+            const int size = layout.elementSize, elements = layout.pixelElements;
+            TestImage source(c.width, c.height, elements, size, 3 * size);
+            for (int y = 0; y < c.height; ++y)
+                for (int k = 0; k < c.width * elements; ++k)
+                    if (size == 4)
+                        source.row<float>(y)[k] = float(int(random() % 50000) - 10000) / 64.0f;
+                    else
+                        source.row(y)[k] = static_cast<std::uint8_t>(random());
+            const int dw = int(c.region.width * c.fx), dh = int(c.region.height * c.fy);
+            TestImage vector(dw, dh, elements, size);
+            TestImage scalar = vector;
+            ResizeRequest r = EngineRequest(source, vector, c.fx, c.fy, kResizeCubic);
+            r.regionX = c.region.x;
+            r.regionY = c.region.y;
+            r.regionWidth = c.region.width;
+            r.regionHeight = c.region.height;
+            r.channelCount = layout.channels;
+            ASSERT_EQ(ResizeEngine(r), kPrimOk);
+            UseResizeVectors(false);
+            r.destination = scalar.bytes.data();
+            const PrimitiveStatus status = ResizeEngine(r);
+            UseResizeVectors(true);
+            ASSERT_EQ(status, kPrimOk);
+            EXPECT_EQ(vector.bytes, scalar.bytes)
+                << layout.channels << " of " << elements << " elements, " << size << " bytes, "
+                << dw << "x" << dh;
         }
 }
 

@@ -12,29 +12,6 @@ namespace {
 constexpr int kEveryCode[] = {kResizeNearest, kResizeLinear, kResizeCubic, kResizeLanczos,
                               kResizeSuperSample};
 
-// A request for a whole interleaved test image.
-ResizeRequest requestFor(const TestImage &source, TestImage &destination, double fx, double fy,
-                         int code) {
-    ResizeRequest r;
-    r.source = source.bytes.data();
-    r.sourceWidth = source.width;
-    r.sourceHeight = source.height;
-    r.sourceStep = source.step;
-    r.regionWidth = source.width;
-    r.regionHeight = source.height;
-    r.destination = destination.bytes.data();
-    r.destinationStep = destination.step;
-    r.destinationWidth = destination.width;
-    r.destinationHeight = destination.height;
-    r.factorX = fx;
-    r.factorY = fy;
-    r.pixelStride = source.channels;
-    r.channelCount = source.channels;
-    r.element = static_cast<ResizeElement>(source.elementSize / 2);
-    r.interpolation = code;
-    return r;
-}
-
 PrimitiveStatus run(const ResizeRequest &r) {
     return r.interpolation == kResizeSuperSample ? ResizeSuperSample(r) : ResizeEngine(r);
 }
@@ -90,9 +67,9 @@ TEST(ResizeLayout, NegativeSourceStepReadsRowsBottomUp) {
             std::memcpy(flipped.row(10 - y), source.row(y), 17 * 3);
         TestImage expected(12, 7, 3);
         TestImage out(12, 7, 3);
-        ResizeRequest r = requestFor(source, expected, 0.7, 0.65, code);
+        ResizeRequest r = EngineRequest(source, expected, 0.7, 0.65, code);
         ASSERT_EQ(run(r), kPrimOk);
-        r = requestFor(flipped, out, 0.7, 0.65, code);
+        r = EngineRequest(flipped, out, 0.7, 0.65, code);
         r.source = flipped.row(10);
         r.sourceStep = -flipped.step;
         ASSERT_EQ(run(r), kPrimOk);
@@ -115,7 +92,7 @@ TEST(ResizeLayout, ThreeChannelsInFourElementPixels) {
         TestImage out(10, 8, 4);
         out.fill(0x3C);
         ASSERT_EQ(ResizeImage(packed, WholeImage(packed), expected, 0.7, 0.7, code), kPrimOk);
-        ResizeRequest r = requestFor(wide, out, 0.7, 0.7, code);
+        ResizeRequest r = EngineRequest(wide, out, 0.7, 0.7, code);
         r.channelCount = 3;
         ASSERT_EQ(run(r), kPrimOk);
         for (int y = 0; y < 8; ++y)
@@ -139,7 +116,7 @@ TEST(ResizeLayout, PlanarImagesResizeEachPlane) {
             sources[p] = planes[p].bytes.data();
             destinations[p] = outs[p].bytes.data();
         }
-        ResizeRequest r = requestFor(planes[0], outs[0], 0.5, 0.5, code);
+        ResizeRequest r = EngineRequest(planes[0], outs[0], 0.5, 0.5, code);
         r.source = sources;
         r.destination = destinations;
         r.planar = true;
@@ -167,7 +144,7 @@ TEST(ResizeLayout, FloatElements) {
         TestImage expected(8, 6, 4);
         TestImage out(8, 6, 4, 4);
         ASSERT_EQ(ResizeImage(bytes, WholeImage(bytes), expected, 0.5, 0.5, code), kPrimOk);
-        ASSERT_EQ(run(requestFor(floats, out, 0.5, 0.5, code)), kPrimOk);
+        ASSERT_EQ(run(EngineRequest(floats, out, 0.5, 0.5, code)), kPrimOk);
         for (int y = 0; y < 6; ++y)
             for (int k = 0; k < 8 * 4; ++k)
                 EXPECT_NEAR(std::clamp(out.row<float>(y)[k], 0.0f, 255.0f), expected.row(y)[k], 1.0)
@@ -182,7 +159,7 @@ TEST(ResizeLayout, SourceStepSizeRule) {
     TestImage expected(10, 7, 1);
     TestImage out(10, 7, 1);
     ASSERT_EQ(ResizeImage(source, WholeImage(source), expected, 0.5, 0.5, kResizeNearest), kPrimOk);
-    ResizeRequest r = requestFor(source, out, 2.0, 2.0, kResizeNearest);
+    ResizeRequest r = EngineRequest(source, out, 2.0, 2.0, kResizeNearest);
     r.sizeRule = ResizeSizeRule::kSourceStep;
     ASSERT_EQ(ResizeEngine(r), kPrimOk);
     EXPECT_EQ(out.bytes, expected.bytes);

@@ -3,6 +3,7 @@
 // Test images: shapes, regions, filling and comparing.
 
 #include "resize/Resize.h"
+#include "resize/ResizeRequest.h"
 
 #include <cstdint>
 #include <cstring>
@@ -89,6 +90,29 @@ inline PrimitiveStatus ResizeImage(const TestImage &source, Region region, TestI
                                          : ippiResize_8u_C4R;
     return entry(s, source.width, source.height, source.step, region.x, region.y, region.width,
                  region.height, d, destination.step, dw, dh, factorX, factorY, interpolation);
+}
+
+// A request for a whole interleaved test image.
+inline resize::ResizeRequest EngineRequest(const TestImage &source, TestImage &destination,
+                                           double fx, double fy, int code) {
+    resize::ResizeRequest r;
+    r.source = source.bytes.data();
+    r.sourceWidth = source.width;
+    r.sourceHeight = source.height;
+    r.sourceStep = source.step;
+    r.regionWidth = source.width;
+    r.regionHeight = source.height;
+    r.destination = destination.bytes.data();
+    r.destinationStep = destination.step;
+    r.destinationWidth = destination.width;
+    r.destinationHeight = destination.height;
+    r.factorX = fx;
+    r.factorY = fy;
+    r.pixelStride = source.channels;
+    r.channelCount = source.channels;
+    r.element = static_cast<resize::ResizeElement>(source.elementSize / 2);
+    r.interpolation = code;
+    return r;
 }
 
 // Largest difference between two images of the same size over every element.
