@@ -14,12 +14,12 @@ using I32 = std::int32_t;
 using I64 = std::int64_t;
 
 template <typename T, typename Exact>
-PrimitiveStatus imageRows(const T *src, I32 srcStep, T *srcDst, I32 srcDstStep, I32 width,
-                          I32 height, I32 s, Exact exact) {
+SV_LOOP_INLINE PrimitiveStatus imageRows(const T *src, I32 srcStep, T *srcDst, I32 srcDstStep,
+                                         I32 width, I32 height, I32 s, Exact exact) {
     const PrimitiveStatus status = CheckImageArgs(width, height, src, srcDst);
     if (status != kPrimOk)
         return status;
-    ForEachRow(height, [&](I32 y) {
+    ForEachRow(height, [&](I32 y) SV_LAMBDA_INLINE {
         T *row = ImageRow(srcDst, srcDstStep, y);
         ScaledZip(ImageRow(src, srcStep, y), static_cast<const T *>(row), row, width, s, exact);
     });
@@ -28,8 +28,8 @@ PrimitiveStatus imageRows(const T *src, I32 srcStep, T *srcDst, I32 srcDstStep, 
 
 // A zero divisor gives 0 for a zero dividend, else the limit by the dividend's sign, and 6.
 template <typename T>
-PrimitiveStatus divideImages(const T *src, I32 srcStep, T *srcDst, I32 srcDstStep, I32 width,
-                             I32 height, I32 s) {
+SV_LOOP_INLINE PrimitiveStatus divideImages(const T *src, I32 srcStep, T *srcDst, I32 srcDstStep,
+                                            I32 width, I32 height, I32 s) {
     PrimitiveStatus status = CheckImageArgs(width, height, src, srcDst);
     if (status == kPrimOk)
         status = CheckSteps(srcStep, srcDstStep);
@@ -37,7 +37,7 @@ PrimitiveStatus divideImages(const T *src, I32 srcStep, T *srcDst, I32 srcDstSte
         return status;
     constexpr I64 lo = kLowest<T>, hi = kHighest<T>;
     bool zeroDivisor = false;
-    ForEachRow(height, [&](I32 y) {
+    ForEachRow(height, [&](I32 y) SV_LAMBDA_INLINE {
         const T *divisors = ImageRow(src, srcStep, y);
         T *row = ImageRow(srcDst, srcDstStep, y);
         for (I32 x = 0; x < width; ++x)

@@ -15,12 +15,12 @@ using I32 = std::int32_t;
 using I64 = std::int64_t;
 
 template <typename In, typename Out, typename Map>
-PrimitiveStatus scaleRows(const In *src, I32 srcStep, Out *dst, I32 dstStep, I32 width, I32 height,
-                          Map map) {
+SV_LOOP_INLINE PrimitiveStatus scaleRows(const In *src, I32 srcStep, Out *dst, I32 dstStep,
+                                         I32 width, I32 height, Map map) {
     const PrimitiveStatus status = CheckImageArgs(width, height, src, dst);
     if (status != kPrimOk)
         return status;
-    ForEachRow(height, [&](I32 y) {
+    ForEachRow(height, [&](I32 y) SV_LAMBDA_INLINE {
         const In *in = ImageRow(src, srcStep, y);
         Out *out = ImageRow(dst, dstStep, y);
         for (I32 x = 0; x < width; ++x)

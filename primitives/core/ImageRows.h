@@ -2,6 +2,8 @@
 
 // Rows of an image whose rows lie a step apart.
 
+#include "primitives/core/Dispatch.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -17,7 +19,7 @@ template <typename Pixel> Pixel *ImageRow(Pixel *base, std::int32_t step, std::i
 }
 
 /// Runs rowOp(y) for each row in order; the image routines call it after their checks.
-template <typename RowOp> void ForEachRow(std::int32_t height, RowOp rowOp) {
+template <typename RowOp> SV_LOOP_INLINE void ForEachRow(std::int32_t height, RowOp rowOp) {
     for (std::int32_t y = 0; y < height; ++y)
         rowOp(y);
 }

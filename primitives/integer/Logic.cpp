@@ -12,8 +12,8 @@ namespace {
 using U32 = std::uint32_t;
 
 // Shifts run on the unsigned pattern: a left shift of a negative value is then well defined.
-PrimitiveStatus shiftLeft(const std::int32_t *src, std::int32_t shift, std::int32_t *dst,
-                          std::int32_t n) {
+SV_LOOP_INLINE PrimitiveStatus shiftLeft(const std::int32_t *src, std::int32_t shift,
+                                         std::int32_t *dst, std::int32_t n) {
     const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
     if (status != kPrimOk)
         return status;
@@ -27,8 +27,8 @@ PrimitiveStatus shiftLeft(const std::int32_t *src, std::int32_t shift, std::int3
     return kPrimOk;
 }
 
-PrimitiveStatus shiftRight(const std::int32_t *src, std::int32_t shift, std::int32_t *dst,
-                           std::int32_t n) {
+SV_LOOP_INLINE PrimitiveStatus shiftRight(const std::int32_t *src, std::int32_t shift,
+                                          std::int32_t *dst, std::int32_t n) {
     const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
     if (status != kPrimOk)
         return status;
@@ -39,7 +39,8 @@ PrimitiveStatus shiftRight(const std::int32_t *src, std::int32_t shift, std::int
     return kPrimOk;
 }
 
-template <typename Op> PrimitiveStatus clip(std::int32_t *srcDst, std::int32_t n, Op op) {
+template <typename Op>
+SV_LOOP_INLINE PrimitiveStatus clip(std::int32_t *srcDst, std::int32_t n, Op op) {
     return MapChecked(srcDst, srcDst, n, op);
 }
 

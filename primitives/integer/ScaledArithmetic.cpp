@@ -20,15 +20,15 @@ PrimitiveStatus unchanged(const std::int32_t *src, std::int32_t *dst, std::int32
     return CopyElements(src, dst, n);
 }
 
-PrimitiveStatus addConstant(const std::int32_t *src, I64 c, std::int32_t *dst, std::int32_t n,
-                            std::int32_t s) {
+SV_LOOP_INLINE PrimitiveStatus addConstant(const std::int32_t *src, I64 c, std::int32_t *dst,
+                                           std::int32_t n, std::int32_t s) {
     if (c == 0 && s == 0)
         return unchanged(src, dst, n);
     return ScaledMap(src, dst, n, s, [c](I64 x) { return x + c; });
 }
 
-PrimitiveStatus multiplyConstant(const std::int32_t *src, I64 c, std::int32_t *dst, std::int32_t n,
-                                 std::int32_t s) {
+SV_LOOP_INLINE PrimitiveStatus multiplyConstant(const std::int32_t *src, I64 c, std::int32_t *dst,
+                                                std::int32_t n, std::int32_t s) {
     if (c == 0)
         return src ? ippsZero_32s(dst, n) : kPrimNullPtr;
     if (c == 1 && s == 0)

@@ -18,13 +18,15 @@ constexpr auto kAdd = [](auto a, auto b) { return a + b; };
 constexpr auto kMul = [](auto a, auto b) { return a * b; };
 
 // Adding or subtracting an exact 0 copies, so a -0.0 element keeps its sign.
-template <typename T> PrimitiveStatus addConstant(const T *src, T c, T *dst, std::int32_t n) {
+template <typename T>
+SV_LOOP_INLINE PrimitiveStatus addConstant(const T *src, T c, T *dst, std::int32_t n) {
     if (c == T(0))
         return CopyElements(src, dst, n);
     return MapChecked(src, dst, n, [c](T x) { return x + c; });
 }
 
-template <typename T> PrimitiveStatus subtractConstant(const T *src, T c, T *dst, std::int32_t n) {
+template <typename T>
+SV_LOOP_INLINE PrimitiveStatus subtractConstant(const T *src, T c, T *dst, std::int32_t n) {
     if (c == T(0))
         return CopyElements(src, dst, n);
     return MapChecked(src, dst, n, [c](T x) { return x - c; });
@@ -32,8 +34,8 @@ template <typename T> PrimitiveStatus subtractConstant(const T *src, T c, T *dst
 
 // A multiplier of exactly 1 copies and of exactly 0 zeroes, so an infinite element becomes 0.
 template <typename T>
-PrimitiveStatus multiplyConstant(const T *src, T c, T *dst, std::int32_t n,
-                                 PrimitiveStatus (*zero)(T *, std::int32_t)) {
+SV_LOOP_INLINE PrimitiveStatus multiplyConstant(const T *src, T c, T *dst, std::int32_t n,
+                                                PrimitiveStatus (*zero)(T *, std::int32_t)) {
     const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
     if (status != kPrimOk)
         return status;
@@ -47,8 +49,8 @@ PrimitiveStatus multiplyConstant(const T *src, T c, T *dst, std::int32_t n,
 
 // Division by a constant multiplies by one reciprocal, computed once.
 template <typename T>
-PrimitiveStatus divideConstant(const T *src, T c, T *dst, std::int32_t n,
-                               PrimitiveStatus (*zero)(T *, std::int32_t)) {
+SV_LOOP_INLINE PrimitiveStatus divideConstant(const T *src, T c, T *dst, std::int32_t n,
+                                              PrimitiveStatus (*zero)(T *, std::int32_t)) {
     const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
     if (status != kPrimOk)
         return status;

@@ -21,7 +21,7 @@ constexpr auto kSquare = [](auto x) { return x * x; };
 constexpr auto kAbs = [](auto x) { return std::fabs(x); };
 
 // A zero keeps its sign and a NaN stays; a negative element becomes NaN and is reported.
-PrimitiveStatus squareRoot(const double *src, double *dst, std::int32_t n) {
+SV_LOOP_INLINE PrimitiveStatus squareRoot(const double *src, double *dst, std::int32_t n) {
     const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
     if (status != kPrimOk)
         return status;
@@ -36,14 +36,16 @@ PrimitiveStatus squareRoot(const double *src, double *dst, std::int32_t n) {
 
 // NaN elements stay: the comparisons are false for them.
 template <typename T>
-PrimitiveStatus clip(const T *src, T *dst, std::int32_t n, T level, std::int32_t relation) {
+SV_LOOP_INLINE PrimitiveStatus clip(const T *src, T *dst, std::int32_t n, T level,
+                                    std::int32_t relation) {
     if (relation == kPrimClipAbove)
         return MapChecked(src, dst, n, [level](T x) { return x > level ? level : x; });
     return MapChecked(src, dst, n, [level](T x) { return x < level ? level : x; });
 }
 
 template <typename T>
-PrimitiveStatus normalize(const T *src, T *dst, std::int32_t n, T offset, T divisor) {
+SV_LOOP_INLINE PrimitiveStatus normalize(const T *src, T *dst, std::int32_t n, T offset,
+                                         T divisor) {
     const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
     if (status != kPrimOk)
         return status;
