@@ -104,13 +104,22 @@ SV_VECTOR_DISPATCH PrimitiveStatus ippsDiv_64f_I(const double *src, double *srcD
         return status;
     // One vector pass divides and keeps the dividend wherever the divisor is zero; only when
     // there was such a divisor does a second pass put the substitute values there.
+    // It runs in prefetched blocks, as the other element loops do, so that long vectors keep
+    // enough reads in flight.
     double noZeroDivisor = 1.0;
-    for (std::int32_t i = 0; i < n; ++i) {
-        const double dividend = srcDst[i];
-        const double quotient = dividend / src[i]; // traps stay masked; discarded for a zero
-        noZeroDivisor = src[i] == 0.0 ? 0.0 : noZeroDivisor;
-        srcDst[i] = src[i] == 0.0 ? dividend : quotient;
-    }
+    ProduceStreamed(
+        srcDst, n,
+        [&](std::int32_t begin, std::int32_t count, double *out) SV_LAMBDA_INLINE {
+            double blockNoZero = 1.0;
+            for (std::int32_t i = 0; i < count; ++i) {
+                const double divisor = src[begin + i], dividend = srcDst[begin + i];
+                const double quotient = dividend / divisor; // traps stay masked; discarded for 0
+                blockNoZero = divisor == 0.0 ? 0.0 : blockNoZero;
+                out[i] = divisor == 0.0 ? dividend : quotient;
+            }
+            noZeroDivisor = blockNoZero == 1.0 ? noZeroDivisor : 0.0;
+        },
+        src, static_cast<const double *>(srcDst));
     if (noZeroDivisor == 1.0)
         return kPrimOk;
     constexpr double kInf = std::numeric_limits<double>::infinity();
