@@ -6,13 +6,16 @@
 
 namespace controls {
 
-/// True for a component made in the designer, not read from a stored layout.
+/// True for a component made in the designer, not read from a stored layout. Its constructor
+/// may ask: a component joins its owner, and takes the owner's design mode, only once
+/// constructed, so the owner's mode counts too.
 inline bool CreatedInDesigner(const platform::TComponent &component) {
     using namespace platform;
     const TComponent *owner = component.Owner();
-    return component.ComponentState().Contains(csDesigning) &&
-           !(owner && (owner->ComponentState().Contains(csReading) ||
-                       owner->ComponentState().Contains(csLoading)));
+    const bool designing = component.ComponentState().Contains(csDesigning) ||
+                           (owner && owner->ComponentState().Contains(csDesigning));
+    return designing && !(owner && (owner->ComponentState().Contains(csReading) ||
+                                    owner->ComponentState().Contains(csLoading)));
 }
 
 } // namespace controls

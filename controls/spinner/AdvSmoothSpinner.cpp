@@ -52,7 +52,8 @@ TAdvSmoothSpinner::TAdvSmoothSpinner(platform::TComponent *AOwner)
     : TCustomControl(AOwner), FColumns(Create<TAdvSmoothSpinnerColumns>(this)),
       FColumnAppearance(Create<TAdvSmoothSpinnerColumnAppearance>(this)),
       FSelectedFill(Create<TGDIPFill>()), FTopLayerFill(Create<TGDIPFill>()),
-      FBottomLayerFill(Create<TGDIPFill>()), FFill(Create<TGDIPFill>()) {
+      FBottomLayerFill(Create<TGDIPFill>()), FFill(Create<TGDIPFill>()),
+      FDesignTime(CreatedInDesigner(*this)) {
     const TNotifyEvent changed(this, &TAdvSmoothSpinner::PartChanged);
     FColumns->OnChange = changed;
     FColumnAppearance->OnChange = changed;
@@ -74,11 +75,6 @@ TAdvSmoothSpinner::~TAdvSmoothSpinner() {
     platform::FreeAndNil(FTopLayerFill);
     platform::FreeAndNil(FBottomLayerFill);
     platform::FreeAndNil(FFill);
-}
-
-void TAdvSmoothSpinner::AfterConstruction() {
-    inherited::AfterConstruction();
-    FDesignTime = CreatedInDesigner(*this);
 }
 
 std::string TAdvSmoothSpinner::GetVersion() const {

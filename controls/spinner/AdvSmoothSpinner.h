@@ -32,8 +32,6 @@ class TAdvSmoothSpinner : public platform::TCustomControl, public TComponentSmoo
 
     explicit TAdvSmoothSpinner(platform::TComponent *AOwner);
     ~TAdvSmoothSpinner() override;
-    /// Notes whether the designer made the control, once it has joined its owner.
-    void AfterConstruction() override;
 
     /// Copies the look, the columns and the behaviour settings of another spinner.
     void Assign(platform::TPersistent *Source) override;
