@@ -3,7 +3,7 @@
 // The complex FFT engine shared by every transform entry: the radix passes after the first
 // pass, the blocked form and the column splits of large orders. Templates on the element type
 // (double or float); data are interleaved complex values between passes, except that the radix
-// leaves of double precision keep planar chunks between their first and last stage.
+// leaves of double precision keep planar chunks between their second and last stage.
 
 #include "transforms/fft/Columns.h"
 #include "transforms/fft/FirstPass.h"
@@ -196,15 +196,7 @@ void LargeOrder(T *x, int n, int level, const Tables<T> &tables, T *work, Scalin
 /// Complex transform of order m >= 3 from src into dst (which may be src).
 template <typename T, bool Inverse>
 void Transform(const T *src, T *dst, const Tables<T> &tables, T *work, Scaling<T> scaling) {
-    // The leaves of large orders are of order 5 or more, like the transform itself.
-    if constexpr (Plan<T>::kPlanar) {
-        if (UsesPlanar<T>(tables.order))
-            PermuteFirstStage<T, Inverse, true>(src, dst, tables.order, tables.middleReversal);
-        else
-            PermuteFirstStage<T, Inverse>(src, dst, tables.order, tables.middleReversal);
-    } else {
-        PermuteFirstStage<T, Inverse>(src, dst, tables.order, tables.middleReversal);
-    }
+    PermuteFirstStage<T, Inverse>(src, dst, tables.order, tables.middleReversal);
     if (tables.order <= Plan<T>::kRadixMax)
         RadixLeaf<T, Inverse>(dst, tables.order, tables, scaling);
     else

@@ -34,22 +34,31 @@ template <typename T, bool Inverse> SV_LOOP_INLINE void PermuteFirstStage8(const
     }
 }
 
+/// How many middles of complex order m >= 4 bit reversal exchanges in pairs and how many it leaves
+/// in place (the palindromes of m - 4 bits).
+struct MiddleCounts {
+    std::size_t pairs, self;
+    explicit MiddleCounts(int m)
+        : pairs(((std::size_t{1} << (m - 4)) - (std::size_t{1} << ((m - 3) / 2))) / 2),
+          self(std::size_t{1} << ((m - 3) / 2)) {}
+};
+
 /// Reorders M = 2^m complex values (m >= 3) from src into bit-reversed order in dst and applies
 /// the first radix-4 stage; src may be dst. An index splits into its top two bits, middle bits B
-/// and low two bits; reversal maps the 16 values of middle B onto those of middle reversed[B]
-/// (a 4x4 transpose), so each pair of middles is loaded whole before either is written. Planar
-/// leaves each group of four as a planar chunk (double only, m >= 4).
-template <typename T, bool Inverse, bool Planar = false>
+/// and low two bits; reversal maps the 16 values of middle B onto those of middle rev(B) (a 4x4
+/// transpose), so each pair of middles is loaded whole before either is written. The middles
+/// come from the table as FillMiddleReversal lists them, so the loop takes no branches.
+template <typename T, bool Inverse>
 SV_VECTOR_DISPATCH void PermuteFirstStage(const T *src, T *dst, int m,
-                                          const std::int32_t *reversed) {
-    if (!Planar && m == 3) {
+                                          const std::int32_t *middles) {
+    if (m == 3) {
         PermuteFirstStage8<T, Inverse>(src, dst);
         return;
     }
     using L = Lanes<T>;
     using V = typename L::V;
     constexpr std::size_t kC = L::kComplex, kRow = 4 / kC; // vectors per row of four
-    const std::size_t Q = std::size_t{1} << (m - 2), middles = std::size_t{1} << (m - 4);
+    const std::size_t Q = std::size_t{1} << (m - 2);
     auto load = [&](std::size_t B, V(&rows)[4][kRow]) {
 #pragma GCC unroll 16
         for (std::size_t s = 0; s < 4; ++s)
@@ -65,20 +74,6 @@ SV_VECTOR_DISPATCH void PermuteFirstStage(const T *src, T *dst, int m,
             V y[4];
             Butterfly4<V, Inverse>(rows[0][v], rows[2][v], rows[1][v], rows[3][v], y,
                                    TimesMinusI<T>);
-            if constexpr (Planar) {
-                // Real and imaginary parts of both columns, elements in chunk order 0, 2, 1, 3.
-                const V re02 = __builtin_shufflevector(y[0], y[2], 0, 4, 2, 6);
-                const V re13 = __builtin_shufflevector(y[1], y[3], 0, 4, 2, 6);
-                const V im02 = __builtin_shufflevector(y[0], y[2], 1, 5, 3, 7);
-                const V im13 = __builtin_shufflevector(y[1], y[3], 1, 5, 3, 7);
-                T *even = dst + 2 * (kRev2[2 * v] * Q + 4 * B);
-                T *odd = dst + 2 * (kRev2[2 * v + 1] * Q + 4 * B);
-                Store(even, __builtin_shufflevector(re02, re13, 0, 1, 4, 5));
-                Store(even + 4, __builtin_shufflevector(im02, im13, 0, 1, 4, 5));
-                Store(odd, __builtin_shufflevector(re02, re13, 2, 3, 6, 7));
-                Store(odd + 4, __builtin_shufflevector(im02, im13, 2, 3, 6, 7));
-                continue;
-            }
 #pragma GCC unroll 16
             for (std::size_t lane = 0; lane < kC; ++lane) {
                 T *group = dst + 2 * (kRev2[v * kC + lane] * Q + 4 * B);
@@ -98,17 +93,20 @@ SV_VECTOR_DISPATCH void PermuteFirstStage(const T *src, T *dst, int m,
             }
         }
     };
-    for (std::size_t B = 0; B < middles; ++B) {
-        const std::size_t R = std::size_t(reversed[B]);
-        if (R < B)
-            continue;
+    const MiddleCounts counts(m);
+    for (std::size_t i = 0; i < counts.pairs; ++i) {
+        const std::size_t B = std::size_t(middles[2 * i]), R = std::size_t(middles[2 * i + 1]);
         V x[4][kRow], y[4][kRow];
         load(B, x);
-        if (R != B)
-            load(R, y);
+        load(R, y);
         butterflies(x, R);
-        if (R != B)
-            butterflies(y, B);
+        butterflies(y, B);
+    }
+    for (std::size_t i = 2 * counts.pairs; i < 2 * counts.pairs + counts.self; ++i) {
+        const std::size_t B = std::size_t(middles[i]);
+        V x[4][kRow];
+        load(B, x);
+        butterflies(x, B);
     }
 }
 

@@ -23,6 +23,10 @@ template <> struct Lanes<double> {
     SV_LOOP_INLINE static V DupIm(V a) { return __builtin_shufflevector(a, a, 1, 1, 3, 3); }
     static constexpr V kSignRe = {-1.0, 1.0, -1.0, 1.0};
     static constexpr V kSignIm = {1.0, -1.0, 1.0, -1.0};
+    /// a - b in the real slots, a + b in the imaginary ones: one instruction on AVX.
+    SV_LOOP_INLINE static V AddSub(V a, V b) {
+        return __builtin_shufflevector(a - b, a + b, 0, 5, 2, 7);
+    }
 };
 
 template <> struct Lanes<float> {
@@ -39,6 +43,9 @@ template <> struct Lanes<float> {
     }
     static constexpr V kSignRe = {-1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f};
     static constexpr V kSignIm = {1.0f, -1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f, -1.0f};
+    SV_LOOP_INLINE static V AddSub(V a, V b) {
+        return __builtin_shufflevector(a - b, a + b, 0, 9, 2, 11, 4, 13, 6, 15);
+    }
 };
 
 template <typename T> SV_LOOP_INLINE typename Lanes<T>::V Load(const T *p) {
@@ -64,7 +71,9 @@ SV_LOOP_INLINE typename Lanes<T>::V MultiplySplit(typename Lanes<T>::V a, typena
 template <typename T, bool Inverse>
 SV_LOOP_INLINE typename Lanes<T>::V Multiply(typename Lanes<T>::V a, typename Lanes<T>::V w) {
     using L = Lanes<T>;
-    return MultiplySplit<T, Inverse>(a, L::DupRe(w), L::DupIm(w) * L::kSignRe);
+    if (Inverse)
+        return MultiplySplit<T, Inverse>(a, L::DupRe(w), L::DupIm(w) * L::kSignRe);
+    return L::AddSub(a * L::DupRe(w), L::Swap(a) * L::DupIm(w));
 }
 
 /// -i * a.

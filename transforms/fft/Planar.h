@@ -4,7 +4,7 @@
 // their four real parts, then their four imaginary parts. On planar values a product costs six
 // operations for four values and the turn by -i costs none, against eight and two on
 // interleaved ones. Lanes hold the elements of a chunk in the order 0, 2, 1, 3, so that one
-// unpack turns a chunk into interleaved values.
+// unpack per vector turns interleaved values into a chunk and back.
 
 #include "transforms/fft/Lanes.h"
 #include "transforms/fft/RadixStages.h"
@@ -35,6 +35,13 @@ inline std::size_t PlanarTableSize(int m) {
 
 SV_LOOP_INLINE Chunk LoadChunk(const double *p) {
     return {Load(p), Load(p + 4)};
+}
+
+/// Reads four interleaved complex values as a chunk.
+SV_LOOP_INLINE Chunk LoadInterleaved(const double *p) {
+    const Lanes<double>::V v01 = Load(p), v23 = Load(p + 4);
+    return {__builtin_shufflevector(v01, v23, 0, 4, 2, 6),
+            __builtin_shufflevector(v01, v23, 1, 5, 3, 7)};
 }
 
 SV_LOOP_INLINE void StoreChunk(double *p, Chunk c) {
@@ -68,29 +75,31 @@ SV_LOOP_INLINE void PlanarButterfly4(Chunk a, Chunk b, Chunk c, Chunk d, Chunk (
     y[3] = Inverse ? plus : minus;
 }
 
-/// Radix-2 stage of odd orders: joins blocks of four into blocks of eight; eighth is the chunk
-/// of 1, w8, w8^2 and w8^3.
+/// Radix-2 stage of odd orders: joins blocks of four (interleaved, as the first pass leaves them)
+/// into blocks of eight (planar); eighth is the chunk of 1, w8, w8^2 and w8^3.
 template <bool Inverse>
 SV_LOOP_INLINE void PlanarJoinEights(double *x, std::size_t M, const double *eighth) {
     const Chunk w = LoadChunk(eighth);
     for (std::size_t g = 0; g < 2 * M; g += 16) {
-        const Chunk a = LoadChunk(x + g), t = Times<Inverse>(LoadChunk(x + g + 8), w);
+        const Chunk a = LoadInterleaved(x + g), t = Times<Inverse>(LoadInterleaved(x + g + 8), w);
         StoreChunk(x + g, {a.re + t.re, a.im + t.im});
         StoreChunk(x + g + 8, {a.re - t.re, a.im - t.im});
     }
 }
 
-/// Planar storage for the radix stages (see RadixStages.h); Interleave writes interleaved values
-/// (the last stage).
-template <bool Inverse, bool Interleave> struct PlanarFormat {
+/// Planar storage for the radix stages (see RadixStages.h). The first stage reads interleaved
+/// values (InterleavedIn), the last writes them (InterleavedOut).
+template <bool Inverse, bool InterleavedIn, bool InterleavedOut> struct PlanarFormat {
     using Value = Chunk;
     static constexpr std::size_t kStep = 4;
     SV_LOOP_INLINE static const double *Stage(const double *planar, std::size_t L) {
         return planar + PlanarStageOffset(L);
     }
-    SV_LOOP_INLINE static Chunk Get(const double *p) { return LoadChunk(p); }
+    SV_LOOP_INLINE static Chunk Get(const double *p) {
+        return InterleavedIn ? LoadInterleaved(p) : LoadChunk(p);
+    }
     SV_LOOP_INLINE static void Put(double *p, Chunk c) {
-        if (Interleave)
+        if (InterleavedOut)
             StoreInterleaved(p, c);
         else
             StoreChunk(p, c);
@@ -113,29 +122,38 @@ template <bool Inverse, bool Interleave> struct PlanarFormat {
 /// Smallest order whose passes fuse two radix-4 stages.
 inline constexpr int kPlanarFuseMin = 12;
 
-/// Completes 2^m values (m >= 5) after a first pass that left planar chunks; natural order,
-/// interleaved out.
+/// Completes 2^m values (m >= 5) after the first pass; natural order, interleaved in and out.
 template <bool Inverse>
 SV_VECTOR_DISPATCH void PlanarPasses(double *x, int m, const double *planar) {
+    using First = PlanarFormat<Inverse, true, false>;
+    using Middle = PlanarFormat<Inverse, false, false>;
+    using Last = PlanarFormat<Inverse, false, true>;
     const std::size_t M = std::size_t{1} << m;
+    // Sixteen chunks do not fit the registers: fusing two stages pays only once the data have
+    // outgrown the first-level cache and every sweep goes to the second.
+    const bool fuse = m >= kPlanarFuseMin;
     std::size_t L = 4;
     if (m & 1) {
         PlanarJoinEights<Inverse>(x, M, planar);
         L = 8;
+    } else if (fuse) {
+        Radix16Pass<First>(x, M, L, planar);
+        L = 64;
+    } else {
+        Radix4Stage<First>(x, M, L, planar);
+        L = 16;
     }
-    // Sixteen chunks do not fit the registers: fusing two stages pays only once the data have
-    // outgrown the first-level cache and every sweep goes to the second.
-    if (m >= kPlanarFuseMin) {
+    if (fuse) {
         for (; 64 * L <= M; L *= 16)
-            Radix16Pass<PlanarFormat<Inverse, false>>(x, M, L, planar);
+            Radix16Pass<Middle>(x, M, L, planar);
         if (16 * L == M) {
-            Radix16Pass<PlanarFormat<Inverse, true>>(x, M, L, planar);
+            Radix16Pass<Last>(x, M, L, planar);
             return;
         }
     }
     for (; 4 * L < M; L *= 4)
-        Radix4Stage<PlanarFormat<Inverse, false>>(x, M, L, planar);
-    Radix4Stage<PlanarFormat<Inverse, true>>(x, M, L, planar);
+        Radix4Stage<Middle>(x, M, L, planar);
+    Radix4Stage<Last>(x, M, L, planar);
 }
 
 } // namespace fft

@@ -28,11 +28,11 @@ SV_VECTOR_DISPATCH void ForwardRecombine(T *z, std::size_t M, const T *table) {
         for (; k + 1 < M / 2; k += 2) {
             T *zj = z + 2 * (M - k - 1);
             const V K = Load(z + 2 * k), J = ReversePair(Load(zj));
-            const V w = L::Swap(Load(table + 2 * k)); // (ai, ar)
-            const V P = K + J * L::kSignRe;           // (diff, f)
-            const V G = MultiplySplit<T, true>(P, L::DupRe(w), L::DupIm(w) * L::kSignRe); // (g, h)
+            const V w = Load(table + 2 * k); // (ar, ai)
+            const V P = L::AddSub(K, J);     // (diff, f)
+            const V G = MultiplySplit<T, true>(P, L::DupIm(w), L::DupRe(w) * L::kSignRe); // (g, h)
             Store(z + 2 * k, J * L::kSignIm + G);
-            Store(zj, ReversePair(K * L::kSignIm + G * L::kSignRe));
+            Store(zj, ReversePair((K - G) * L::kSignIm));
         }
     }
     for (; k < M / 2; ++k) {
@@ -60,9 +60,9 @@ SV_VECTOR_DISPATCH void InverseRecombine(const T *s, T *t, std::size_t M, const 
         for (; k + 1 < M / 2; k += 2) {
             const std::size_t j = M - k - 1;
             const V K = Load(s + 2 * k), J = ReversePair(Load(s + 2 * j));
-            const V w = L::Swap(Load(table + 2 * k)); // (bi, br)
-            const V P = K + J * L::kSignRe;           // (c - d, e + f)
-            const V H = MultiplySplit<T, false>(P, L::DupRe(w), L::DupIm(w) * L::kSignRe); // (h, g)
+            const V w = Load(table + 2 * k); // (br, bi)
+            const V P = L::AddSub(K, J);     // (c - d, e + f)
+            const V H = MultiplySplit<T, false>(P, L::DupIm(w), L::DupRe(w) * L::kSignRe); // (h, g)
             const V S = K + J * L::kSignIm; // (c + d, e - f)
             Store(t + 2 * k, S + H);
             Store(t + 2 * j, ReversePair((S - H) * L::kSignIm));

@@ -71,13 +71,23 @@ std::uint64_t ReverseBits(std::uint64_t v, int bits) {
     return r;
 }
 
-/// The middle bits of an index of complex order m >= 4 (all but the top two and the low two),
-/// reversed: entry B holds rev(B).
+/// The middles (index bits but the top two and the low two) of complex order m >= 4 that bit
+/// reversal exchanges, as pairs (B, rev(B)) with B < rev(B), then those it leaves in place; see
+/// MiddleCounts.
 void FillMiddleReversal(std::int32_t *table, int m) {
     if (m < 4)
         return;
-    for (std::uint64_t B = 0; B < (std::uint64_t{1} << (m - 4)); ++B)
-        table[B] = std::int32_t(ReverseBits(B, m - 4));
+    const MiddleCounts counts(m);
+    std::int32_t *pair = table, *self = table + 2 * counts.pairs;
+    for (std::uint64_t B = 0; B < counts.pairs * 2 + counts.self; ++B) {
+        const std::uint64_t R = ReverseBits(B, m - 4);
+        if (B < R) {
+            *pair++ = std::int32_t(B);
+            *pair++ = std::int32_t(R);
+        } else if (B == R) {
+            *self++ = std::int32_t(B);
+        }
+    }
 }
 
 /// Header (the eighth-wave cosine) and the stage twiddles w^j, w^2j, w^3j of w = e^(-2*pi*i/4L),
