@@ -10,6 +10,7 @@
 #include "transforms/fft/Lanes.h"
 #include "transforms/fft/Plan.h"
 #include "transforms/fft/Planar.h"
+#include "transforms/fft/PlanarColumns.h"
 #include "transforms/fft/RadixStages.h"
 #include "transforms/fft/RadixTable.h"
 
@@ -26,7 +27,7 @@ template <typename T> struct Tables {
     const T *radix = nullptr;   // eighth-wave constant, then the pre-split stage twiddles
     const T *planar = nullptr;  // stage twiddles in planar chunks (PlanarTableSize layout)
     const T *blocked = nullptr; // radix-2 combining twiddles of the blocked form
-    const T *matrix[3] = {};    // per split level: column twiddles in gather order
+    const T *matrix[3] = {};    // per split level: column twiddles in gather order (planar: chunks)
 };
 
 /// Whether, and by how much, a transform scales its result.
@@ -190,7 +191,10 @@ void LargeOrder(T *x, int n, int level, const Tables<T> &tables, T *work, Scalin
         else
             LargeOrder<T, Inverse>(block, d, level + 1, tables, work, scaling);
     }
-    Columns<T, Inverse>(x, k, d, tables.matrix[level], tables.radix, work);
+    if constexpr (Plan<T>::kPlanar)
+        PlanarColumns<Inverse>(x, k, d, tables.matrix[level], tables.planar, work);
+    else
+        Columns<T, Inverse>(x, k, d, tables.matrix[level], tables.radix, work);
 }
 
 /// Complex transform of order m >= 3 from src into dst (which may be src).

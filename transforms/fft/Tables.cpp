@@ -140,7 +140,8 @@ void FillBlocked(T *table, int b, int radixMax, const QuarterWave<S> &wave) {
             wave.Twiddle(j, 2 * L, table + 2 * j);
 }
 
-/// Column twiddles of a split level in gather order: group of four columns, row, column.
+/// Column twiddles of a split level in gather order: group of four columns, row, column. The
+/// planar engine keeps the four columns of a row as one chunk.
 template <typename T, typename S>
 void FillMatrix(T *table, int n, int k, const QuarterWave<S> &wave) {
     const std::uint64_t N = std::uint64_t{1} << n, C = std::uint64_t{1} << k, A = N / C;
@@ -148,9 +149,15 @@ void FillMatrix(T *table, int n, int k, const QuarterWave<S> &wave) {
     for (std::uint64_t r = 0; r < C; ++r)
         reversed[r] = ReverseBits(r, k);
     for (std::uint64_t g = 0; g < A / 4; ++g)
-        for (std::uint64_t r = 0; r < C; ++r)
-            for (std::uint64_t c = 0; c < 4; ++c, table += 2)
-                wave.Twiddle((reversed[r] * (4 * g + c)) & (N - 1), N, table);
+        for (std::uint64_t r = 0; r < C; ++r, table += 8)
+            for (std::uint64_t c = 0; c < 4; ++c) {
+                T w[2];
+                wave.Twiddle((reversed[r] * (4 * g + c)) & (N - 1), N, w);
+                const std::uint64_t re = Plan<T>::kPlanar ? kChunkLane[c] : 2 * c;
+                const std::uint64_t im = Plan<T>::kPlanar ? 4 + kChunkLane[c] : 2 * c + 1;
+                table[re] = w[0];
+                table[im] = w[1];
+            }
 }
 
 /// Offsets (in T values, 32-byte aligned) of the parts of the twiddle block.
