@@ -62,6 +62,8 @@ bool WavFile::Room(size_t &bytes) const {
 }
 
 WavFile::Appended WavFile::Append(const uint8_t *data, size_t bytes) {
+    if (bytes == 0)
+        return Unchanged();
     size_t fits = bytes;
     if (!Room(fits))
         return Good() ? Appended::Full : Appended::Failed;
@@ -70,6 +72,8 @@ WavFile::Appended WavFile::Append(const uint8_t *data, size_t bytes) {
 }
 
 WavFile::Appended WavFile::AppendSilence(size_t bytes, uint8_t level) {
+    if (bytes == 0)
+        return Unchanged();
     size_t fits = bytes;
     if (!Room(fits))
         return Good() ? Appended::Full : Appended::Failed;
@@ -81,6 +85,12 @@ WavFile::Appended WavFile::AppendSilence(size_t bytes, uint8_t level) {
         left -= chunk;
     }
     return Wrote(fits, fits < bytes);
+}
+
+WavFile::Appended WavFile::Unchanged() const {
+    if (!Good())
+        return Appended::Failed;
+    return full_ ? Appended::Full : Appended::All;
 }
 
 WavFile::Appended WavFile::Wrote(size_t bytes, bool cut) {

@@ -46,6 +46,8 @@ public:
 private:
     /// How many of `bytes` still fit; false once nothing more may be written.
     bool Room(size_t &bytes) const;
+    /// What appending nothing does: the file stays as it is, sizes included.
+    Appended Unchanged() const;
     /// Adds written bytes, patches the sizes and checks every write since the last check.
     Appended Wrote(size_t bytes, bool cut);
     void Fail();
