@@ -18,9 +18,11 @@ void TALWaveThread::PushRecord(uint32_t uMsg, platform::HWAVEOUT hwo, platform::
         return;
     Lock();
     FRecords.push_back({uMsg, hwo, AWaveHdr});
-    // Past 2000 pending wake-ups the record still waits in the list for a later one.
-    FSemaphore.Release(1);
     Unlock();
+    // Released once the list is free again: the thread it wakes takes the list at once instead
+    // of sleeping a second time on it. Past 2000 pending wake-ups the record still waits in the
+    // list for a later one.
+    FSemaphore.Release(1);
 }
 
 void TALWaveThread::ClearRecords() {
