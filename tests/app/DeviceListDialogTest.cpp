@@ -78,6 +78,13 @@ TEST_F(DeviceListDialogTest, ListsTheDevicesAndAMouseChoiceReachesTheOutput) {
     EXPECT_EQ((std::vector<std::string>{"None", "Default", "Capture A", "Capture B"}), listed);
     EXPECT_EQ("Capture B", form->out1->Device()->DeviceName());
     EXPECT_EQ(1u, form->out1->Device()->GetDeviceID());
+    // Start plays on the chosen device.
+    Click(form->btnStart);
+    std::vector<uint64_t> devices;
+    for (const platform::WaveEvent &event : backend->Events())
+        if (event.call == platform::WaveCall::Open)
+            devices.push_back(event.amount);
+    EXPECT_EQ(std::vector<uint64_t>{1}, devices);
 }
 
 TEST_F(DeviceListDialogTest, KeysMoveTheChoiceCancelKeepsTheDeviceAndADoubleClickConfirms) {

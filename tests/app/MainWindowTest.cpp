@@ -7,6 +7,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/KeyMessages.h"
+#include "platform/ui/MouseMessages.h"
 #include "tests/support/SampleMeasures.h"
 
 #include <QWidget>
@@ -151,6 +152,22 @@ TEST_F(MainWindowTest, TheLevelIsThePositionTimesTwoHundredTruncated) {
         EXPECT_EQ(c.level, form->sg1->Amplitude());
     }
     EXPECT_EQ(7399, app::LevelOfPosition(std::nextafter(37.0, 0.0)));
+}
+
+TEST_F(MainWindowTest, DraggingTheSliderSetsTheLevelAndTheGaugeFollows) {
+    const platform::LPARAM thumb = platform::MAKELPARAM(140, 17),
+                           left = platform::MAKELPARAM(70, 17);
+    form->tbVol->Perform(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, thumb);
+    form->tbVol->Perform(platform::WM_MOUSEMOVE, platform::MK_LBUTTON, left);
+    form->tbVol->Perform(platform::WM_LBUTTONUP, 0, left);
+    platform::Application->ProcessMessages();
+    const double position = form->tbVol->Position();
+    EXPECT_LT(position, 40.0);
+    EXPECT_EQ(position, form->ga1->ValueTarget());
+    EXPECT_EQ(app::LevelOfPosition(position), form->sg1->Amplitude());
+    EXPECT_EQ(app::LevelOfPosition(position), form->Amplitude());
+    // The needle swings there.
+    EXPECT_TRUE(PumpUntil([&] { return std::abs(form->ga1->Value() - position) < 0.01; }));
 }
 
 TEST_F(MainWindowTest, StartPlays528HzEnterChangesItAndStopEndsIt) {
