@@ -1,81 +1,59 @@
-// Time of one full paint of the dial gauge at the main window's size (280 x 280), and of one
-// animation step, which moves the needle and pays for a full paint.
-#include "controls/gauge/AdvSmoothGauge.h"
-#include "graphics/GraphicsStartup.h"
+// The main window's dial gauge (280 x 280, as its stored layout makes it): a PNG (in the folder
+// given as the first argument, default "gauge_paint"), the time of one repaint in the window,
+// of one paint on its own, and of one animation step, which moves the needle and repaints.
+#include "bench/MainWindowBench.h"
 
 #include "platform/gdi/Canvas.h"
-#include "platform/gdi/GdiStartup.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/startup/Startup.h"
-#include "platform/ui/EventLoopApplication.h"
-
-#include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace {
 
-using namespace controls;
-using namespace platform;
+using app::TForm1;
+using platform::TControl;
 
-// The main window's gauge: 280 x 280, one sub-division, a band at 95, "000" read-out.
-TAdvSmoothGauge *MakeApplicationGauge() {
-    auto *gauge = Create<TAdvSmoothGauge>(nullptr);
-    gauge->SetBounds(0, 0, 280, 280);
-    gauge->SetSubDivisionCount(1);
-    gauge->SetDialText("Level");
-    gauge->SetValueFormat("000");
-    gauge->Arc()->SetWidth(0.02);
-    gauge->Arc()->Threshold()->SetCenter(95);
-    gauge->Arc()->Threshold()->SetSpan(10);
-    gauge->SetAnimation(false);
-    gauge->SetValue(50);
-    return gauge;
+void GaugeRepaint(benchmark::State &state) {
+    bench::TimeRepaint(state, [](TForm1 &f) -> TControl * { return f.ga1; });
 }
+BENCHMARK(GaugeRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
+// The gauge's own picture on a bitmap, without the page behind it.
 void FullPaint(benchmark::State &state) {
-    TAdvSmoothGauge *gauge = MakeApplicationGauge();
-    TBitmap *bitmap = Create<TBitmap>();
-    bitmap->SetSize(280, 280);
+    TForm1 *form = bench::ShowMainWindow();
+    controls::TAdvSmoothGauge &gauge = *form->ga1;
+    auto *bitmap = platform::Create<platform::TBitmap>();
+    bitmap->SetSize(gauge.Width(), gauge.Height());
     for (auto _ : state)
-        gauge->DrawGauge(bitmap->Canvas(), Rect(0, 0, 280, 280));
-    Free(bitmap);
-    Free(gauge);
+        gauge.DrawGauge(bitmap->Canvas(), platform::Rect(0, 0, gauge.Width(), gauge.Height()));
+    platform::Free(bitmap);
+    bench::CloseMainWindow(form);
 }
-BENCHMARK(FullPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullPaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
-// One moving tick: the step itself and the paint it asks for.
+// One moving tick of the needle swinging between 0 and 100: the step and its repaint.
 void AnimationStep(benchmark::State &state) {
-    TAdvSmoothGauge *gauge = MakeApplicationGauge();
-    gauge->SetAnimation(true);
-    gauge->SetAnimationFactor(8);
-    TBitmap *bitmap = Create<TBitmap>();
-    bitmap->SetSize(280, 280);
+    TForm1 *form = bench::ShowMainWindow();
+    controls::TAdvSmoothGauge &gauge = *form->ga1;
     double target = 100;
     for (auto _ : state) {
-        if (gauge->Value() == gauge->ValueTarget()) {
+        if (gauge.Value() == gauge.ValueTarget()) {
             target = 100 - target;
-            gauge->SetValue(target);
+            gauge.SetValue(target);
         }
-        gauge->AnimateGauge(gauge);
-        gauge->DrawGauge(bitmap->Canvas(), Rect(0, 0, 280, 280));
+        gauge.AnimateGauge(&gauge);
+        bench::RepaintNow(gauge);
     }
-    Free(bitmap);
-    Free(gauge);
+    bench::CloseMainWindow(form);
 }
-BENCHMARK(AnimationStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AnimationStep)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void Capture(const std::filesystem::path &dir) {
+    TForm1 *form = bench::ShowMainWindow();
+    bench::SaveControl(*form, *form->ga1, dir / "gauge.png");
+    bench::CloseMainWindow(form);
+}
 
 } // namespace
 
 int main(int argc, char **argv) {
-    // Fonts need the GUI application; no window is shown, so no display is needed either.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    platform::GuiEventLoop loop(argc, argv);
-    platform::AddGdiStartupSteps();
-    graphics::AddGraphicsStartupSteps();
-    platform::RunStartup();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    platform::RunShutdown();
-    return 0;
+    return bench::RunPaintBenchmarks(argc, argv, "gauge_paint", Capture);
 }
