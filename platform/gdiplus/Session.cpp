@@ -2,6 +2,7 @@
 
 #include "platform/gdiplus/Session.h"
 #include "platform/gdiplus/Call.h"
+#include "platform/gdiplus/TextCache.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -57,6 +58,8 @@ void GdiplusShutdown(uintptr_t token) {
     std::lock_guard lock(sessionLock);
     openTokens.erase(token);
     openCount.store(openTokens.size(), std::memory_order_release);
+    if (openTokens.empty())
+        gdiplus::ForgetTextCache();
 }
 
 void *GdipAlloc(size_t size) {

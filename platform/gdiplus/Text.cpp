@@ -5,7 +5,7 @@
 #include "platform/gdiplus/Painting.h"
 #include "platform/gdiplus/Path.h"
 #include "platform/gdiplus/PathObject.h"
-#include "platform/gdiplus/TextLayout.h"
+#include "platform/gdiplus/TextCache.h"
 
 #include <cmath>
 
@@ -23,12 +23,9 @@ QRectF ToRect(const GpRectF &r) {
 }
 
 /// The font a surface draws: aliased for the single-bit hints.
-QFont SurfaceFont(const GpFont &font, TextRenderingHint hint) {
-    QFont qfont = QtFont(font.family, font.style, font.emPixels);
-    const bool aliased = hint == TextRenderingHintSingleBitPerPixel ||
-                         hint == TextRenderingHintSingleBitPerPixelGridFit;
-    qfont.setStyleStrategy(aliased ? QFont::NoAntialias : QFont::PreferAntialias);
-    return qfont;
+QFont FontForHint(const GpFont &font, TextRenderingHint hint) {
+    return SurfaceFont(font, hint != TextRenderingHintSingleBitPerPixel &&
+                                 hint != TextRenderingHintSingleBitPerPixelGridFit);
 }
 
 /// The outlines of the laid-out lines.
@@ -48,9 +45,9 @@ Status GdipMeasureString(GpGraphics *graphics, const WCHAR *string, int length, 
         if (!graphics || !string || !font || !layoutRect || !boundingBox ||
             !FiniteRect(*layoutRect))
             return InvalidParameter;
-        const QFont qfont = SurfaceFont(*font, graphics->textRenderingHint);
-        const TextBlock block = LayOutText(CallText(string, length), qfont, font->emPixels,
-                                           ToRect(*layoutRect), stringFormat);
+        const QFont qfont = FontForHint(*font, graphics->textRenderingHint);
+        const TextBlock block = LayOutSurfaceText(CallText(string, length), qfont, font->emPixels,
+                                                  ToRect(*layoutRect), stringFormat);
         const QRectF box =
             block.lines.empty() ? QRectF(layoutRect->X, layoutRect->Y, 0, 0) : block.box;
         *boundingBox = {float(box.x()), float(box.y()), float(box.width()), float(box.height())};
@@ -68,9 +65,9 @@ Status GdipDrawString(GpGraphics *graphics, const WCHAR *string, int length, con
     return Call([&] {
         if (!graphics || !string || !font || !layoutRect || !brush || !FiniteRect(*layoutRect))
             return InvalidParameter;
-        const QFont qfont = SurfaceFont(*font, graphics->textRenderingHint);
-        const TextBlock block = LayOutText(CallText(string, length), qfont, font->emPixels,
-                                           ToRect(*layoutRect), stringFormat);
+        const QFont qfont = FontForHint(*font, graphics->textRenderingHint);
+        const TextBlock block = LayOutSurfaceText(CallText(string, length), qfont, font->emPixels,
+                                                  ToRect(*layoutRect), stringFormat);
         if (!graphics->Attach())
             return WrongState;
         PaintScope scope(*graphics, Placement::Grid);
@@ -86,11 +83,8 @@ Status GdipDrawString(GpGraphics *graphics, const WCHAR *string, int length, con
         QPen pen;
         pen.setBrush(PlainBrushOf(scope, brush->fill));
         painter.setPen(pen);
-        for (const LaidOutLine &line : block.lines) {
-            QTextLayout layout;
-            PrepareLine(layout, line, qfont);
-            layout.draw(&painter, line.origin);
-        }
+        for (const LaidOutLine &line : block.lines)
+            DrawLine(painter, line, qfont);
         return Ok;
     });
 }

@@ -82,15 +82,14 @@ double Aligned(StringAlignment align, double room, double extent) {
 
 } // namespace
 
-TextBlock LayOutText(const QString &source, const QFont &font, double emPixels,
-                     const QRectF &layout, const GpStringFormat *format) {
+BrokenText BreakText(const QString &source, const QFont &font, double emPixels, double layoutWidth,
+                     const GpStringFormat *format) {
     const GpStringFormat defaults{0, 0};
     const GpStringFormat &f = format ? *format : defaults;
     const QFontMetricsF metrics(font);
     const double pad = emPixels / 6;
-    const bool fromOrigin = layout.width() <= 0 && layout.height() <= 0;
-    const bool wrap = !(f.flags & StringFormatFlagsNoWrap) && layout.width() > 0;
-    const double room = layout.width() > 0 ? std::max(0.0, layout.width() - 2 * pad) : 0;
+    const bool wrap = !(f.flags & StringFormatFlagsNoWrap) && layoutWidth > 0;
+    const double room = layoutWidth > 0 ? std::max(0.0, layoutWidth - 2 * pad) : 0;
 
     int hotkey = -1;
     const QString text = ResolveHotkeys(source, f.hotkeyPrefix, &hotkey);
@@ -98,8 +97,9 @@ TextBlock LayOutText(const QString &source, const QFont &font, double emPixels,
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     if (f.flags & StringFormatFlagsMeasureTrailingSpaces)
         option.setFlags(QTextOption::IncludeTrailingSpaces);
-    TextBlock block;
-    block.ascent = metrics.ascent();
+    BrokenText broken;
+    broken.ascent = metrics.ascent();
+    broken.lineSpacing = metrics.lineSpacing();
     // Each paragraph is broken on its own; "\r\n" and "\n" end paragraphs.
     qsizetype offset = 0;
     for (const QString &paragraph : text.split(u'\n')) {
@@ -135,7 +135,7 @@ TextBlock LayOutText(const QString &source, const QFont &font, double emPixels,
             LaidOutLine out;
             out.text = body.mid(start, length);
             out.width = measured();
-            if (!wrap && layout.width() > 0 && !Fits(out.width, room) &&
+            if (!wrap && layoutWidth > 0 && !Fits(out.width, room) &&
                 f.trimming != StringTrimmingNone) {
                 out.text = Trimmed(out.text, metrics, room, f.trimming);
                 out.width = metrics.horizontalAdvance(out.text);
@@ -143,21 +143,32 @@ TextBlock LayOutText(const QString &source, const QFont &font, double emPixels,
             const qsizetype at = hotkey - offset - start;
             if (hotkey >= 0 && at >= 0 && at < out.text.size())
                 out.hotkey = int(at);
-            block.lines.push_back(out);
-            block.codepointsFitted = int(offset + start + length);
+            broken.lines.push_back(out);
+            broken.codepointsFitted = int(offset + start + length);
         }
         breaker.endLayout();
         offset += paragraph.size() + 1;
     }
+    return broken;
+}
+
+TextBlock PlaceText(const BrokenText &broken, double emPixels, const QRectF &layout,
+                    const GpStringFormat *format) {
+    const GpStringFormat defaults{0, 0};
+    const GpStringFormat &f = format ? *format : defaults;
+    const double pad = emPixels / 6;
+    const bool fromOrigin = layout.width() <= 0 && layout.height() <= 0;
+    const double room = layout.width() > 0 ? std::max(0.0, layout.width() - 2 * pad) : 0;
+    TextBlock block;
+    block.lines = broken.lines;
+    block.codepointsFitted = broken.codepointsFitted;
+    block.ascent = broken.ascent;
     if (block.lines.empty())
         return block;
 
-    const double lineHeight = metrics.lineSpacing();
+    const double lineHeight = broken.lineSpacing;
     const double height = lineHeight * double(block.lines.size());
     const double top = layout.y() + Aligned(f.lineAlign, layout.height(), height);
-    double widest = 0;
-    for (const LaidOutLine &line : block.lines)
-        widest = std::max(widest, line.width);
     double left = INFINITY, right = -INFINITY;
     for (size_t i = 0; i < block.lines.size(); ++i) {
         LaidOutLine &line = block.lines[i];
@@ -173,6 +184,12 @@ TextBlock LayOutText(const QString &source, const QFont &font, double emPixels,
         block.box = block.box.intersected(layout);
     block.clip = !(f.flags & StringFormatFlagsNoClip) && layout.width() > 0 && layout.height() > 0;
     return block;
+}
+
+TextBlock LayOutText(const QString &text, const QFont &font, double emPixels, const QRectF &layout,
+                     const GpStringFormat *format) {
+    return PlaceText(BreakText(text, font, emPixels, layout.width(), format), emPixels, layout,
+                     format);
 }
 
 void PrepareLine(QTextLayout &layout, const LaidOutLine &line, const QFont &font) {

@@ -33,6 +33,24 @@ struct TextBlock {
     bool clip = false;
 };
 
+/// Lines broken for a font, format and layout width, not yet placed: what placing needs of the
+/// text and the font.
+struct BrokenText {
+    std::vector<LaidOutLine> lines;
+    int codepointsFitted = 0;
+    double ascent = 0;
+    double lineSpacing = 0;
+};
+
+/// Breaks `text` into lines for a layout rectangle `layoutWidth` wide (0 or less: unbounded) with
+/// the format's wrapping, trimming and hotkey handling; the expensive half of laying out.
+BrokenText BreakText(const QString &text, const QFont &font, double emPixels, double layoutWidth,
+                     const GpStringFormat *format);
+
+/// Places broken lines in `layout` by the format's alignment and measures their box.
+TextBlock PlaceText(const BrokenText &broken, double emPixels, const QRectF &layout,
+                    const GpStringFormat *format);
+
 /// Lays out `text` in `layout` (zero width and height: from its origin) with the format's
 /// alignment, wrapping, trimming and hotkey handling; a null format is the default one.
 TextBlock LayOutText(const QString &text, const QFont &font, double emPixels, const QRectF &layout,

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -217,6 +219,64 @@ TEST_F(GdipText, DrawsInsideTheLayoutRectangleAndClipsToIt) {
     EXPECT_TRUE(inked);
     EXPECT_FALSE(spilled);
     GdipDeleteBrush(black);
+}
+
+// Text work is remembered between calls on the GUI thread, never on others: each drawing, made
+// after all the others, must match the same drawing made afresh on another thread.
+TEST_F(GdipText, RememberedTextDrawsAsTextDrawnAfresh) {
+    struct Case {
+        float size;
+        int style;
+        TextRenderingHint hint;
+        int hotkeyPrefix;
+        GpRectF layout;
+    };
+    const GpRectF wide{4, 4, 190, 50}, narrow{4, 4, 50, 50};
+    const Case cases[] = {
+        {12, FontStyleRegular, TextRenderingHintAntiAlias, HotkeyPrefixNone, wide},
+        {13, FontStyleRegular, TextRenderingHintAntiAlias, HotkeyPrefixNone, wide},
+        {12, FontStyleBold, TextRenderingHintAntiAlias, HotkeyPrefixNone, wide},
+        {12, FontStyleRegular, TextRenderingHintSingleBitPerPixel, HotkeyPrefixNone, wide},
+        {12, FontStyleRegular, TextRenderingHintAntiAlias, HotkeyPrefixShow, wide},
+        {12, FontStyleRegular, TextRenderingHintAntiAlias, HotkeyPrefixNone, narrow},
+    };
+    GpBrush *black = nullptr;
+    ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
+    const auto draw = [&](const Case &c) {
+        GpFont *sized = nullptr;
+        GpStringFormat *format = nullptr;
+        EXPECT_EQ(Ok, GdipCreateFont(family, c.size, c.style, UnitPoint, &sized));
+        EXPECT_EQ(Ok, GdipCreateStringFormat(0, 0, &format));
+        EXPECT_EQ(Ok, GdipSetStringFormatHotkeyPrefix(format, c.hotkeyPrefix));
+        EXPECT_EQ(Ok, GdipSetTextRenderingHint(graphics, c.hint));
+        EXPECT_EQ(Ok, GdipGraphicsClear(graphics, 0xFFFFFFFF));
+        EXPECT_EQ(Ok, GdipDrawString(graphics, u"&Level 50", -1, sized, &c.layout, format, black));
+        GdipDeleteStringFormat(format);
+        GdipDeleteFont(sized);
+        std::vector<ARGB> pixels;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 200; ++x)
+                pixels.push_back(Pixel(x, y));
+        return pixels;
+    };
+    for (const Case &c : cases)
+        draw(c);
+    for (const Case &c : cases) {
+        std::vector<ARGB> afresh;
+        std::thread([&] { afresh = draw(c); }).join();
+        EXPECT_EQ(afresh, draw(c)) << "size " << c.size << " style " << c.style << " hint "
+                                   << c.hint << " width " << c.layout.Width;
+    }
+    GdipDeleteBrush(black);
+}
+
+TEST_F(GdipText, MeasuringOffTheGuiThreadMatchesTheGuiThread) {
+    const GpRectF layout{0, 0, 60, 100};
+    const GpRectF here = Measure(u"one two three", -1, layout);
+    GpRectF there{};
+    std::thread([&] { there = Measure(u"one two three", -1, layout); }).join();
+    EXPECT_FLOAT_EQ(here.Width, there.Width);
+    EXPECT_FLOAT_EQ(here.Height, there.Height);
 }
 
 } // namespace
