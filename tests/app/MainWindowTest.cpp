@@ -114,6 +114,26 @@ TEST_F(MainWindowTest, TheBoxAfterAHiddenFieldEmptiesItWithoutFocusingIt) {
     EXPECT_TRUE(Shown.empty()); // no "Cannot focus" error
 }
 
+// A press on the About tab while the field holds bad text: the page switch hides the field,
+// whose exit shows the box; the field is emptied but not focused on its hidden page.
+TEST_F(MainWindowTest, ThePageSwitchBoxLeavesTheHiddenFieldEmptyAndUnfocused) {
+    form->FocusControl(form->edtFreq);
+    form->edtFreq->SetText("abc");
+    const platform::TRect tab = form->pgKWZ->GetTabRect(form->pgAbout);
+    const platform::LPARAM at =
+        platform::MAKELPARAM((tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2);
+    form->pgKWZ->Perform(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, at);
+    form->pgKWZ->Perform(platform::WM_LBUTTONUP, 0, at);
+    platform::Application->ProcessMessages();
+    EXPECT_EQ(form->pgAbout, form->pgKWZ->ActivePage());
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("Entry Error", boxes[0].caption);
+    EXPECT_EQ("", form->edtFreq->Text());
+    EXPECT_NE(form->edtFreq, form->ActiveControl());
+    EXPECT_EQ(528.0, form->sg1->Frequency());
+    EXPECT_TRUE(Shown.empty());
+}
+
 TEST_F(MainWindowTest, EnterTakesTheTypedFrequencyAndBadTextRaisesTheConversionError) {
     form->FocusControl(form->edtFreq);
     form->edtFreq->SetText("");
@@ -192,6 +212,11 @@ TEST_F(MainWindowTest, StartPlays528HzEnterChangesItAndStopEndsIt) {
     EXPECT_TRUE(form->btnStart->Enabled());
     EXPECT_FALSE(form->btnStop->Enabled());
     EXPECT_FALSE(form->sg1->Enabled());
+    // The device plays out what it holds, then nothing more.
+    RunFor(std::chrono::milliseconds(700));
+    const size_t played = PlayedLeft().size();
+    RunFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(played, PlayedLeft().size());
     // Start again plays again: the generator reopens the device.
     Click(form->btnStart);
     RunFor(std::chrono::milliseconds(600));
