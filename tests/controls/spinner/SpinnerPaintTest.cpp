@@ -66,6 +66,20 @@ TEST_F(SpinnerTest, RowsPastTheItemsAreNotDrawn) {
     EXPECT_GT(Differences(*three, *four, 52, 67), 50);
 }
 
+TEST_F(SpinnerTest, ATranslucentFillShowsTheParentBehind) {
+    form->SetColor(platform::clRed);
+    for (auto set :
+         {&graphics::TGDIPFill::SetOpacity, &graphics::TGDIPFill::SetOpacityTo,
+          &graphics::TGDIPFill::SetOpacityMirror, &graphics::TGDIPFill::SetOpacityMirrorTo})
+        (spinner->Fill()->*set)(0);
+    BitmapPtr picture(ShownFormTest::Render(*spinner));
+    Pixels pixels(*picture);
+    // Beside the column, where the opaque fill is amber (green near 200); the selection band
+    // and the lower layer tint the red a little.
+    EXPECT_GT(pixels.Red(4, 40), 150);
+    EXPECT_LT(pixels.Green(4, 40), 120);
+}
+
 TEST_F(SpinnerTest, DegenerateColumnsPaintWithoutRaising) {
     TAdvSmoothSpinnerColumn &c = Column();
     const std::function<void()> cases[] = {
