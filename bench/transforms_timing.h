@@ -21,8 +21,9 @@ inline double MinSeconds(int argc, char **argv, double fallback) {
 
 /// Best time per call in microseconds of each routine, over batches of calls that take about
 /// minSeconds per routine in all. The routines take turns batch by batch, so a load that comes
-/// and goes on a shared machine slows them alike; calls are timed in batches, so the clock
-/// reads and the loop cost next to nothing per call.
+/// and goes on a shared machine slows them alike. A batch runs for about a millisecond: the
+/// clock reads and the loop cost next to nothing per call, and after its first call a batch
+/// finds the routine's own tables and data in the caches, as a steady stream of calls would.
 template <typename... Runs>
 std::array<double, sizeof...(Runs)> InterleavedMicrosPerCall(double minSeconds, Runs &&...runs) {
     using Clock = std::chrono::steady_clock;
@@ -34,7 +35,7 @@ std::array<double, sizeof...(Runs)> InterleavedMicrosPerCall(double minSeconds, 
     };
     auto batchOf = [&](auto &run) {
         long batch = 1;
-        while (secondsOf(run, batch) < 5e-5 && batch < (1L << 30))
+        while (secondsOf(run, batch) < 1e-3 && batch < (1L << 30))
             batch *= 2;
         return batch;
     };
