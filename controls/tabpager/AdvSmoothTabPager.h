@@ -150,6 +150,8 @@ private:
     /// Lays out tabs StartIndex..EndIndex with the run length Size (-1: from the strip's start).
     platform::TRect LayOutTab(int32_t StartIndex, int32_t EndIndex, int32_t Size);
     void DrawTab(int32_t i);
+    /// Tells a designer how to add the first page (an empty pager in design mode).
+    void DrawDesignHint();
     void DrawVerticalCaption(TAdvSmoothTabPage &Page, const platform::TRect &Inner, bool ReadsUp,
                              platform::TSize Text);
     void MouseLeft();

@@ -54,6 +54,31 @@ void TAdvSmoothTabPager::Paint() {
     inherited::Paint();
     for (int32_t i = 0; i < AdvSmoothTabPageCount(); ++i)
         DrawTab(i);
+    if (AdvSmoothTabPageCount() == 0 && ComponentState().Contains(csDesigning))
+        DrawDesignHint();
+}
+
+void TAdvSmoothTabPager::DrawDesignHint() {
+    // Rows below the middle in heights of "gh"; the last two lines in italics.
+    static constexpr struct {
+        int32_t Row;
+        bool Italic;
+        const char *Text;
+    } kLines[] = {{0, false, "Right-click and choose \"New Page\""},
+                  {1, false, "to insert a new tabsheet"},
+                  {3, true, "If no such right-click menu option appears"},
+                  {4, true, "please install designtime package!"}};
+    TCanvas &canvas = *Canvas();
+    canvas.Font()->Assign(Font());
+    canvas.Brush()->SetStyle(bsClear);
+    const int32_t lineHeight = canvas.TextHeight("gh");
+    for (const auto &line : kLines) {
+        TFontStyles style = Font()->Style();
+        if (line.Italic)
+            style.Include(fsItalic);
+        canvas.Font()->SetStyle(style);
+        canvas.TextOut(10, Height() / 2 + line.Row * lineHeight, line.Text);
+    }
 }
 
 // The caption of a tab on the left or right side, turned to run along it.
