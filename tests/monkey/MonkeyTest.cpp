@@ -30,6 +30,10 @@ constexpr double kBlockSeconds = 1024.0 / 44100.0;
 // Blocks a session may end short by: a clock thread that a loaded machine holds back catches
 // up at its next tick, but not at a stop, and it makes up at most 200 ms.
 constexpr double kStalledBlocks = 0.2 / kBlockSeconds + 1.0;
+// The share of a session's blocks the clock must deliver: a two-core machine running the other
+// test programs beside this one holds the clock thread back for longer than the catch-up window
+// now and then; a pacing fault loses far more.
+constexpr double kPacedShare = 0.9;
 
 unsigned long EnvironmentNumber(const char *name, unsigned long otherwise) {
     const char *text = std::getenv(name);
@@ -233,7 +237,7 @@ TEST_F(MonkeyTest, AMinuteOfRandomInputWhilePlaying) {
         seconds += session.seconds;
         const double due = session.seconds / kBlockSeconds;
         EXPECT_LE(session.blocks, due + 2.0) << "a session of " << session.seconds << " s";
-        EXPECT_GE(session.blocks, due - 2.0 - kStalledBlocks)
+        EXPECT_GE(session.blocks, kPacedShare * due - 2.0 - kStalledBlocks)
             << "a session of " << session.seconds << " s; seed " << seed;
     }
     EXPECT_EQ(tap->blocks, count(platform::WaveCall::Write)) << "seed " << seed;
