@@ -206,7 +206,8 @@ TEST_F(FormTest, AModalFormReturnsTheResultThatClosedIt) {
     Free(dialog);
 }
 
-// Terminating is final for the process: the run happens in a fresh child of this test.
+// Terminating is final for the process: the run happens in a fresh child of this test, which
+// ends without freeing what the fixture made (no leak report).
 TEST_F(FormTest, TerminateEndsAModalRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TLogForm *dialog = Create<TLogForm>(form);
@@ -214,7 +215,7 @@ TEST_F(FormTest, TerminateEndsAModalRun) {
         {
             QTimer::singleShot(0, [] { Application->Terminate(); });
             dialog->ShowModal();
-            std::exit(Application->Terminated() && !dialog->Visible() ? 0 : 1);
+            std::_Exit(Application->Terminated() && !dialog->Visible() ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
     Free(dialog);
