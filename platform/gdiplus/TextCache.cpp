@@ -116,6 +116,8 @@ QFont MakeSurfaceFont(const GpFont &font, bool antialiased) {
 
 std::unique_ptr<QTextLayout> ShapedLine(const LaidOutLine &line, const QFont &font) {
     auto layout = std::make_unique<QTextLayout>();
+    // Without this a layout drops its glyphs after each drawing and shapes them again.
+    layout->setCacheEnabled(true);
     PrepareLine(*layout, line, font);
     return layout;
 }
