@@ -104,14 +104,26 @@ template <typename T, bool Inverse> struct InterleavedFormat {
     }
     SV_LOOP_INLINE static Value Get(const T *p) { return Load(p); }
     SV_LOOP_INLINE static void Put(T *p, Value v) { Store(p, v); }
-    /// Twiddles of index j (a multiple of kStep) from the stage's pre-split table.
-    SV_LOOP_INLINE static void Butterfly(Value &p0, Value &p1, Value &p2, Value &p3, const T *stage,
-                                         std::size_t j) {
+    /// The twiddles w^j, w^2j, w^3j of index j (a multiple of kStep), pre-split.
+    struct Twiddles {
+        Value re[3], im[3];
+    };
+    SV_LOOP_INLINE static Twiddles TwiddlesOf(const T *stage, std::size_t j) {
         constexpr std::size_t kSpan = 2 * Lanes<T>::kComplex;
         const T *w = stage + SplitTwiddleOffset<T>(j, 1);
-        const Value b = MultiplySplit<T, Inverse>(p1, Load(w + 2 * kSpan), Load(w + 3 * kSpan));
-        const Value c = MultiplySplit<T, Inverse>(p2, Load(w), Load(w + kSpan));
-        const Value d = MultiplySplit<T, Inverse>(p3, Load(w + 4 * kSpan), Load(w + 5 * kSpan));
+        Twiddles t;
+#pragma GCC unroll 3
+        for (std::size_t p = 0; p < 3; ++p) {
+            t.re[p] = Load(w + 2 * p * kSpan);
+            t.im[p] = Load(w + (2 * p + 1) * kSpan);
+        }
+        return t;
+    }
+    SV_LOOP_INLINE static void Butterfly(Value &p0, Value &p1, Value &p2, Value &p3,
+                                         const Twiddles &w) {
+        const Value b = MultiplySplit<T, Inverse>(p1, w.re[1], w.im[1]);
+        const Value c = MultiplySplit<T, Inverse>(p2, w.re[0], w.im[0]);
+        const Value d = MultiplySplit<T, Inverse>(p3, w.re[2], w.im[2]);
         Value y[4];
         Butterfly4<Value, Inverse>(p0, b, c, d, y, TimesMinusI<T>);
         p0 = y[0];

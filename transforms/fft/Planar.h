@@ -104,14 +104,19 @@ template <bool Inverse, bool InterleavedIn, bool InterleavedOut> struct PlanarFo
         else
             StoreChunk(p, c);
     }
-    /// Twiddles of index j (a multiple of 4) from the stage's table.
-    SV_LOOP_INLINE static void Butterfly(Chunk &a, Chunk &b, Chunk &c, Chunk &d,
-                                         const double *stage, std::size_t j) {
+    /// The twiddles w^j, w^2j, w^3j of index j (a multiple of 4).
+    struct Twiddles {
+        Chunk w[3];
+    };
+    SV_LOOP_INLINE static Twiddles TwiddlesOf(const double *stage, std::size_t j) {
         const double *w = stage + 6 * j;
+        return {{LoadChunk(w), LoadChunk(w + 8), LoadChunk(w + 16)}};
+    }
+    SV_LOOP_INLINE static void Butterfly(Chunk &a, Chunk &b, Chunk &c, Chunk &d,
+                                         const Twiddles &w) {
         Chunk y[4];
-        PlanarButterfly4<Inverse>(a, Times<Inverse>(b, LoadChunk(w + 8)),
-                                  Times<Inverse>(c, LoadChunk(w)),
-                                  Times<Inverse>(d, LoadChunk(w + 16)), y);
+        PlanarButterfly4<Inverse>(a, Times<Inverse>(b, w.w[1]), Times<Inverse>(c, w.w[0]),
+                                  Times<Inverse>(d, w.w[2]), y);
         a = y[0];
         b = y[1];
         c = y[2];
