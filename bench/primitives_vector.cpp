@@ -1,12 +1,15 @@
 // Vector primitives against the same operation as a plain loop compiled at -O3, in cache and
-// out of cache, and against memcpy bandwidth. Counters: bytes read plus written per second.
+// out of cache, and against memcpy bandwidth. Counters: bytes read plus written per second and,
+// out of cache, the share of memcpy's bandwidth measured call by call.
 #include "primitives/Primitives.h"
 #include "primitives/core/Aligned.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -32,15 +35,37 @@ template <typename T> int elements(const benchmark::State &state) {
 }
 
 // Runs body once per iteration and reports the bytes read and written: vectors touched times
-// the vector size.
+// the vector size. Out of cache, each call is followed by a memcpy of one vector, both timed by
+// the wall clock: the median of their per-call bandwidth ratios ("of_memcpy") sees the same
+// load from the rest of the machine on both sides, which separate runs do not.
 template <typename T, typename Body>
 void run(benchmark::State &state, int vectorsTouched, Body body) {
+    using Clock = std::chrono::steady_clock;
     const int n = elements<T>(state);
+    const bool outOfCache = state.range(0) >= kOutOfCache;
+    const int copyBytes = outOfCache ? static_cast<int>(state.range(0)) : 1;
+    Buffer<char> copyFrom(copyBytes, 1), copyTo(copyBytes, 0);
+    std::vector<double> shares;
     for (auto _ : state) {
+        const auto start = Clock::now();
         body(n);
         benchmark::ClobberMemory();
+        if (!outOfCache)
+            continue;
+        state.PauseTiming();
+        const auto copyStart = Clock::now();
+        std::memcpy(copyTo.data, copyFrom.data, copyBytes);
+        benchmark::ClobberMemory();
+        const std::chrono::duration<double> call = copyStart - start,
+                                            copy = Clock::now() - copyStart;
+        shares.push_back(vectorsTouched * copy.count() / (2 * call.count()));
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t{n} * sizeof(T) * vectorsTouched);
+    if (!shares.empty()) {
+        std::nth_element(shares.begin(), shares.begin() + shares.size() / 2, shares.end());
+        state.counters["of_memcpy"] = shares[shares.size() / 2];
+    }
 }
 
 // The plain loops, compiled at -O3 whatever the build type.
