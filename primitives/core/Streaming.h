@@ -1,9 +1,9 @@
 #pragma once
 
-// Element loops over more data than the caches hold: above a threshold they run in blocks that
-// prefetch their sources ahead (a long loop body otherwise keeps too few reads in flight), and
-// results bound for a fresh destination are staged and written on with non-temporal stores,
-// which spare the read of each destination line before it is written.
+// Element loops over more data than the caches hold: above a threshold they run in blocks. In
+// place the blocks prefetch their sources ahead (a long loop body otherwise keeps too few reads
+// in flight); results bound for a fresh destination are staged and written on with non-temporal
+// stores, which spare the read of each destination line before it is written.
 
 #include "primitives/core/Dispatch.h"
 
@@ -21,8 +21,10 @@ inline constexpr std::size_t kStreamingBytes = std::size_t{4} << 20;
 /// bandwidth (the stores come in bursts that stall the reads).
 inline constexpr std::size_t kStagingBytes = 512;
 
-/// Blocks this far ahead of the loop are prefetched: about 2 KB of results.
-inline constexpr std::int32_t kPrefetchBlocks = 4;
+/// Blocks this far ahead of an in-place loop are prefetched: 1 KB of results. Measured here,
+/// twice that, or prefetching for the non-temporal loops too, costs up to a tenth of the
+/// bandwidth: the prefetches then compete with the reads the loop is waiting for.
+inline constexpr std::int32_t kPrefetchBlocks = 2;
 
 /// Asks for the cache lines of count elements at p.
 template <typename T> SV_LOOP_INLINE void PrefetchLines(const T *p, std::int32_t count) {
@@ -60,7 +62,7 @@ SV_LOOP_INLINE void ProduceStreamed(Out *dst, std::int32_t n, Produce produce,
     alignas(64) Out staged[kBlock];
     std::int32_t i = head;
     for (; n - i >= kBlock; i += kBlock) {
-        if (n - i >= kAhead + kBlock)
+        if (inPlace && n - i >= kAhead + kBlock)
             (PrefetchLines(sources + i + kAhead, kBlock), ...);
         if (inPlace) {
             produce(i, kBlock, dst + i);
