@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace platform::gdiplus {
 
@@ -59,14 +62,16 @@ QColor MixGamma(ARGB a, ARGB b, double t) {
 
 } // namespace
 
-QLinearGradient LinearGradientOf(const LinearFill &fill) {
-    QLinearGradient gradient(fill.start, fill.end);
+namespace {
+
+/// The Qt stops of a ramp: gamma-corrected pairs get in-between stops carrying the linear-light
+/// blend, since Qt mixes in sRGB.
+QGradientStops QtStops(const std::vector<GradientStop> &ramp, bool gammaCorrected) {
     QGradientStops stops;
-    for (size_t i = 0; i < fill.stops.size(); ++i) {
-        const GradientStop &stop = fill.stops[i];
-        if (fill.gammaCorrected && i > 0) {
-            // Qt mixes in sRGB; in-between stops carry the linear-light blend.
-            const GradientStop &before = fill.stops[i - 1];
+    for (size_t i = 0; i < ramp.size(); ++i) {
+        const GradientStop &stop = ramp[i];
+        if (gammaCorrected && i > 0) {
+            const GradientStop &before = ramp[i - 1];
             constexpr int steps = 8;
             for (int s = 1; s < steps; ++s) {
                 const double t = double(s) / steps;
@@ -76,7 +81,33 @@ QLinearGradient LinearGradientOf(const LinearFill &fill) {
         }
         stops.append({stop.position, Straight(stop.color)});
     }
-    gradient.setStops(stops);
+    return stops;
+}
+
+/// A ramp by its positions and colours.
+using RampKey = std::vector<std::pair<double, ARGB>>;
+
+/// The stops of a gamma-corrected ramp, worked out once per thread: a control paints the same
+/// ramps every time, and each in-between stop costs six powers.
+const QGradientStops &GammaStops(const std::vector<GradientStop> &ramp) {
+    // Past this many ramps the table starts afresh.
+    constexpr size_t kMaxRamps = 256;
+    thread_local std::map<RampKey, QGradientStops> known;
+    RampKey key;
+    for (const GradientStop &stop : ramp)
+        key.emplace_back(stop.position, stop.color);
+    if (auto found = known.find(key); found != known.end())
+        return found->second;
+    if (known.size() >= kMaxRamps)
+        known.clear();
+    return known.emplace(std::move(key), QtStops(ramp, true)).first->second;
+}
+
+} // namespace
+
+QLinearGradient LinearGradientOf(const LinearFill &fill) {
+    QLinearGradient gradient(fill.start, fill.end);
+    gradient.setStops(fill.gammaCorrected ? GammaStops(fill.stops) : QtStops(fill.stops, false));
     gradient.setSpread(fill.wrapMode == WrapModeTile    ? QGradient::RepeatSpread
                        : fill.wrapMode == WrapModeClamp ? QGradient::PadSpread
                                                         : QGradient::ReflectSpread);

@@ -79,6 +79,17 @@ TEST_F(GdipBrushes, LinearPresetBlendAndGammaCorrection) {
     ASSERT_EQ(Ok, GdipSetLineGammaCorrection(brush, 1));
     FillCanvas(brush, 100, 10);
     EXPECT_LE(ColorDistance(Grey(186), Pixel(50, 5)), 4); // mid-way in linear light
+
+    // Ramps are remembered between fills; each keeps its own colours.
+    const struct { ARGB to, middle; } ramps[] = {{0xFFFF0000, 0xFFBA0000}, {White, Grey(186)}};
+    for (const auto &ramp : ramps) {
+        ASSERT_EQ(Ok,
+                  GdipCreateLineBrushFromRect(&rect, Black, ramp.to, LinearGradientModeHorizontal,
+                                              WrapModeTile, &brush));
+        ASSERT_EQ(Ok, GdipSetLineGammaCorrection(brush, 1));
+        FillCanvas(brush, 100, 10);
+        EXPECT_LE(ColorDistance(ramp.middle, Pixel(50, 5)), 4);
+    }
 }
 
 TEST_F(GdipBrushes, PathGradientBandsAndCentreColour) {
