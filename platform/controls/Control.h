@@ -110,7 +110,7 @@ class TControl : public TComponent {
     /// Asks for a paint of the whole control when the message queue is empty.
     virtual void Invalidate();
     /// Asks for a paint of a part of the control (null: all of it).
-    void InvalidateRect(const TRect *rect);
+    virtual void InvalidateRect(const TRect *rect);
     /// Paints the control now.
     virtual void Repaint();
     /// Paints what is invalid now.

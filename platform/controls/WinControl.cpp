@@ -440,6 +440,16 @@ void TWinControl::Invalidate() {
         FWidget->update();
 }
 
+void TWinControl::InvalidateRect(const TRect *rect) {
+    if (rect == nullptr) {
+        Invalidate();
+        return;
+    }
+    FPaintPending = true;
+    if (FWidget != nullptr)
+        FWidget->update(QRect(rect->Left, rect->Top, rect->Width(), rect->Height()));
+}
+
 void TWinControl::Repaint() {
     Invalidate();
     Update();

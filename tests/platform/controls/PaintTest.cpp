@@ -54,6 +54,23 @@ TEST_F(PaintTest, InvalidationsCoalesceIntoOnePaintAndRepaintPaintsAtOnce) {
     EXPECT_EQ(Rgb(clGreen), Grab().pixel(50, 50));
 }
 
+TEST_F(PaintTest, AGraphicControlRepaintsThroughItsWindowedParent) {
+    TLogControl *box = Add(form, "box", Bounds(10, 10, 80, 60));
+    TLogGraphic *label = Add<TLogGraphic>(box, "label", Bounds(5, 5, 20, 10));
+    ShowForm();
+    g_log.clear();
+    label->Fill = clGreen;
+    label->Invalidate();
+    Pump();
+    EXPECT_EQ(1u, Take({"label:PAINT"}).size());
+    EXPECT_EQ(Rgb(clGreen), Grab().pixel(10 + 5, 10 + 5));
+    g_log.clear(); // the grab paints too
+    label->Fill = clYellow;
+    label->Repaint();
+    EXPECT_EQ(1u, Take({"label:PAINT"}).size()) << "at once";
+    EXPECT_EQ(Rgb(clYellow), Grab().pixel(10 + 5, 10 + 5));
+}
+
 TEST_F(PaintTest, ATransparentControlShowsItsParentsPixelsBehindIt) {
     TLogControl *back = Add(form, "back", Bounds(0, 0, 200, 150));
     back->Fill = clYellow;
