@@ -39,14 +39,16 @@ ensure_packages() {
 
 # build_tree DIR [cmake args...]: configures DIR once, then builds it. SV_WERROR=ON in the
 # environment (CI sets it) turns warnings into errors, also in a tree configured before;
-# SV_BUILD_TARGETS limits the build to those targets (CI's ThreadSanitizer tree).
+# SV_DEBUG_INFO=OFF leaves debug information out of a tree configured now (sanitizer trees keep
+# line tables); SV_BUILD_TARGETS limits the build to those targets (CI's ThreadSanitizer tree).
 build_tree() {
     local dir="$1"; shift
     if [ ! -f "$ROOT/$dir/build.ninja" ]; then
         step "configure: $dir (log in $ROOT/$dir/configure.log)"
         mkdir -p "$ROOT/$dir"
         cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-              -DSV_WERROR="${SV_WERROR:-OFF}" "$@" >"$ROOT/$dir/configure.log" 2>&1 ||
+              -DSV_WERROR="${SV_WERROR:-OFF}" -DSV_DEBUG_INFO="${SV_DEBUG_INFO:-ON}" "$@" \
+              >"$ROOT/$dir/configure.log" 2>&1 ||
             { cat "$ROOT/$dir/configure.log"; return 1; }
     elif [ -n "${SV_WERROR:-}" ]; then
         cmake "$ROOT/$dir" -DSV_WERROR="$SV_WERROR" >/dev/null
