@@ -40,7 +40,6 @@ PLATFORM_DESCRIBE(TAdvSmoothGaugeOuterRim,
                       .Default(int32_t(255))
                       .Property("Width", &TAdvSmoothGaugeOuterRim::Width,
                                 &TAdvSmoothGaugeOuterRim::SetWidth)
-                      .StoreZero()
                       .Default(int32_t(2)))
 
 void TAdvSmoothGaugeOuterCircle::Assign(TPersistent *Source) {

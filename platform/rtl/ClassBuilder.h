@@ -6,6 +6,7 @@
 #include "platform/rtl/PropertyTraits.h"
 
 #include <functional>
+#include <stdexcept>
 #include <type_traits>
 
 namespace platform {
@@ -70,8 +71,11 @@ public:
         return *this;
     }
     /// Writes the last (float) property when it holds 0 as well, for a property whose fresh
-    /// value is not 0: left out, it would read back as that value.
+    /// value is not 0: left out, it would read back as that value. Raises for other kinds, whose
+    /// writing follows Default instead.
     ClassBuilder &StoreZero() {
+        if (Properties.back().Type.Kind != TTypeKind::tkFloat)
+            throw std::logic_error("StoreZero on the non-float property " + Properties.back().Name);
         Properties.back().StoreZero = true;
         return *this;
     }

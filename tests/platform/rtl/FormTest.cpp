@@ -1,5 +1,6 @@
 #include "tests/platform/rtl/Fixtures.h"
 
+#include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Reader.h"
 #include "platform/rtl/Writer.h"
@@ -155,6 +156,15 @@ TEST_F(FormText, FloatsRoundTripExactly) {
         EXPECT_EQ(value, copy->Frequency) << text;
         Free(copy);
     }
+}
+
+// Only a float's 0 is left out by the writer; an ordinal follows its Default.
+TEST(FormValues, StoreZeroIsForFloatsOnly) {
+    ClassBuilder<TWidget> widget("TWidget");
+    EXPECT_NO_THROW(
+        widget.Property("Frequency", &TWidget::Frequency, &TWidget::Frequency).StoreZero());
+    EXPECT_THROW(widget.Property("Size", &TWidget::Size, &TWidget::SetSize).StoreZero(),
+                 std::logic_error);
 }
 
 TEST_F(FormText, ReadComponentTextMakesTheRootByClassName) {
