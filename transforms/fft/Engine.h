@@ -47,8 +47,8 @@ template <typename T, bool Inverse> SV_LOOP_INLINE void JoinEights(T *x, std::si
     using L = Lanes<T>;
     using V = typename L::V;
     if constexpr (L::kComplex == 2) {
-        // b * w8 = (br + bi, bi - br) * s, b * conj(w8) = (br - bi, bi + br) * s; the upper
-        // pair is then turned by -i (by +i inverse).
+        // With r = e^(-i*pi/4): b * r = (br + bi, bi - br) * s and
+        // b * conj(r) = (br - bi, bi + br) * s; the upper pair is then turned by -i (+i inverse).
         const V sv = {s, s, s, s};
         auto eighth = [&](V v) {
             return (v + L::Swap(v) * (Inverse ? L::kSignRe : L::kSignIm)) * sv;

@@ -22,8 +22,8 @@ struct Chunk {
 inline constexpr std::size_t kChunkLane[4] = {0, 2, 1, 3};
 
 /// Offset (in doubles) of the twiddles of stage L (L >= 4) in the planar table. The table opens
-/// with the chunk of 1, w8, w8^2, w8^3; each stage holds, per chunk of four indices j, the chunks
-/// of w^j, w^2j and w^3j.
+/// with the chunk of 1, r, r^2, r^3 (r = e^(-i*pi/4)); each stage holds, per chunk of four indices
+/// j, the chunks of w^j, w^2j and w^3j.
 inline std::size_t PlanarStageOffset(std::size_t L) {
     return 8 + 6 * (L - 4);
 }
@@ -76,7 +76,7 @@ SV_LOOP_INLINE void PlanarButterfly4(Chunk a, Chunk b, Chunk c, Chunk d, Chunk (
 }
 
 /// Radix-2 stage of odd orders: joins blocks of four (interleaved, as the first pass leaves them)
-/// into blocks of eight (planar); eighth is the chunk of 1, w8, w8^2 and w8^3.
+/// into blocks of eight (planar); eighth is the chunk of 1, r, r^2 and r^3 (r = e^(-i*pi/4)).
 template <bool Inverse>
 SV_LOOP_INLINE void PlanarJoinEights(double *x, std::size_t M, const double *eighth) {
     const Chunk w = LoadChunk(eighth);

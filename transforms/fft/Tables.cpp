@@ -111,8 +111,8 @@ template <typename T, typename S> void FillRadix(T *table, int m, const QuarterW
     }
 }
 
-/// The planar table (PlanarTableSize layout): the chunk of w8^j, then per stage and chunk of four
-/// indices j the chunks of w^j, w^2j, w^3j of w = e^(-2*pi*i/4L).
+/// The planar table (PlanarTableSize layout): the chunk of r^j (r = e^(-i*pi/4)), then per stage
+/// and chunk of four indices j the chunks of w^j, w^2j, w^3j of w = e^(-2*pi*i/4L).
 template <typename S> void FillPlanar(double *table, int m, const QuarterWave<S> &wave) {
     auto put = [](double *chunk, std::uint64_t e, const double(&w)[2]) {
         chunk[kChunkLane[e]] = w[0];
