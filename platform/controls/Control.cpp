@@ -258,21 +258,21 @@ void TControl::Invalidate() {
 }
 
 void TControl::InvalidateRect(const TRect *rect) {
-    if (rect == nullptr) {
+    if (rect == nullptr)
         Invalidate();
-        return;
-    }
-    if (FParent != nullptr && Showing()) {
-        const TRect shifted =
-            Rect(rect->Left + FLeft, rect->Top + FTop, rect->Right + FLeft, rect->Bottom + FTop);
-        FParent->InvalidateRect(&shifted);
-    }
+    else
+        InvalidateArea(*rect);
+}
+
+void TControl::InvalidateArea(const TRect &area) {
+    if (FParent != nullptr && Showing())
+        FParent->InvalidateArea(
+            Rect(area.Left + FLeft, area.Top + FTop, area.Right + FLeft, area.Bottom + FTop));
 }
 
 void TControl::InvalidateControl() {
     if (FParent != nullptr && FVisible && FParent->Showing()) {
-        const TRect bounds = BoundsRect();
-        FParent->InvalidateRect(&bounds);
+        FParent->InvalidateArea(BoundsRect());
     }
 }
 

@@ -110,7 +110,7 @@ class TControl : public TComponent {
     /// Asks for a paint of the whole control when the message queue is empty.
     virtual void Invalidate();
     /// Asks for a paint of a part of the control (null: all of it).
-    virtual void InvalidateRect(const TRect *rect);
+    void InvalidateRect(const TRect *rect);
     /// Paints the control now.
     virtual void Repaint();
     /// Paints what is invalid now.
@@ -179,6 +179,8 @@ protected:
     virtual void ParentLooksChanged();
     /// Invalidates the area the control covers in its parent.
     void InvalidateControl();
+    /// Asks for a paint of `area` (client coordinates): a graphic control passes it to its parent.
+    virtual void InvalidateArea(const TRect &area);
     /// Sets the control's own bounds without checks; SetBounds calls it.
     void UpdateBoundsRect(const TRect &rect);
 

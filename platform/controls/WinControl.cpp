@@ -440,14 +440,10 @@ void TWinControl::Invalidate() {
         FWidget->update();
 }
 
-void TWinControl::InvalidateRect(const TRect *rect) {
-    if (rect == nullptr) {
-        Invalidate();
-        return;
-    }
+void TWinControl::InvalidateArea(const TRect &area) {
     FPaintPending = true;
     if (FWidget != nullptr)
-        FWidget->update(QRect(rect->Left, rect->Top, rect->Width(), rect->Height()));
+        FWidget->update(QRect(area.Left, area.Top, area.Width(), area.Height()));
 }
 
 void TWinControl::Repaint() {

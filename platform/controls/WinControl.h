@@ -80,7 +80,7 @@ class TWinControl : public TControl {
     void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
     void Invalidate() override;
     /// Marks a part of this window for a paint; a graphic child's area ends here.
-    void InvalidateRect(const TRect *rect) override;
+    void InvalidateArea(const TRect &area) override;
     void Repaint() override;
     void Update() override;
     TPoint ClientOrigin() const override;
