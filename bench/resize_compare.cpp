@@ -1,8 +1,9 @@
 // Resize speed beside libvips (single-threaded) and stb_image_resize: 4K to 1080p and back with
 // linear, cubic and Lanczos, for 8-bit four- and three-channel, 16-bit one-channel and float
 // one- and four-channel images (float through the engine, which no entry point offers).
-// Prints destination megapixels per second and our / their ratio. Best of several rounds;
-// --benchmark_min_time=0.001 runs one short round.
+// Prints destination megapixels per second of process CPU time (so that other load on a shared
+// machine does not inflate the figures) and our / their ratio. Best of several rounds;
+// --benchmark_min_time=0.001 runs one short round; --kernel=NAME runs that kernel only.
 #include "resize/Resize.h"
 #include "resize/ResizeEngine.h"
 
@@ -10,10 +11,10 @@
 #include <stb/stb_image_resize.h>
 #include <vips/vips.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <string>
@@ -38,14 +39,19 @@ struct Shape {
     int width, height, channels, bytesPerElement;
 };
 
-// Seconds of the fastest of `rounds` runs.
+double processSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Processor seconds of the fastest of `rounds` runs.
 double bestSeconds(int rounds, const std::function<void()> &run) {
     double best = 1e30;
     for (int r = 0; r < rounds; ++r) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = processSeconds();
         run();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count());
+        best = std::min(best, processSeconds() - start);
     }
     return best;
 }
@@ -138,8 +144,12 @@ std::string quotient(double numerator, double denominator) {
 
 int main(int argc, char **argv) {
     bool oneRound = false;
-    for (int i = 1; i < argc; ++i)
+    const char *onlyKernel = nullptr;
+    for (int i = 1; i < argc; ++i) {
         oneRound |= std::strncmp(argv[i], "--benchmark_min_time", 20) == 0;
+        if (std::strncmp(argv[i], "--kernel=", 9) == 0)
+            onlyKernel = argv[i] + 9;
+    }
     if (VIPS_INIT(argv[0]) != 0)
         return 1;
     vips_concurrency_set(1);
@@ -173,6 +183,8 @@ int main(int argc, char **argv) {
             std::vector<std::uint8_t> out(std::size_t(d.width) * d.height * channels * bytes);
             const double megapixels = d.width * double(d.height) / 1e6;
             for (const Kernel &k : kKernels) {
+                if (onlyKernel != nullptr && std::strcmp(onlyKernel, k.name) != 0)
+                    continue;
                 const double ours = megapixels / bestSeconds(rounds, [&] {
                                         runOurs(in, s, out, d, factor, k.code);
                                     });

@@ -33,19 +33,31 @@ template <class T, int Channels> void resizeCubic(const KernelArguments &a) {
     const auto *columnFractions = static_cast<const float *>(a.columnWeights);
     const std::int32_t width = a.width;
 
-    auto rowsOf = [&](std::int32_t i, std::ptrdiff_t(&needed)[4]) {
-        for (int k = 0; k < 4; ++k)
-            needed[k] = a.rows[i] + k - 1;
-    };
     // 16-bit images of several channels have no entry point, so they keep the scalar filter.
     constexpr bool kVectorRow = Channels == 1 || !std::is_same_v<T, std::uint16_t>;
-    const bool vectors = ResizeVectorsAvailable();
+    const ResizeVectorWidth lanes = ResizeVectors();
+    const bool vectors = lanes != ResizeVectorWidth::kNone;
+    // The vector filters read each column's coefficients from a table formed once.
+    const bool vectorRows = kVectorRow && vectors;
+    double *a1 = nullptr, *a2 = nullptr, *a3 = nullptr;
+    if (vectorRows) {
+        a1 = a.columnScratch;
+        a2 = a1 + width;
+        a3 = a2 + width;
+        for (std::int32_t j = 0; j < width; ++j) {
+            const CubicCoefficients cubic(columnFractions[j]);
+            a1[j] = cubic.a1;
+            a2[j] = cubic.a2;
+            a3[j] = cubic.a3;
+        }
+    }
     auto filter = [&](std::ptrdiff_t row, float *out) {
         const T *line = source + row * a.sourceStep;
         std::int32_t done = 0;
         if constexpr (kVectorRow)
-            if (vectors)
-                done = CubicRow<T, Channels>(line, stride, a.columns, columnFractions, out, width);
+            if (vectorRows)
+                done =
+                    CubicRow<T, Channels>(lanes, line, stride, a.columns, {a1, a2, a3}, out, width);
         for (std::int32_t j = done; j < width; ++j) {
             const T *p = line + a.columns[j];
             const CubicCoefficients cubic(columnFractions[j]);
@@ -54,17 +66,35 @@ template <class T, int Channels> void resizeCubic(const KernelArguments &a) {
                     cubic(p[c - stride], p[c], p[c + stride], p[c + 2 * stride]));
         }
     };
-    auto combine = [&](std::int32_t i, const RowWindow<float, 4> &w) {
-        T *out = static_cast<T *>(a.destination) + i * a.destinationStep;
-        const CubicCoefficients cubic(rowFractions[i]);
-        auto value = [&](std::int32_t k) { return cubic(w[0][k], w[1][k], w[2][k], w[3][k]); };
+    // Destination rows from `first` to `end` share one window; the vector combiner forms the
+    // differences of its four rows once for all of them.
+    auto combine = [&](std::int32_t first, std::int32_t end, const RowWindow<float, 4> &w) {
+        T *outs[kCubicCombineRows];
+        for (std::int32_t i = first; i < end; ++i)
+            outs[i - first] = static_cast<T *>(a.destination) + i * a.destinationStep;
         std::int32_t done = 0;
         if (vectors && stride == Channels)
-            done = CubicCombine(out, width * Channels, rowFractions[i], w.slots());
-        WriteDestinationRow<Channels>(
-            out, width, stride, [&](std::int32_t k) { return StoreRounded<T>(value(k)); }, done);
+            done = CubicCombine(lanes, outs, rowFractions + first, end - first, width * Channels,
+                                w.slots());
+        for (std::int32_t i = first; i < end; ++i) {
+            const CubicCoefficients cubic(rowFractions[i]);
+            auto value = [&](std::int32_t k) {
+                return StoreRounded<T>(cubic(w[0][k], w[1][k], w[2][k], w[3][k]));
+            };
+            WriteDestinationRow<Channels>(outs[i - first], width, stride, value, done);
+        }
     };
-    RunSeparable<float, 4>(a.workRows, a.height, rowsOf, filter, combine);
+    RowWindow<float, 4> window(a.workRows);
+    for (std::int32_t first = 0, end = 0; first < a.height; first = end) {
+        end = first + 1;
+        while (end < a.height && end - first < kCubicCombineRows && a.rows[end] == a.rows[first])
+            ++end;
+        std::ptrdiff_t needed[4];
+        for (int k = 0; k < 4; ++k)
+            needed[k] = a.rows[first] + k - 1;
+        window.Update(needed, filter);
+        combine(first, end, window);
+    }
 }
 
 } // namespace

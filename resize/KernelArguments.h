@@ -23,6 +23,8 @@ struct KernelArguments {
     const void *rowWeights = nullptr;    ///< per-row weights or fractions of the interpolation
     const void *columnWeights = nullptr; ///< per-column weights or fractions
     void *const *workRows = nullptr;     ///< the interpolation's work rows
+    /// Room for three doubles per destination column (cubic only), 32-byte aligned.
+    double *columnScratch = nullptr;
     std::int32_t pixelStride = 1;
     std::int32_t channelCount = 1;
     // Image columns left of the region, from the region to the right edge, rows above the region

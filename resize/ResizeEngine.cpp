@@ -106,6 +106,7 @@ struct WeightLayout {
     std::int64_t rowBytes, columnBytes;
     bool fractions; // Lanczos builds its weights from fraction tables
     std::int64_t workRows, workElementBytes;
+    std::int64_t columnScratchBytes = 0; // after the work rows, in the same block
 };
 
 WeightLayout weightLayout(std::int32_t interpolation, bool fixedPointLinear, std::int32_t width,
@@ -116,7 +117,9 @@ WeightLayout weightLayout(std::int32_t interpolation, bool fixedPointLinear, std
             return {2 * std::int64_t{height}, 4 * std::int64_t{width}, false, 2, 2};
         return {4 * std::int64_t{height}, 4 * std::int64_t{width}, false, 2, 4};
     case kResizeCubic:
-        return {4 * std::int64_t{height}, 4 * std::int64_t{width}, false, 4, 4};
+        // The cubic kernel forms each column's coefficients once, into the scratch.
+        return {4 * std::int64_t{height},   4 * std::int64_t{width}, false, 4, 4,
+                3 * 8 * std::int64_t{width}};
     case kResizeLanczos:
         return {24 * std::int64_t{height}, 24 * std::int64_t{width}, true, 6, 4};
     default:
@@ -168,13 +171,14 @@ PrimitiveStatus ResizeEngine(ResizeRequest r) {
     const std::int64_t workRowBytes =
         ((std::int64_t{width} + 4) * packed * layout.workElementBytes + 31) / 32 * 32;
 
-    EngineBuffers b{WorkArray<std::ptrdiff_t>(height),
-                    WorkArray<std::ptrdiff_t>(width),
-                    WorkArray<float>(layout.fractions ? height : 0),
-                    WorkArray<float>(layout.fractions ? width : 0),
-                    WorkArray<std::uint8_t>(layout.rowBytes),
-                    WorkArray<std::uint8_t>(layout.columnBytes),
-                    WorkArray<std::uint8_t>(workRowBytes * layout.workRows)};
+    EngineBuffers b{
+        WorkArray<std::ptrdiff_t>(height),
+        WorkArray<std::ptrdiff_t>(width),
+        WorkArray<float>(layout.fractions ? height : 0),
+        WorkArray<float>(layout.fractions ? width : 0),
+        WorkArray<std::uint8_t>(layout.rowBytes),
+        WorkArray<std::uint8_t>(layout.columnBytes),
+        WorkArray<std::uint8_t>(workRowBytes * layout.workRows + layout.columnScratchBytes)};
     if (!b.rows || !b.columns || (layout.rowBytes && (!b.rowWeights || !b.columnWeights)) ||
         (layout.fractions && (!b.rowFractions || !b.columnFractions)) ||
         (layout.workRows && !b.work))
@@ -223,6 +227,8 @@ PrimitiveStatus ResizeEngine(ResizeRequest r) {
     a.rowWeights = b.rowWeights.get();
     a.columnWeights = b.columnWeights.get();
     a.workRows = workRows;
+    if (layout.columnScratchBytes != 0)
+        a.columnScratch = reinterpret_cast<double *>(b.work.get() + workRowBytes * layout.workRows);
     a.left = r.regionX;
     a.right = r.sourceWidth - r.regionX;
     a.above = r.regionY;

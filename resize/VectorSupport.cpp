@@ -4,17 +4,28 @@ namespace resize {
 
 namespace {
 
-bool g_use = true;
+ResizeVectorWidth g_limit = ResizeVectorWidth::kEight;
+
+ResizeVectorWidth processorWidth() {
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl"))
+        return ResizeVectorWidth::kEight;
+    return __builtin_cpu_supports("avx2") ? ResizeVectorWidth::kFour : ResizeVectorWidth::kNone;
+}
 
 } // namespace
 
-bool ResizeVectorsAvailable() {
-    static const bool available = __builtin_cpu_supports("avx2");
-    return available && g_use;
+ResizeVectorWidth ResizeVectors() {
+    static const ResizeVectorWidth available = processorWidth();
+    return static_cast<int>(available) < static_cast<int>(g_limit) ? available : g_limit;
 }
 
-void UseResizeVectors(bool use) {
-    g_use = use;
+bool ResizeVectorsAvailable() {
+    return ResizeVectors() != ResizeVectorWidth::kNone;
+}
+
+void LimitResizeVectors(ResizeVectorWidth widest) {
+    g_limit = widest;
 }
 
 } // namespace resize
