@@ -136,7 +136,7 @@ const std::array<TGPColorNamePair, NamedColorCount> GPColorNames = {{
     {0xFF008080, "aclTeal"},
     {0xFFD8BFD8, "aclThistle"},
     {0xFFFF6347, "aclTomato"},
-    {0x0000FFFFFF, "aclTransparent"},
+    {0x00FFFFFF, "aclTransparent"},
     {0xFF40E0D0, "aclTurquoise"},
     {0xFFEE82EE, "aclViolet"},
     {0xFFF5DEB3, "aclWheat"},

@@ -32,13 +32,12 @@ void HSVtoRGB(double H, double S, double V, double &R, double &G, double &B) {
     }
     if (H == 360)
         H = 0;
-    // A hue outside 0..360 (or NaN) has no sector; grey at the value is the honest answer
-    // rather than leaving the outputs unset.
-    if (!(H >= 0 && H < 360)) {
-        R = G = B = V;
+    // Truncated towards zero, so hues just below 0 still fall in the first sector; a hue with
+    // no sector (NaN included) leaves the outputs as they were.
+    const double sectorValue = std::trunc(H / 60);
+    if (!(sectorValue >= 0 && sectorValue <= 5))
         return;
-    }
-    const int sector = int(H / 60);
+    const int sector = int(sectorValue);
     const double f = H / 60 - sector;
     const double p = V * (1 - S);
     const double q = V * (1 - S * f);

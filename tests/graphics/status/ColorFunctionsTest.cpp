@@ -60,14 +60,23 @@ TEST(ColorFunctions, GreyWithAHueRaises) {
     }
 }
 
-TEST(ColorFunctions, HueOutsideTheCircleGivesGreyAtTheValue) {
-    for (double hue : {-10.0, 400.0, std::nan("")}) {
-        double r = -1, g = -1, b = -1;
+TEST(ColorFunctions, HueWithoutASectorLeavesTheOutputs) {
+    for (double hue : {-60.0, 400.0, std::nan("")}) {
+        double r = -1, g = -2, b = -3;
         HSVtoRGB(hue, 0.5, 90, r, g, b);
-        EXPECT_EQ(r, 90) << hue;
-        EXPECT_EQ(g, 90);
-        EXPECT_EQ(b, 90);
+        EXPECT_EQ(r, -1) << hue;
+        EXPECT_EQ(g, -2);
+        EXPECT_EQ(b, -3);
     }
+}
+
+TEST(ColorFunctions, HueJustBelowZeroTruncatesIntoTheFirstSector) {
+    // -30 / 60 truncates to sector 0 with f = -0.5: t = V * (1 - S * 1.5).
+    double r = 0, g = 0, b = 0;
+    HSVtoRGB(-30, 0.5, 100, r, g, b);
+    EXPECT_EQ(r, 100);
+    EXPECT_EQ(g, 25);
+    EXPECT_EQ(b, 50);
 }
 
 } // namespace
