@@ -50,10 +50,13 @@ AxisPlacement placeAxis(std::int32_t regionStart, std::int32_t regionSize,
 } // namespace
 
 PrimitiveStatus ResizeCenterGeometry(std::int32_t sourceWidth, std::int32_t sourceHeight,
-                                     ResizeRect region, std::int32_t destinationWidth,
-                                     std::int32_t destinationHeight, double factorX, double factorY,
-                                     double centreX, double centreY, ResizeRect *rectangle,
-                                     ResizeRect *sourceRegion, double *shiftX, double *shiftY) {
+                                     std::int32_t regionX, std::int32_t regionY,
+                                     std::int32_t regionWidth, std::int32_t regionHeight,
+                                     std::int32_t destinationWidth, std::int32_t destinationHeight,
+                                     double factorX, double factorY, double centreX, double centreY,
+                                     ResizeRect *rectangle, ResizeRect *sourceRegion,
+                                     double *shiftX, double *shiftY) {
+    ResizeRect region{regionX, regionY, regionWidth, regionHeight};
     if (sourceWidth <= 0 || sourceHeight <= 0 || region.x < 0 || region.y < 0 ||
         region.width <= 0 || region.height <= 0)
         return kPrimSizeErr;

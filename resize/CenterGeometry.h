@@ -21,9 +21,11 @@ struct ResizeRect {
 /// its first column and row. Checks: -6, 29, -6, -23, then -8 for a null result; the results are
 /// written only on success.
 PrimitiveStatus ResizeCenterGeometry(std::int32_t sourceWidth, std::int32_t sourceHeight,
-                                     ResizeRect region, std::int32_t destinationWidth,
-                                     std::int32_t destinationHeight, double factorX, double factorY,
-                                     double centreX, double centreY, ResizeRect *rectangle,
-                                     ResizeRect *sourceRegion, double *shiftX, double *shiftY);
+                                     std::int32_t regionX, std::int32_t regionY,
+                                     std::int32_t regionWidth, std::int32_t regionHeight,
+                                     std::int32_t destinationWidth, std::int32_t destinationHeight,
+                                     double factorX, double factorY, double centreX, double centreY,
+                                     ResizeRect *rectangle, ResizeRect *sourceRegion,
+                                     double *shiftX, double *shiftY);
 
 } // namespace resize

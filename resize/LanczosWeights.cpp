@@ -30,13 +30,13 @@ std::array<float, kLanczosTableSize> makeTable() {
 
 } // namespace
 
-const float *LanczosTable() {
+const float *LanczosWindowTable::data() const {
     static const std::array<float, kLanczosTableSize> table = makeTable();
     return table.data();
 }
 
 void BuildLanczosWeights(const float *fractions, std::int32_t count, float *weights) {
-    const float *table = LanczosTable();
+    const float *table = LanczosTable.data();
     for (std::int32_t i = 0; i < count; ++i) {
         float *record = weights + 6 * static_cast<std::ptrdiff_t>(i);
         double x = -2.0 - fractions[i];

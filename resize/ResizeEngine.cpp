@@ -148,6 +148,9 @@ PrimitiveStatus ResizeEngine(ResizeRequest r) {
         return status;
     if (!isEngineInterpolation(r.interpolation))
         return kPrimInterpolationErr;
+    // No kernel of the engine reads elements of another type.
+    if (!IsResizeElement(static_cast<std::int32_t>(r.element)))
+        return kPrimSizeErr;
     r.interpolation = ReduceInterpolation(r.interpolation, r.sourceWidth, r.sourceHeight);
     ClipRegion(r);
     const bool nearest = r.interpolation == kResizeNearest;
@@ -255,6 +258,27 @@ PrimitiveStatus ResizeEngine(ResizeRequest r) {
     const int fourChannelNearest = nearest && r.channelCount == 4 ? 6 : 0;
     table[element + (r.channelCount == 1 ? 3 : 0) + fourChannelNearest](a);
     return kPrimOk;
+}
+
+PrimitiveStatus ResizeEngine(const void *source, std::int32_t sourceWidth,
+                             std::int32_t sourceHeight, std::int32_t sourceStep,
+                             std::int32_t regionX, std::int32_t regionY, std::int32_t regionWidth,
+                             std::int32_t regionHeight, void *destination,
+                             std::int32_t destinationStep, std::int32_t destinationWidth,
+                             std::int32_t destinationHeight, double factorX, double factorY,
+                             double shiftX, double shiftY, std::int32_t pixelStride,
+                             std::int32_t channelCount, std::int32_t elementType,
+                             std::int32_t planar, std::int32_t interpolation,
+                             std::int32_t sizeRule) {
+    ResizeRequest r = RegionRequest(
+        source, sourceWidth, sourceHeight, sourceStep, regionX, regionY, regionWidth, regionHeight,
+        destination, destinationStep, destinationWidth, destinationHeight, factorX, factorY,
+        pixelStride, channelCount, static_cast<ResizeElement>(elementType), planar != 0);
+    r.shiftX = shiftX;
+    r.shiftY = shiftY;
+    r.interpolation = interpolation;
+    r.sizeRule = sizeRule != 0 ? ResizeSizeRule::kRatio : ResizeSizeRule::kSourceStep;
+    return ResizeEngine(r);
 }
 
 } // namespace resize

@@ -17,6 +17,7 @@ PrimitiveStatus runResize(const ResizeRequest &r) {
     return takesAreaAveraging(r) ? ResizeSuperSample(r) : ResizeEngine(r);
 }
 
+// The request of a plain entry point: the region, its format and the interpolation code.
 ResizeRequest makeRequest(const void *source, std::int32_t sourceWidth, std::int32_t sourceHeight,
                           std::int32_t sourceStep, std::int32_t regionX, std::int32_t regionY,
                           std::int32_t regionWidth, std::int32_t regionHeight, void *destination,
@@ -24,25 +25,11 @@ ResizeRequest makeRequest(const void *source, std::int32_t sourceWidth, std::int
                           std::int32_t destinationHeight, double factorX, double factorY,
                           std::int32_t interpolation, std::int32_t channels,
                           ResizeElement element) {
-    ResizeRequest r;
-    r.source = source;
-    r.sourceWidth = sourceWidth;
-    r.sourceHeight = sourceHeight;
-    r.sourceStep = sourceStep;
-    r.regionX = regionX;
-    r.regionY = regionY;
-    r.regionWidth = regionWidth;
-    r.regionHeight = regionHeight;
-    r.destination = destination;
-    r.destinationStep = destinationStep;
-    r.destinationWidth = destinationWidth;
-    r.destinationHeight = destinationHeight;
-    r.factorX = factorX;
-    r.factorY = factorY;
+    ResizeRequest r =
+        RegionRequest(source, sourceWidth, sourceHeight, sourceStep, regionX, regionY, regionWidth,
+                      regionHeight, destination, destinationStep, destinationWidth,
+                      destinationHeight, factorX, factorY, channels, channels, element, false);
     r.interpolation = interpolation;
-    r.pixelStride = channels;
-    r.channelCount = channels;
-    r.element = element;
     return r;
 }
 
@@ -110,10 +97,10 @@ PrimitiveStatus ippiResizeCenter_8u_C4R(
     ResizeRect region;
     double shiftX = 0.0;
     double shiftY = 0.0;
-    const PrimitiveStatus status = ResizeCenterGeometry(
-        sourceWidth, sourceHeight, {regionX, regionY, regionWidth, regionHeight}, destinationWidth,
-        destinationHeight, factorX, factorY, centreX, centreY, &rectangle, &region, &shiftX,
-        &shiftY);
+    const PrimitiveStatus status =
+        ResizeCenterGeometry(sourceWidth, sourceHeight, regionX, regionY, regionWidth, regionHeight,
+                             destinationWidth, destinationHeight, factorX, factorY, centreX,
+                             centreY, &rectangle, &region, &shiftX, &shiftY);
     if (status != kPrimOk)
         return status;
     // An empty rectangle is rejected by the checks that follow; only a real one moves the corner.

@@ -43,6 +43,22 @@ struct ResizeRequest {
     ResizeSizeRule sizeRule = ResizeSizeRule::kRatio;
 };
 
+/// A request for the region of an image and the factors (the arguments every resize routine
+/// takes first, in this order) and the pixel layout; shifts, interpolation and size rule keep
+/// their defaults.
+ResizeRequest RegionRequest(const void *source, std::int32_t sourceWidth, std::int32_t sourceHeight,
+                            std::int32_t sourceStep, std::int32_t regionX, std::int32_t regionY,
+                            std::int32_t regionWidth, std::int32_t regionHeight, void *destination,
+                            std::int32_t destinationStep, std::int32_t destinationWidth,
+                            std::int32_t destinationHeight, double factorX, double factorY,
+                            std::int32_t pixelStride, std::int32_t channelCount,
+                            ResizeElement element, bool planar);
+
+/// True for the element types a resize reads: 0 (8u), 1 (16u) and 2 (32f).
+inline bool IsResizeElement(std::int32_t elementType) {
+    return elementType >= 0 && elementType <= 2;
+}
+
 /// Bytes per element of an element type.
 inline std::ptrdiff_t ElementSize(ResizeElement element) {
     constexpr std::ptrdiff_t sizes[] = {1, 2, 4};

@@ -202,8 +202,8 @@ PrimitiveStatus ResizeSuperSample(ResizeRequest r) {
     area.usedWidth = used < r.regionWidth ? static_cast<std::int32_t>(used) : r.regionWidth;
     area.usedHeight = r.regionHeight;
 
-    const auto element = static_cast<int>(r.element);
-    if (element < 0 || element > 2)
+    const auto element = static_cast<std::int32_t>(r.element);
+    if (!IsResizeElement(element))
         return kPrimOk;
     const std::ptrdiff_t size = ElementSize(r.element);
     const std::ptrdiff_t offset = std::ptrdiff_t{r.regionY} * r.sourceStep;
@@ -224,6 +224,21 @@ PrimitiveStatus ResizeSuperSample(ResizeRequest r) {
     return kSuperSampleTable[element][layout](start, r.destination, r.sourceStep, r.destinationStep,
                                               stride, area, r.destinationWidth,
                                               r.destinationHeight);
+}
+
+PrimitiveStatus ResizeSuperSample(const void *source, std::int32_t sourceWidth,
+                                  std::int32_t sourceHeight, std::int32_t sourceStep,
+                                  std::int32_t regionX, std::int32_t regionY,
+                                  std::int32_t regionWidth, std::int32_t regionHeight,
+                                  void *destination, std::int32_t destinationStep,
+                                  std::int32_t destinationWidth, std::int32_t destinationHeight,
+                                  double factorX, double factorY, std::int32_t pixelStride,
+                                  std::int32_t channelCount, std::int32_t elementType,
+                                  std::int32_t planar) {
+    return ResizeSuperSample(RegionRequest(
+        source, sourceWidth, sourceHeight, sourceStep, regionX, regionY, regionWidth, regionHeight,
+        destination, destinationStep, destinationWidth, destinationHeight, factorX, factorY,
+        pixelStride, channelCount, static_cast<ResizeElement>(elementType), planar != 0));
 }
 
 } // namespace resize

@@ -25,7 +25,7 @@ TEST(ResizeCenterGeometry, PlacesTheScaledRegionAboutTheCentre) {
         ResizeRect region;
         double shiftX = -1;
         double shiftY = -1;
-        ASSERT_EQ(ResizeCenterGeometry(100, 100, {0, 0, 100, 100}, 100, 100, c.factor, c.factor,
+        ASSERT_EQ(ResizeCenterGeometry(100, 100, 0, 0, 100, 100, 100, 100, c.factor, c.factor,
                                        c.centreX, 50.0, &rectangle, &region, &shiftX, &shiftY),
                   kPrimOk);
         EXPECT_EQ(rectangle.x, c.rectangle.x);
@@ -44,16 +44,22 @@ TEST(ResizeCenterGeometry, PlacesTheScaledRegionAboutTheCentre) {
 TEST(ResizeCenterGeometry, ChecksArgumentsBeforeResultPointers) {
     ResizeRect rectangle;
     double shift = 0;
-    EXPECT_EQ(ResizeCenterGeometry(0, 10, {0, 0, 1, 1}, 10, 10, 1, 1, 0, 0, nullptr, nullptr,
-                                   nullptr, nullptr),
+    EXPECT_EQ(ResizeCenterGeometry(0, 10, 0, 0, 1, 1, 10, 10, 1, 1, 0, 0, nullptr, nullptr, nullptr,
+                                   nullptr),
               kPrimSizeErr);
-    EXPECT_EQ(ResizeCenterGeometry(10, 10, {10, 0, 1, 1}, 10, 10, 1, 1, 0, 0, nullptr, nullptr,
+    EXPECT_EQ(ResizeCenterGeometry(10, 10, 10, 0, 1, 1, 10, 10, 1, 1, 0, 0, nullptr, nullptr,
                                    nullptr, nullptr),
               kPrimRegionOutside);
-    EXPECT_EQ(ResizeCenterGeometry(10, 10, {0, 0, 1, 1}, 10, 10, 1, 0, 0, 0, nullptr, nullptr,
+    EXPECT_EQ(ResizeCenterGeometry(10, 10, 10, 0, 1, 1, 0, 10, 1, 1, 0, 0, nullptr, nullptr,
+                                   nullptr, nullptr),
+              kPrimRegionOutside);
+    EXPECT_EQ(ResizeCenterGeometry(10, 10, 0, 0, 1, 1, 10, 0, 0, 1, 0, 0, nullptr, nullptr, nullptr,
+                                   nullptr),
+              kPrimSizeErr);
+    EXPECT_EQ(ResizeCenterGeometry(10, 10, 0, 0, 1, 1, 10, 10, 1, 0, 0, 0, nullptr, nullptr,
                                    nullptr, nullptr),
               kPrimResizeFactorErr);
-    EXPECT_EQ(ResizeCenterGeometry(10, 10, {0, 0, 1, 1}, 10, 10, 1, 1, 0, 0, &rectangle, &rectangle,
+    EXPECT_EQ(ResizeCenterGeometry(10, 10, 0, 0, 1, 1, 10, 10, 1, 1, 0, 0, &rectangle, &rectangle,
                                    &shift, nullptr),
               kPrimNullPtr);
 }

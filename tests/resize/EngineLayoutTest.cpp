@@ -207,4 +207,55 @@ TEST(ResizeLayout, FailedWorkRowAllocationReportsNoMemory) {
               kPrimNoMemory);
 }
 
+// The argument-list forms put every argument in its place: the same call as a request gives the
+// same pixels. An element type that no kernel reads is refused by the engine and left alone by
+// area averaging; neither writes anything.
+TEST(ResizeLayout, ArgumentListsMatchRequests) {
+    TestImage source(20, 16, 4);
+    source.randomise(71);
+    TestImage byList(9, 7, 4);
+    byList.fill(0x33);
+    TestImage byRequest = byList;
+    const TestImage untouched = byList;
+
+    ResizeRequest r = EngineRequest(source, byRequest, 1.5, 1.25, kResizeCubic);
+    r.regionX = 2;
+    r.regionY = 3;
+    r.regionWidth = 12;
+    r.regionHeight = 10;
+    r.shiftX = 0.25;
+    r.shiftY = 0.5;
+    r.channelCount = 3;
+    r.sizeRule = ResizeSizeRule::kSourceStep;
+    ASSERT_EQ(ResizeEngine(r), kPrimOk);
+    auto engine = [&](std::int32_t element) {
+        return ResizeEngine(source.bytes.data(), 20, 16, source.step, 2, 3, 12, 10,
+                            byList.bytes.data(), byList.step, 9, 7, 1.5, 1.25, 0.25, 0.5, 4, 3,
+                            element, 0, kResizeCubic, 0);
+    };
+    EXPECT_EQ(engine(3), kPrimSizeErr);
+    EXPECT_EQ(byList.bytes, untouched.bytes);
+    ASSERT_EQ(engine(0), kPrimOk);
+    EXPECT_EQ(byList.bytes, byRequest.bytes);
+
+    byList.fill(0x33);
+    byRequest.fill(0x33);
+    r = EngineRequest(source, byRequest, 0.5, 0.4, kResizeSuperSample);
+    r.regionX = 1;
+    r.regionY = 2;
+    r.regionWidth = 18;
+    r.regionHeight = 14;
+    r.channelCount = 3;
+    ASSERT_EQ(ResizeSuperSample(r), kPrimOk);
+    auto area = [&](std::int32_t element) {
+        return ResizeSuperSample(source.bytes.data(), 20, 16, source.step, 1, 2, 18, 14,
+                                 byList.bytes.data(), byList.step, 9, 7, 0.5, 0.4, 4, 3, element,
+                                 0);
+    };
+    EXPECT_EQ(area(-1), kPrimOk);
+    EXPECT_EQ(byList.bytes, untouched.bytes);
+    ASSERT_EQ(area(0), kPrimOk);
+    EXPECT_EQ(byList.bytes, byRequest.bytes);
+}
+
 } // namespace

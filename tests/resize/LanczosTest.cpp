@@ -9,7 +9,7 @@ using namespace resize;
 namespace {
 
 TEST(LanczosWeights, TableHasExactZerosAndKnownValues) {
-    const float *table = LanczosTable();
+    const LanczosWindowTable &table = LanczosTable;
     EXPECT_EQ(table[0], 1.0f);
     EXPECT_EQ(table[100], 0.0f);
     EXPECT_TRUE(std::signbit(table[100]));
