@@ -79,7 +79,8 @@ TEST(FFTComplex, MatchesDirectDftForEveryFlagAndSmallOrder) {
         }
 }
 
-// Orders that take the blocked form and one, two and three split levels, against FFTW.
+// Orders that take the blocked form and one, two and three split levels, against FFTW; in place
+// gives exactly the out-of-place values.
 TEST(FFTComplex, MatchesFftwForLargeOrders) {
     for (int order = 11; order <= 22; ++order) {
         SCOPED_TRACE(testing::Message() << "order " << order);
@@ -90,6 +91,8 @@ TEST(FFTComplex, MatchesFftwForLargeOrders) {
         std::vector<TOWRealComplex> out(N), back(N);
         ASSERT_EQ(ippsFFTFwd_CToC_64fc(x.data(), out.data(), h.spec, nullptr), 0);
         ASSERT_EQ(ippsFFTInv_CToC_64fc(out.data(), back.data(), h.spec, nullptr), 0);
+        std::vector<TOWRealComplex> inPlace = x;
+        ASSERT_EQ(ippsFFTFwd_CToC_64fc(inPlace.data(), inPlace.data(), h.spec, nullptr), 0);
 
         std::vector<TOWRealComplex> want(N), in = x;
         fftw_plan plan = fftw_plan_dft_1d(N, reinterpret_cast<fftw_complex *>(in.data()),
@@ -99,14 +102,18 @@ TEST(FFTComplex, MatchesFftwForLargeOrders) {
         fftw_destroy_plan(plan);
         const double tol = 1e-13 * order * ComplexNorm(x);
         double err = 0, errBack = 0;
+        bool same = true;
         for (int k = 0; k < N; ++k) {
             err = std::max({err, std::abs(out[k].Real - want[k].Real),
                             std::abs(out[k].Imaginary - want[k].Imaginary)});
             errBack = std::max({errBack, std::abs(back[k].Real / N - x[k].Real),
                                 std::abs(back[k].Imaginary / N - x[k].Imaginary)});
+            same =
+                same && inPlace[k].Real == out[k].Real && inPlace[k].Imaginary == out[k].Imaginary;
         }
         EXPECT_LT(err, tol);
         EXPECT_LT(errBack, tol / std::sqrt(double(N)));
+        EXPECT_TRUE(same) << "in place differs from out of place";
     }
 }
 

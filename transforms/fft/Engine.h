@@ -209,9 +209,19 @@ void LargeOrder(T *x, int n, int level, const Tables<T> &tables, T *work, Scalin
         Columns<T, Inverse>(x, k, d, tables.matrix[level], tables.radix, work);
 }
 
+/// Bytes of one array from which an out-of-place transform copies the source first and runs in
+/// place: source and destination together then outgrow the second-level cache, where the
+/// first pass, reaching all over both arrays at once, is slower than one streaming copy.
+inline constexpr std::size_t kCopyFirstBytes = std::size_t{1} << 20;
+
 /// Complex transform of order m >= 3 from src into dst (which may be src).
 template <typename T, bool Inverse>
 void Transform(const T *src, T *dst, const Tables<T> &tables, T *work, Scaling<T> scaling) {
+    const std::size_t bytes = (std::size_t{2} << tables.order) * sizeof(T);
+    if (src != dst && bytes >= kCopyFirstBytes) {
+        std::memcpy(dst, src, bytes);
+        src = dst;
+    }
     PermuteFirstStage<T, Inverse>(src, dst, tables.order, tables.middleReversal);
     if (tables.order <= Plan<T>::kRadixMax)
         RadixLeaf<T, Inverse>(dst, tables.order, tables, scaling);
