@@ -1,9 +1,11 @@
 #include "platform/ui/MessageBox.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MainThread.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -47,6 +49,15 @@ QMessageBox::Icon IconOf(UINT type) {
     }
 }
 
+// What a box closed without a press answers: Cancel, else No, else its only or first button.
+int ClosedAnswer(const std::vector<std::pair<QMessageBox::StandardButton, int>> &buttons) {
+    for (const int answer : {IDCANCEL, IDNO})
+        if (std::any_of(buttons.begin(), buttons.end(),
+                        [answer](const auto &b) { return b.second == answer; }))
+            return answer;
+    return buttons.front().second;
+}
+
 std::string Utf8(std::u16string_view text) {
     return QString::fromUtf16(text.data(), qsizetype(text.size())).toStdString();
 }
@@ -59,14 +70,17 @@ int ShowBox(std::u16string_view text, std::u16string_view caption, UINT type) {
     for (const auto &[button, id] : buttons)
         box.addButton(button);
     box.setDefaultButton(buttons.front().first);
-    box.exec();
+    // The application's own loop, so Terminate ends the box as it ends every modal run.
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    box.show();
+    Application->RunLoop(loop);
+    box.hide();
     const auto *clicked = box.clickedButton();
     for (const auto &[button, id] : buttons)
         if (clicked != nullptr && clicked == box.button(button))
             return id;
-    const bool hasCancel = std::any_of(buttons.begin(), buttons.end(),
-                                       [](const auto &b) { return b.second == IDCANCEL; });
-    return hasCancel ? IDCANCEL : buttons.front().second;
+    return ClosedAnswer(buttons);
 }
 
 } // namespace

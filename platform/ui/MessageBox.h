@@ -32,8 +32,9 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 /// Shows `text` under `caption` with the buttons and icon of `type`, modal to the whole
-/// program, and returns the ID of the button pressed (closing the box counts as Cancel, or OK
-/// when there is no Cancel). A held mouse capture is cancelled first. Main thread only.
+/// program, and returns the ID of the button pressed (closing the box counts as Cancel, else No,
+/// else its first button). Application->Terminate closes it the same way; once terminated, no
+/// box shows. A held mouse capture is cancelled first. Main thread only.
 int MessageBoxW(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type);
 
 /// Answers message boxes in place of the user: gets the text and caption (UTF-8) and the type,

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdlib>
 
 namespace {
 
@@ -42,6 +43,26 @@ TEST_F(MessageBoxTest, TheBoxIsModalAndReturnsThePressedButton) {
             << c.press.toStdString();
         EXPECT_EQ("Entry Error|Ünïcode text", seen.toStdString());
     }
+}
+
+// Terminating is final for the process, so it happens in a child: the open box closes as if
+// closed by the user, and later boxes answer the same way without showing.
+TEST_F(MessageBoxTest, TerminateClosesAnOpenBox) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool boxWasUp = false;
+            QTimer::singleShot(0, [&] {
+                boxWasUp = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                Application->Terminate();
+            });
+            const bool closed = MessageBoxW(nullptr, u"Open", u"Box", MB_OKCANCEL) == IDCANCEL &&
+                                boxWasUp && QApplication::activeModalWidget() == nullptr;
+            const bool later = MessageBoxW(nullptr, u"Later", u"Box", MB_YESNO) == IDNO &&
+                               MessageBoxW(nullptr, u"Later", u"Box", MB_OK) == IDOK;
+            std::_Exit(closed && later ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MessageBoxTest, TheHookAnswersAndTheModalStartRunsFirst) {
