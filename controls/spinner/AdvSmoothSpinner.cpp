@@ -7,6 +7,7 @@
 #include "graphics/container/PictureContainer.h"
 
 #include "platform/controls/Hint.h"
+#include "platform/graphics/ImageList.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/ui/Timer.h"
 
@@ -25,6 +26,7 @@ PLATFORM_DESCRIBE(
         .Property("ColumnAppearance", &TSpinner::ColumnAppearance, &TSpinner::SetColumnAppearance)
         .Property("Columns", &TSpinner::Columns, &TSpinner::SetColumns)
         .Property("Fill", &TSpinner::Fill, &TSpinner::SetFill)
+        .Property("Images", &TSpinner::Images, &TSpinner::SetImages)
         .Property("OnColumnHint", &TSpinner::OnColumnHint, &TSpinner::OnColumnHint)
         .Property("OnSelectedValueChanged", &TSpinner::OnSelectedValueChanged,
                   &TSpinner::OnSelectedValueChanged)
@@ -137,15 +139,23 @@ void TAdvSmoothSpinner::SetFill(TGDIPFill *Value) {
     AssignPart(FFill, Value);
 }
 
-void TAdvSmoothSpinner::SetPictureContainer(graphics::TGDIPPictureContainer *Value) {
-    if (FPictureContainer == Value)
+template <class C> void TAdvSmoothSpinner::SetReference(C *&reference, C *value) {
+    if (reference == value)
         return;
-    if (FPictureContainer)
-        FPictureContainer->RemoveFreeNotification(this);
-    FPictureContainer = Value;
-    if (Value)
-        Value->FreeNotification(this);
+    if (reference)
+        reference->RemoveFreeNotification(this);
+    reference = value;
+    if (value)
+        value->FreeNotification(this);
     Changed();
+}
+
+void TAdvSmoothSpinner::SetPictureContainer(graphics::TGDIPPictureContainer *Value) {
+    SetReference(FPictureContainer, Value);
+}
+
+void TAdvSmoothSpinner::SetImages(platform::TImageList *Value) {
+    SetReference(FImages, Value);
 }
 
 void TAdvSmoothSpinner::SetReadOnly(bool Value) {
@@ -160,9 +170,12 @@ void TAdvSmoothSpinner::SetSmoothScrolling(bool Value) {
 
 void TAdvSmoothSpinner::Notification(platform::TComponent *AComponent,
                                      platform::TOperation Operation) {
-    if (!ComponentState().Contains(platform::csDestroying) && Operation == platform::opRemove &&
-        AComponent == FPictureContainer)
-        FPictureContainer = nullptr;
+    if (!ComponentState().Contains(platform::csDestroying) && Operation == platform::opRemove) {
+        if (AComponent == FPictureContainer)
+            FPictureContainer = nullptr;
+        if (AComponent == FImages)
+            FImages = nullptr;
+    }
     inherited::Notification(AComponent, Operation);
 }
 

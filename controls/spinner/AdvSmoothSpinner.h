@@ -20,8 +20,9 @@ class TGDIPPictureContainer;
 class TGPGraphics;
 } // namespace graphics
 namespace platform {
+class TImageList;
 class TTimer;
-}
+} // namespace platform
 
 namespace controls {
 
@@ -37,6 +38,7 @@ class TAdvSmoothSpinner : public platform::TCustomControl, public TComponentSmoo
     void Assign(platform::TPersistent *Source) override;
     /// Colours the spinner's and the columns' fills after a preset.
     void SetComponentStyle(graphics::TSmoothStyle AStyle) override;
+    /// Forgets the picture container or image list that is being freed.
     void Notification(platform::TComponent *AComponent, platform::TOperation Operation) override;
     void WndProc(platform::TMessage &message) override;
 
@@ -60,6 +62,9 @@ class TAdvSmoothSpinner : public platform::TCustomControl, public TComponentSmoo
     /// Where custom items find their pictures by name; cleared when it goes.
     graphics::TGDIPPictureContainer *PictureContainer() const { return FPictureContainer; }
     void SetPictureContainer(graphics::TGDIPPictureContainer *Value);
+    /// The images custom items show by index; cleared when it goes.
+    platform::TImageList *Images() const { return FImages; }
+    void SetImages(platform::TImageList *Value);
     /// While true no input moves a column and no focus outline shows.
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool Value);
@@ -114,6 +119,8 @@ private:
     void PartChanged(platform::TObject *) { Changed(); }
     // Copies an object-valued setting into the owned object; the object is never replaced.
     void AssignPart(platform::TPersistent *part, platform::TPersistent *value);
+    // Points a reference at another component, asking to be told when that one is freed.
+    template <class C> void SetReference(C *&reference, C *value);
     // Whether input may move the columns now.
     bool TakesInput() const;
     // One drag step of a pressed column to pointer row Y.
@@ -138,6 +145,7 @@ private:
     graphics::TGDIPFill *FBottomLayerFill;
     graphics::TGDIPFill *FFill;
     graphics::TGDIPPictureContainer *FPictureContainer = nullptr;
+    platform::TImageList *FImages = nullptr;
     bool FReadOnly = false;
     bool FSmoothScrolling = false;
 

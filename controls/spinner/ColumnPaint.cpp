@@ -15,6 +15,7 @@
 #include "graphics/wrappers/GPStringFormat.h"
 
 #include "platform/gdi/Font.h"
+#include "platform/graphics/ImageList.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatDateTime.h"
 
@@ -99,6 +100,7 @@ void TAdvSmoothSpinnerColumn::Draw(graphics::TGPGraphics &g, const TGPRectF &R) 
     const double from = GetRangeFrom();
     const double to = GetRangeTo();
     graphics::TGDIPPictureContainer *pictures = spinner.PictureContainer();
+    platform::TImageList *images = spinner.Images();
     int32_t imageWidth = 0;
     int32_t imageHeight = 0;
     for (int64_t j = 0; j <= n; ++j) {
@@ -116,9 +118,17 @@ void TAdvSmoothSpinnerColumn::Draw(graphics::TGPGraphics &g, const TGPRectF &R) 
         if (!inRange && !FCyclic)
             continue;
         graphics::TAdvGDIPPicture *picture = nullptr;
-        if (FRangeType == rtCustom && pictures) {
-            picture = pictures->FindPicture(FCustomItems->Items(int(i))->PictureName());
-            if (picture) {
+        int32_t imageIndex = -1;
+        if (FRangeType == rtCustom) {
+            const TAdvSmoothSpinnerCustomItem &item = *FCustomItems->Items(int(i));
+            if (images && item.ImageIndex() >= 0 && item.ImageIndex() < images->Count()) {
+                imageIndex = item.ImageIndex();
+                imageWidth = images->Width();
+                imageHeight = images->Height();
+            }
+            if (pictures)
+                picture = pictures->FindPicture(item.PictureName());
+            if (picture && imageIndex < 0) {
                 imageWidth = look.ImageWidth();
                 imageHeight = look.ImageHeight();
             }
@@ -133,12 +143,15 @@ void TAdvSmoothSpinnerColumn::Draw(graphics::TGPGraphics &g, const TGPRectF &R) 
             origin.X = R.X + free;
         else if (FTextAlign == platform::taCenter)
             origin.X = R.X + free / 2;
-        if (picture) {
-            const float imageX = text.empty() ? R.X + (R.Width - float(imageWidth)) / 2 : origin.X;
-            const float imageY = (insideBottom - float(imageHeight)) / 2 + offset;
+        const float imageX = text.empty() ? R.X + (R.Width - float(imageWidth)) / 2 : origin.X;
+        const float imageY = (insideBottom - float(imageHeight)) / 2 + offset;
+        // A picture container, when there is one, draws in place of the image list.
+        if (picture)
             picture->GDIPDraw(&g, platform::Bounds(graphics::Round(imageX), graphics::Round(imageY),
                                                    imageWidth, imageHeight));
-        }
+        else if (!pictures && imageIndex >= 0)
+            images->Draw(*spinner.Canvas(), graphics::Round(imageX), graphics::Round(imageY),
+                         imageIndex, true);
         origin.X += float(imageWidth);
         if (!text.empty())
             g.DrawString(text, -1, font.get(), origin, &format, &brush);

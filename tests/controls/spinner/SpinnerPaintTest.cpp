@@ -9,9 +9,12 @@
 #include "platform/controls/Form.h"
 #include "platform/gdi/Canvas.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ImageList.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Object.h"
+
+#include <algorithm>
 
 namespace controltest {
 namespace {
@@ -31,6 +34,15 @@ int Differences(TBitmap &a, TBitmap &b, int top, int bottom) {
         for (int x = 10; x < 175; ++x)
             count += pa.At(x, y) != pb.At(x, y) ? 1 : 0;
     return count;
+}
+
+// A bitmap of one colour.
+BitmapPtr Solid(platform::TColor colour, int width, int height) {
+    BitmapPtr bitmap = MakeOwned<TBitmap>();
+    bitmap->SetSize(width, height);
+    bitmap->Canvas()->Brush()->SetColor(colour);
+    bitmap->Canvas()->FillRect(platform::Rect(0, 0, width, height));
+    return bitmap;
 }
 
 TEST_F(SpinnerTest, RowsShowNumbersDatesAndItemsInTheirFormats) {
@@ -137,12 +149,8 @@ TEST_F(SpinnerTest, ItemPicturesComeFromThePictureContainerByName) {
     auto *container = platform::Create<graphics::TGDIPPictureContainer>(form);
     graphics::TPictureItem *item = container->Items()->Add();
     item->SetName("Sine");
-    Owned<TBitmap> red = MakeOwned<TBitmap>();
-    red->SetSize(8, 8);
-    red->Canvas()->Brush()->SetColor(platform::clRed);
-    red->Canvas()->FillRect(platform::Rect(0, 0, 8, 8));
     platform::TMemoryStream bytes;
-    red->SaveToStream(bytes);
+    Solid(platform::clRed, 8, 8)->SaveToStream(bytes);
     bytes.SetPosition(0);
     item->Picture()->LoadFromStream(bytes);
     Column().CustomItems()->Items(0)->SetPictureName("sine");
@@ -160,6 +168,74 @@ TEST_F(SpinnerTest, ItemPicturesComeFromThePictureContainerByName) {
     platform::Free(container);
     EXPECT_EQ(nullptr, spinner->PictureContainer()) << "cleared when the container goes";
     EXPECT_EQ(0, redPixels());
+}
+
+// The bounds of the pixels where one channel (0 red, 1 green, 2 blue) stands well above both
+// others.
+platform::TRect Patch(TBitmap &picture, int channel) {
+    Pixels pixels(picture);
+    platform::TRect box{1000, 1000, -1, -1};
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const platform::ARGB c = pixels.At(x, y);
+            const int rgb[] = {int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)};
+            const int others = std::max(rgb[(channel + 1) % 3], rgb[(channel + 2) % 3]);
+            if (rgb[channel] > others + 100) {
+                box.Left = std::min(box.Left, x);
+                box.Top = std::min(box.Top, y);
+                box.Right = std::max(box.Right, x + 1);
+                box.Bottom = std::max(box.Bottom, y + 1);
+            }
+        }
+    return box;
+}
+
+TEST_F(SpinnerTest, ItemImagesComeFromTheImageListByIndex) {
+    constexpr int kRed = 0, kBlue = 2;
+    auto *list = platform::Create<platform::TImageList>(form);
+    list->SetWidth(21);
+    list->SetHeight(21);
+    for (platform::TColor colour : {platform::clRed, platform::clLime, platform::clBlue})
+        list->Add(Solid(colour, 21, 21).get());
+    for (int i = 0; i < 3; ++i)
+        Column().CustomItems()->Items(i)->SetImageIndex(i);
+    controls::TAdvSmoothSpinnerCustomItem &sine = *Column().CustomItems()->Items(0);
+    spinner->SetImages(list);
+    const auto patch = [this](int channel) {
+        BitmapPtr picture(ShownFormTest::Render(*spinner));
+        return Patch(*picture, channel);
+    };
+    Column().SetSelectedValue(1);
+    BitmapPtr shown(ShownFormTest::Render(*spinner));
+    ShownFormTest::SaveRender(*shown, "wave_spinner_image_list");
+    Column().SetSelectedValue(0);
+    // The list's size, at the text's origin: the column's left with left alignment; the
+    // origin (81.5, 23.5) rounds to even.
+    Column().SetTextAlign(platform::taLeftJustify);
+    EXPECT_EQ(platform::Bounds(7, 24, 21, 21), patch(kRed));
+    sine.SetText("");
+    EXPECT_EQ(platform::Bounds(82, 24, 21, 21), patch(kRed)) << "centred without a text";
+    sine.SetImageIndex(3);
+    EXPECT_EQ(-1, patch(kRed).Right) << "an index past the list shows nothing";
+    sine.SetImageIndex(0);
+
+    // A picture container draws instead, at the list's size, even when it lacks the picture.
+    auto *container = platform::Create<graphics::TGDIPPictureContainer>(form);
+    graphics::TPictureItem *item = container->Items()->Add();
+    item->SetName("sine");
+    platform::TMemoryStream bytes;
+    Solid(platform::clBlue, 8, 8)->SaveToStream(bytes);
+    bytes.SetPosition(0);
+    item->Picture()->LoadFromStream(bytes);
+    spinner->SetPictureContainer(container);
+    EXPECT_EQ(-1, patch(kRed).Right);
+    sine.SetPictureName("sine");
+    EXPECT_EQ(platform::Bounds(82, 24, 21, 21), patch(kBlue));
+    platform::Free(container);
+
+    platform::Free(list);
+    EXPECT_EQ(nullptr, spinner->Images()) << "cleared when the list goes";
+    EXPECT_EQ(-1, patch(kRed).Right);
 }
 
 TEST_F(SpinnerTest, AssignCopiesColumnsAndLooksButNotStepsOrFormats) {
