@@ -65,7 +65,7 @@ void TForm1::pgExitShow(TObject *) {
 }
 
 void TForm1::Button1Click(TObject *) {
-    platform::ShellExecuteW(nullptr, u"open", kWebAddress, nullptr, nullptr, platform::SW_SHOW);
+    platform::ShellExecuteW(nullptr, u"open", kWebAddress, nullptr, u"C:\\", platform::SW_SHOW);
 }
 
 void TForm1::edtFreqExit(TObject *) {

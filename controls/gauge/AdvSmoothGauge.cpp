@@ -1,6 +1,8 @@
 // The gauge's construction, lifecycle, copying, change reporting and published description.
 #include "controls/gauge/AdvSmoothGauge.h"
 
+#include "controls/common/VersionText.h"
+
 #include "platform/gdi/Font.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/ui/KeyMessages.h"
@@ -271,9 +273,7 @@ uint32_t TAdvSmoothGauge::GetVersionNr() {
 }
 
 std::string TAdvSmoothGauge::Version() const {
-    const uint32_t nr = GetVersionNr();
-    return std::to_string(nr >> 24) + "." + std::to_string((nr >> 16) & 0xFF) + "." +
-           std::to_string((nr >> 8) & 0xFF) + "." + std::to_string(nr & 0xFF);
+    return VersionText(GetVersionNr());
 }
 
 void TAdvSmoothGauge::WndProc(TMessage &Message) {

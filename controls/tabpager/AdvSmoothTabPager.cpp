@@ -1,6 +1,7 @@
 #include "controls/tabpager/AdvSmoothTabPager.h"
 
 #include "controls/common/DesignTime.h"
+#include "controls/common/VersionText.h"
 #include "controls/tabpager/AdvSmoothTabPage.h"
 #include "controls/tabpager/AdvSmoothTabSettings.h"
 
@@ -54,9 +55,7 @@ void TAdvSmoothTabPager::BeforeDestruction() {
 }
 
 std::string TAdvSmoothTabPager::Version() const {
-    const uint32_t v = GetVersionNr();
-    return std::to_string(v >> 24) + "." + std::to_string(v >> 16 & 0xFF) + "." +
-           std::to_string(v >> 8 & 0xFF) + "." + std::to_string(v & 0xFF);
+    return VersionText(GetVersionNr());
 }
 
 bool TAdvSmoothTabPager::Destroying() const {

@@ -48,6 +48,38 @@ TEST_F(MainWindowTest, StartsStoppedWithTheStoredSettings) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// Every control where the stored layout puts it in its parent.
+TEST_F(MainWindowTest, TheControlsSitWhereTheLayoutPutsThem) {
+    using platform::Bounds;
+    const struct {
+        platform::TControl *control;
+        platform::TRect bounds;
+    } cases[] = {
+        {form->pgKWZ, Bounds(0, 0, 643, 446)},
+        {form->pgGen, Bounds(1, 26, 641, 418)},
+        {form->AdvSmoothLabel1, Bounds(66, 263, 185, 28)},
+        {form->AdvSmoothLabel2, Bounds(352, 379, 185, 28)},
+        {form->AdvSmoothLabel4, Bounds(66, 87, 185, 28)},
+        {form->spWave, Bounds(66, 186, 185, 71)},
+        {form->ga1, Bounds(303, 44, 280, 280)},
+        {form->tbVol, Bounds(303, 340, 280, 35)},
+        {form->edtFreq, Bounds(66, 118, 185, 47)},
+        {form->btnStart, Bounds(66, 340, 80, 35)},
+        {form->btnStop, Bounds(171, 340, 80, 35)},
+        {form->pgAbout, Bounds(1, 26, 641, 418)},
+        {form->AdvSmoothLabel5, Bounds(133, 44, 375, 50)},
+        {form->Label1, Bounds(269, 95, 103, 14)},
+        {form->lblProd, Bounds(268, 203, 102, 18)},
+        {form->Image1, Bounds(49, 246, 147, 144)},
+        {form->Image2, Bounds(247, 246, 147, 144)},
+        {form->Image3, Bounds(446, 246, 147, 144)},
+        {form->Button1, Bounds(203, 138, 236, 33)},
+        {form->pgExit, Bounds(1, 26, 641, 418)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.bounds, c.control->BoundsRect()) << c.control->Name();
+}
+
 // The pages' colours as the layout stores them ($BBGGRR).
 TEST_F(MainWindowTest, ThePagesHaveTheirStoredColours) {
     const struct {
