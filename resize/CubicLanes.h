@@ -168,6 +168,16 @@ inline D FourOfEach(const float *const (&p)[kPixelsPerVector]) {
 #endif
 }
 
+// Each group of four lanes moved down by one; the last lane of a group keeps its value.
+template <class V, int... L> inline V MoveDown(V v, std::integer_sequence<int, L...>) {
+    return __builtin_shufflevector(v, v, (L % 4 == 3 ? L : L + 1)...);
+}
+
+// The three channels of each pixel packed together, the lanes after them left as they were.
+template <int... L> inline F CloseGaps(F v, std::integer_sequence<int, L...>) {
+    return __builtin_shufflevector(v, v, (L < 3 * kPixelsPerVector ? L / 3 * 4 + L % 3 : L)...);
+}
+
 // Lanes 4m + c of tap t: channel c of the pixel at pixels[m] + (t - 1) stride. A three-channel
 // pixel reads its last tap as the four elements ending at its third channel, moved down a lane,
 // so that nothing past the last tap is touched; lanes beyond the channels are dropped later.
@@ -178,21 +188,14 @@ inline auto TapOfPixels(const T *const (&pixels)[kPixelsPerVector], std::ptrdiff
     for (int m = 0; m < kPixelsPerVector; ++m)
         at[m] = pixels[m] + (t - 1) * stride - early;
     auto taps = FourOfEach(at);
-    if (early) {
-        decltype(taps < taps) down; // integer lanes as wide as the taps'
-        for (int l = 0; l < kLanes; ++l)
-            down[l] = l % 4 == 3 ? l : l + 1;
-        taps = __builtin_shuffle(taps, down);
-    }
+    if (early)
+        taps = MoveDown(taps, std::make_integer_sequence<int, kLanes>{});
     return taps;
 }
 
 // Lane 4m + c of the result is lane `group` * kPixelsPerVector + m of a.
-template <int Group> inline D Spread(D a) {
-    Q lanes;
-    for (int l = 0; l < kLanes; ++l)
-        lanes[l] = Group * kPixelsPerVector + l / 4;
-    return __builtin_shuffle(a, lanes);
+template <int Group, int... L> inline D Spread(D a, std::integer_sequence<int, L...>) {
+    return __builtin_shufflevector(a, a, (Group * kPixelsPerVector + L / 4)...);
 }
 
 // Filters the kPixelsPerVector columns of `group` among the kLanes columns from j.
@@ -202,18 +205,15 @@ inline void FilterPixels(const Coefficients &k, const T *line, std::ptrdiff_t st
     const T *pixels[kPixelsPerVector];
     for (int m = 0; m < kPixelsPerVector; ++m)
         pixels[m] = line + columns[Group * kPixelsPerVector + m];
-    const Coefficients spread{Spread<Group>(k.a1), Spread<Group>(k.a2), Spread<Group>(k.a3)};
+    constexpr auto kAll = std::make_integer_sequence<int, kLanes>{};
+    const Coefficients spread{Spread<Group>(k.a1, kAll), Spread<Group>(k.a2, kAll),
+                              Spread<Group>(k.a3, kAll)};
     const Differences d = DifferencesOf(
         TapOfPixels<Channels>(pixels, stride, 0), TapOfPixels<Channels>(pixels, stride, 1),
         TapOfPixels<Channels>(pixels, stride, 2), TapOfPixels<Channels>(pixels, stride, 3));
     F values = __builtin_convertvector(Evaluate(spread, d), F);
-    if constexpr (Channels == 3) {
-        // Close the gap after each pixel's three channels.
-        I packed;
-        for (int l = 0; l < kLanes; ++l)
-            packed[l] = l < 3 * kPixelsPerVector ? l / 3 * 4 + l % 3 : l;
-        values = __builtin_shuffle(values, packed);
-    }
+    if constexpr (Channels == 3)
+        values = CloseGaps(values, kAll);
     Store(out + Channels * Group * kPixelsPerVector, values);
 }
 
