@@ -3,10 +3,12 @@
 // The scaled vector-with-constant operations on 8-bit and 16-bit elements, shared by the vector
 // and the image forms.
 
+#include "primitives/audiobuffer/ScaledMultiply16.h"
 #include "primitives/integer/ScaledLoops.h"
 #include "primitives/memory/ElementCopy.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace primitives {
 
@@ -41,6 +43,10 @@ SV_LOOP_INLINE PrimitiveStatus MultiplyConstantScaled(const T *src, T c, T *dst,
                                                       std::int32_t s) {
     if (c == 1 && s == 0)
         return UnchangedElements(src, dst, n);
+    if constexpr (std::is_same_v<T, std::int16_t>) {
+        if (s >= 0 && s <= kWideMultiplyMaxShift && __builtin_cpu_supports("avx2"))
+            return MultiplyScaled16(src, c, dst, n, s);
+    }
     return ScaledMap(src, dst, n, s, [c](auto x) { return x * c; });
 }
 

@@ -1,7 +1,10 @@
 #include "primitives/audiobuffer/AudioBuffer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 namespace {
@@ -48,6 +51,39 @@ TEST(VectorConstant, ScaledResults) {
     ASSERT_EQ(ippsSubC_16s_Sfs(w.data(), 1, w.data(), 2, 0), kPrimOk);
     ASSERT_EQ(ippsAddC_16s_Sfs(w.data(), 0, w.data(), 2, 1), kPrimOk);
     EXPECT_EQ(w, (I16s{2, -16384})); // 3/2 and -32768/2
+}
+
+// x * c * 2^-s rounded to nearest with ties to even and clamped: exact in double, since the
+// product has at most 31 bits and the scaling is a power of two.
+std::int16_t ExactScaledProduct(std::int16_t x, std::int16_t c, int s) {
+    const double v = std::nearbyint(std::ldexp(double(x) * c, -s));
+    return static_cast<std::int16_t>(std::clamp(v, -32768.0, 32767.0));
+}
+
+// Random words with the extremes first, against every constant that reaches a saturation edge
+// and every scale factor from left shifts to shifts that leave nothing; the odd count and
+// offsets give unaligned loads and a tail.
+TEST(VectorConstant, MultiplyWordsMatchesExactRounding) {
+    constexpr int kCount = 1003;
+    std::mt19937 generator(17);
+    std::uniform_int_distribution<int> word(-32768, 32767);
+    I16s src(kCount + 1);
+    for (std::int16_t &x : src)
+        x = static_cast<std::int16_t>(word(generator));
+    std::copy_n(I16s{-32768, 32767, -1, 0, 1, -32767}.begin(), 6, src.begin() + 1);
+    for (const std::int16_t c : {-32768, -32767, -1, 0, 2, 3, 181, 1000, 32767, -12345}) {
+        for (int s = -2; s <= 33; ++s) {
+            I16s out(kCount + 3, 7), inPlace(src.begin() + 1, src.end());
+            ASSERT_EQ(ippsMulC_16s_Sfs(src.data() + 1, c, out.data() + 3, kCount, s), kPrimOk);
+            ASSERT_EQ(ippsMulC_16s_ISfs(c, inPlace.data(), kCount, s), kPrimOk);
+            for (int i = 0; i < kCount; ++i) {
+                const std::int16_t expected = ExactScaledProduct(src[i + 1], c, s);
+                ASSERT_EQ(out[i + 3], expected) << src[i + 1] << " * " << c << " s " << s;
+                ASSERT_EQ(inPlace[i], expected) << src[i + 1] << " * " << c << " s " << s;
+            }
+            EXPECT_EQ(out[2], 7);
+        }
+    }
 }
 
 TEST(VectorConstant, ErrorsWriteNothing) {

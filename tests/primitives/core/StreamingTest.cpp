@@ -29,7 +29,7 @@ template <typename T>
 void ExpectStreamedEqualsPieces(
     const std::function<PrimitiveStatus(const T *, const T *, T *, std::int32_t)> &run) {
     const auto a = Pattern<T>(kCount, 3), b = Pattern<T>(kCount, 7);
-    for (std::int32_t offset : {0, 1, 3}) {
+    for (std::int32_t offset : {0, 1, 2, 3}) {
         std::vector<T> whole(kCount + offset, T(5)), pieces(kCount + offset, T(5));
         ASSERT_EQ(run(a.data(), b.data(), whole.data() + offset, kCount), 0);
         for (std::int32_t i = 0; i < kCount; i += kPiece)
