@@ -92,6 +92,8 @@ bool TOWSinkPin::ConnectAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin
     }
     if (!CanConnectTo(OtherPin, true))
         return false;
+    if (Dispatcher())
+        Disconnect(); // a pin is joined to a dispatcher or stream-linked, never both
     if (FRealSourcePin)
         Unlink(); // a single-source pin drops its old link before it takes a new one
     auto *source = dynamic_cast<TOWSourcePin *>(OtherPin);
@@ -202,6 +204,10 @@ TOWNotifyResult TOWSinkPin::Notify(const OperationRef &Operation) {
     TOWBasicPin *source = FConnectionSourcePin;
     const TOWSubmit submit = FSubmitFunction;
     const platform::TGUID id = FConnectedID;
+    // A converter feeding this pin must outlive the call even if its link goes meanwhile.
+    ConverterRef converter;
+    if (auto *owner = dynamic_cast<TOWFormatConverter *>(source->PinOwner()))
+        converter = ConverterRef(owner);
     hold.reset();
     LockSection entered = FDestroyLock->Lock();
     if (!entered)

@@ -136,7 +136,7 @@ TEST(PinEditing, AfterPinNamesAndLinkTypes) {
 
 // A sink is linked to a source or joined to a dispatcher, never both: joining drops the link,
 // whether the sink joins the dispatcher or links to one of its state pins.
-TEST(PinEditing, JoiningADispatcherDropsTheStreamLink) {
+TEST(PinEditing, AStreamLinkAndADispatcherExcludeEachOther) {
     for (bool byStatePin : {false, true}) {
         Forms f;
         auto *sink = f.out1->InputPin();
@@ -148,6 +148,10 @@ TEST(PinEditing, JoiningADispatcherDropsTheStreamLink) {
         EXPECT_EQ(sink->Dispatcher(), a->Dispatcher()) << byStatePin;
         EXPECT_EQ(sink->GetSourcePin(), nullptr) << byStatePin;
         EXPECT_FALSE(f.sg1->OutputPin()->IsConnected()) << byStatePin;
+        ASSERT_TRUE(sink->Connect(f.sg1->OutputPin()));
+        EXPECT_EQ(sink->Dispatcher(), nullptr) << "taking a stream link leaves the dispatcher";
+        EXPECT_EQ(sink->GetSourcePin(), f.sg1->OutputPin()) << byStatePin;
+        EXPECT_EQ(a->Dispatcher()->GetPinCount(), 2) << byStatePin;
         for (TOWBasicPin *p : {a, b})
             platform::Free(p);
     }
