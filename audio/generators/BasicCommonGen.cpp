@@ -33,7 +33,7 @@ TSLBasicCommonGen::TSLBasicCommonGen(platform::TComponent *AOwner)
     FClockPin = platform::Create<framework::TOWClockSinkPin>(
         this, framework::TOWClockEvent(this, &TSLBasicCommonGen::ClockPinClock),
         framework::TOWClockPinNotificationEvent(this, &TSLBasicCommonGen::ClockPinNotification),
-        FLock);
+        nullptr, FLock);
 }
 
 TSLBasicCommonGen::~TSLBasicCommonGen() {

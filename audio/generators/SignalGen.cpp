@@ -23,7 +23,7 @@ PLATFORM_DESCRIBE(TALSignalGen,
 TALSignalGen::TALSignalGen(platform::TComponent *AOwner) : TALCommonGen(AOwner) {
     FFrequencyPin = platform::Create<framework::TOWFloatIntStatePin>(
         this, framework::TOWFloatIntStatePin::ChangeEvent(this, &TALSignalGen::FrequencyPinChanged),
-        FLock);
+        nullptr, FLock);
 }
 
 TALSignalGen::~TALSignalGen() {

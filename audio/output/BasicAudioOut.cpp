@@ -23,7 +23,7 @@ TALBasicAudioOut::TALBasicAudioOut(platform::TComponent *AOwner) : framework::TL
         this, FLock, TSLOperationEvent(this, &TALBasicAudioOut::InputPinOperation));
     FEnablePin = platform::Create<framework::TOWBoolStatePin>(
         this, framework::TOWBoolStatePin::ChangeEvent(this, &TALBasicAudioOut::EnablePinChanged),
-        FLock);
+        nullptr, FLock);
     FClockOutputPin = platform::Create<framework::TOWClockSourcePin>(
         this,
         framework::TOWClockPinNotificationEvent(this, &TALBasicAudioOut::ClockOutputNotification),

@@ -38,9 +38,10 @@ TOWNotifyResult TOWClockSourcePin::NotificationClock(IOWStream *Handler,
 
 TOWClockSinkPin::TOWClockSinkPin(platform::TComponent *AOwner, TOWClockEvent AOnClock,
                                  TOWClockPinNotificationEvent AOnPinNotificationEvent,
-                                 IOWLockRef AOwnerLock)
+                                 platform::TObject *ACustomData, IOWLockRef AOwnerLock)
     : TOWSinkPin(AOwner, std::move(AOwnerLock)), FOnClock(AOnClock),
       FOnPinNotificationEvent(AOnPinNotificationEvent) {
+    CustomData = ACustomData;
     AddPinStreamType(kClockStreamID, TOWSubmit(this, &TOWClockSinkPin::NotificationClock));
 }
 

@@ -45,7 +45,7 @@ class TOWClockSinkPin : public TOWSinkPin, public IOWClockStream {
 public:
     TOWClockSinkPin(platform::TComponent *AOwner, TOWClockEvent AOnClock = nullptr,
                     TOWClockPinNotificationEvent AOnPinNotificationEvent = nullptr,
-                    IOWLockRef AOwnerLock = nullptr);
+                    platform::TObject *ACustomData = nullptr, IOWLockRef AOwnerLock = nullptr);
     TOWNotifyResult DispatchData(const platform::TGUID *DataTypeID, const OperationRef &Operation,
                                  TOWNotifyState State) override;
 

@@ -2,9 +2,9 @@
 
 namespace framework {
 
-TOWRealRangedSourcePin::TOWRealRangedSourcePin(
-    platform::TComponent *AOwner, TOWStreamNotificationEvent<IOWDataStream> APinNotificationEvent,
-    IOWLockRef AOwnerLock, IOWLockRef AInputOwnerLock)
+TOWRealRangedSourcePin::TOWRealRangedSourcePin(platform::TComponent *AOwner,
+                                               TOWPinNotificationEvent APinNotificationEvent,
+                                               IOWLockRef AOwnerLock, IOWLockRef AInputOwnerLock)
     : TOWClockSourcePin(AOwner, nullptr, std::move(AOwnerLock), std::move(AInputOwnerLock)),
       FPinNotificationEvent(APinNotificationEvent) {
     const TOWSubmit submit(this, &TOWRealRangedSourcePin::NotificationRanged);

@@ -21,10 +21,10 @@ class IOWRealRangedStream : public virtual IOWDataStream {};
 /// output sends it, ranged peers the value with its range.
 class TOWRealRangedSourcePin : public TOWClockSourcePin {
 public:
-    explicit TOWRealRangedSourcePin(
-        platform::TComponent *AOwner,
-        TOWStreamNotificationEvent<IOWDataStream> APinNotificationEvent = nullptr,
-        IOWLockRef AOwnerLock = nullptr, IOWLockRef AInputOwnerLock = nullptr);
+    explicit TOWRealRangedSourcePin(platform::TComponent *AOwner,
+                                    TOWPinNotificationEvent APinNotificationEvent = nullptr,
+                                    IOWLockRef AOwnerLock = nullptr,
+                                    IOWLockRef AInputOwnerLock = nullptr);
     double Value() const { return FValue; }
     double Min() const { return FMin; }
     double Max() const { return FMax; }
@@ -41,7 +41,7 @@ public:
 private:
     TOWNotifyResult NotificationRanged(IOWStream *Handler, const platform::TGUID *DataTypeID,
                                        const OperationRef &Operation, TOWNotifyState State);
-    TOWStreamNotificationEvent<IOWDataStream> FPinNotificationEvent;
+    TOWPinNotificationEvent FPinNotificationEvent;
     double FMin = 0.0, FMax = 0.0, FValue = 0.0;
 };
 
@@ -50,15 +50,18 @@ template <class V, class ValueOp, class ValueRangeOp, class RangeOp, class Range
 class TOWRangedSinkPin : public TOWSinkPin, public Ranged, public Plain {
 public:
     /// (Sender, value, min, max, whether the range came with the value).
-    using ChangeEvent =
-        platform::Method<void(TOWPin *Sender, V AValue, V AMin, V AMax, bool RangesFilled)>;
+    using ChangeEvent = TOWValueRangeChangeEvent<V>;
     /// (Sender, min, max).
-    using RangeEvent = platform::Method<void(TOWPin *Sender, V AMin, V AMax)>;
+    using RangeEvent = TOWRangeChangeEvent<V>;
 
     explicit TOWRangedSinkPin(platform::TComponent *AOwner, ChangeEvent AOnDataChange = nullptr,
-                              RangeEvent AOnRangeChange = nullptr, IOWLockRef AOwnerLock = nullptr)
+                              RangeEvent AOnRangeChange = nullptr,
+                              platform::TObject *ACustomData = nullptr,
+                              IOWLockRef AOwnerLock = nullptr)
         : TOWSinkPin(AOwner, std::move(AOwnerLock)), FOnDataChange(AOnDataChange),
-          FOnRangeChange(AOnRangeChange) {}
+          FOnRangeChange(AOnRangeChange) {
+        CustomData = ACustomData;
+    }
 
     TOWNotifyResult DispatchData(const platform::TGUID *, const OperationRef &Operation,
                                  TOWNotifyState) override {

@@ -18,8 +18,9 @@ int32_t RoundToInt32Saturated(double AValue) {
 }
 
 TOWBoolStatePin::TOWBoolStatePin(platform::TComponent *AOwner, ChangeEvent AOnDataChange,
-                                 IOWLockRef AOwnerLock)
+                                 platform::TObject *ACustomData, IOWLockRef AOwnerLock)
     : TOWStatePin(AOwner, std::move(AOwnerLock)), FOnDataChange(AOnDataChange) {
+    CustomData = ACustomData;
     AddPinStreamType(kBoolStreamID, TOWSubmit(this, &TOWBoolStatePin::NotificationBool));
 }
 
@@ -50,14 +51,17 @@ TOWNotifyResult TOWBoolStatePin::NotificationBool(IOWStream *Handler,
     auto *peer = StreamAs<IOWBoolStream>(Handler);
     if (!peer)
         return 0;
+    if (PinNotificationEvent)
+        return PinNotificationEvent(peer, DataTypeID, Operation, State);
     return peer->DispatchData(
         DataTypeID,
         State & nsNewLink ? platform::MakeRef<TOWSuppliedBoolOperation>(FValue) : Operation, State);
 }
 
 TOWFloatIntStatePin::TOWFloatIntStatePin(platform::TComponent *AOwner, ChangeEvent AOnDataChange,
-                                         IOWLockRef AOwnerLock)
+                                         platform::TObject *ACustomData, IOWLockRef AOwnerLock)
     : TOWStatePin(AOwner, std::move(AOwnerLock)), FOnDataChange(AOnDataChange) {
+    CustomData = ACustomData;
     const TOWSubmit submit(this, &TOWFloatIntStatePin::NotificationFloatInt);
     AddPinStreamType(kFloatStreamID, submit);
     AddPinStreamType(kIntegerStreamID, submit);
@@ -89,16 +93,22 @@ TOWNotifyResult TOWFloatIntStatePin::NotificationFloatInt(IOWStream *Handler,
                                                           TOWNotifyState State) {
     const bool fresh =
         (State & nsNewLink) || OperationAs<TOWSuppliedMulticastOperation>(Operation) != nullptr;
-    if (auto *single = StreamAs<IOWFloatStream>(Handler))
+    if (auto *single = StreamAs<IOWFloatStream>(Handler)) {
+        if (FloatPinNotificationEvent)
+            return FloatPinNotificationEvent(single, DataTypeID, Operation, State);
         return single->DispatchData(
             DataTypeID, fresh ? platform::MakeRef<TOWSuppliedSingleOperation>(FValue) : Operation,
             State);
-    if (auto *integer = StreamAs<IOWIntegerStream>(Handler))
+    }
+    if (auto *integer = StreamAs<IOWIntegerStream>(Handler)) {
+        if (IntegerPinNotificationEvent)
+            return IntegerPinNotificationEvent(integer, DataTypeID, Operation, State);
         return integer->DispatchData(
             DataTypeID,
             fresh ? platform::MakeRef<TOWSuppliedIntegerOperation>(RoundToInt32Saturated(FValue))
                   : Operation,
             State);
+    }
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/operations/StandardOperations.h"
 #include "framework/pins/stream/SinkPin.h"
+#include "framework/stdtypes/PinEvents.h"
 #include "framework/streams/StreamInterfaces.h"
 
 namespace framework {
@@ -13,13 +14,14 @@ template <class V, class Op, class Stream>
 class TOWValueSinkPin : public TOWSinkPin, public Stream {
 public:
     /// The value-changed event.
-    using ChangeEvent = platform::Method<void(TOWPin *Sender, V AValue)>;
+    using ChangeEvent = TOWValueChangeEvent<V>;
 
     explicit TOWValueSinkPin(platform::TComponent *AOwner, ChangeEvent AOnDataChange = nullptr,
                              platform::TObject *ACustomData = nullptr,
                              IOWLockRef AOwnerLock = nullptr)
-        : TOWSinkPin(AOwner, std::move(AOwnerLock)), CustomData(ACustomData),
-          FOnDataChange(AOnDataChange) {}
+        : TOWSinkPin(AOwner, std::move(AOwnerLock)), FOnDataChange(AOnDataChange) {
+        CustomData = ACustomData;
+    }
 
     TOWNotifyResult DispatchData(const platform::TGUID *, const OperationRef &Operation,
                                  TOWNotifyState) override {
@@ -30,8 +32,6 @@ public:
 
     /// The last value received.
     V Value() const { return FValue; }
-    /// Free for the owner.
-    platform::TObject *CustomData;
 
 protected:
     void Take(V AValue) {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 namespace framework {
-TOWFloatSourcePin::TOWFloatSourcePin(
-    platform::TComponent *AOwner, TOWStreamNotificationEvent<IOWFloatStream> APinNotificationEvent,
-    IOWLockRef AOwnerLock, IOWLockRef AInputOwnerLock)
+TOWFloatSourcePin::TOWFloatSourcePin(platform::TComponent *AOwner,
+                                     TOWFloatPinNotificationEvent APinNotificationEvent,
+                                     IOWLockRef AOwnerLock, IOWLockRef AInputOwnerLock)
     : TOWClockSourcePin(AOwner, nullptr, std::move(AOwnerLock), std::move(AInputOwnerLock)),
       FPinNotificationEvent(APinNotificationEvent) {
     AddPinStreamType(kFloatStreamID, TOWSubmit(this, &TOWFloatSourcePin::NotificationFloat));
@@ -37,7 +37,7 @@ TOWNotifyResult TOWFloatSourcePin::NotificationFloat(IOWStream *Handler,
 }
 
 TOWRealSourcePin::TOWRealSourcePin(platform::TComponent *AOwner,
-                                   TOWStreamNotificationEvent<IOWDataStream> APinNotificationEvent,
+                                   TOWPinNotificationEvent APinNotificationEvent,
                                    IOWLockRef AOwnerLock, IOWLockRef AInputOwnerLock)
     : TOWClockSourcePin(AOwner, nullptr, std::move(AOwnerLock), std::move(AInputOwnerLock)),
       FPinNotificationEvent(APinNotificationEvent) {
@@ -64,8 +64,8 @@ TOWNotifyResult TOWRealSourcePin::NotificationReal(IOWStream *Handler,
     return result;
 }
 
-bool SendRealToPeer(IOWStream *Handler, const TOWStreamNotificationEvent<IOWDataStream> &Event,
-                    double Value, const platform::TGUID *DataTypeID, const OperationRef &Operation,
+bool SendRealToPeer(IOWStream *Handler, const TOWPinNotificationEvent &Event, double Value,
+                    const platform::TGUID *DataTypeID, const OperationRef &Operation,
                     TOWNotifyState State, TOWNotifyResult &Result) {
     Result = 0;
     if (auto *real = StreamAs<IOWRealStream>(Handler)) {

@@ -3,16 +3,11 @@
 // Output pins of single values, which send each new value to their sinks.
 
 #include "framework/stdtypes/ClockPins.h"
+#include "framework/stdtypes/PinEvents.h"
 
 #include <cmath>
 
 namespace framework {
-
-/// Called instead of the default delivery of a typed source pin.
-template <class Stream>
-using TOWStreamNotificationEvent =
-    platform::Method<TOWNotifyResult(Stream *Handler, const platform::TGUID *DataTypeID,
-                                     const OperationRef &Operation, TOWNotifyState State)>;
 
 /// The writers' ordered compare: a NaN on either side counts as equal, so it is never stored or
 /// sent.
@@ -23,17 +18,17 @@ template <class T> bool SameValue(T a, T b) {
 /// Hands Operation to a real peer, else to a float peer (real values rounded to 32 bits), as a
 /// real output does: through Event when assigned, with the current Value on a new link.
 /// False when the peer takes neither.
-bool SendRealToPeer(IOWStream *Handler, const TOWStreamNotificationEvent<IOWDataStream> &Event,
-                    double Value, const platform::TGUID *DataTypeID, const OperationRef &Operation,
+bool SendRealToPeer(IOWStream *Handler, const TOWPinNotificationEvent &Event, double Value,
+                    const platform::TGUID *DataTypeID, const OperationRef &Operation,
                     TOWNotifyState State, TOWNotifyResult &Result);
 
 /// An output of 32-bit floats; a new link gets the current value.
 class TOWFloatSourcePin : public TOWClockSourcePin {
 public:
-    explicit TOWFloatSourcePin(
-        platform::TComponent *AOwner,
-        TOWStreamNotificationEvent<IOWFloatStream> APinNotificationEvent = nullptr,
-        IOWLockRef AOwnerLock = nullptr, IOWLockRef AInputOwnerLock = nullptr);
+    explicit TOWFloatSourcePin(platform::TComponent *AOwner,
+                               TOWFloatPinNotificationEvent APinNotificationEvent = nullptr,
+                               IOWLockRef AOwnerLock = nullptr,
+                               IOWLockRef AInputOwnerLock = nullptr);
     float Value() const { return FValue; }
     /// Stores and sends a different value; an equal one (or NaN) does nothing.
     void SetValue(float AValue);
@@ -41,17 +36,17 @@ public:
 private:
     TOWNotifyResult NotificationFloat(IOWStream *Handler, const platform::TGUID *DataTypeID,
                                       const OperationRef &Operation, TOWNotifyState State);
-    TOWStreamNotificationEvent<IOWFloatStream> FPinNotificationEvent;
+    TOWFloatPinNotificationEvent FPinNotificationEvent;
     float FValue = 0.0f;
 };
 
 /// An output of 64-bit floats; a float peer gets them rounded to 32 bits.
 class TOWRealSourcePin : public TOWClockSourcePin {
 public:
-    explicit TOWRealSourcePin(
-        platform::TComponent *AOwner,
-        TOWStreamNotificationEvent<IOWDataStream> APinNotificationEvent = nullptr,
-        IOWLockRef AOwnerLock = nullptr, IOWLockRef AInputOwnerLock = nullptr);
+    explicit TOWRealSourcePin(platform::TComponent *AOwner,
+                              TOWPinNotificationEvent APinNotificationEvent = nullptr,
+                              IOWLockRef AOwnerLock = nullptr,
+                              IOWLockRef AInputOwnerLock = nullptr);
     double Value() const { return FValue; }
     /// Stores and sends a different value; an equal one (or NaN) does nothing.
     void SetValue(double AValue);
@@ -61,7 +56,7 @@ public:
 private:
     TOWNotifyResult NotificationReal(IOWStream *Handler, const platform::TGUID *DataTypeID,
                                      const OperationRef &Operation, TOWNotifyState State);
-    TOWStreamNotificationEvent<IOWDataStream> FPinNotificationEvent;
+    TOWPinNotificationEvent FPinNotificationEvent;
     double FValue = 0.0;
 };
 

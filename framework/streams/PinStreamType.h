@@ -30,6 +30,12 @@ public:
     bool Lists(const platform::TGUID &ID) const;
     /// Number of entries.
     int GetLength() const { return static_cast<int>(Types.size()); }
+    /// The stream type at Index (0 .. GetLength() - 1).
+    platform::TGUID GetID(int Index) const { return Types.at(static_cast<size_t>(Index)).ID; }
+    /// The send function at Index (0 .. GetLength() - 1).
+    TOWSubmit GetSubmitFunc(int Index) const {
+        return Types.at(static_cast<size_t>(Index)).SubmitFunction;
+    }
 
     std::vector<TOWPinTypeEntry> Types;
 };

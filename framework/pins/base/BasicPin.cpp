@@ -95,16 +95,20 @@ std::string TOWBasicPin::GetOwnerName() {
     return last == std::string::npos ? full : full.substr(0, last);
 }
 
-bool TOWBasicPin::IsConnected() {
-    return Dispatcher() != nullptr;
-}
-
-bool TOWBasicPin::IsConnectedTo(TOWBasicPin *OtherPin) {
+bool TOWBasicPin::IsConnectedByStateTo(TOWBasicPin *OtherPin) {
     TOWStateDispatcher *d = Dispatcher();
     return d && d->IsConnectedTo(OtherPin);
 }
 
-bool TOWBasicPin::IsConnectedToAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
+platform::TComponent *TOWBasicPin::GetRoot() {
+    return FindRootContainer(PinOwner());
+}
+
+bool TOWBasicPin::GetIsRealPin() const {
+    return dynamic_cast<const TOWPin *>(this) != nullptr;
+}
+
+bool TOWBasicPin::IsConnectedByStateToAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
     TOWStateDispatcher *d = Dispatcher();
     return d && d->IsConnectedTo(OtherPin) && d->GetAfterPinOf(OtherPin) == NotifyAfterPin;
 }

@@ -41,6 +41,10 @@ public:
     virtual void PinReplaced(TOWBasicPin *AOldPin, TOWBasicPin *ANewPin);
     /// The owning component (null for the base).
     virtual platform::TComponent *PinOwner() const { return nullptr; }
+    /// The root container of the owner (null without owner).
+    virtual platform::TComponent *GetRoot();
+    /// True for a pin owned by a component, false for a placeholder.
+    bool GetIsRealPin() const;
     /// True when the owner's root container is being destroyed.
     virtual bool IsOwnerDestroying() { return false; }
     /// The peer dropped its link to this pin.
@@ -79,11 +83,21 @@ public:
     virtual bool IsCompatible(TOWBasicPin *, bool /*UseConverters*/) { return false; }
 
     /// True when the pin has any link (the base: joined to a dispatcher).
-    virtual bool IsConnected();
+    virtual bool IsConnected() { return IsStateConnected(); }
+    /// True when the pin is joined to a state dispatcher.
+    bool IsStateConnected() { return Dispatcher() != nullptr; }
     /// True when the pin is linked to OtherPin.
-    virtual bool IsConnectedTo(TOWBasicPin *OtherPin);
+    virtual bool IsConnectedTo(TOWBasicPin *OtherPin) { return IsConnectedByStateTo(OtherPin); }
+    /// True when OtherPin is a member of this pin's dispatcher.
+    bool IsConnectedByStateTo(TOWBasicPin *OtherPin);
     /// True when the pin is linked to OtherPin with that after-pin.
-    virtual bool IsConnectedToAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin);
+    virtual bool IsConnectedToAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin) {
+        return IsConnectedByStateToAfter(OtherPin, NotifyAfterPin);
+    }
+    /// True when OtherPin is a member of this pin's dispatcher with that after-pin.
+    bool IsConnectedByStateToAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin);
+    /// True when the pin is joined to ADispatcher.
+    bool IsConnectedToState(TOWStateDispatcher *ADispatcher) { return Dispatcher() == ADispatcher; }
     /// True when a format converter serves the link to OtherPin.
     virtual bool IsConnectedByConverterTo(TOWBasicPin *) { return false; }
     /// Links to OtherPin.
@@ -147,8 +161,14 @@ public:
     void ConnectToStateByName(const std::string &Name);
     /// True when every member of ADispatcher passes this pin's link test.
     virtual bool CheckConnectToState(TOWStateDispatcher *ADispatcher);
+    /// Whether the pin could join ADispatcher.
+    bool CanConnectToState(TOWStateDispatcher *ADispatcher) {
+        return CheckConnectToState(ADispatcher);
+    }
     /// Joins OtherPin through a state dispatcher (made when neither pin has one).
     bool ConnectByStateAfter(TOWBasicPin *OtherPin, TOWBasicPin *NotifyAfterPin);
+    /// Joins OtherPin through a state dispatcher, with no after-pin.
+    bool ConnectByState(TOWBasicPin *OtherPin) { return ConnectByStateAfter(OtherPin, nullptr); }
     /// Called after the pin's dispatcher changed.
     virtual void StateChanged() {}
     /// Makes OtherPin a member of ADispatcher served by a format converter (Link names an

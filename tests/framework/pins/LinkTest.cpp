@@ -34,6 +34,8 @@ TEST(Pin, NamesComeFromTheOwnerTree) {
     EXPECT_EQ(pin->GetName(), "OutputPin");
     EXPECT_EQ(pin->GetOwnerName(), "sg1");
     EXPECT_EQ(pin->GetRootName(), "Form1");
+    EXPECT_EQ(pin->GetRoot(), f.form.get());
+    EXPECT_TRUE(pin->GetIsRealPin());
 }
 
 TEST(Pin, RegistryKnowsLivePinsAndTellsOthersWhenOneGoes) {

@@ -40,7 +40,8 @@ TEST(PinStreamType, AddKeepsPositionsAndRemoveClosesTheGap) {
     list.AddType(kC, nullptr);
     list.AddType(kA, replaced); // listed already: only its submit changes
     EXPECT_EQ(Ids(list), (std::vector{kA, kB, kC}));
-    EXPECT_TRUE(list.Types[0].SubmitFunction == replaced);
+    EXPECT_TRUE(list.GetSubmitFunc(0) == replaced);
+    EXPECT_EQ(list.GetID(2), kC);
     list.RemoveType(kB);
     EXPECT_EQ(Ids(list), (std::vector{kA, kC}));
     list.RemoveType(kB); // not listed: no change

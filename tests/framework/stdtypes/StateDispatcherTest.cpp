@@ -59,7 +59,11 @@ TEST(StateDispatcher, JoiningMakesANamedHubAndValuesReachEveryOtherMember) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Name(), "Form1Link1");
     EXPECT_EQ(pb->Dispatcher(), d);
-    ASSERT_TRUE(pc->Connect(pa));
+    EXPECT_TRUE(pb->IsStateConnected());
+    EXPECT_TRUE(pb->IsConnectedToState(d));
+    EXPECT_TRUE(pb->IsConnectedByStateTo(pa));
+    EXPECT_FALSE(pc->IsConnectedToState(d));
+    ASSERT_TRUE(pc->ConnectByState(pa));
     EXPECT_EQ(d->GetPinCount(), 3);
     EXPECT_EQ(TOWStateDispatcher::GetByName("Form1Link1", false), d);
     EXPECT_EQ(TOWStateDispatcher::GetByName("form1link1", false), nullptr);
@@ -142,6 +146,32 @@ TEST(StateDispatcher, FloatIntStatePinGivesIntegerPeersRoundedValues) {
         state->SetValue(value);
         EXPECT_EQ(changes.lastInt, expected) << value;
     }
+    platform::Free(state);
+    platform::Free(integer);
+}
+
+TEST(StateDispatcher, AnAssignedNotificationEventAnswersInsteadOfTheValue) {
+    Form f;
+    Changes changes;
+    platform::TObject tag;
+    auto *state = platform::Create<TOWFloatIntStatePin>(f.form.get(), nullptr, &tag);
+    EXPECT_EQ(state->CustomData, &tag);
+    state->SetValue(7.0f);
+    struct Answer : platform::TObject {
+        TOWNotifyResult On(IOWIntegerStream *, const platform::TGUID *, const OperationRef &,
+                           TOWNotifyState) {
+            ++calls;
+            return nrDataChanged;
+        }
+        int calls = 0;
+    } answer;
+    state->IntegerPinNotificationEvent = TOWIntegerPinNotificationEvent(&answer, &Answer::On);
+    auto *integer = platform::Create<TOWIntegerSinkPin>(
+        f.form.get(), TOWIntegerSinkPin::ChangeEvent(&changes, &Changes::OnInt));
+    ASSERT_TRUE(state->Connect(integer));
+    state->SetValue(8.0f);
+    EXPECT_EQ(answer.calls, 2) << "the new link and the change";
+    EXPECT_EQ(changes.count, 0) << "the event answers in place of the value";
     platform::Free(state);
     platform::Free(integer);
 }
