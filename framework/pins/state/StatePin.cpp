@@ -62,7 +62,7 @@ bool TOWStatePin::IsCompatible(TOWBasicPin *OtherPin, bool UseConverters) {
 }
 
 bool TOWStatePin::SetLinkDisplayName(platform::TComponent *ARoot, const std::string &AName) {
-    if (AName.empty() || AName == "(Disconnected)") {
+    if (AName.empty() || AName == kDisconnected) {
         Disconnect();
         return true;
     }
