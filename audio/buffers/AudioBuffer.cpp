@@ -41,10 +41,11 @@ Ref<TALAudioBuffer> TALAudioBuffer::Make(const TALWaveFormatExtensible &format,
     const std::uint64_t sampleBytes = std::uint64_t(frames) * format.Format.nBlockAlign;
     const std::uint64_t bytes = CheckedStoreSize(sampleBytes + kWaveFormatBytes);
     auto *store = new TALSmartAudioBuffer(bytes);
-    std::memcpy(store->RawData(), &format, kWaveFormatBytes);
+    std::memcpy(store->GetRawData(), &format, kWaveFormatBytes);
     if (samples && sampleBytes > 0)
         slots::vector::ippsCopy_8u(static_cast<const std::uint8_t *>(samples),
-                                   store->RawData() + kWaveFormatBytes, std::int32_t(sampleBytes));
+                                   store->GetRawData() + kWaveFormatBytes,
+                                   std::int32_t(sampleBytes));
     return platform::MakeRef<TALAudioBuffer>(store, bytes);
 }
 
@@ -191,7 +192,7 @@ void TALAudioBuffer::Resize(std::uint32_t Size, bool PreserveData) {
         TSLSmartBuffer *fresh = NewDataContainer(bytes);
         if (PreserveData)
             fresh->CopyFrom(*store);
-        std::memcpy(fresh->RawData(), FWaveFormat, kWaveFormatBytes);
+        std::memcpy(fresh->GetRawData(), FWaveFormat, kWaveFormatBytes);
         ExchangeContainer(fresh);
     }
     FCharSize = bytes;

@@ -68,7 +68,7 @@ Ref<ISLData> TSLGenericBuffer::MakeCopy() {
 }
 
 void TSLGenericBuffer::ContainerChanged() {
-    FDataPtr = pDataContainer->RawData();
+    FDataPtr = pDataContainer->GetRawData();
 }
 
 void TSLGenericBuffer::ExchangeContainer(TSLSmartBuffer *NewStore) {

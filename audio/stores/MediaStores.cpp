@@ -57,7 +57,7 @@ TALSmartAudioBuffer::TALSmartAudioBuffer(const void *Data, std::uint64_t ASize) 
 
 TALSmartAudioBuffer::TALSmartAudioBuffer(TALSmartAudioBuffer &Other, bool Preserve)
     : TMLSmartMediaBuffer(Other, Preserve), FBlock(Other.AllocatedSize()) {
-    std::memcpy(FBlock.data(), Other.RawData(),
+    std::memcpy(FBlock.data(), Other.GetRawData(),
                 Preserve ? FBlock.size() : std::min(kWaveFormatBytes, FBlock.size()));
 }
 

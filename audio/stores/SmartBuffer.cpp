@@ -60,7 +60,7 @@ TSLSmartBuffer *TSLSmartBuffer::Clone(bool) {
 void TSLSmartBuffer::CopyFrom(const TSLSmartBuffer &Other) {
     const std::uint32_t bytes = std::min(Other.AllocatedSize(), AllocatedSize());
     if (bytes > 0)
-        std::memcpy(RawData(), Other.RawData(), bytes);
+        std::memcpy(GetRawData(), Other.GetRawData(), bytes);
 }
 
 int TSLSmartBuffer::CountOwners() {

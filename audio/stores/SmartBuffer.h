@@ -39,7 +39,7 @@ public:
     virtual TSLSmartBuffer *Clone(bool Preserve);
 
     /// Start of the data block, or null for a store without memory.
-    virtual std::uint8_t *RawData() const { return nullptr; }
+    virtual std::uint8_t *GetRawData() const { return nullptr; }
     /// Capacity of the data block in bytes (0 without memory).
     virtual std::uint32_t AllocatedSize() const { return 0; }
     /// Copies min(both capacities) bytes from Other's block to the start of this one.

@@ -16,7 +16,7 @@ TSLSmartMemoryBuffer::TSLSmartMemoryBuffer(const void *Data, std::uint64_t ASize
 TSLSmartMemoryBuffer::TSLSmartMemoryBuffer(const TSLSmartMemoryBuffer &Other, bool Preserve)
     : FBlock(Other.AllocatedSize()) {
     if (Preserve)
-        std::memcpy(FBlock.data(), Other.RawData(), FBlock.size());
+        std::memcpy(FBlock.data(), Other.GetRawData(), FBlock.size());
 }
 
 TSLSmartBuffer *TSLSmartMemoryBuffer::Clone(bool Preserve) {

@@ -19,7 +19,7 @@ public:
     TSLSmartMemoryBuffer(const TSLSmartMemoryBuffer &Other, bool Preserve);
 
     TSLSmartBuffer *Clone(bool Preserve) override;
-    std::uint8_t *RawData() const override { return FBlock.data(); }
+    std::uint8_t *GetRawData() const override { return FBlock.data(); }
     std::uint32_t AllocatedSize() const override { return FBlock.size(); }
 
     /// Gives the pool's free blocks back to the heap.

@@ -25,7 +25,7 @@ void ExpectSharing(const Ref<Buffer> &a, const std::function<void(Buffer &)> &op
     EXPECT_EQ(std::string(reinterpret_cast<const char *>(b->ByteRead()), b->GetByteSize()), before)
         << label << ": the other owner's data changed";
     // The data pointer always lies inside the buffer's current store.
-    const std::uint8_t *store = a->DataContainer()->RawData();
+    const std::uint8_t *store = a->DataContainer()->GetRawData();
     EXPECT_TRUE(a->ByteRead() >= store &&
                 a->ByteRead() + a->GetByteSize() <= store + a->DataContainer()->AllocatedSize())
         << label;

@@ -47,7 +47,7 @@ TEST(AudioBuffer, TheApplicationsFormatByteForByte) {
     Bytes actual(40);
     std::memcpy(actual.data(), &format, 40);
     EXPECT_EQ(actual, expected);
-    EXPECT_EQ(b->Read(), b->DataContainer()->RawData() + 40);
+    EXPECT_EQ(b->Read(), b->DataContainer()->GetRawData() + 40);
 }
 
 TEST(AudioBuffer, SpeakerMaskIsCutAfterTheLastChannel) {
@@ -211,13 +211,13 @@ TEST(AudioBuffer, OnlyAudioStoresAndViewsFromTheirFirstByte) {
 TEST(AudioStore, CapacityAndCloneKeepTheFormatAndTimeStamp) {
     TALSmartAudioBuffer store(40 + 4096);
     EXPECT_EQ(store.AllocatedSize(), 8192u);
-    std::memset(store.RawData(), 0x5A, 40);
+    std::memset(store.GetRawData(), 0x5A, 40);
     store.SetTimeStampAvailable(true);
     store.SetTimeStampEnd(1234);
     std::unique_ptr<TSLSmartBuffer> clone(store.Clone(false));
     auto &media = dynamic_cast<TALSmartAudioBuffer &>(*clone);
     EXPECT_EQ(media.AllocatedSize(), 8192u);
-    EXPECT_EQ(std::memcmp(media.RawData(), store.RawData(), 40), 0);
+    EXPECT_EQ(std::memcmp(media.GetRawData(), store.GetRawData(), 40), 0);
     EXPECT_TRUE(media.GetTimeStampAvailable());
     EXPECT_EQ(media.GetTimeStampEnd(), 1234);
 }

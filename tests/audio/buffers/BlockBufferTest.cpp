@@ -132,7 +132,7 @@ TEST(GenericBuffer, DataPointerFollowsTheStoreAfterCopyOnWrite) {
     auto generic = TSLGenericBuffer::CreateUniversal(block);
     generic->ByteModify()[0] = 9;
     EXPECT_EQ(block->GetItem(0), 1);
-    EXPECT_EQ(generic->ByteRead(), generic->DataContainer()->RawData());
+    EXPECT_EQ(generic->ByteRead(), generic->DataContainer()->GetRawData());
     EXPECT_EQ(Contents(*generic), (Bytes{9, 2, 3}));
 }
 

@@ -37,7 +37,7 @@ TEST(SmartMemoryBuffer, CapacityIsTheRoundedRequest) {
     TSLSmartMemoryBuffer empty(0), odd(1025);
     EXPECT_EQ(empty.AllocatedSize(), 4u);
     EXPECT_EQ(odd.AllocatedSize(), 2048u);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(odd.RawData()) % 32, 0u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(odd.GetRawData()) % 32, 0u);
 }
 
 TEST(SmartBuffer, CountsDecideOwnershipAndLifetime) {
@@ -61,14 +61,14 @@ TEST(SmartBuffer, CountsDecideOwnershipAndLifetime) {
 
 TEST(SmartBuffer, CloneStartsWithoutBufferNumberAndKeepsDataOnlyWhenAsked) {
     TSLSmartMemoryBuffer store(8);
-    std::memcpy(store.RawData(), "abcdefgh", 8);
+    std::memcpy(store.GetRawData(), "abcdefgh", 8);
     store.SetBufferNumberAvailable(true);
     store.SetBufferNumber(77);
     std::unique_ptr<TSLSmartBuffer> kept(store.Clone(true));
     EXPECT_FALSE(kept->GetBufferNumberAvailable());
     EXPECT_EQ(kept->GetBufferNumber(), 0);
     EXPECT_EQ(kept->AllocatedSize(), 8u);
-    EXPECT_EQ(std::memcmp(kept->RawData(), "abcdefgh", 8), 0);
+    EXPECT_EQ(std::memcmp(kept->GetRawData(), "abcdefgh", 8), 0);
 }
 
 // A pool of its own per test: the process-wide pool keeps what other tests returned.
