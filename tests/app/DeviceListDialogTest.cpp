@@ -2,6 +2,7 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include "platform/controls/SizeConstraints.h"
+#include "platform/graphics/Icon.h"
 #include "platform/rtl/Strings.h"
 #include "platform/ui/KeyMessages.h"
 #include "platform/ui/MessageTarget.h"
@@ -72,6 +73,7 @@ TEST_F(DeviceListDialogTest, ListsTheDevicesAndAMouseChoiceReachesTheOutput) {
         EXPECT_EQ("Devices", dialog.Caption());
         EXPECT_EQ(200, dialog.Constraints()->MinWidth());
         EXPECT_EQ(160, dialog.Constraints()->MinHeight());
+        EXPECT_FALSE(dialog.Icon()->Empty());
         PostItemClick(dialog, 3);
         PostClick(dialog.OKButton, 10, 10, platform::WM_LBUTTONDOWN);
     }));
