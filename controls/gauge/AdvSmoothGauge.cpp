@@ -1,6 +1,7 @@
 // The gauge's construction, lifecycle, copying, change reporting and published description.
 #include "controls/gauge/AdvSmoothGauge.h"
 
+#include "controls/common/DesignTime.h"
 #include "controls/common/VersionText.h"
 
 #include "platform/gdi/Font.h"
@@ -117,10 +118,7 @@ TAdvSmoothGauge::~TAdvSmoothGauge() {
 
 void TAdvSmoothGauge::AfterConstruction() {
     inherited::AfterConstruction();
-    // The owner's designing state reaches a component only once it has joined the owner.
-    const TComponent *owner = Owner();
-    FDesignTime = Designing() && !(owner && (owner->ComponentState().Contains(csReading) ||
-                                             owner->ComponentState().Contains(csLoading)));
+    FDesignTime = CreatedInDesigner(*this);
     if (!FDesignTime)
         return;
     FArc->Threshold()->SetStartValue(0);
@@ -272,7 +270,7 @@ uint32_t TAdvSmoothGauge::GetVersionNr() {
     return (1u << 24) | (3u << 16) | (5u << 8) | 1u;
 }
 
-std::string TAdvSmoothGauge::Version() const {
+std::string TAdvSmoothGauge::GetVersion() {
     return VersionText(GetVersionNr());
 }
 

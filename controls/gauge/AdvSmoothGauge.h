@@ -17,6 +17,7 @@
 #include "platform/gdiplus/Graphics.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -133,8 +134,10 @@ class TAdvSmoothGauge : public platform::TCustomControl, public graphics::ISmoot
         StoreAndReport(FTextRendering, Value);
     }
     /// "1.3.5.1"; writes are ignored.
-    std::string Version() const;
+    std::string Version() const { return GetVersion(); }
     void SetVersion(const std::string &) {}
+    /// The version as four dot-separated numbers.
+    static std::string GetVersion();
     /// The packed version number, major in the highest byte.
     static uint32_t GetVersionNr();
     /// The class name, as the theme files know it.
@@ -158,8 +161,16 @@ class TAdvSmoothGauge : public platform::TCustomControl, public graphics::ISmoot
                      graphics::TImageType ImageType, int32_t ImageQualityPercentage);
     /// Where the read-out's characters go for a formatted text in a read-out of `width`.
     std::vector<TReadoutDigit> ReadoutLayout(const std::string &s, double width) const;
+    /// Whether a digit (-1 the minus sign) is in a segment's list of lit digits.
+    static bool IsNumberAvailable(int digit, std::initializer_list<int> list);
+    /// A digit's design x (12 units across) in pixels for a cell `w` pixels wide.
+    static double GetX(double w, double u) { return u * w / 12; }
+    /// A digit's design y (15 units down) in pixels for a digit `h` pixels high.
+    static double GetY(double h, double v) { return v * h / 15; }
 
     // Geometry of the dial.
+    /// Sets the image rectangle from the margins and the control's size.
+    void CalculateImageRect();
     /// The value's angle in degrees (clockwise from the positive x axis).
     double GetAngle(double v) const;
     /// Degrees to radians.
@@ -219,7 +230,8 @@ private:
     void DrawCenterPoint(graphics::TGPGraphics &g, int X, int Y);
     void DrawGloss(graphics::TGPGraphics &g);
     platform::TextRenderingHint RenderingHint() const;
-    void CalculateImageRect();
+    double ValueRange() const;
+    double ArcSweep() const;
     void ApplyRange(int32_t minValue, int32_t maxValue);
     void XYToScale(int X, int Y);
     bool Designing() const;

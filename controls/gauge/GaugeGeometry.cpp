@@ -22,9 +22,17 @@ void TAdvSmoothGauge::CalculateImageRect() {
     frectImg = {float(fxp), float(fyp), float(fwidth), float(fheight)};
 }
 
+double TAdvSmoothGauge::ValueRange() const {
+    // In doubles: the difference of two 32-bit ends may not fit in 32 bits.
+    return double(fmaxValue) - fminValue;
+}
+
+double TAdvSmoothGauge::ArcSweep() const {
+    return double(FArc->StopAngle()) - FArc->StartAngle();
+}
+
 double TAdvSmoothGauge::GetAngle(double v) const {
-    return FArc->StartAngle() + double(FArc->StopAngle() - FArc->StartAngle()) /
-                                    (fmaxValue - fminValue) * (v - fminValue);
+    return FArc->StartAngle() + ArcSweep() / ValueRange() * (v - fminValue);
 }
 
 double TAdvSmoothGauge::GetRadian(double d) {
@@ -32,9 +40,7 @@ double TAdvSmoothGauge::GetRadian(double d) {
 }
 
 TArrayOfPointF TAdvSmoothGauge::CalcPosition(double v, double cx, double cy) const {
-    const double a = FArc->StartAngle() + (FArc->StopAngle() - FArc->StartAngle()) *
-                                              ((v - fminValue) * 100 / (fmaxValue - fminValue)) /
-                                              100;
+    const double a = FArc->StartAngle() + ArcSweep() * ((v - fminValue) * 100 / ValueRange()) / 100;
     const double ar = GetRadian(a);
     const double r = Width() / 2.0 - 0.12 * Width();
     const double q = 0.09 * Width();
@@ -61,8 +67,7 @@ void TAdvSmoothGauge::CalculateCalibration() {
     const double rcWidth = frectImg.Width - m;
     const double R = rcWidth / 2 - 5 * m;
     const double w = Width();
-    const double t = GetRadian(double(FArc->StopAngle() - FArc->StartAngle()) /
-                               (fnoOfDivisions * (fnoOfSubDivisions + 1)));
+    const double t = GetRadian(ArcSweep() / (fnoOfDivisions * (fnoOfSubDivisions + 1)));
     double th = GetRadian(FArc->StartAngle());
     double v = fminValue;
     size_t k = 0;
@@ -76,7 +81,7 @@ void TAdvSmoothGauge::CalculateCalibration() {
         large.ty = cy - w / 25 + (R - w / 10) * std::sin(th);
         large.ValueType = cvLarge;
         large.rv = v;
-        v += double(fmaxValue - fminValue) / fnoOfDivisions;
+        v += ValueRange() / fnoOfDivisions;
         if (i == fnoOfDivisions)
             break;
         for (int j = 0; j <= fnoOfSubDivisions; ++j) {
@@ -101,8 +106,7 @@ void TAdvSmoothGauge::CalculateArcThresHold() {
     const TAdvSmoothGaugeThreshold &threshold = *FArc->Threshold();
     const double start = FArc->StartAngle(), stop = FArc->StopAngle();
     const double ca =
-        start +
-        (stop - start) * ((threshold.Center() - fminValue) * 100 / (fmaxValue - fminValue)) / 100;
+        start + ArcSweep() * ((threshold.Center() - fminValue) * 100 / ValueRange()) / 100;
     const double sweep = threshold.SweepAngle();
     FSta = ca - sweep * threshold.Span() / 200;
     if (start >= FSta)

@@ -11,7 +11,7 @@ void TAdvSmoothGauge::KeyDown(uint16_t &Key, TShiftState Shift) {
     inherited::KeyDown(Key, Shift);
     if (!Enabled() || !TabStop())
         return;
-    const double division = double(fmaxValue - fminValue) / fnoOfDivisions;
+    const double division = ValueRange() / fnoOfDivisions;
     switch (Key) {
     case VK_PRIOR:
         return SetValue(fcurrentValue + division);
@@ -58,7 +58,7 @@ bool PointInPolygon(const graphics::TGPPointF *points, int count, double x, doub
 
 void TAdvSmoothGauge::XYToScale(int X, int Y) {
     const int n = (fnoOfSubDivisions + 1) * fnoOfDivisions;
-    const double s = double(fmaxValue - fminValue) / n;
+    const double s = ValueRange() / n;
     const graphics::TGPPointF centre{float(Width() / 2.0), float(Height() / 2.0)};
     double v = fminValue;
     for (int i = 0; i <= n; ++i, v += s) {

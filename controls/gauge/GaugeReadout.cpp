@@ -37,13 +37,6 @@ const TSegment kSegments[] = {
     {{{2, 7}, {3.1, 6.5}, {8.3, 6.5}, {9, 7}, {8.2, 7.5}, {2.9, 7.5}}, {2, 3, 4, 5, 6, 8, 9, -1}},
 };
 
-bool IsNumberAvailable(int digit, std::initializer_list<int> list) {
-    for (int entry : list)
-        if (entry == digit)
-            return true;
-    return false;
-}
-
 bool IsSeparator(char c) {
     return c == ',' || c == '.';
 }
@@ -53,6 +46,13 @@ bool IsDigitOrMinus(char c) {
 }
 
 } // namespace
+
+bool TAdvSmoothGauge::IsNumberAvailable(int digit, std::initializer_list<int> list) {
+    for (int entry : list)
+        if (entry == digit)
+            return true;
+    return false;
+}
 
 std::vector<TReadoutDigit> TAdvSmoothGauge::ReadoutLayout(const std::string &s,
                                                           double width) const {
@@ -100,7 +100,7 @@ void TAdvSmoothGauge::DrawDigit(TGPGraphics &g, int digit, TGPPointF origin, boo
     const auto fill = [&](const TSegment &segment, const TGPBrush *brush) {
         std::vector<TGPPointF> points;
         for (const auto &[u, v] : segment.Points)
-            points.push_back({float(origin.X + u * w / 12), float(origin.Y + v * h / 15.0)});
+            points.push_back({float(origin.X + GetX(w, u)), float(origin.Y + GetY(h, v))});
         points.push_back(points.front());
         g.FillPolygon(brush, points.data(), int32_t(points.size()));
     };
@@ -111,7 +111,7 @@ void TAdvSmoothGauge::DrawDigit(TGPGraphics &g, int digit, TGPPointF origin, boo
             fill(segment, lit.get());
     if (decimalPoint)
         g.FillEllipse(lit.get(),
-                      TGPRectF{float(origin.X + 10 * w / 12), float(origin.Y + 12 * h / 15.0),
+                      TGPRectF{float(origin.X + GetX(w, 10)), float(origin.Y + GetY(h, 12)),
                                float(w / 7), float(w / 7)});
 }
 

@@ -66,7 +66,7 @@ PLATFORM_DESCRIBE(
         .Default(true)
         .Property("TabStop", &TAdvSmoothTrackBar::TabStop, &TAdvSmoothTrackBar::SetTabStop)
         .Default(true)
-        .Property("Version", &TAdvSmoothTrackBar::GetVersion, &TAdvSmoothTrackBar::SetVersion)
+        .Property("Version", &TAdvSmoothTrackBar::Version, &TAdvSmoothTrackBar::SetVersion)
         .Property("OnPositionChanged", &TAdvSmoothTrackBar::OnPositionChanged,
                   &TAdvSmoothTrackBar::OnPositionChanged)
         .Property("OnPositionChanging", &TAdvSmoothTrackBar::OnPositionChanging,
@@ -249,7 +249,7 @@ void TAdvSmoothTrackBar::SetShowProgress(bool Value) {
 void TAdvSmoothTrackBar::Assign(platform::TPersistent *Source) {
     auto *other = dynamic_cast<TAdvSmoothTrackBar *>(Source);
     if (!other)
-        return inherited::Assign(Source);
+        return;
     FDirection = other->FDirection;
     FFill->Assign(other->FFill);
     FProgressFill->Assign(other->FProgressFill);

@@ -45,6 +45,8 @@ class TAdvSmoothTrackBar : public platform::TCustomControl, public graphics::ISm
     explicit TAdvSmoothTrackBar(platform::TComponent *owner);
     ~TAdvSmoothTrackBar() override;
 
+    /// Copies another track bar's settings and Position without events; any other source is
+    /// ignored.
     void Assign(platform::TPersistent *Source) override;
     /// Colours the track, progress and thumb after a preset; tsCustom colours the thumb only.
     void SetComponentStyle(graphics::TSmoothStyle AStyle) override;
@@ -91,7 +93,9 @@ class TAdvSmoothTrackBar : public platform::TCustomControl, public graphics::ISm
     void SetGlowAnimation(bool Value);
     bool ShowProgress() const { return FShowProgress; }
     void SetShowProgress(bool Value);
-    /// The version as four dot-separated numbers; writes are ignored.
+    /// The published version text; writes are ignored.
+    std::string Version() const { return GetVersion(); }
+    /// The version as four dot-separated numbers.
     std::string GetVersion() const;
     void SetVersion(const std::string &) {}
     /// The version packed in 32 bits, major in the highest byte.
@@ -115,6 +119,10 @@ class TAdvSmoothTrackBar : public platform::TCustomControl, public graphics::ISm
 
     /// Where the glow stands along the scale; kNoGlow while none runs.
     double GlowPos() const { return FGlowPos; }
+    /// Whether a glow run is under way and may be shown.
+    bool IsGlowAnimation() const;
+    /// The glow timer's handler: moves the glow 3 pixels towards the thumb.
+    void AnimateGlow(TObject *Sender);
 
     bool PositionToolTip = false;
     std::string PositionToolTipFormat = "%.2f";
@@ -150,10 +158,6 @@ private:
     void DrawNumbers(graphics::TGPGraphics &g);
     void DrawOverlay(graphics::TGPGraphics &g) const;
     void DrawSlider(graphics::TGPGraphics &g) const;
-    // Whether a glow run is under way and may be shown.
-    bool IsGlowAnimation() const;
-    // The glow timer: moves the glow 3 pixels towards the thumb.
-    void AnimateGlow(TObject *Sender);
     void CreateToolTip();
     // The tool record of this control, carrying `text`.
     void SendToolTip(platform::UINT message, const std::u16string &text);

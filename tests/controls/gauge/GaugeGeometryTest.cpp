@@ -104,6 +104,18 @@ TEST_F(GaugeTest, TickTableSizes) {
     EXPECT_EQ(table[289].ValueType, cvNone);
 }
 
+TEST_F(GaugeTest, AWideRangeMapsWithoutOverflow) {
+    // The ends' difference does not fit in 32 bits.
+    gauge->SetMinValue(-2000000000);
+    gauge->SetMaxValue(2000000000);
+    gauge->SetBounds(0, 0, 280, 280);
+    EXPECT_DOUBLE_EQ(gauge->GetAngle(0), 270);
+    EXPECT_NEAR(gauge->CalcPosition(0)[0].Y, 140 - 106.4, 1e-3);
+    EXPECT_NEAR(gauge->CalibrationValues()[25].rv, 0, 1e-3); // the middle large tick
+    gauge->Arc()->Threshold()->SetCenter(0);
+    EXPECT_DOUBLE_EQ(gauge->ThresholdStart(), 270 - 270 * 25 / 200.0);
+}
+
 TEST_F(GaugeTest, ArcAnglesMoveTheScale) {
     const double before = gauge->CalibrationValues()[0].x;
     gauge->Arc()->SetStartAngle(90);

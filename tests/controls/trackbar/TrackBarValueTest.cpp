@@ -20,6 +20,7 @@ TEST_F(TrackBarTest, TheLevelSliderPlacesScaleAndThumb) {
     EXPECT_EQ(238, bar->GetNumRect().Width);
     EXPECT_EQ((graphics::TGPRectF{120, 8, 40, 19}), bar->GetSliderRect());
     EXPECT_EQ("1.2.2.0", bar->GetVersion());
+    EXPECT_EQ("1.2.2.0", bar->Version());
 }
 
 TEST_F(TrackBarTest, SwitchingDirectionKeepsLengthAndThickness) {
@@ -168,6 +169,9 @@ TEST_F(TrackBarTest, AssignCopiesTheValueModelWithoutEvents) {
     EXPECT_EQ(1, copy->Step());
     EXPECT_EQ(platform::clSilver, copy->Fill()->BorderColor());
     EXPECT_EQ(Log{}, events.Take());
+    // Anything but a track bar is ignored.
+    copy->Assign(bar->Fill());
+    EXPECT_EQ(70, copy->Position());
 }
 
 } // namespace
