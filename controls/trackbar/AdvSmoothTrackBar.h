@@ -193,6 +193,7 @@ private:
     bool FShowProgress = true;
 
     double FPrevPos = 0.0;
+    bool FMoveKeyHeld = false; // a move key went down on this control and is not yet up
     bool FDoGlow = false;
     double FGlowPos = kNoGlow;
     bool FFocused = false;

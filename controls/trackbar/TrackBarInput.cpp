@@ -97,6 +97,8 @@ void TAdvSmoothTrackBar::KeyDown(uint16_t &key, TShiftState shift) {
     inherited::KeyDown(key, shift);
     if (!TabStop())
         return;
+    if (IsMoveKey(key))
+        FMoveKeyHeld = true;
     const std::map<uint16_t, double> targets = {
         {platform::VK_END, FMaximum},           {platform::VK_HOME, FMinimum},
         {platform::VK_LEFT, FPosition - FStep}, {platform::VK_DOWN, FPosition - FStep},
@@ -117,7 +119,10 @@ void TAdvSmoothTrackBar::KeyUp(uint16_t &key, TShiftState shift) {
     inherited::KeyUp(key, shift);
     if (!TabStop() || !IsMoveKey(key))
         return;
-    SetPosition(FPrevPos);
+    // A release whose press went to another control would commit a stale keyboard value.
+    if (FMoveKeyHeld)
+        SetPosition(FPrevPos);
+    FMoveKeyHeld = false;
     if (OnPositionChanged)
         OnPositionChanged(this, FPosition);
 }

@@ -132,6 +132,11 @@ TEST_F(TrackBarTest, KeysReportTheNewValueBeforeStoringIt) {
         Key(bar, c.key);
         EXPECT_EQ(c.expected, events.Take()) << c.key;
     }
+    // A release whose press went elsewhere keeps a Position written since the last key.
+    bar->SetPosition(30);
+    events.Take();
+    bar->Perform(platform::WM_KEYUP, platform::VK_RIGHT, 0);
+    EXPECT_EQ((Log{"changed 30 @30"}), events.Take());
 }
 
 TEST_F(TrackBarTest, WritersIgnoreValuesOutsideTheRangeAndNaN) {
