@@ -71,6 +71,8 @@ void TAdvSmoothSpinnerColumn::ScrollToValue(double Value, bool Animation, double
     FSp = AnimationSpeed;
     FSelectedValue = ClampToRange(Value);
     FScPosTo = Value < GetRangeFrom() ? -TS() : RowPos(StepsFromTo(GetRangeFrom(), Value));
+    // The selection stays clamped to the column's own range: the numeric RangeFrom..RangeTo
+    // would turn a date column's selection into a small number until the drum arrives.
     if (!FCyclic)
         FScPosTo = ClampToRows(FScPosTo);
     if (Animation)

@@ -2,6 +2,7 @@
 
 #include "controls/tabpager/AdvSmoothTabAppearance.h"
 #include "graphics/fill/GDIPFill.h"
+#include "platform/gdi/Font.h"
 #include "platform/graphics/Icon.h"
 #include "platform/graphics/Picture.h"
 #include "platform/rtl/Exceptions.h"
@@ -22,6 +23,15 @@ TEST_F(MainWindowTest, StartsStoppedWithTheStoredSettings) {
     EXPECT_EQ("Brevanto", form->Caption());
     EXPECT_EQ(643, form->Width());
     EXPECT_EQ(446, form->Height());
+    EXPECT_EQ(643, form->ClientWidth());
+    EXPECT_EQ(446, form->ClientHeight());
+    EXPECT_EQ(platform::bsSingle, form->BorderStyle());
+    EXPECT_EQ(platform::TBorderIcons({platform::biSystemMenu, platform::biMinimize}),
+              form->BorderIcons());
+    EXPECT_EQ(platform::clGray, form->Color());
+    EXPECT_EQ(platform::poDesktopCenter, form->Position());
+    EXPECT_EQ("Tahoma", form->Font()->Name());
+    EXPECT_EQ(-11, form->Font()->Height());
     EXPECT_EQ("528.00", form->edtFreq->Text());
     EXPECT_TRUE(form->btnStart->Enabled());
     EXPECT_FALSE(form->btnStop->Enabled());
