@@ -48,14 +48,62 @@ TEST_F(MainWindowTest, StartsStoppedWithTheStoredSettings) {
     EXPECT_FALSE(form->pgExit->Showing()); // so its show event cannot end the program
     EXPECT_EQ(50.0, form->tbVol->Position());
     EXPECT_EQ(50.0, form->ga1->Value());
-    // The layout greys the needle's centre cap but keeps the class's blue face.
-    EXPECT_EQ(platform::clMedGray, form->ga1->Needle()->InnerCenterColor());
-    EXPECT_EQ(platform::clMedGray, form->ga1->Needle()->InnerCenterColorTo());
-    EXPECT_EQ(platform::TColor(0xFF0000), form->ga1->InnerCircle()->Color());
     EXPECT_FALSE(platform::Application->Terminated());
     // Nothing plays and no device is open until Start.
     EXPECT_TRUE(backend->Sessions().empty());
     EXPECT_TRUE(boxes.empty());
+}
+
+// The gauge's stored look: a dark face with white ticks and numbers, one small tick per
+// division, a red read-out on a black panel and a grey centre cap.
+TEST_F(MainWindowTest, TheGaugeHasItsStoredLook) {
+    const controls::TAdvSmoothGauge &g = *form->ga1;
+    using platform::TColor;
+    const struct {
+        const char *what;
+        TColor stored, expected;
+    } colours[] = {
+        {"face", g.InnerCircle()->Color(), 0x4D4D4D},
+        {"outer circle", g.OuterCircle()->Color(), platform::clGray},
+        {"rim", g.OuterRim()->Color(), platform::clBlack},
+        {"division", g.DivisionColor(), platform::clWhite},
+        {"sub-division", g.SubDivisionColor(), platform::clGray},
+        {"numbers", g.ValueFont()->Color(), platform::clWhite},
+        {"caption", g.Font()->Color(), platform::clWhite},
+        {"panel", g.Digit()->BackGroundColor(), platform::clBlack},
+        {"read-out", g.Digit()->Color(), platform::clRed},
+        {"outer cap", g.Needle()->OuterCenterColor(), platform::clBlack},
+        {"outer cap end", g.Needle()->OuterCenterColorTo(), platform::clGray},
+        {"inner cap", g.Needle()->InnerCenterColor(), platform::clMedGray},
+        {"inner cap end", g.Needle()->InnerCenterColorTo(), platform::clMedGray},
+        {"arc", g.Arc()->Color(), 0x575757},
+        {"band", g.Arc()->Threshold()->Color(), platform::clMaroon},
+    };
+    for (const auto &c : colours)
+        EXPECT_EQ(c.expected, c.stored) << c.what;
+    EXPECT_EQ(255, g.Needle()->OuterCenterOpacity());
+    EXPECT_EQ(2, g.OuterRim()->Width());
+    EXPECT_EQ(1, g.DivisionWidth());
+    EXPECT_EQ(2, g.SubDivisionWidth());
+    EXPECT_EQ(10, g.DivisionCount());
+    EXPECT_EQ(1, g.SubDivisionCount());
+    EXPECT_EQ("Arial", g.ValueFont()->Name());
+    EXPECT_EQ("Tahoma", g.Font()->Name());
+    EXPECT_EQ("Level", g.DialText());
+    EXPECT_EQ("000", g.ValueFormat());
+    EXPECT_EQ(8, g.AnimationFactor());
+    EXPECT_EQ(95.0, g.Arc()->Threshold()->Center());
+    EXPECT_EQ(10, g.Arc()->Threshold()->Span());
+    EXPECT_EQ(100.0, g.Arc()->Threshold()->EndValue());
+    EXPECT_EQ(0.02, g.Arc()->Width());
+    EXPECT_EQ(150, g.Arc()->Opacity());
+    EXPECT_EQ(0, g.Sections()->Count());
+    EXPECT_FALSE(g.TabStop());
+    // 11 division ticks and 20 small ones, as the band from 378 to 405 degrees.
+    EXPECT_EQ(controls::cvNone, g.CalibrationValues()[31].ValueType);
+    EXPECT_EQ(controls::cvSmall, g.CalibrationValues()[29].ValueType);
+    EXPECT_EQ(378.0, g.ThresholdStart());
+    EXPECT_EQ(27.0, g.ThresholdSweep());
 }
 
 // Every control where the stored layout puts it in its parent.
