@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace resize {
 
 namespace {
 
-template <class T, int Channels> void resizeLanczos(const KernelArguments &a) {
+// Lanczos resizing of the whole destination. The border-free forms (Inner) leave taps and rows
+// unclamped, so every one of them must lie inside the image.
+template <class T, int Channels, bool Inner> void resizeLanczos(const KernelArguments &a) {
     const std::ptrdiff_t stride = Channels == 3 ? a.pixelStride : Channels;
     const auto *source = static_cast<const T *>(a.source);
     const auto *rowWeights = static_cast<const float *>(a.rowWeights);
@@ -37,13 +40,22 @@ template <class T, int Channels> void resizeLanczos(const KernelArguments &a) {
 
 } // namespace
 
-const ResizeKernel LanczosKernelTable[6] = {
-    ResizeMultiChannel<resizeLanczos<std::uint8_t, 3>, resizeLanczos<std::uint8_t, 4>>,
-    ResizeMultiChannel<resizeLanczos<std::uint16_t, 3>, resizeLanczos<std::uint16_t, 4>>,
-    ResizeMultiChannel<resizeLanczos<float, 3>, resizeLanczos<float, 4>>,
-    resizeLanczos<std::uint8_t, 1>,
-    resizeLanczos<std::uint16_t, 1>,
-    resizeLanczos<float, 1>,
+const ResizeKernel LanczosKernelTable[12] = {
+    ResizeMultiChannel<resizeLanczos<std::uint8_t, 3, false>,
+                       resizeLanczos<std::uint8_t, 4, false>>,
+    ResizeMultiChannel<resizeLanczos<std::uint16_t, 3, false>,
+                       resizeLanczos<std::uint16_t, 4, false>>,
+    ResizeMultiChannel<resizeLanczos<float, 3, false>, resizeLanczos<float, 4, false>>,
+    resizeLanczos<std::uint8_t, 1, false>,
+    resizeLanczos<std::uint16_t, 1, false>,
+    resizeLanczos<float, 1, false>,
+    ResizeMultiChannel<resizeLanczos<std::uint8_t, 3, true>, resizeLanczos<std::uint8_t, 4, true>>,
+    ResizeMultiChannel<resizeLanczos<std::uint16_t, 3, true>,
+                       resizeLanczos<std::uint16_t, 4, true>>,
+    ResizeMultiChannel<resizeLanczos<float, 3, true>, resizeLanczos<float, 4, true>>,
+    resizeLanczos<std::uint8_t, 1, true>,
+    resizeLanczos<std::uint16_t, 1, true>,
+    resizeLanczos<float, 1, true>,
 };
 
 } // namespace resize

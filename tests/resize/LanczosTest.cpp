@@ -1,3 +1,4 @@
+#include "resize/LanczosKernels.h"
 #include "resize/LanczosWeights.h"
 #include "tests/resize/ReferenceResize.h"
 
@@ -62,6 +63,56 @@ TEST(ResizeLanczos, WithinOneOfDoubleReference) {
                                   LanczosTaps(dh, r.height, fy, r.y, source.height));
     };
     ExpectNearReference(kResizeLanczos, cases, 41, reference, 1, 8);
+}
+
+// The border-free kernels give the edge-handling kernels' pixels where every tap lies inside
+// the image: a region well inside, enlarged by 1.5 (integer sources 0, 0, 1, 2, 2, 3, ...).
+TEST(ResizeLanczos, BorderFreeKernelsMatchInsideTheImage) {
+    constexpr int kWidth = 12, kHeight = 9; // destination
+    std::ptrdiff_t indices[kWidth];
+    float fractions[kWidth];
+    for (int i = 0; i < kWidth; ++i) {
+        indices[i] = 2 * i / 3;
+        fractions[i] = static_cast<float>(i / 1.5 - indices[i]);
+    }
+    float weights[6 * kWidth];
+    BuildLanczosWeights(fractions, kWidth, weights);
+    for (const int channels : {1, 4}) {
+        TestImage source(20, 18, channels);
+        source.randomise(channels);
+        std::ptrdiff_t columns[kWidth];
+        for (int i = 0; i < kWidth; ++i)
+            columns[i] = indices[i] * channels;
+        std::vector<float> work(6 * (kWidth + 4) * channels);
+        void *rows[6];
+        for (int k = 0; k < 6; ++k)
+            rows[k] = work.data() + k * (kWidth + 4) * channels;
+        TestImage edge(kWidth, kHeight, channels);
+        TestImage inner = edge;
+        KernelArguments a;
+        a.source = source.row(5) + 4 * channels; // region at (4, 5): taps reach (2, 3) ... (14, 13)
+        a.sourceStep = source.step;
+        a.destinationStep = edge.step;
+        a.width = kWidth;
+        a.height = kHeight;
+        a.rows = indices;
+        a.columns = columns;
+        a.rowWeights = weights;
+        a.columnWeights = weights;
+        a.workRows = rows;
+        a.pixelStride = a.channelCount = channels;
+        a.left = 4;
+        a.right = 16;
+        a.above = 5;
+        a.down = 13;
+        const int entry = channels == 1 ? 3 : 0;
+        a.destination = edge.bytes.data();
+        LanczosKernelTable[entry](a);
+        a.destination = inner.bytes.data();
+        LanczosKernelTable[entry + 6](a);
+        EXPECT_NE(edge.bytes, TestImage(kWidth, kHeight, channels).bytes);
+        EXPECT_EQ(inner.bytes, edge.bytes) << channels << " channels";
+    }
 }
 
 } // namespace
