@@ -1,42 +1,32 @@
 #include "platform/audio/WaveDevice.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <pthread.h>
-#include <sys/eventfd.h>
-#include <time.h>
-#include <unistd.h>
 #include <vector>
 
 namespace platform {
+
+namespace {
+
+constexpr int64_t kNanosPerSecond = 1000000000;
+// Frames queued behind the block being fed that let the device be served late: well above
+// what one late wake-up could use up.
+constexpr int64_t kCushionNanos = 100000000;
+
+} // namespace
 
 WaveDevice::WaveDevice(HWAVEOUT handle, std::shared_ptr<WaveBackend> backend,
                        std::unique_ptr<WaveSink> sink, const WaveFormat &format,
                        WAVEOUTPROC callback, uintptr_t instance)
     : handle_(handle), backend_(std::move(backend)), sink_(std::move(sink)), format_(format),
-      callback_(callback), instance_(instance), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
-
-WaveDevice::~WaveDevice() {
-    if (thread_.joinable())
-        thread_.detach();
-    if (wakeFd_ >= 0)
-        close(wakeFd_);
-}
-
-void WaveDevice::Wake() {
-    const uint64_t one = 1;
-    // A full counter already wakes the thread: nothing is lost when the write fails.
-    (void)!write(wakeFd_, &one, sizeof one);
+      callback_(callback), instance_(instance), service_(ServiceThread::Of(MonotonicTickSource())) {
 }
 
 void WaveDevice::Start() {
+    service_->Add(shared_from_this());
+    if (service_->OnServiceThread())
+        return;
     std::unique_lock lock(mutex_);
-    thread_ = std::thread([self = shared_from_this()] { self->ThreadMain(); });
     settled_.wait(lock, [this] { return opened_; });
-}
-
-bool WaveDevice::OnDeviceThread() const {
-    return threadId_.load() == std::this_thread::get_id();
 }
 
 void WaveDevice::Note(WaveCall call, uint64_t amount, MMRESULT result) {
@@ -87,7 +77,7 @@ MMRESULT WaveDevice::Write(WAVEHDR *header) {
     const bool starving = written_ == queue_.size() && !paused_;
     queue_.push_back({header, MonotonicNanos()});
     if (starving)
-        Wake();
+        service_->Wake(*this);
     return MMSYSERR_NOERROR;
 }
 
@@ -103,12 +93,9 @@ MMRESULT WaveDevice::Reset() {
 
 MMRESULT WaveDevice::Close() {
     const MMRESULT result = RunCommand(Command::Close);
-    if (result == MMSYSERR_NOERROR) {
-        // Inside its own callback the thread ends once the callback returns.
-        if (OnDeviceThread())
-            thread_.detach();
-        else
-            thread_.join();
+    if (result == MMSYSERR_NOERROR && !service_->OnServiceThread()) {
+        std::unique_lock lock(mutex_);
+        settled_.wait(lock, [this] { return closeSent_; });
     }
     return result;
 }
@@ -117,11 +104,11 @@ MMRESULT WaveDevice::RunCommand(Command command) {
     std::unique_lock lock(mutex_);
     if (closed_)
         return MMSYSERR_INVALHANDLE;
-    // A callback that calls back into its own device must not wait for its own thread; the
-    // thread looks at the device again once the callback returns.
-    if (OnDeviceThread()) {
+    // A callback must not wait for the thread it runs on: the command runs at once, and the
+    // device is served again once the callback returns.
+    if (service_->OnServiceThread()) {
         const MMRESULT result = Execute(command, lock);
-        Wake();
+        service_->Wake(*this);
         return result;
     }
     settled_.wait(lock, [this] { return pending_ == nullptr || closed_; });
@@ -129,7 +116,7 @@ MMRESULT WaveDevice::RunCommand(Command command) {
         return MMSYSERR_INVALHANDLE;
     Pending pending{command};
     pending_ = &pending;
-    Wake();
+    service_->Wake(*this);
     settled_.wait(lock, [&pending] { return pending.done; });
     return pending.result;
 }
@@ -181,72 +168,81 @@ MMRESULT WaveDevice::Execute(Command command, std::unique_lock<std::mutex> &lock
     return result;
 }
 
-void WaveDevice::ThreadMain() {
-    threadId_ = std::this_thread::get_id();
-    pthread_setname_np(pthread_self(), "WaveOutDevice");
-    Callback(WOM_OPEN, 0);
+void WaveDevice::Serve(int64_t, ServiceWait &next) {
     std::unique_lock lock(mutex_);
-    opened_ = true;
-    settled_.notify_all();
-    while (!closed_) {
-        if (pending_) {
-            Pending *pending = pending_;
-            pending->result = Execute(pending->command, lock);
-            pending->done = true;
-            pending_ = nullptr;
-            settled_.notify_all();
-            continue;
-        }
-        if (!paused_)
-            Feed();
-        Sleep(lock, TakePlayed());
+    if (!opened_) {
+        lock.unlock();
+        Callback(WOM_OPEN, 0);
+        lock.lock();
+        opened_ = true;
+        settled_.notify_all();
     }
-    lock.unlock();
-    Callback(WOM_CLOSE, 0);
-}
-
-uint64_t WaveDevice::FramesLeft(const Queued &queued) const {
-    const uint32_t align = format_.blockAlign;
-    return (queued.header->dwBufferLength / align * align - offset_) / align;
-}
-
-void WaveDevice::Sleep(std::unique_lock<std::mutex> &lock, const std::vector<Finished> &finished) {
-    std::vector<pollfd> descriptors{{wakeFd_, POLLIN, 0}};
-    std::optional<int64_t> deadline;
-    if (!paused_ && written_ < queue_.size()) {
-        // Frames wait for room: a sink paced by time has it once the block it plays ends.
-        std::vector<pollfd> room = sink_->RoomDescriptors();
-        if (room.empty())
-            deadline = sink_->TimeOfPosition(sink_->Written() + FramesLeft(queue_[written_]));
-        descriptors.insert(descriptors.end(), room.begin(), room.end());
-    } else if (written_ > 0) {
-        deadline = sink_->TimeOfPosition(queue_.front().end); // the oldest header's completion
+    if (pending_) {
+        Pending *pending = pending_;
+        pending->result = Execute(pending->command, lock);
+        pending->done = true;
+        pending_ = nullptr;
+        settled_.notify_all();
     }
+    if (closed_) {
+        service_->Remove(*this);
+        lock.unlock();
+        Callback(WOM_CLOSE, 0);
+        lock.lock();
+        closeSent_ = true;
+        settled_.notify_all();
+        return;
+    }
+    if (!room_.empty())
+        sink_->Polled(room_);
+    if (!paused_)
+        Feed();
+    const std::vector<Finished> finished = TakePlayed();
+    next = PlanWait();
     lock.unlock();
     // Callbacks last: the thread they wake finds the device's lock free.
     Deliver(finished);
-    if (closed_) {
-        lock.lock();
-        return;
+}
+
+uint64_t WaveDevice::FramesOf(const WAVEHDR &header) const {
+    return header.dwBufferLength / format_.blockAlign;
+}
+
+uint64_t WaveDevice::FramesLeft(const Queued &queued) const {
+    return FramesOf(*queued.header) - offset_ / format_.blockAlign;
+}
+
+ServiceWait WaveDevice::PlanWait() {
+    ServiceWait wait;
+    std::optional<int64_t> deadline;
+    room_.clear();
+    if (!paused_ && written_ < queue_.size()) {
+        // Frames wait for room: a sink paced by time has it once the block it plays ends.
+        room_ = sink_->RoomDescriptors();
+        if (room_.empty())
+            deadline = sink_->TimeOfPosition(sink_->Written() + FramesLeft(queue_[written_]));
+    } else if (written_ > 0) {
+        deadline = sink_->TimeOfPosition(queue_.front().end); // the oldest header's completion
     }
-    timespec timeout{};
+    wait.descriptors = room_;
     if (deadline) {
-        const int64_t left = std::max<int64_t>(*deadline - MonotonicNanos(), 0);
-        timeout = {static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
+        wait.deadline = *deadline;
+        wait.latest = *deadline + Slack();
     }
-    while (ppoll(descriptors.data(), descriptors.size(), deadline ? &timeout : nullptr, nullptr) <
-               0 &&
-           errno == EINTR) {
-    }
-    if (descriptors[0].revents & POLLIN) {
-        uint64_t wakes = 0;
-        (void)!read(wakeFd_, &wakes, sizeof wakes);
-    }
-    lock.lock();
-    if (descriptors.size() > 1 && sink_) {
-        std::vector<pollfd> room(descriptors.begin() + 1, descriptors.end());
-        sink_->Polled(room);
-    }
+    return wait;
+}
+
+int64_t WaveDevice::Slack() const {
+    if (written_ >= queue_.size())
+        return 0; // nothing left to feed: whoever waits for the completion refills the device
+    uint64_t behind = 0;
+    for (size_t i = written_ + 1; i < queue_.size(); ++i)
+        behind += FramesOf(*queue_[i].header);
+    const auto nanos = [this](uint64_t frames) {
+        return static_cast<int64_t>(frames * kNanosPerSecond / format_.rate);
+    };
+    return std::clamp<int64_t>(nanos(behind) - kCushionNanos, 0,
+                               nanos(FramesOf(*queue_[written_].header)));
 }
 
 void WaveDevice::Feed() {

@@ -5,14 +5,13 @@
 // back-end (sound card, capture file or nothing), chosen by SelectWaveBackend or SV_AUDIO.
 
 #include "platform/rtl/Guid.h"
+#include "platform/timer/MmResult.h"
 
 #include <cstdint>
 #include <string>
 
 namespace platform {
 
-/// Result of every wave output call: 0 for success, an error code otherwise.
-using MMRESULT = uint32_t;
 /// A device handle: a positive number, never reused; 0 is no device.
 using HWAVEOUT = int32_t;
 
@@ -23,7 +22,6 @@ inline constexpr MMRESULT MMSYSERR_ALLOCATED = 4;
 inline constexpr MMRESULT MMSYSERR_INVALHANDLE = 5;
 inline constexpr MMRESULT MMSYSERR_NODRIVER = 6;
 inline constexpr MMRESULT MMSYSERR_NOMEM = 7;
-inline constexpr MMRESULT MMSYSERR_INVALPARAM = 11;
 inline constexpr MMRESULT WAVERR_BADFORMAT = 32;
 inline constexpr MMRESULT WAVERR_STILLPLAYING = 33;
 inline constexpr MMRESULT WAVERR_UNPREPARED = 34;

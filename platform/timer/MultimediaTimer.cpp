@@ -1,6 +1,7 @@
 #include "platform/timer/MultimediaTimer.h"
 
-#include "platform/threads/Thread.h"
+#include "platform/threads/ThreadId.h"
+#include "platform/timer/ServiceThread.h"
 #include "platform/timer/TickPlan.h"
 #include "platform/timer/TickSource.h"
 
@@ -8,7 +9,6 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
-#include <sys/prctl.h>
 #include <system_error>
 
 namespace platform {
@@ -18,23 +18,25 @@ constexpr std::int64_t kNanosecondsPerMillisecond = 1000000;
 // The longest sleep a deadline client may ask for; it is simply asked again then.
 constexpr std::uint32_t kMaxPlannedPeriods = 1u << 24;
 
-struct TimerState {
+// One timer, served by the service thread of its tick source.
+struct TimerState final : ServiceClient {
     std::uint32_t id = 0;
     std::int64_t period = 0;
     LPTIMECALLBACK callback = nullptr;                 // a plain timer: one call per period
     LPTIMEDEADLINECALLBACK deadlineCallback = nullptr; // a deadline timer: one call per batch
     std::uintptr_t user = 0;
     bool killWaitsForCallback = false;
-    std::shared_ptr<TTickSource> source;
+    std::shared_ptr<ServiceThread> service;
     std::atomic<bool> stop{false};
-    std::atomic<bool> attention{false}; // a stop or a new plan: the waiting thread looks again
-    std::mutex mutex;                   // orders a callback's start against a kill
+    std::mutex mutex; // orders a callback's start against a kill
     std::condition_variable callbackEnded;
     bool inCallback = false;
     TThreadID callbackThread = 0;
-    std::mutex planMutex;      // one batch at a time, on the timer's thread or a re-plan
+    std::mutex planMutex;      // one batch at a time, on the service thread or a re-plan
     std::int64_t deadline = 0; // the next period not handed over yet
     std::int64_t wakeAt = 0;   // the period the timer waits for
+
+    void Serve(std::int64_t now, ServiceWait &next) override;
 };
 
 struct TimerRegistry {
@@ -96,46 +98,13 @@ bool RunBatch(TimerState &timer, std::int64_t now) {
     return true;
 }
 
-class TimerThread final : public TThread {
-public:
-    explicit TimerThread(std::shared_ptr<TimerState> timer)
-        : TThread("mmtimer"), FTimer(std::move(timer)) {
-        // Raised but not real-time: it only hands work to ordinary threads, so real-time
-        // scheduling would buy them nothing while each of its wake-ups cost more.
-        SetPriority(tpHigher);
-        SetFreeOnTerminate(true);
-    }
-
-protected:
-    void Execute() override {
-        TimerState &timer = *FTimer;
-        prctl(PR_SET_TIMERSLACK, 1); // wake on time even without real-time scheduling
-        {
-            std::lock_guard plan(timer.planMutex);
-            timer.deadline = timer.source->Now() + timer.period;
-            timer.wakeAt = timer.deadline;
-        }
-        while (true) {
-            // Cleared before the stop is read and the plan taken: a later stop or plan wakes us.
-            timer.attention.store(false);
-            if (timer.stop.load())
-                return;
-            std::int64_t wakeAt;
-            {
-                std::lock_guard plan(timer.planMutex);
-                wakeAt = timer.wakeAt;
-            }
-            timer.source->WaitUntil(wakeAt, timer.attention);
-            std::lock_guard plan(timer.planMutex);
-            const std::int64_t now = timer.source->Now();
-            if (now >= timer.wakeAt && !RunBatch(timer, now))
-                return;
-        }
-    }
-
-private:
-    const std::shared_ptr<TimerState> FTimer;
-};
+void TimerState::Serve(std::int64_t now, ServiceWait &next) {
+    std::lock_guard plan(planMutex);
+    if (now >= wakeAt && !RunBatch(*this, now))
+        return;
+    // Timers are served on time: they share a wake-up only with clients that may wait for them.
+    next.deadline = next.latest = wakeAt;
+}
 
 // Starts a timer with one of the two callbacks; 0 when it cannot run.
 MMRESULT StartTimer(std::uint32_t periodMs, std::uint32_t flags, std::uintptr_t user,
@@ -148,14 +117,16 @@ MMRESULT StartTimer(std::uint32_t periodMs, std::uint32_t flags, std::uintptr_t 
     timer->user = user;
     timer->period = periodMs * kNanosecondsPerMillisecond;
     timer->killWaitsForCallback = (flags & TIME_KILL_SYNCHRONOUS) != 0;
-    timer->source = TimerTickSource();
+    timer->service = ServiceThread::Of(TimerTickSource());
+    timer->deadline = timer->service->Now() + timer->period;
+    timer->wakeAt = timer->deadline;
     {
         std::lock_guard lock(Registry().mutex);
         timer->id = ++Registry().lastId;
         Registry().timers[timer->id] = timer;
     }
     try {
-        Create<TimerThread>(timer);
+        timer->service->Add(timer);
     } catch (const std::system_error &) {
         // no thread to be had: the timer does not exist
         std::lock_guard lock(Registry().mutex);
@@ -183,12 +154,10 @@ MMRESULT timeReplanEvent(std::uint32_t timerId) {
         return MMSYSERR_INVALPARAM;
     {
         std::lock_guard plan(timer->planMutex);
-        // Before its thread has planned, the first wake comes one period after the start anyway.
-        if (timer->deadline != 0 && !RunBatch(*timer, timer->source->Now()))
+        if (!RunBatch(*timer, timer->service->Now()))
             return TIMERR_NOERROR;
     }
-    timer->attention.store(true);
-    timer->source->Interrupt();
+    timer->service->Wake(*timer);
     return TIMERR_NOERROR;
 }
 
@@ -206,8 +175,7 @@ MMRESULT timeKillEvent(std::uint32_t timerId) {
         std::lock_guard lock(timer->mutex);
         timer->stop.store(true);
     }
-    timer->attention.store(true);
-    timer->source->Interrupt();
+    timer->service->Remove(*timer);
     std::unique_lock lock(timer->mutex);
     if (timer->killWaitsForCallback && timer->callbackThread != GetCurrentThreadId())
         timer->callbackEnded.wait(lock, [&] { return !timer->inCallback; });

@@ -1,18 +1,19 @@
 #pragma once
 
-// The multimedia timer: timeSetEvent and timeKillEvent.
+// The multimedia timer: timeSetEvent and timeKillEvent, served by the platform's service thread.
+// Callbacks run on that thread, which the open wave devices share, so they are kept short.
+
+#include "platform/timer/MmResult.h"
 
 #include <cstdint>
 
 namespace platform {
 
-/// Result code of the multimedia timer calls.
-using MMRESULT = std::uint32_t;
-/// Called on the timer's own thread once per elapsed period with the timer id and the user value.
+/// Called on the service thread once per elapsed period with the timer id and the user value.
 using LPTIMECALLBACK = void (*)(std::uint32_t timerId, std::uint32_t message, std::uintptr_t user,
                                 std::uintptr_t reserved1, std::uintptr_t reserved2);
 
-/// Called on a deadline timer's thread with the periods elapsed since the last call (0 when only
+/// Called on the service thread with the periods elapsed since the last call (0 when only
 /// asked for a new plan); returns after how many periods it next has work (at least 1).
 using LPTIMEDEADLINECALLBACK = std::uint32_t (*)(std::uint32_t timerId, std::uint32_t periods,
                                                  std::uintptr_t user);
@@ -23,10 +24,8 @@ constexpr std::uint32_t TIME_PERIODIC = 0x0001;
 constexpr std::uint32_t TIME_KILL_SYNCHRONOUS = 0x0100;
 /// Success.
 constexpr MMRESULT TIMERR_NOERROR = 0;
-/// An unknown timer id.
-constexpr MMRESULT MMSYSERR_INVALPARAM = 11;
 
-/// Starts a periodic timer of `delayMs` on a thread of its own: every elapsed period is
+/// Starts a periodic timer of `delayMs` on the service thread: every elapsed period is
 /// counted against the monotonic clock (at most 200 are caught up after a stall). `resolution`
 /// is ignored. Returns the timer id, or 0 without a callback, with a zero delay or without
 /// TIME_PERIODIC.

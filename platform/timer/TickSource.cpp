@@ -1,7 +1,7 @@
 #include "platform/timer/TickSource.h"
 
-#include <chrono>
-#include <condition_variable>
+#include <algorithm>
+#include <cerrno>
 #include <mutex>
 #include <time.h>
 
@@ -19,21 +19,21 @@ public:
     }
 
     // Absolute deadlines on the monotonic clock: time spent between waits never shifts the
-    // schedule, and a wait ends early as soon as `wake` is set and Interrupt called.
-    void WaitUntil(std::int64_t deadline, const std::atomic<bool> &wake) override {
-        const std::chrono::steady_clock::time_point until{std::chrono::nanoseconds(deadline)};
-        std::unique_lock lock(mutex_);
-        wakeUp_.wait_until(lock, until, [&] { return wake.load() || Now() >= deadline; });
+    // schedule. A waiter is woken through one of its own descriptors, so Interrupt has nothing
+    // to do.
+    void WaitUntil(std::int64_t deadline, std::span<pollfd> descriptors,
+                   const std::atomic<bool> &) override {
+        const bool timed = deadline != kNoDeadline;
+        while (true) {
+            const std::int64_t left = timed ? std::max<std::int64_t>(deadline - Now(), 0) : 0;
+            timespec timeout{static_cast<time_t>(left / kNanosecondsPerSecond),
+                             static_cast<long>(left % kNanosecondsPerSecond)};
+            if (ppoll(descriptors.data(), descriptors.size(), timed ? &timeout : nullptr,
+                      nullptr) >= 0 ||
+                errno != EINTR)
+                return;
+        }
     }
-
-    void Interrupt() override {
-        std::lock_guard lock(mutex_);
-        wakeUp_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable wakeUp_;
 };
 
 struct SourceSetting {

@@ -7,7 +7,9 @@ std::int64_t ManualTickSource::Now() {
     return FNow;
 }
 
-void ManualTickSource::WaitUntil(std::int64_t deadline, const std::atomic<bool> &wake) {
+// Descriptors are not watched: only timers, which have none, wait on this source.
+void ManualTickSource::WaitUntil(std::int64_t deadline, std::span<pollfd>,
+                                 const std::atomic<bool> &wake) {
     std::unique_lock lock(FMutex);
     const auto waiting = FWaiting.insert(deadline);
     ++FWaits;
@@ -27,10 +29,10 @@ void ManualTickSource::Advance(std::int64_t nanoseconds) {
     FChanged.notify_all();
 }
 
-bool ManualTickSource::WaitIdle(std::size_t timers) {
+bool ManualTickSource::WaitIdle() {
     std::unique_lock lock(FMutex);
     return FChanged.wait_for(lock, std::chrono::seconds(10),
-                             [&] { return FWaiting.size() >= timers && *FWaiting.begin() > FNow; });
+                             [&] { return !FWaiting.empty() && *FWaiting.begin() > FNow; });
 }
 
 std::int64_t ManualTickSource::EarliestDeadline() {

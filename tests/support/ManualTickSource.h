@@ -13,17 +13,18 @@
 class ManualTickSource final : public platform::TTickSource {
 public:
     std::int64_t Now() override;
-    void WaitUntil(std::int64_t deadline, const std::atomic<bool> &wake) override;
+    void WaitUntil(std::int64_t deadline, std::span<pollfd> descriptors,
+                   const std::atomic<bool> &wake) override;
     void Interrupt() override;
 
     /// Moves the time forward.
     void Advance(std::int64_t nanoseconds);
-    /// Waits until `timers` timer threads wait for deadlines after now, so every tick due has
-    /// run; false after 10 s.
-    bool WaitIdle(std::size_t timers = 1);
-    /// The earliest deadline a timer waits for; 0 when none waits.
+    /// Waits until the timers' service thread waits for a deadline after now, so every tick due
+    /// has run; false after 10 s.
+    bool WaitIdle();
+    /// The deadline the service thread waits for; 0 when it does not wait.
     std::int64_t EarliestDeadline();
-    /// Waits begun so far: each is one wake-up of a timer thread.
+    /// Waits begun so far: each is one wake-up of the timers' service thread.
     std::size_t Waits();
 
 private:
