@@ -6,7 +6,10 @@
 namespace platform {
 namespace {
 
-// Real-time priorities stay low in the range: above every ordinary thread, below the kernel's.
+// Only the time-critical priority is real-time, low in the range: above every ordinary thread,
+// below the kernel's. The highest below it is a strong nice value instead: its threads hand
+// work on once per block, and waking a real-time thread costs about twice the CPU here while a
+// nice of -10 already wins over any ordinary load.
 struct PriorityPlan {
     int policy;
     int realTimePriority;
@@ -19,7 +22,7 @@ constexpr PriorityPlan kPlans[] = {
     {SCHED_OTHER, 0, 5},   // tpLower
     {SCHED_OTHER, 0, 0},   // tpNormal
     {SCHED_OTHER, 0, -5},  // tpHigher
-    {SCHED_FIFO, 10, -10}, // tpHighest
+    {SCHED_OTHER, 0, -10}, // tpHighest
     {SCHED_FIFO, 20, -15}, // tpTimeCritical
 };
 

@@ -196,6 +196,7 @@ TEST_F(ThreadTest, PriorityAppliesToTheRunningThreadAsFarAsPermitted) {
     // Lowering is always permitted; raising to real time falls back silently when it is not.
     EXPECT_EQ(policyAfter(platform::tpIdle), SCHED_IDLE);
     EXPECT_EQ(policyAfter(platform::tpNormal), SCHED_OTHER);
+    EXPECT_EQ(policyAfter(platform::tpHighest), SCHED_OTHER) << "only time-critical is real-time";
     const int realTime = policyAfter(platform::tpTimeCritical);
     EXPECT_TRUE(realTime == SCHED_FIFO || realTime == SCHED_OTHER) << realTime;
     EXPECT_EQ(thread->Priority(), platform::tpTimeCritical);
