@@ -2,13 +2,13 @@
 
 // The counting semaphore with a maximum count.
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
-#include <mutex>
 
 namespace platform {
 
-/// A counting semaphore with a maximum count.
+/// A counting semaphore with a maximum count. The count is a futex word: a release with nobody
+/// waiting makes no system call, and a woken waiter takes its release without a lock.
 class TSemaphore {
 public:
     /// Starts at `initialCount`; raises ERangeError unless
@@ -24,9 +24,11 @@ public:
     int Count();
 
 private:
-    std::mutex FMutex;
-    std::condition_variable FChanged;
-    int FCount;
+    /// Takes one release when there is one.
+    bool TryTake();
+
+    std::atomic<std::int32_t> FCount;
+    std::atomic<std::int32_t> FWaiters{0};
     const int FMaximum;
 };
 
