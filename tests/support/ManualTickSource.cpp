@@ -12,6 +12,7 @@ void ManualTickSource::WaitUntil(std::int64_t deadline, std::span<pollfd>,
                                  const std::atomic<bool> &wake) {
     std::unique_lock lock(FMutex);
     const auto waiting = FWaiting.insert(deadline);
+    FWake = &wake;
     ++FWaits;
     FChanged.notify_all();
     FChanged.wait(lock, [&] { return FNow >= deadline || wake.load(); });
@@ -31,8 +32,9 @@ void ManualTickSource::Advance(std::int64_t nanoseconds) {
 
 bool ManualTickSource::WaitIdle() {
     std::unique_lock lock(FMutex);
-    return FChanged.wait_for(lock, std::chrono::seconds(10),
-                             [&] { return !FWaiting.empty() && *FWaiting.begin() > FNow; });
+    return FChanged.wait_for(lock, std::chrono::seconds(10), [&] {
+        return !FWaiting.empty() && *FWaiting.begin() > FNow && !FWake->load();
+    });
 }
 
 std::int64_t ManualTickSource::EarliestDeadline() {

@@ -19,8 +19,8 @@ public:
 
     /// Moves the time forward.
     void Advance(std::int64_t nanoseconds);
-    /// Waits until the timers' service thread waits for a deadline after now, so every tick due
-    /// has run; false after 10 s.
+    /// Waits until the timers' service thread waits for a deadline after now with every wake-up
+    /// seen, so every tick due has run and every change is planned; false after 10 s.
     bool WaitIdle();
     /// The deadline the service thread waits for; 0 when it does not wait.
     std::int64_t EarliestDeadline();
@@ -33,6 +33,7 @@ private:
     std::int64_t FNow = 0;
     std::multiset<std::int64_t> FWaiting; // deadlines being waited for
     std::size_t FWaits = 0;
+    const std::atomic<bool> *FWake = nullptr; // the waiting thread's wake flag
 };
 
 /// Uses a ManualTickSource for the timers set during its life.
