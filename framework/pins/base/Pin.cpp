@@ -23,12 +23,6 @@ bool IsRootClass(const platform::TComponent &c) {
            c.InheritsFrom("TDataModule");
 }
 
-/// A path without its first segment (the owner's name) and the dot after it.
-std::string WithoutOwner(const std::string &path) {
-    const size_t dot = path.find('.');
-    return dot == std::string::npos ? path : path.substr(dot + 1);
-}
-
 } // namespace
 
 TOWBasicPin *TOWPin::FindLinkCandidate(platform::TComponent *ARoot, const std::string &AName,
@@ -184,12 +178,12 @@ std::string TOWPin::KeepPropertyPath(const std::string &Found, bool IdentForm) {
 
 std::string TOWPin::GetName() {
     LockSection hold = ReadLock();
-    return WithoutOwner(GetFullName(false));
+    return TOWUnloadedPin::WithoutFirstSegment(GetFullName(false));
 }
 
 std::string TOWPin::GetSaveName() {
     LockSection hold = ReadLock();
-    return WithoutOwner(GetFullIdentName(false));
+    return TOWUnloadedPin::WithoutFirstSegment(GetFullIdentName(false));
 }
 
 bool TOWPin::IsCompatible(TOWBasicPin *OtherPin, bool UseConverters) {

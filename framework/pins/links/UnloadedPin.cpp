@@ -17,23 +17,40 @@ std::string FirstSegment(const std::string &path) {
     return path.substr(0, path.find('.'));
 }
 
-/// The registered pin a stored path names: a real pin before a placeholder.
+/// Whether APin is the pin a stored ident path names, seen from the form ARoot. A pin of
+/// another instance of a form with ARoot's name never is.
+bool NamedByIdent(TOWBasicPin *APin, platform::TComponent *ARoot, const std::string &APinName) {
+    platform::TComponent *root = APin->GetRoot();
+    const std::string full = APin->GetFullIdentName(true);
+    if (root && ARoot && root != ARoot)
+        return APin->GetRootName() != ARoot->Name() && full == APinName;
+    const bool sameForm = !ARoot || ARoot->Name() == APin->GetRootName();
+    return (sameForm && APin->GetFullIdentName(false) == APinName) || full == APinName ||
+           full == TOWUnloadedPin::WithoutFirstSegment(APinName);
+}
+
+/// Whether APin is the pin a stored display path names, seen from the form ARoot.
+bool NamedByDisplay(TOWBasicPin *APin, platform::TComponent *ARoot, const std::string &APinName) {
+    platform::TComponent *root = APin->GetRoot();
+    return (!root || !ARoot || root == ARoot) &&
+           (APin->GetFullName(false) == APinName || APin->GetFullName(true) == APinName);
+}
+
+/// The registered pin a stored path names, by its ident path and else by its display path; a
+/// real pin before a placeholder.
 TOWBasicPin *FindPin(platform::TComponent *root, const std::string &ident,
                      const std::string &display) {
     std::lock_guard guard(Pins().Section);
     TOWBasicPin *placeholder = nullptr;
-    for (TOWBasicPin *pin : Pins().AllPins) {
-        const bool matches =
-            pin->GetFullIdentName(true) == ident || pin->GetFullName(true) == display ||
-            (root && pin->GetRootName() == root->Name() &&
-             (pin->GetFullIdentName(false) == ident || pin->GetFullName(false) == display));
-        if (!matches)
-            continue;
-        if (!dynamic_cast<TOWUnloadedPin *>(pin))
-            return pin;
-        if (!placeholder)
-            placeholder = pin;
-    }
+    for (bool byIdent : {true, false})
+        for (TOWBasicPin *pin : Pins().AllPins) {
+            if (!(byIdent ? NamedByIdent(pin, root, ident) : NamedByDisplay(pin, root, display)))
+                continue;
+            if (!dynamic_cast<TOWUnloadedPin *>(pin))
+                return pin;
+            if (!placeholder)
+                placeholder = pin;
+        }
     return placeholder;
 }
 

@@ -55,9 +55,10 @@ public:
     void Disconnect() override;
     bool IsDesigning() override { return true; }
     platform::TComponent *Root() const { return FRoot; }
+    /// A dotted path without its first segment and the dot after it.
+    static std::string WithoutFirstSegment(const std::string &path);
 
 private:
-    static std::string WithoutFirstSegment(const std::string &path);
     void RemoveFromRegistry();
 
     std::string FDisplayName;

@@ -62,6 +62,25 @@ TEST(StoredLinks, TwoComponentFormLoadsInEitherOrder) {
         }
 }
 
+// A second instance of a form carries the same name: its stored paths name its own pins,
+// never those of the instance loaded before it.
+TEST(StoredLinks, TwoInstancesOfOneFormLinkWithinThemselves) {
+    for (bool sinkFirst : {true, false}) {
+        const std::string parts =
+            sinkFirst ? std::string(kSinkPart) + kSourcePart : std::string(kSourcePart) + kSinkPart;
+        LoadedForm first(parts), second(parts);
+        for (LoadedForm *f : {&first, &second}) {
+            TTestPinComponent *sg1 = f->Child("sg1");
+            TTestPinComponent *out1 = f->Child("out1");
+            ASSERT_TRUE(sg1 && out1);
+            EXPECT_EQ(sg1->OutputPin()->GetSinkCount(), 1) << sinkFirst;
+            EXPECT_EQ(sg1->OutputPin()->GetSink(0), out1->InputPin()) << sinkFirst;
+            EXPECT_EQ(out1->InputPin()->GetSourcePin(), sg1->OutputPin()) << sinkFirst;
+        }
+        EXPECT_EQ(TOWUnloadedPin::PlaceholderCount(), 0) << sinkFirst;
+    }
+}
+
 TEST(StoredLinks, WrittenLinksReadBack) {
     std::string text;
     {
