@@ -99,7 +99,9 @@ void FillSawtooth(int16_t *values, int32_t count, float &phase, double relativeF
         return;
     }
     const double top = std::floor(magnitude);
-    const float slope = ToSingle(2 * magnitude / period);
+    // The start of a resumed run is placed with the exact slope; only the ramps take a float.
+    const double slope = 2 * magnitude / period;
+    const float rampSlope = ToSingle(slope);
     // Where in its period the carried phase stands; a phase outside one period is held to it.
     const double position = std::nearbyint(0.5 * phase / kGeneratorPi / relativeFrequency);
     const int32_t pos =
@@ -120,21 +122,21 @@ void FillSawtooth(int16_t *values, int32_t count, float &phase, double relativeF
                            int64_t{count} - 1 - first);
         state.rampError -= static_cast<double>(k);
         first += k;
-        Ramp(values, static_cast<int32_t>(first + 1), (pos - k) * double(slope) - magnitude, slope);
+        Ramp(values, static_cast<int32_t>(first + 1), (pos - k) * slope - magnitude, rampSlope);
         if (!cut)
             values[first] = static_cast<int16_t>(top);
         written = first + 1;
     }
     const int64_t periods = (count - written) / (int64_t{period} + 1);
     for (int64_t i = 0; i < periods; ++i) {
-        Ramp(values + written, period + 1, -magnitude, slope);
+        Ramp(values + written, period + 1, -magnitude, rampSlope);
         written += period + 1;
         values[written - 1] = static_cast<int16_t>(top);
     }
     int64_t tail = 0;
     if (!cut) {
         tail = count - written;
-        Ramp(values + written, static_cast<int32_t>(tail), -magnitude, slope);
+        Ramp(values + written, static_cast<int32_t>(tail), -magnitude, rampSlope);
     } else {
         tail = pos + count;
     }

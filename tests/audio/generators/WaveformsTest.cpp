@@ -100,6 +100,16 @@ TEST(Waveforms, SawtoothPeriodIsOneMoreThanThePeriodAndCarriesItsPhase) {
               (std::vector<int16_t>{4, 2, 0, -2, -4}));
 }
 
+// A run resumed from a carried phase starts where the exact slope puts it: at 12 samples per
+// period and full level, position 9 starts at 16383.5, which a float slope would put below.
+TEST(Waveforms, SawtoothResumesWithTheExactSlope) {
+    SawtoothState state{12, 0};
+    std::vector<int16_t> block(4);
+    float phase = static_cast<float>(2 * kGeneratorPi * 9 / 12);
+    FillSawtooth(block.data(), 4, phase, 1.0 / 12, 32767, state);
+    EXPECT_EQ(block, (std::vector<int16_t>{16384, 21845, 27306, 32767}));
+}
+
 // The period correction and the cut first run stay inside the block and write all of it
 // (unwritten samples would keep a value above the level), block after block.
 TEST(Waveforms, SawtoothCorrectionsStayInsideTheBlock) {
