@@ -219,7 +219,9 @@ void TAdvSmoothGauge::Assign(TPersistent *Source) {
     FValueFont->Assign(source->FValueFont);
     FAnimation = source->FAnimation;
     FNeedleType = source->FNeedleType;
-    FSections->Assign(source->FSections);
+    // A collection copied onto itself would clear itself first.
+    if (source != this)
+        FSections->Assign(source->FSections);
     FTextRendering = source->FTextRendering;
     Changed();
 }

@@ -119,6 +119,11 @@ TEST_F(GaugeTest, AssignCopiesTheShownValueNotTheTarget) {
     EXPECT_EQ(gauge->ValueFormat(), "000.00"); // not copied
     EXPECT_EQ(gauge->Arc()->Threshold()->Center(), 95);
     Free(other);
+    // Copying a gauge onto itself keeps its sections.
+    gauge->Sections()->Add()->SetEndValue(40);
+    gauge->Assign(gauge);
+    ASSERT_EQ(gauge->Sections()->Count(), 1);
+    EXPECT_EQ(gauge->Sections()->Items(0)->EndValue(), 40);
 }
 
 TEST_F(GaugeTest, VersionAndDefaults) {
