@@ -134,8 +134,85 @@ TEST_F(GaugeTest, VersionAndDefaults) {
     EXPECT_TRUE(gauge->TabStop());
     EXPECT_EQ(gauge->Font()->Size(), 14);
     EXPECT_EQ(gauge->ValueFont()->Size(), 11);
-    EXPECT_EQ(gauge->Needle()->InnerCenterColor(), TColor(0x8B0000));
     EXPECT_EQ(gauge->Arc()->Threshold()->EndValue(), 0); // 100 only for a designed gauge
+    EXPECT_EQ(gauge->MinimumValue(), 0);
+    EXPECT_EQ(gauge->MaximumValue(), 100);
+    EXPECT_EQ(gauge->Value(), 0);
+    EXPECT_EQ(gauge->AnimationFactor(), 5);
+    EXPECT_TRUE(gauge->Animation());
+    EXPECT_TRUE(gauge->ShowValues());
+    EXPECT_EQ(gauge->DivisionCount(), 10);
+    EXPECT_EQ(gauge->SubDivisionCount(), 3);
+    EXPECT_EQ(gauge->DivisionWidth(), 5);
+    EXPECT_EQ(gauge->SubDivisionWidth(), 2);
+    EXPECT_EQ(gauge->DialText(), "");
+    EXPECT_EQ(gauge->ValueFormat(), "000.00");
+    EXPECT_EQ(gauge->NeedleType(), ntPointer);
+    EXPECT_EQ(gauge->TextRendering(), tClearType);
+    EXPECT_EQ(gauge->Sections()->Count(), 0);
+    EXPECT_TRUE(gauge->Digit()->Visible());
+    EXPECT_EQ(gauge->Digit()->Alignment(), taCenter);
+    EXPECT_EQ(gauge->OuterCircle()->Width(), 0.03);
+    EXPECT_EQ(gauge->OuterRim()->Width(), 2);
+    EXPECT_EQ(gauge->Arc()->Width(), 0.03);
+    const TAdvSmoothGaugeThreshold &band = *gauge->Arc()->Threshold();
+    EXPECT_EQ(band.Center(), 25);
+    EXPECT_EQ(band.Span(), 25);
+    EXPECT_EQ(band.StartAngle(), 135);
+    EXPECT_EQ(band.SweepAngle(), 270);
+    EXPECT_EQ(band.StartValue(), 0);
+    EXPECT_EQ(band.ThresholdKind(), tkAngle);
+    EXPECT_EQ(gauge->Arc()->StartAngle(), 135);
+    EXPECT_EQ(gauge->Arc()->StopAngle(), 405);
+    const TAdvSmoothGaugeSection &section = *gauge->Sections()->Add();
+    const struct {
+        const char *name;
+        TColor value, expected;
+    } colours[] = {
+        {"Digit", gauge->Digit()->Color(), 0x00FC7C},
+        {"Digit.BackGround", gauge->Digit()->BackGroundColor(), 0x808080},
+        {"OuterCircle", gauge->OuterCircle()->Color(), 0x908070},
+        {"InnerCircle", gauge->InnerCircle()->Color(), 0xFF0000},
+        {"InnerCircle.Gloss", gauge->InnerCircle()->Gloss()->Color(), 0xFFFFFF},
+        {"OuterRim", gauge->OuterRim()->Color(), 0x908070},
+        {"Needle", gauge->Needle()->Color(), 0x00FC7C},
+        {"Needle.Shine", gauge->Needle()->ShineColor(), 0x00FC7C},
+        {"Needle.ShineTo", gauge->Needle()->ShineColorTo(), 0xD3D3D3},
+        {"Needle.OuterCenter", gauge->Needle()->OuterCenterColor(), 0xFF0000},
+        {"Needle.OuterCenterTo", gauge->Needle()->OuterCenterColorTo(), 0xFF0000},
+        {"Needle.InnerCenter", gauge->Needle()->InnerCenterColor(), 0x8B0000},
+        {"Needle.InnerCenterTo", gauge->Needle()->InnerCenterColorTo(), 0x8B0000},
+        {"Arc", gauge->Arc()->Color(), 0x8B0000},
+        {"Threshold", band.Color(), 0x00FC7C},
+        {"Division", gauge->DivisionColor(), 0x00FC7C},
+        {"SubDivision", gauge->SubDivisionColor(), 0x00FC7C},
+        {"Font", gauge->Font()->Color(), 0x00FC7C},
+        {"ValueFont", gauge->ValueFont()->Color(), 0x00FC7C},
+        {"Section", section.Color(), 0xFF0000},
+    };
+    for (const auto &c : colours)
+        EXPECT_EQ(c.expected, c.value) << c.name;
+    const struct {
+        const char *name;
+        int32_t value, expected;
+    } opacities[] = {
+        {"Digit.BackGround", gauge->Digit()->BackGroundOpacity(), 30},
+        {"OuterCircle", gauge->OuterCircle()->Opacity(), 100},
+        {"InnerCircle", gauge->InnerCircle()->Opacity(), 150},
+        {"InnerCircle.Gloss", gauge->InnerCircle()->Gloss()->Opacity(), 72},
+        {"OuterRim", gauge->OuterRim()->Opacity(), 255},
+        {"Needle.OuterCenter", gauge->Needle()->OuterCenterOpacity(), 100},
+        {"Needle.InnerCenter", gauge->Needle()->InnerCenterOpacity(), 255},
+        {"Arc", gauge->Arc()->Opacity(), 200},
+        {"Threshold", band.Opacity(), 200},
+        {"Section", section.Opacity(), 150},
+    };
+    for (const auto &o : opacities)
+        EXPECT_EQ(o.expected, o.value) << o.name;
+    EXPECT_EQ(section.StartValue(), 0);
+    EXPECT_EQ(section.EndValue(), 100);
+    EXPECT_EQ(section.OuterMargin(), 20);
+    EXPECT_EQ(section.InnerMargin(), 0);
 }
 
 TEST_F(GaugeTest, StylePresets) {

@@ -9,6 +9,7 @@
 
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/Font.h"
+#include "platform/gdiplus/Brush.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MemoryStream.h"
@@ -75,6 +76,34 @@ protected:
 
     TAdvSmoothLabel *label = nullptr;
 };
+
+TEST(LabelDefaultsTest, ANewLabelAndItsCaptionsHoldTheirConstructorValues) {
+    auto *label = Create<TAdvSmoothLabel>(nullptr);
+    EXPECT_EQ(280, label->Width());
+    EXPECT_EQ(50, label->Height());
+    EXPECT_TRUE(label->Transparent());
+    EXPECT_FALSE(label->WordWrap());
+    EXPECT_EQ(label::tAntiAlias, label->TextRendering());
+    EXPECT_FALSE(label->CaptionShadowVisible());
+    EXPECT_EQ(1, label->CaptionShadowOffsetLeft());
+    EXPECT_EQ(1, label->CaptionShadowOffsetTop());
+    EXPECT_EQ("1.5.0.0", label->Version());
+    EXPECT_EQ("TAdvSmoothLabel", label->GetThemeID());
+    for (const TAdvSmoothLabelCaption *c : {label->Caption(), label->CaptionShadow()}) {
+        EXPECT_EQ("", c->Text()) << "a preview text only in the designer";
+        EXPECT_EQ(plCenterCenter, c->Location());
+        EXPECT_EQ(graphics::gtVertical, c->GradientType());
+        EXPECT_EQ(TColor(0xFFE09F), c->ColorStart());
+        EXPECT_EQ(TColor(0x754F00), c->ColorEnd());
+        EXPECT_EQ(255, c->OpacityStart());
+        EXPECT_EQ(255, c->OpacityEnd());
+        EXPECT_EQ(HatchStyleHorizontal, c->HatchStyle());
+        EXPECT_EQ(20, c->Font()->Size());
+        EXPECT_EQ(0, c->Left());
+        EXPECT_EQ(0, c->Top());
+    }
+    Free(label);
+}
 
 TEST(LabelPositionTest, LocationsPlaceTheCaptionInTheFreeSpace) {
     struct Case {

@@ -1,6 +1,9 @@
 // The track bar's geometry, snapping, dragging, page clicks, keys and writers, with the events
 // each raises.
 #include "tests/controls/trackbar/TrackBarFixture.h"
+#include "tests/support/Owned.h"
+
+#include "platform/gdi/Font.h"
 
 #include <cmath>
 #include <limits>
@@ -13,6 +16,34 @@ using platform::Rect;
 using Log = std::vector<std::string>;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(TrackBarDefaults, ANewSliderHoldsItsConstructorValues) {
+    Owned<TAdvSmoothTrackBar> bar = MakeOwned<TAdvSmoothTrackBar>(nullptr);
+    EXPECT_EQ(controls::dVertical, bar->Direction());
+    EXPECT_EQ(90, bar->Width());
+    EXPECT_EQ(250, bar->Height());
+    EXPECT_TRUE(bar->TabStop());
+    EXPECT_EQ(40, bar->ThumbSize());
+    EXPECT_EQ(0.0, bar->Minimum());
+    EXPECT_EQ(100.0, bar->Maximum());
+    EXPECT_EQ(20.0, bar->Step());
+    EXPECT_EQ(0.0, bar->Position());
+    EXPECT_FALSE(bar->PositionToolTip);
+    EXPECT_EQ("%.2f", bar->PositionToolTipFormat);
+    EXPECT_EQ("%g db", bar->ValueFormat());
+    EXPECT_TRUE(bar->ShowValues());
+    EXPECT_TRUE(bar->ShowTickMarks());
+    EXPECT_EQ(15, bar->TickMarkSize());
+    EXPECT_EQ(platform::TColor(0), bar->TickMarkColor());
+    EXPECT_TRUE(bar->SnapToTickMarks());
+    EXPECT_EQ(10.0, bar->SnapMargin());
+    EXPECT_TRUE(bar->GlowAnimation());
+    EXPECT_TRUE(bar->ShowProgress());
+    EXPECT_EQ(-60.0, bar->GlowPos());
+    EXPECT_EQ("1.2.2.0", bar->GetVersion());
+    EXPECT_EQ(0x01020200u, bar->GetVersionNr());
+    EXPECT_EQ("TAdvSmoothTrackBar", bar->GetThemeID());
+}
 
 TEST_F(TrackBarTest, TheLevelSliderPlacesScaleAndThumb) {
     EXPECT_EQ(Rect(1, 1, 278, 33), bar->InsideRect());
