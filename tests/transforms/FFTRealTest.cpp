@@ -195,10 +195,26 @@ TEST(FFTRealFloat, SmallOrderExamplesAndScaling) {
     EXPECT_EQ(out[3], -0.70710677f);
     EXPECT_EQ(FFTFreeRealFloat(s), 0);
 
+    ASSERT_EQ(FFTInitAllocRealFloat(&s, 4, 8, 0), 0);
+    std::vector<float> x16(16, 1.0f), y16(16), want(16, 0.0f);
+    ASSERT_EQ(FFTForwardRealToPermFloat(x16.data(), y16.data(), s, nullptr), 0);
+    want[0] = 16;
+    EXPECT_EQ(y16, want);
+    for (int i = 1; i < 16; i += 2)
+        x16[i] = -1.0f;
+    ASSERT_EQ(FFTForwardRealToPermFloat(x16.data(), y16.data(), s, nullptr), 0);
+    want[0] = 0;
+    want[1] = 16; // R[N/2] stands second in Perm
+    EXPECT_EQ(y16, want);
+    EXPECT_EQ(s->scale, 0.0f) << "flag 8 scales nothing";
+    EXPECT_EQ(s->scaleForward, 0);
+    EXPECT_EQ(FFTFreeRealFloat(s), 0);
+
     ASSERT_EQ(FFTInitAllocRealFloat(&s, 2, 4, 0), 0);
     EXPECT_EQ(s->scale, 0.5f);
     EXPECT_EQ(FFTFreeRealFloat(s), 0);
     ASSERT_EQ(FFTInitAllocRealFloat(&s, 0, 1, 0), 0);
+    EXPECT_EQ(s->scale, 1.0f);
     float one = 3.0f, scaled = 0;
     ASSERT_EQ(FFTForwardRealToPermFloat(&one, &scaled, s, nullptr), 0);
     EXPECT_EQ(scaled, 3.0f);

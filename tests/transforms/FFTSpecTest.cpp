@@ -57,8 +57,20 @@ TEST(FFTSpec, ScalingAndWorkSizes) {
         EXPECT_EQ((c.real ? ippsFFTFree_R_64f : ippsFFTFree_C_64fc)(spec), 0);
     }
     FFTSpecFloat *fs = nullptr;
-    for (auto [order, workSize] : {std::pair{12, 0}, {13, 0}, {14, 1024}, {20, 32768}}) {
+    // One real order per step of the single-precision split chains, 2^24 points included.
+    for (auto [order, workSize] : {std::pair{4, 0},
+                                   {12, 0},
+                                   {13, 0},
+                                   {14, 1024},
+                                   {15, 2048},
+                                   {16, 4096},
+                                   {17, 8192},
+                                   {19, 8192},
+                                   {20, 32768},
+                                   {23, 32768},
+                                   {24, 8192}}) {
         ASSERT_EQ(FFTInitAllocRealFloat(&fs, order, 8, 0), 0);
+        EXPECT_EQ(fs->workSize, workSize) << order;
         std::int32_t size = -1;
         EXPECT_EQ(FFTWorkSizeRealFloat(fs, &size), 0);
         EXPECT_EQ(size, workSize ? workSize + 16 : 0) << order;
