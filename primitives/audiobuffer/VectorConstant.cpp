@@ -33,6 +33,9 @@ const std::array<float, 256> &sixDecimalReciprocals() {
 
 } // namespace
 
+// Each quotient is rounded exactly rather than through one reciprocal 2^-s / c: the reciprocal's
+// own rounding error would settle exact ties (48852 / 32568 = 1.5) up or down at random instead
+// of to the even neighbour.
 PrimitiveStatus DivideConstantScaled(const I16 *src, I16 c, I16 *dst, I32 n, I32 s) {
     const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
     if (status != kPrimOk)

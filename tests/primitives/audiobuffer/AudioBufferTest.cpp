@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -24,6 +25,17 @@ TEST(VectorConstant, ScaledResults) {
     EXPECT_EQ(out, (I16s{32767, -7}));
     ASSERT_EQ(ippsDivC_16s_Sfs(low.data(), 3, out.data(), 2, -1), kPrimOk);
     EXPECT_EQ(out, (I16s{-21845, 5})); // -65536/3, 14/3
+    // Exact ties go to the even neighbour whatever the divisor: 48852 / 32568 and 48342 / 32228
+    // are 1.5, 53508 / 15288 is 3.5.
+    const I16s ties = {-24426, 24171, -26754};
+    I16s tieResults(3);
+    for (const auto &[c, index, expected] :
+         {std::tuple{-32568, 0, 2}, std::tuple{-32228, 1, -2}, std::tuple{-15288, 2, 4}}) {
+        ASSERT_EQ(ippsDivC_16s_Sfs(ties.data() + index, static_cast<std::int16_t>(c),
+                                   tieResults.data(), 1, -1),
+                  kPrimOk);
+        EXPECT_EQ(tieResults[0], expected) << ties[index] << " / " << c;
+    }
 
     // The 8-bit division uses six-decimal reciprocals: 3/6 and 15/6 round up.
     const U8s bytes = {3, 2, 15, 64, 255};
