@@ -141,13 +141,12 @@ MMRESULT WaveDevice::Execute(Command command, std::unique_lock<std::mutex> &lock
         Note(WaveCall::Reset, 0, result);
         if (result != MMSYSERR_NOERROR)
             break;
-        std::deque<WAVEHDR *> headers;
+        std::vector<Finished> finished;
         for (const Queued &queued : queue_)
-            headers.push_back(queued.header);
+            finished.push_back(MarkDone(queued.header));
         queue_.clear();
         written_ = 0;
         offset_ = 0;
-        const std::vector<Finished> finished = MarkDone(headers);
         lock.unlock();
         Deliver(finished);
         lock.lock();
@@ -271,24 +270,20 @@ void WaveDevice::Feed() {
         sink_->Starve(room);
 }
 
-std::vector<WaveDevice::Finished> WaveDevice::MarkDone(const std::deque<WAVEHDR *> &headers) {
-    std::vector<Finished> finished;
-    for (WAVEHDR *header : headers) {
-        finished.push_back({header, header->dwBufferLength});
-        header->dwFlags = (header->dwFlags & ~WHDR_INQUEUE) | WHDR_DONE;
-    }
-    return finished;
+WaveDevice::Finished WaveDevice::MarkDone(WAVEHDR *header) {
+    header->dwFlags = (header->dwFlags & ~WHDR_INQUEUE) | WHDR_DONE;
+    return {header, header->dwBufferLength};
 }
 
 std::vector<WaveDevice::Finished> WaveDevice::TakePlayed() {
     const uint64_t played = sink_->Played();
-    std::deque<WAVEHDR *> done;
+    std::vector<Finished> done;
     while (written_ > 0 && queue_.front().end <= played) {
-        done.push_back(queue_.front().header);
+        done.push_back(MarkDone(queue_.front().header));
         queue_.pop_front();
         --written_;
     }
-    return MarkDone(done);
+    return done;
 }
 
 void WaveDevice::Deliver(const std::vector<Finished> &finished) {

@@ -76,8 +76,8 @@ private:
     void Feed();
     /// Takes the played headers off the queue, marked done.
     std::vector<Finished> TakePlayed();
-    /// Marks headers done.
-    static std::vector<Finished> MarkDone(const std::deque<WAVEHDR *> &headers);
+    /// Marks a header done; what its callback needs.
+    static Finished MarkDone(WAVEHDR *header);
     /// Runs WOM_DONE for each, without the lock.
     void Deliver(const std::vector<Finished> &finished);
     void Callback(uint32_t message, uintptr_t param);
