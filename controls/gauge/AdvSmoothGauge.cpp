@@ -166,21 +166,14 @@ void TAdvSmoothGauge::Loaded() {
 }
 
 void TAdvSmoothGauge::ApplyRange(int32_t minValue, int32_t maxValue) {
-    const auto applyMin = [&] {
-        if (minValue != fminValue)
-            SetMinValue(minValue);
-    };
-    const auto applyMax = [&] {
-        if (maxValue != fmaxValue)
-            SetMaxValue(maxValue);
-    };
-    // Widen first, so a valid pair is never refused against the range before it.
+    // Widen first, so a valid pair is never refused against the range before it. Silent: while
+    // loading the writers' reports went to no handler.
     if (minValue >= fmaxValue) {
-        applyMax();
-        applyMin();
+        StoreMaxValue(maxValue);
+        StoreMinValue(minValue);
     } else {
-        applyMin();
-        applyMax();
+        StoreMinValue(minValue);
+        StoreMaxValue(maxValue);
     }
 }
 

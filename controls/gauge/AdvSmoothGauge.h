@@ -17,6 +17,7 @@
 #include "platform/gdiplus/Graphics.h"
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -233,6 +234,13 @@ private:
     double ValueRange() const;
     double ArcSweep() const;
     void ApplyRange(int32_t minValue, int32_t maxValue);
+    // The range writers' silent part: refuse an empty range, or store the end and pull the
+    // value and the threshold centre inside; true when stored.
+    bool StoreMaxValue(int32_t a);
+    bool StoreMinValue(int32_t a);
+    void PullToRange(const std::function<double(double)> &pull);
+    // The range writers' report: the value without animation, the tick table, the band, Changed.
+    void RangeChanged();
     void XYToScale(int X, int Y);
     bool Designing() const;
     bool Loading() const;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace controls {
 
@@ -27,21 +28,8 @@ void TAdvSmoothGauge::SetMaxValue(int32_t a) {
         fmaxValue = a;
         return;
     }
-    if (a <= fminValue)
-        return;
-    fmaxValue = a;
-    if (!FAnimation) {
-        fcurrentValue = std::min(fcurrentValue, double(a));
-        FcurrentValueTo = fcurrentValue;
-        if (OnValueChanged)
-            OnValueChanged(this, fcurrentValue);
-    } else {
-        FcurrentValueTo = std::min(FcurrentValueTo, double(a));
-    }
-    FArc->Threshold()->FCenter = std::min(FArc->Threshold()->FCenter, double(a));
-    CalculateCalibration();
-    CalculateArcThresHold();
-    Changed();
+    if (StoreMaxValue(a))
+        RangeChanged();
 }
 
 void TAdvSmoothGauge::SetMinValue(int32_t a) {
@@ -49,18 +37,39 @@ void TAdvSmoothGauge::SetMinValue(int32_t a) {
         fminValue = a;
         return;
     }
+    if (StoreMinValue(a))
+        RangeChanged();
+}
+
+bool TAdvSmoothGauge::StoreMaxValue(int32_t a) {
+    if (a <= fminValue)
+        return false;
+    fmaxValue = a;
+    PullToRange([a](double v) { return std::min(v, double(a)); });
+    return true;
+}
+
+bool TAdvSmoothGauge::StoreMinValue(int32_t a) {
     if (a >= fmaxValue)
-        return;
+        return false;
     fminValue = a;
+    PullToRange([a](double v) { return std::max(v, double(a)); });
+    return true;
+}
+
+void TAdvSmoothGauge::PullToRange(const std::function<double(double)> &pull) {
     if (!FAnimation) {
-        fcurrentValue = std::max(fcurrentValue, double(a));
+        fcurrentValue = pull(fcurrentValue);
         FcurrentValueTo = fcurrentValue;
-        if (OnValueChanged)
-            OnValueChanged(this, fcurrentValue);
     } else {
-        FcurrentValueTo = std::max(FcurrentValueTo, double(a));
+        FcurrentValueTo = pull(FcurrentValueTo);
     }
-    FArc->Threshold()->FCenter = std::max(FArc->Threshold()->FCenter, double(a));
+    FArc->Threshold()->FCenter = pull(FArc->Threshold()->FCenter);
+}
+
+void TAdvSmoothGauge::RangeChanged() {
+    if (!FAnimation && OnValueChanged)
+        OnValueChanged(this, fcurrentValue);
     CalculateCalibration();
     CalculateArcThresHold();
     Changed();

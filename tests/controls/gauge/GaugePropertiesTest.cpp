@@ -1,12 +1,24 @@
 #include "tests/controls/gauge/GaugeFixture.h"
 
 #include "platform/gdi/Font.h"
+#include "platform/rtl/Class.h"
+#include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Reader.h"
 
 namespace gaugetest {
 
 using namespace controls;
 using namespace platform;
+
+/// A stored layout's root whose handler counts the value reports of the gauge it holds.
+class TGaugeHost : public TComponent {
+    PLATFORM_CLASS(TComponent)
+    using TComponent::TComponent;
+    std::vector<double> reported;
+    void GaugeValueChanged(TObject *, double value) { reported.push_back(value); }
+};
+
+PLATFORM_DESCRIBE(TGaugeHost, .Method("GaugeValueChanged", &TGaugeHost::GaugeValueChanged))
 
 TEST_F(GaugeTest, RangeCheckedWriters) {
     struct Case {
@@ -262,6 +274,26 @@ TEST(GaugeLoading, StoredValuesApplyWithoutAnimationOrDesignDefaults) {
     EXPECT_DOUBLE_EQ(gauge->ThresholdStart(), 378);
     EXPECT_EQ(gauge->CalibrationValues()[50].ValueType, cvLarge); // 10 divisions of 4
     Free(gauge);
+}
+
+TEST(GaugeLoading, StoredRangeReportsNothingOnceHandlersAreBound) {
+    RegisterClass(TGaugeHost::StaticClass());
+    auto *host = static_cast<TGaugeHost *>(
+        ReadComponentText("object Host: TGaugeHost\n"
+                          "  object g: TAdvSmoothGauge\n"
+                          "    MinimumValue = 150\n    MaximumValue = 200\n    Value = 170.0\n"
+                          "    Animation = False\n    OnValueChanged = GaugeValueChanged\n"
+                          "  end\nend\n",
+                          nullptr));
+    ASSERT_NE(host, nullptr);
+    auto *gauge = static_cast<TAdvSmoothGauge *>(host->FindComponent("g"));
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->MinimumValue(), 150);
+    EXPECT_EQ(gauge->Value(), 170);
+    EXPECT_TRUE(host->reported.empty());
+    gauge->SetMaxValue(160); // after loading the writer reports as usual
+    EXPECT_EQ(host->reported, (std::vector<double>{160}));
+    Free(host);
 }
 
 TEST(GaugeLoading, AStoredRangeAboveTheDefaultIsKept) {
