@@ -17,4 +17,10 @@ constexpr int ThresholdRelation(TSLThresholdType AType) {
     return AType == ttGreaterThan ? 4 : 0;
 }
 
+/// Row of an autocorrelation kind in a table of the three routines; a value outside the
+/// enumeration (a cast integer) is the plain autocorrelation rather than a read past the table.
+constexpr int AutoCorrRow(TSLAutoCorrType AType) {
+    return AType == actBiased || AType == actUnbiased ? int(AType) : int(actNormal);
+}
+
 } // namespace audio

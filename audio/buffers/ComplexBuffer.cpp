@@ -147,7 +147,7 @@ void TSLComplexBuffer::AutoCorr(const Ref<ISLComplexBuffer> &Src, TSLAutoCorrTyp
     if (n <= 0)
         return;
     HeldRead<TOWRealComplex> src(*Src);
-    (*kinds[AType])(src.get(), n, Target(n), n);
+    (*kinds[AutoCorrRow(AType)])(src.get(), n, Target(n), n);
 }
 
 void TSLComplexBuffer::CrossCorr(const Ref<ISLComplexBuffer> &Src1,

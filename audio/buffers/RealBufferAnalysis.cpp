@@ -22,7 +22,7 @@ void TSLRealBuffer::AutoCorr(const Ref<ISLRealBuffer> &Src, TSLAutoCorrType ATyp
     if (n <= 0)
         return;
     HeldRead<double> src(*Src);
-    (*kinds[AType])(src.get(), n, Target(n), n);
+    (*kinds[AutoCorrRow(AType)])(src.get(), n, Target(n), n);
 }
 
 void TSLRealBuffer::CrossCorr(const Ref<ISLRealBuffer> &Src1, const Ref<ISLRealBuffer> &Src2,

@@ -148,6 +148,11 @@ TEST(RealBuffer, OperationsPassTheStatedCounts) {
         EXPECT_EQ(spy.ints, (std::vector<std::int32_t>{3, 3}));
     }
     {
+        SlotSpy<slots::vector::ippsAutoCorr_64f> spy; // a kind outside the enumeration
+        three->AutoCorr(five, static_cast<TSLAutoCorrType>(7));
+        EXPECT_EQ(spy.calls, 1);
+    }
+    {
         SlotSpy<slots::vector::ippsCrossCorr_64f> spy;
         five->CrossCorr(three, Real({1, 1}), -2);
         EXPECT_EQ(spy.ints, (std::vector<std::int32_t>{3, 2, 5, -2}));
