@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/common/ComponentStyle.h"
+#include "controls/common/VersionText.h"
 #include "controls/label/AdvSmoothLabelCaption.h"
 
 #include "graphics/picture/ImageEncoders.h"
@@ -70,9 +71,11 @@ public:
     void SetWordWrap(bool Value);
     TTextRenderingHint TextRendering() const { return FTextRendering; }
     void SetTextRendering(TTextRenderingHint Value);
-    /// "1.5.0.0"; writes are ignored.
-    std::string Version() const { return "1.5.0.0"; }
+    /// "1.5.0.0", from the packed number; writes are ignored.
+    std::string Version() const { return VersionText(GetVersionNr()); }
     void SetVersion(const std::string &) {}
+    /// The version packed in 32 bits, major in the highest byte.
+    static uint32_t GetVersionNr() { return 0x01050000; }
 
     /// The label has no style of its own.
     void SetComponentStyle(graphics::TSmoothStyle) override {}

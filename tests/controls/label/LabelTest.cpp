@@ -87,7 +87,9 @@ TEST(LabelDefaultsTest, ANewLabelAndItsCaptionsHoldTheirConstructorValues) {
     EXPECT_FALSE(label->CaptionShadowVisible());
     EXPECT_EQ(1, label->CaptionShadowOffsetLeft());
     EXPECT_EQ(1, label->CaptionShadowOffsetTop());
+    label->SetVersion("9.9.9.9");
     EXPECT_EQ("1.5.0.0", label->Version());
+    EXPECT_EQ(0x01050000u, label->GetVersionNr());
     EXPECT_EQ("TAdvSmoothLabel", label->GetThemeID());
     for (const TAdvSmoothLabelCaption *c : {label->Caption(), label->CaptionShadow()}) {
         EXPECT_EQ("", c->Text()) << "a preview text only in the designer";
@@ -202,7 +204,9 @@ TEST_F(LabelTest, ChangesAreReportedOnceAndOnlyWhenSomethingChanged) {
     EXPECT_EQ(3, counter->Count);
     EXPECT_EQ("Brevanto", label->Caption()->Text());
     EXPECT_EQ(12, label->Caption()->Font()->Size()); // the font is not copied
+    label->SetVersion("9.9.9.9");
     EXPECT_EQ("1.5.0.0", label->Version());
+    EXPECT_EQ(0x01050000u, label->GetVersionNr());
     Free(other);
     Free(counter);
 }
