@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -16,7 +17,7 @@ const char *binderName(Binder binder) {
     return kNames[static_cast<int>(binder)];
 }
 
-using Lookup = platform::FARPROC (*)(const char *);
+using Lookup = platform::FARPROC (*)(const wchar_t *);
 constexpr Lookup SignalLookup = GetIppsProcAddress;
 constexpr Lookup ImageLookup = GetIppiProcAddress;
 constexpr Lookup CoreLookup = GetIppCoreProcAddress;
@@ -55,7 +56,8 @@ void bindSlot(Slot &slot, const char *binder, const char *lookupName, const char
     BoundSlot bound{{binder, lookupName, name, ownSource(own)},
                     ownSource(own),
                     [&slot, ownPointer] { slot = ownPointer; }};
-    if (platform::FARPROC found = lookup(name)) {
+    const std::wstring wideName(name, name + std::char_traits<char>::length(name));
+    if (platform::FARPROC found = lookup(wideName.c_str())) {
         slot = reinterpret_cast<Slot>(found);
         bound.record.source = SlotSource::Library;
     } else {

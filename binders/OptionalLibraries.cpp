@@ -2,6 +2,8 @@
 
 #include "binders/Binders.h"
 
+#include <string>
+
 platform::HMODULE IppiModule = nullptr;
 platform::HMODULE IppccModule = nullptr;
 platform::HMODULE IppsModule = nullptr;
@@ -9,8 +11,14 @@ platform::HMODULE IppCoreModule = nullptr;
 
 namespace {
 
-platform::FARPROC lookUp(platform::HMODULE module, const char *name) {
-    return module ? platform::GetProcAddress(module, name) : nullptr;
+// Export names are 8-bit; a character outside ASCII becomes '?', which no export name holds.
+platform::FARPROC lookUp(platform::HMODULE module, const wchar_t *name) {
+    if (!module)
+        return nullptr;
+    std::string narrow;
+    for (; *name; ++name)
+        narrow.push_back(*name < 0x80 ? static_cast<char>(*name) : '?');
+    return platform::GetProcAddress(module, narrow.c_str());
 }
 
 // The handle is cleared as well, so no lookup can reach a released library.
@@ -22,17 +30,17 @@ void release(platform::HMODULE &module) {
 
 } // namespace
 
-platform::FARPROC GetIppsProcAddress(const char *name) {
+platform::FARPROC GetIppsProcAddress(const wchar_t *name) {
     return lookUp(IppsModule, name);
 }
 
-platform::FARPROC GetIppiProcAddress(const char *name) {
+platform::FARPROC GetIppiProcAddress(const wchar_t *name) {
     if (platform::FARPROC found = lookUp(IppiModule, name))
         return found;
     return lookUp(IppccModule, name);
 }
 
-platform::FARPROC GetIppCoreProcAddress(const char *name) {
+platform::FARPROC GetIppCoreProcAddress(const wchar_t *name) {
     return lookUp(IppCoreModule, name);
 }
 

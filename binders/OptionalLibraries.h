@@ -12,11 +12,11 @@ extern platform::HMODULE IppsModule;
 extern platform::HMODULE IppCoreModule;
 
 /// The signal library's export of the name, or null.
-platform::FARPROC GetIppsProcAddress(const char *name);
+platform::FARPROC GetIppsProcAddress(const wchar_t *name);
 /// The image library's export of the name, else the colour-conversion library's, or null.
-platform::FARPROC GetIppiProcAddress(const char *name);
+platform::FARPROC GetIppiProcAddress(const wchar_t *name);
 /// The core library's export of the name, or null.
-platform::FARPROC GetIppCoreProcAddress(const char *name);
+platform::FARPROC GetIppCoreProcAddress(const wchar_t *name);
 
 /// Loads "ippi-5.1.dll", then "ippcc-5.1.dll"; a missing library leaves its handle null.
 void LoadIppiLibraries();

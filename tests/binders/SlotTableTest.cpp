@@ -74,11 +74,11 @@ TEST(OptionalLibraries, ImageLookupFallsBackToTheColourLibrary) {
     ASSERT_TRUE(maths && other);
     IppiModule = maths;
     IppccModule = other;
-    EXPECT_NE(GetIppiProcAddress("cos"), nullptr);
-    EXPECT_NE(GetIppiProcAddress("ippsConvert_64f32f"), nullptr); // only the second has it
-    EXPECT_EQ(GetIppsProcAddress("ippsConvert_64f32f"), nullptr); // no signal library loaded
+    EXPECT_NE(GetIppiProcAddress(L"cos"), nullptr);
+    EXPECT_NE(GetIppiProcAddress(L"ippsConvert_64f32f"), nullptr); // only the second has it
+    EXPECT_EQ(GetIppsProcAddress(L"ippsConvert_64f32f"), nullptr); // no signal library loaded
     IppiModule = nullptr;
-    EXPECT_NE(GetIppiProcAddress("ippsConvert_64f32f"), nullptr);
+    EXPECT_NE(GetIppiProcAddress(L"ippsConvert_64f32f"), nullptr);
     IppccModule = nullptr;
     platform::FreeLibrary(maths);
     platform::FreeLibrary(other);
