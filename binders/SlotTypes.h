@@ -13,4 +13,6 @@ template <typename Own> struct SlotTypeOf { using type = std::add_pointer_t<Own>
 template <typename Signature> struct SlotTypeOf<NoOwnRoutine<Signature>> {
     using type = Signature *;
 };
-template <typename Own> using SlotType = typename SlotTypeOf<std::remove_cvref_t<Own>>::type;
+/// A primitive slot: a routine pointer typed with the signature of the entry point it is named
+/// after.
+template <typename Own> using PrimitiveSlot = typename SlotTypeOf<std::remove_cvref_t<Own>>::type;

@@ -43,7 +43,7 @@
 
 #define SV_DECLARE_SLOT(binder, lookup, name, own)                                                 \
     namespace slots::binder {                                                                      \
-    inline SlotType<decltype(own)> name = nullptr;                                                 \
+    inline PrimitiveSlot<decltype(own)> name = nullptr;                                            \
     }
 SV_ALL_SLOT_ROWS(SV_DECLARE_SLOT)
 #undef SV_DECLARE_SLOT
