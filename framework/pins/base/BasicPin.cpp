@@ -71,8 +71,9 @@ void TOWBasicPin::AddLink(TOWBasicPin *, TOWBasicPin *) {}
 
 void TOWBasicPin::LinkRemoved(TOWBasicPin *) {}
 
-TOWBasicPin *TOWBasicPin::GetNotifyAfterPin(TOWBasicPin *) {
-    return nullptr;
+TOWBasicPin *TOWBasicPin::GetNotifyAfterPin(TOWBasicPin *OtherPin) {
+    TOWStateDispatcher *d = Dispatcher();
+    return d ? d->GetAfterPinOf(OtherPin) : nullptr;
 }
 
 platform::TGUID TOWBasicPin::GetConnectionID(TOWBasicPin *) {

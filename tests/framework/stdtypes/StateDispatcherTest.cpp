@@ -128,6 +128,8 @@ TEST(StateDispatcher, FreedMemberLeavesAndAfterPinsNamingItAreCleared) {
     TOWStateDispatcher *d = pa->Dispatcher();
     ASSERT_TRUE(pc->ConnectToStateAfter(d, pb));
     EXPECT_EQ(d->GetAfterPinOf(pc), pb);
+    EXPECT_EQ(pa->GetNotifyAfterPin(pc), pb) << "a member answers with the dispatcher's after-pin";
+    EXPECT_EQ(pa->GetNotifyAfterPin(pb), nullptr);
     platform::Free(pb);
     EXPECT_EQ(d->GetPinCount(), 2);
     EXPECT_EQ(d->GetAfterPinOf(pc), nullptr);
