@@ -40,6 +40,12 @@ public:
         return Store(PropValue, AValue, AUpdatedFunc, !std::is_same_v<T, TSLSynchronizeType>);
     }
 
+    /// The ARGB colour form: Setter on a 32-bit colour, Unused ignored.
+    bool Setter(uint32_t &PropValue, uint32_t AValue, bool /*Unused*/,
+                TLPPropUpdateFunc AUpdatedFunc = nullptr) {
+        return Setter<uint32_t>(PropValue, AValue, AUpdatedFunc);
+    }
+
     /// Setter after raising a value below AMinValue (or not a number) to AMinValue.
     template <class T>
     bool SetterMin(T &PropValue, std::type_identity_t<T> AValue, std::type_identity_t<T> AMinValue,

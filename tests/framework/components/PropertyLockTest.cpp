@@ -121,6 +121,13 @@ TEST(PropertyLock, SetterFamilies) {
                               [&](TSLSynchronizeType &f) { return l.Setter(f, stQueue, u); });
          },
          true, false},
+        {"ARGB colour with its unused flag",
+         [](TLPBasicLock &l, TLPPropUpdateFunc u) {
+             return RunSetter<uint32_t>(0xFF000000u, 0xFF00FF00u, [&](uint32_t &f) {
+                 return l.Setter(f, 0xFF00FF00u, true, u);
+             });
+         },
+         true, true},
     };
     for (const SetterCase &c : cases) {
         Probe probe;
