@@ -212,9 +212,7 @@ void TAdvSmoothGauge::Assign(TPersistent *Source) {
     FValueFont->Assign(source->FValueFont);
     FAnimation = source->FAnimation;
     FNeedleType = source->FNeedleType;
-    // A collection copied onto itself would clear itself first.
-    if (source != this)
-        FSections->Assign(source->FSections);
+    FSections->Assign(source->FSections);
     FTextRendering = source->FTextRendering;
     Changed();
 }

@@ -162,6 +162,8 @@ void TCollection::Assign(TPersistent *source) {
         TPersistent::Assign(source);
         return;
     }
+    if (from == this) // clearing first would lose every item
+        return;
     BeginUpdate();
     try {
         Clear();

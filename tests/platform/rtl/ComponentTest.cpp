@@ -116,6 +116,8 @@ TEST(Collection, NotifiesAddedExtractingAndDeleting) {
     add("d");
     copy->Assign(sections);
     EXPECT_EQ(2, copy->Count());
+    sections->Assign(sections);
+    EXPECT_EQ("d", static_cast<TSection *>(sections->Items(1))->Caption);
     sections->Clear();
     Free(copy);
     Free(sections);
