@@ -4,7 +4,7 @@
 // 1024-frame block) and GStreamer's paced test source (audiotestsrc with 1024-frame buffers into
 // fakesink sync=true) play as long. Prints, per round and as medians: CPU per audio second,
 // wake-ups per second (voluntary context switches) for the whole process and per thread of the
-// road, underruns, and the road's ratios to both peers.
+// road with the CPU each wake-up costs, underruns, and the road's ratios to both peers.
 // --seconds N (default 60), --rounds R (default 1), --wav PATH, --no-peers;
 // --benchmark_min_time=... runs one short round.
 
@@ -230,8 +230,11 @@ int main(int argc, char **argv) {
                     road.underruns, LoadAverage().c_str());
         Print("tone road", road.road);
         for (const auto &[name, figures] : road.threads)
-            std::printf("    thread %-15s %8.2f ms CPU per s   %8.1f wake-ups/s\n", name.c_str(),
-                        figures.cpuMsPerAudioSecond, figures.wakeUpsPerSecond);
+            std::printf("    thread %-15s %8.2f ms CPU per s   %8.1f wake-ups/s %6.0f us each\n",
+                        name.c_str(), figures.cpuMsPerAudioSecond, figures.wakeUpsPerSecond,
+                        figures.wakeUpsPerSecond > 0
+                            ? 1000 * figures.cpuMsPerAudioSecond / figures.wakeUpsPerSecond
+                            : 0.0);
         roadCpu.push_back(road.road.cpuMsPerAudioSecond);
         roadWakes.push_back(road.road.wakeUpsPerSecond);
         underruns.push_back(road.underruns);
