@@ -4,6 +4,7 @@
 #include "primitives/core/Dispatch.h"
 #include "primitives/core/ElementWise.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -48,14 +49,18 @@ PrimitiveStatus DivideConstantScaled(const I16 *src, I16 c, I16 *dst, I32 n, I32
     return kPrimOk;
 }
 
-// x * f is exact in double: an 8-bit value times a float mantissa.
+// x * f is exact in double: an 8-bit value times a float mantissa. Beyond +-kUsefulShift every
+// quotient is already 0 or saturated; limiting s there keeps f finite, so a zero element stays 0
+// instead of becoming 0 * infinity, and keeps -s from overflowing.
 PrimitiveStatus DivideConstantScaled(const U8 *src, U8 c, U8 *dst, I32 n, I32 s) {
+    constexpr I32 kUsefulShift = 32;
     const PrimitiveStatus status = CheckVectorArgs(n, src, dst);
     if (status != kPrimOk)
         return status;
     if (c == 0)
         return kPrimDivByZeroErr;
-    const double f = std::ldexp(static_cast<double>(sixDecimalReciprocals()[c]), -s);
+    const I32 shift = std::clamp(s, -kUsefulShift, kUsefulShift);
+    const double f = std::ldexp(static_cast<double>(sixDecimalReciprocals()[c]), -shift);
     MapElements(src, dst, n, [f](U8 x) {
         const double rounded = std::nearbyint(x * f);
         return static_cast<U8>(rounded > 255.0 ? 255.0 : rounded);

@@ -98,6 +98,51 @@ TEST(VectorConstant, MultiplyWordsMatchesExactRounding) {
     }
 }
 
+// Scale factors far beyond the element width: every result is 0 for a huge right shift and
+// saturated by its sign for a huge left shift, with zero results staying 0.
+TEST(VectorConstant, ScaleFactorsBeyondTheRange) {
+    const U8s bytes = {0, 1, 200};
+    const I16s words = {0, 3, -3};
+    using Run = std::function<std::vector<int>(std::int32_t)>;
+    auto onBytes = [&bytes](auto routine, std::uint8_t c) {
+        return Run([&bytes, routine, c](std::int32_t s) {
+            U8s out(3, 9);
+            EXPECT_EQ(routine(bytes.data(), c, out.data(), 3, s), kPrimOk);
+            return std::vector<int>(out.begin(), out.end());
+        });
+    };
+    auto onWords = [&words](auto routine, std::int16_t c) {
+        return Run([&words, routine, c](std::int32_t s) {
+            I16s out(3, 9);
+            EXPECT_EQ(routine(words.data(), c, out.data(), 3, s), kPrimOk);
+            return std::vector<int>(out.begin(), out.end());
+        });
+    };
+    struct Case {
+        const char *name;
+        Run run;
+        std::vector<int> saturated;
+    };
+    const Case cases[] = {
+        {"AddC 8u", onBytes(ippsAddC_8u_Sfs, 1), {255, 255, 255}},
+        {"SubC 8u", onBytes(ippsSubC_8u_Sfs, 1), {0, 0, 255}},
+        {"MulC 8u", onBytes(ippsMulC_8u_Sfs, 2), {0, 255, 255}},
+        {"DivC 8u", onBytes(ippsDivC_8u_Sfs, 3), {0, 255, 255}},
+        {"AddC 16s", onWords(ippsAddC_16s_Sfs, 1), {32767, 32767, -32768}},
+        {"SubC 16s", onWords(ippsSubC_16s_Sfs, 1), {-32768, 32767, -32768}},
+        {"MulC 16s", onWords(ippsMulC_16s_Sfs, 2), {0, 32767, -32768}},
+        {"DivC 16s", onWords(ippsDivC_16s_Sfs, 3), {0, 32767, -32768}},
+    };
+    for (const Case &c : cases) {
+        for (const std::int32_t s : {-2147483647 - 1, -1000, -40}) {
+            EXPECT_EQ(c.run(s), c.saturated) << c.name << " s " << s;
+        }
+        for (const std::int32_t s : {40, 1000, 2147483647}) {
+            EXPECT_EQ(c.run(s), (std::vector<int>{0, 0, 0})) << c.name << " s " << s;
+        }
+    }
+}
+
 TEST(VectorConstant, ErrorsWriteNothing) {
     using Call = std::function<PrimitiveStatus(std::int16_t *, std::uint8_t *, std::int32_t)>;
     const Call calls[] = {
