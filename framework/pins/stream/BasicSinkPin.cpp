@@ -7,6 +7,7 @@
 #include "framework/pins/links/TypeNegotiation.h"
 #include "framework/pins/links/UnloadedPin.h"
 #include "framework/pins/state/StateDispatcher.h"
+#include "framework/pins/state/StatePin.h"
 #include "framework/pins/stream/MultiSinkPin.h"
 #include "framework/pins/stream/SourcePin.h"
 #include "framework/pins/stream/TypeWalk.h"
@@ -73,6 +74,8 @@ bool TOWBasicSinkPin::IsCompatible(TOWBasicPin *OtherPin, bool UseConverters) {
     if (auto *source = dynamic_cast<TOWSourcePin *>(OtherPin))
         return source->CanNegotiateWith(this, UseConverters) &&
                (FIgnoreUpstream || CanAcceptFrom(source, UseConverters));
+    if (dynamic_cast<TOWStatePin *>(OtherPin))
+        return !OtherPin->NegotiateConnectionID(this, UseConverters).IsNil();
     return false;
 }
 

@@ -166,6 +166,7 @@ TEST(PinEditing, StatePinsLinkByNameAndListTheirMembers) {
     for (TOWBasicPin *other :
          std::initializer_list<TOWBasicPin *>{nullptr, b, f.out1->InputPin(), f.sg1->OutputPin()})
         EXPECT_TRUE(a->IsCompatible(other, false)) << (other ? other->GetFullName(true) : "nil");
+    EXPECT_TRUE(f.out1->InputPin()->IsCompatible(a, false)) << "an input lists state pins too";
     EXPECT_EQ(a->GetPin(0), nullptr);
 
     EXPECT_FALSE(a->SetLinkDisplayName(nullptr, "out1.NoSuchPin"));
