@@ -30,7 +30,9 @@ TEST(ZeroFloats, WrittenAndReadBackThroughTheForm) {
     source->SetFrequency(0.0);
     source->Format()->SetGain(0.0);
     const std::string form = FormOf(*source);
-    EXPECT_NE(form.find("_Floats"), std::string::npos) << form;
+    // A list of (identifier, float) pairs.
+    EXPECT_NE(form.find("  _Floats = (\n    (\n      Frequency\n      0.0))\n"), std::string::npos)
+        << form;
     EXPECT_NE(form.find("Format._Floats"), std::string::npos) << form;
     EXPECT_EQ(form.find("Started"), std::string::npos) << "a date-time holding 0 is not a float";
 

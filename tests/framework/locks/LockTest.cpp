@@ -1,4 +1,5 @@
 #include "framework/locks/Lock.h"
+#include "framework/locks/LockTrace.h"
 #include "platform/threads/ThreadId.h"
 #include "tests/support/Watchdog.h"
 
@@ -7,6 +8,8 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <iterator>
+#include <string>
 #include <thread>
 
 using namespace framework;
@@ -296,4 +299,34 @@ TEST(Semaphore, IncrementBeyondTheMaximumFails) {
     EXPECT_TRUE(semaphore.Decrement(0));
     EXPECT_TRUE(semaphore.Decrement(0));
     EXPECT_FALSE(semaphore.Decrement(1));
+}
+
+TEST(LockTrace, EventNamesArePaddedToEighteen) {
+    const char *const names[] = {
+        "None",
+        "Error",
+        "Create",
+        "Destroy",
+        "BeginWriteCreate",
+        "WriteCreate",
+        "BeginWriteDestroy",
+        "WriteDestroy",
+        "BeginReadCreate",
+        "ReadCreate",
+        "BeginReadDestroy",
+        "ReadDestroy",
+        "BeginStopCreate",
+        "StopCreate",
+        "BeginStopDestroy",
+        "StopDestroy",
+        "BeginUnlockCreate",
+        "UnlockCreate",
+        "BeginUnlockDestroy",
+        "UnlockDestroy",
+    };
+    for (size_t code = 0; code < std::size(names); ++code) {
+        std::string expected = names[code];
+        expected.resize(18, ' ');
+        EXPECT_EQ(LockTraceEventName(static_cast<LockTraceEvent>(code)), expected) << code;
+    }
 }
