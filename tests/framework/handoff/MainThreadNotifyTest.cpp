@@ -1,5 +1,6 @@
 #include "framework/handoff/MainThreadNotify.h"
 #include "framework/handoff/NotifyThread.h"
+#include "platform/rtl/Component.h"
 #include "platform/threads/ThreadId.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MainThread.h"
@@ -128,4 +129,25 @@ TEST(NotifyThread, RunsOncePerNotifyOffTheCallersThread) {
     EXPECT_NE(sequence.threadId.load(), platform::GetCurrentThreadId());
     platform::Free(thread);
     EXPECT_EQ(sequence.runs, 50);
+}
+
+TEST(NotifyThread, NamedAfterItsOwnerAndRunsAtTheHighestPriority) {
+    Watchdog dog(std::chrono::seconds(20), "notify thread names");
+    Sequence sequence;
+    const TSLNotifyThreadEvent handler(&sequence, &Sequence::OnNotify);
+    auto *named = platform::Create<platform::TComponent>(nullptr);
+    named->SetName("out1");
+    auto *unnamed = platform::Create<platform::TComponent>(nullptr);
+    const struct {
+        platform::TComponent *owner;
+        const char *name;
+    } cases[] = {{named, "out1.TSLNotifyThread"}, {unnamed, "TComponent.TSLNotifyThread"}};
+    for (const auto &c : cases) {
+        auto *thread = platform::Create<TSLNotifyThread>(c.owner, handler);
+        EXPECT_EQ(thread->Name(), c.name);
+        EXPECT_EQ(thread->Priority(), platform::tpHighest);
+        platform::Free(thread);
+    }
+    platform::Free(named);
+    platform::Free(unnamed);
 }
