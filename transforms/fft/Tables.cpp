@@ -222,10 +222,9 @@ template <typename Spec> PrimitiveStatus BuildTablesOf(Spec *spec) {
     }
     // Callers size their buffers by the stated work sizes, which cover the engine's own splits:
     // four columns of complex values at the widest split of the stated chain.
-    const Chain stated = ChainOf<T>(m, Plan<T>::kWorkRadixMax);
-    std::uint64_t columns = 0;
-    for (int lv = 0; lv < stated.levels; ++lv)
-        columns = std::max(columns, std::uint64_t{1} << stated.split[lv]);
+    static_assert(WorkSizesCoverEngine<T>(), "a column stage would outgrow the stated work size");
+    const Chain stated = StatedChainOf<T>(m);
+    const std::uint64_t columns = stated.levels ? std::uint64_t{1} << stated.WidestSplit() : 0;
     spec->workSize = std::int32_t(columns * 8 * sizeof(T));
 
     if (real) {
