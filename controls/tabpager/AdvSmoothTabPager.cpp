@@ -313,4 +313,22 @@ void TAdvSmoothTabPager::AlignControls(TControl *AControl, TRect &Rect) {
     PlaceAllPages();
 }
 
+void TAdvSmoothTabPager::CreateWnd() {
+    inherited::CreateWnd();
+    if (FConstructed)
+        return;
+    FConstructed = true;
+    if (!FDesignTime || Name().empty())
+        return;
+    // The pages belong to the form, like pages a designer adds.
+    TComponent *owner = Owner() ? Owner() : this;
+    for (const char *suffix : {"1", "2", "3"}) {
+        auto *page = Create<TAdvSmoothTabPage>(owner);
+        page->SetName(Name() + suffix);
+        page->SetCaption(page->Name());
+        page->SetAdvSmoothTabPager(this);
+    }
+    SetActivePageIndex(0);
+}
+
 } // namespace controls

@@ -132,6 +132,8 @@ protected:
     void DoEnter() override;
     void DoExit() override;
     void AlignControls(platform::TControl *AControl, platform::TRect &Rect) override;
+    /// Once per pager, a pager just placed in the designer gets three pages to start from.
+    void CreateWnd() override;
 
 private:
     friend class TAdvSmoothTabPage;

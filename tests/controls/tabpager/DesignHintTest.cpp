@@ -1,6 +1,8 @@
-// An empty pager tells its designer how to add a page; at run time it paints only its face.
+// An empty pager tells its designer how to add a page; a named pager placed in the designer
+// starts with three pages; at run time a pager paints only its face.
 #include "tests/controls/support/ShownForm.h"
 
+#include "controls/tabpager/AdvSmoothTabPage.h"
 #include "controls/tabpager/AdvSmoothTabPager.h"
 
 #include "platform/gdi/Canvas.h"
@@ -43,6 +45,35 @@ TEST_F(DesignHintTest, TheHintsFourLinesSitFromTheMiddleDown) {
     EXPECT_GT(DifferingPixels(0, 1), 100) << "the first two lines";
     EXPECT_EQ(DifferingPixels(2, 2), 0) << "a blank line between";
     EXPECT_GT(DifferingPixels(3, 4), 100) << "the italic two";
+}
+
+TEST_F(DesignHintTest, ANamedPagerPlacedInTheDesignerStartsWithThreePages) {
+    form->SetDesigning(true);
+    auto *named = Create<controls::TAdvSmoothTabPager>(form);
+    named->SetName("pgMain");
+    named->SetParent(form);
+    auto *unnamed = Create<controls::TAdvSmoothTabPager>(form);
+    unnamed->SetParent(form);
+    named->HandleNeeded();
+    unnamed->HandleNeeded();
+    form->SetDesigning(false);
+    auto *running = Create<controls::TAdvSmoothTabPager>(form);
+    running->SetName("pgRun");
+    running->SetParent(form);
+    ShowForm();
+    ASSERT_EQ(3, named->AdvSmoothTabPageCount());
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "pgMain" + std::to_string(i + 1);
+        EXPECT_EQ(name, named->AdvSmoothTabPages(i)->Name());
+        EXPECT_EQ(name, named->AdvSmoothTabPages(i)->Caption());
+        EXPECT_EQ(form, named->AdvSmoothTabPages(i)->Owner());
+    }
+    EXPECT_EQ(0, named->ActivePageIndex());
+    TBitmap *picture = Render(*named);
+    SaveRender(*picture, "tabpager_designer_pages");
+    Free(picture);
+    EXPECT_EQ(0, unnamed->AdvSmoothTabPageCount()) << "no name to build page names from";
+    EXPECT_EQ(0, running->AdvSmoothTabPageCount()) << "at run time nothing is added";
 }
 
 } // namespace
