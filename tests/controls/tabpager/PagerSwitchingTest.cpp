@@ -4,6 +4,7 @@
 #include "controls/tabpager/AdvSmoothTabPager.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/ControlMessages.h"
 #include "platform/ui/KeyMessages.h"
 #include "platform/ui/MouseMessages.h"
 
@@ -59,6 +60,21 @@ TEST_F(PagerTest, ArrowKeysSkipHiddenAndDisabledTabsAndWrap) {
     pager->Perform(WM_KEYDOWN, VK_LEFT, 0);
     EXPECT_EQ(0, pager->ActivePageIndex()); // the only usable page
     EXPECT_EQ(Lines{}, log->Take());
+}
+
+TEST_F(PagerTest, AcceleratorsActivateTheFirstPageWithAShownTab) {
+    EXPECT_EQ(129, pager->Perform(WM_GETDLGCODE, 0, 0)) << "arrows and characters wanted";
+    page(0)->SetCaption("R&&D");
+    page(1)->SetCaption("&About");
+    page(2)->SetCaption("E&xit");
+    EXPECT_EQ(1, pager->Perform(CM_DIALOGCHAR, 'X', 0));
+    EXPECT_EQ(2, pager->ActivePageIndex());
+    EXPECT_EQ(1, pager->Perform(CM_DIALOGCHAR, 'a', 0)) << "either case";
+    EXPECT_EQ(1, pager->ActivePageIndex());
+    page(2)->SetTabVisible(false);
+    EXPECT_EQ(0, pager->Perform(CM_DIALOGCHAR, 'x', 0)) << "a hidden tab";
+    EXPECT_EQ(0, pager->Perform(CM_DIALOGCHAR, 'd', 0)) << "a doubled & is plain text";
+    EXPECT_EQ(1, pager->ActivePageIndex());
 }
 
 TEST_F(PagerTest, MovingTheActivePageKeepsItActive) {
