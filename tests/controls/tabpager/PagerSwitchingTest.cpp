@@ -1,5 +1,7 @@
 #include "tests/controls/tabpager/PagerFixture.h"
 
+#include "platform/graphics/Bitmap.h"
+
 #include "controls/tabpager/AdvSmoothTabAppearance.h"
 #include "controls/tabpager/AdvSmoothTabPager.h"
 
@@ -75,6 +77,35 @@ TEST_F(PagerTest, AcceleratorsActivateTheFirstPageWithAShownTab) {
     EXPECT_EQ(0, pager->Perform(CM_DIALOGCHAR, 'x', 0)) << "a hidden tab";
     EXPECT_EQ(0, pager->Perform(CM_DIALOGCHAR, 'd', 0)) << "a doubled & is plain text";
     EXPECT_EQ(1, pager->ActivePageIndex());
+}
+
+TEST_F(PagerTest, TheTabUnderTheMouseIsHotUntilTheMouseMovesOffTheTabs) {
+    for (int i = 0; i < 3; ++i) {
+        page(i)->TabAppearance()->SetColor(0x0000FF);    // red
+        page(i)->TabAppearance()->SetColorHot(0x00FF00); // green
+    }
+    auto hot = [this](int index) {
+        TBitmap *shot = Render(*pager);
+        Pixels pixels(*shot);
+        const TRect r = pager->GetTabRect(index);
+        const int x = r.Left + 4, y = (r.Top + r.Bottom) / 2;
+        const bool green = pixels.Green(x, y) > pixels.Red(x, y);
+        Free(shot);
+        return green;
+    };
+    auto moveTo = [this](int x, int y) { Press(*pager, WM_MOUSEMOVE, x, y); };
+    const TRect tab1 = pager->GetTabRect(1), tab2 = pager->GetTabRect(2);
+    const int middle = (tab1.Top + tab1.Bottom) / 2;
+    EXPECT_FALSE(hot(1));
+    moveTo(tab1.Left + 10, middle);
+    EXPECT_TRUE(hot(1));
+    moveTo(tab1.Left + 10, 200);
+    EXPECT_TRUE(hot(1)) << "moves below the tabs area are ignored";
+    moveTo(tab2.Left + 10, middle);
+    EXPECT_FALSE(hot(1));
+    EXPECT_TRUE(hot(2));
+    moveTo(tab1.Right + 1, middle);
+    EXPECT_FALSE(hot(2)) << "the gap between tabs";
 }
 
 TEST_F(PagerTest, MovingTheActivePageKeepsItActive) {
