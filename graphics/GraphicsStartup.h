@@ -3,8 +3,9 @@
 
 namespace graphics {
 
-/// Adds the layer's session (first of all) and the named-colour unit's session (right after
-/// the framework's first unit) to the start-up sequence.
+/// Adds the layer's session and the fill's clipboard format (first of all) and the
+/// named-colour unit's session (right after the framework's first unit) to the start-up
+/// sequence.
 void AddGraphicsStartupSteps();
 
 } // namespace graphics

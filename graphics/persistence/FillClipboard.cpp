@@ -12,9 +12,11 @@
 
 namespace graphics {
 
-platform::UINT CF_GDIPFILL() {
-    static const platform::UINT format = platform::RegisterClipboardFormatW(u"GDI+ Fill");
-    return format;
+platform::UINT CF_GDIPFILL = 0;
+
+void RegisterFillClipboardFormat() {
+    if (CF_GDIPFILL == 0)
+        CF_GDIPFILL = platform::RegisterClipboardFormatW(u"GDI+ Fill");
 }
 
 void TGDIPFill::SaveToClipBoard() {
@@ -25,7 +27,7 @@ void TGDIPFill::SaveToClipBoard() {
     try {
         std::memcpy(platform::GlobalLock(block), stream.data(), stream.size());
         platform::GlobalUnlock(block);
-        platform::Clipboard()->SetAsHandle(CF_GDIPFILL(), block);
+        platform::Clipboard()->SetAsHandle(CF_GDIPFILL, block);
     } catch (...) {
         platform::GlobalFree(block);
         throw;
@@ -33,7 +35,7 @@ void TGDIPFill::SaveToClipBoard() {
 }
 
 void TGDIPFill::LoadFromClipBoard() {
-    const platform::HGLOBAL block = platform::Clipboard()->GetAsHandle(CF_GDIPFILL());
+    const platform::HGLOBAL block = platform::Clipboard()->GetAsHandle(CF_GDIPFILL);
     if (block == nullptr)
         return;
     const auto *bytes = static_cast<const char *>(platform::GlobalLock(block));

@@ -5,7 +5,11 @@
 
 namespace graphics {
 
-/// The clipboard format "GDI+ Fill", registered on first use and kept for the process.
-platform::UINT CF_GDIPFILL();
+/// The clipboard format "GDI+ Fill": 0 until the layer's start-up registers it, then kept for
+/// the process.
+extern platform::UINT CF_GDIPFILL;
+
+/// Registers "GDI+ Fill" on the first run; later runs keep the identifier already set.
+void RegisterFillClipboardFormat();
 
 } // namespace graphics

@@ -3,6 +3,7 @@
 // it, then reads it back through the X selection. Run under xvfb-run; exits 0 when it arrives
 // unchanged.
 #include "graphics/fill/GDIPFill.h"
+#include "graphics/persistence/FillClipboard.h"
 
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/EventLoopApplication.h"
@@ -113,6 +114,7 @@ int Check(QCoreApplication &app, bool asFill) {
 
 int main(int argc, char **argv) {
     platform::GuiEventLoop app(argc, argv);
+    graphics::RegisterFillClipboardFormat(); // the one start-up step a fill's clipboard needs
     const std::string mode = argc > 1 ? argv[1] : "check";
     const bool asFill = mode.ends_with("fill");
     return mode.starts_with("serve") ? Serve(app, asFill) : Check(app, asFill);

@@ -20,7 +20,15 @@ void PutOnClipboard(const std::string &bytes) {
     platform::HGLOBAL block = platform::GlobalAlloc(platform::GMEM_MOVEABLE, bytes.size());
     std::memcpy(platform::GlobalLock(block), bytes.data(), bytes.size());
     platform::GlobalUnlock(block);
-    platform::Clipboard()->SetAsHandle(CF_GDIPFILL(), block);
+    platform::Clipboard()->SetAsHandle(CF_GDIPFILL, block);
+}
+
+TEST(FillClipboard, StartUpRegisteredTheFormatOnce) {
+    const platform::UINT registered = CF_GDIPFILL;
+    EXPECT_EQ(registered, platform::RegisterClipboardFormatW(u"GDI+ Fill"));
+    EXPECT_NE(registered, 0u);
+    RegisterFillClipboardFormat(); // a second run keeps the identifier
+    EXPECT_EQ(CF_GDIPFILL, registered);
 }
 
 TEST(FillClipboard, CarriesChangedSettingsButNotDefaults) {
@@ -50,7 +58,7 @@ TEST(FillClipboard, MalformedBlocksRaiseReadErrors) {
     auto source = NewFill();
     source->SetRounding(8);
     source->SaveToClipBoard();
-    const platform::HGLOBAL good = platform::Clipboard()->GetAsHandle(CF_GDIPFILL());
+    const platform::HGLOBAL good = platform::Clipboard()->GetAsHandle(CF_GDIPFILL);
     const std::string stream(static_cast<const char *>(platform::GlobalLock(good)),
                              platform::GlobalSize(good));
     platform::GlobalUnlock(good);
