@@ -6,7 +6,9 @@
 
 #include <fftw3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -114,6 +116,43 @@ TEST(FFTComplex, MatchesFftwForLargeOrders) {
         EXPECT_LT(err, tol);
         EXPECT_LT(errBack, tol / std::sqrt(double(N)));
         EXPECT_TRUE(same) << "in place differs from out of place";
+    }
+}
+
+// The engine groups columns by where the caller's array starts within a cache line: every start
+// gives exactly the values of a line-aligned array, in place and out of place, both directions.
+TEST(FFTComplex, ArrayStartWithinCacheLineChangesNoBit) {
+    for (int order : {14, 15}) {
+        SCOPED_TRACE(testing::Message() << "order " << order);
+        const std::size_t values = std::size_t{2} << order;
+        SpecHolder h;
+        ASSERT_EQ(ippsFFTInitAlloc_C_64fc(&h.spec, order, 2, 0), 0);
+        const auto x = RandomValues(values, order);
+        // Room for an offset of up to seven doubles past a 64-byte boundary.
+        auto lineAligned = [](std::vector<double> &v) {
+            auto at = reinterpret_cast<std::uintptr_t>(v.data());
+            return v.data() + ((64 - at % 64) % 64) / sizeof(double);
+        };
+        std::vector<double> srcStore(values + 16), dstStore(values + 16);
+        for (bool inverse : {false, true}) {
+            auto run = inverse ? ippsFFTInv_CToC_64fc : ippsFFTFwd_CToC_64fc;
+            auto transform = [&](std::size_t offset, bool inPlace) {
+                double *src = lineAligned(srcStore) + offset, *dst = lineAligned(dstStore) + offset;
+                std::copy(x.begin(), x.end(), src);
+                if (inPlace)
+                    dst = src;
+                EXPECT_EQ(run(reinterpret_cast<const TOWRealComplex *>(src),
+                              reinterpret_cast<TOWRealComplex *>(dst), h.spec, nullptr),
+                          0);
+                return std::vector<double>(dst, dst + values);
+            };
+            const auto want = transform(0, false);
+            for (std::size_t offset : {1, 2, 4, 6})
+                for (bool inPlace : {false, true})
+                    EXPECT_TRUE(transform(offset, inPlace) == want)
+                        << "offset " << offset << (inPlace ? " in place" : " out of place")
+                        << (inverse ? " inverse" : " forward");
+        }
     }
 }
 

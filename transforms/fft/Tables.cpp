@@ -64,6 +64,9 @@ template <typename S> S *BuildQuarterWave(int n) {
     return table;
 }
 
+/// Bits of a tile's side in FillMiddleReversal: tiles of four middles.
+constexpr int kTileBits = 1;
+
 std::uint64_t ReverseBits(std::uint64_t v, int bits) {
     std::uint64_t r = 0;
     for (int b = 0; b < bits; ++b, v >>= 1)
@@ -72,21 +75,34 @@ std::uint64_t ReverseBits(std::uint64_t v, int bits) {
 }
 
 /// The middles (index bits but the top two and the low two) of complex order m >= 4 that bit
-/// reversal exchanges, as pairs (B, rev(B)) with B < rev(B), then those it leaves in place; see
-/// MiddleCounts.
+/// reversal exchanges, as pairs (B, rev(B)), then those it leaves in place; see MiddleCounts.
+/// The pairs come in tiles: the middles whose bits but the top and low kTileBits agree, each
+/// tile with its mirror under reversal. A tile reads and writes runs of neighbouring middles on
+/// both sides, so a row whose cache lines it shares with the next middle's (an array off a line
+/// boundary) is still in the cache when that middle comes.
 void FillMiddleReversal(std::int32_t *table, int m) {
     if (m < 4)
         return;
+    const int bits = m - 4;
+    const int tile = bits >= 2 * kTileBits ? kTileBits : 0;
+    const int centre = bits - 2 * tile;
     const MiddleCounts counts(m);
     std::int32_t *pair = table, *self = table + 2 * counts.pairs;
-    for (std::uint64_t B = 0; B < counts.pairs * 2 + counts.self; ++B) {
-        const std::uint64_t R = ReverseBits(B, m - 4);
-        if (B < R) {
-            *pair++ = std::int32_t(B);
-            *pair++ = std::int32_t(R);
-        } else if (B == R) {
-            *self++ = std::int32_t(B);
-        }
+    for (std::uint64_t c = 0; c < (std::uint64_t{1} << centre); ++c) {
+        const std::uint64_t mirror = ReverseBits(c, centre);
+        if (c > mirror)
+            continue; // served with its mirror
+        for (std::uint64_t a = 0; a < (std::uint64_t{1} << tile); ++a)
+            for (std::uint64_t b = 0; b < (std::uint64_t{1} << tile); ++b) {
+                const std::uint64_t B = (a << (bits - tile)) | (c << tile) | b;
+                const std::uint64_t R = ReverseBits(B, bits);
+                if (c < mirror || B < R) {
+                    *pair++ = std::int32_t(B);
+                    *pair++ = std::int32_t(R);
+                } else if (B == R) {
+                    *self++ = std::int32_t(B);
+                }
+            }
     }
 }
 
