@@ -5,16 +5,51 @@
 // (R[0], R[N/2], R[1], I[1], ..., R[N/2-1], I[N/2-1]).
 
 #include "transforms/fft/Codelets.h"
+#include "transforms/fft/RecombineTable.h"
 #include "transforms/fft/SpecView.h"
 #include "transforms/fft/WorkBuffer.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace fft {
 
-/// The two complex values of a vector in the other order.
-template <typename V> SV_LOOP_INLINE V ReversePair(V v) {
-    return __builtin_shufflevector(v, v, 2, 3, 0, 1);
+/// The complex values M - k and M - k - 1 (k even) from the aligned pairs that hold them: the
+/// first half of upper (M - k, M - k + 1) and the second half of lower (M - k - 2, M - k - 1).
+/// A blend, where reversing one unaligned pair would take a shuffle across the vector's halves.
+SV_LOOP_INLINE Lanes<double>::V MirrorOf(Lanes<double>::V upper, Lanes<double>::V lower) {
+    return __builtin_shufflevector(upper, lower, 0, 1, 6, 7);
+}
+
+/// The complex conjugates of the values of v: a sign flip, which (unlike a product with -1)
+/// leaves the multipliers free.
+SV_LOOP_INLINE Lanes<double>::V Conjugate(Lanes<double>::V v) {
+    typedef long long Bits __attribute__((vector_size(32)));
+    constexpr long long kSign = static_cast<long long>(0x8000000000000000ULL);
+    constexpr Bits kMask = {0, kSign, 0, kSign};
+    return reinterpret_cast<Lanes<double>::V>(reinterpret_cast<Bits>(v) ^ kMask);
+}
+
+/// Stores the two complex values of v apart: the first at first, the second at second.
+SV_LOOP_INLINE void StoreApart(double *first, double *second, Lanes<double>::V v) {
+    std::memcpy(first, &v, 2 * sizeof(double));
+    std::memcpy(second, reinterpret_cast<const char *>(&v) + 2 * sizeof(double),
+                2 * sizeof(double));
+}
+
+/// One index k of ForwardRecombine, against its mirror M - k.
+template <typename T>
+SV_LOOP_INLINE void ForwardRecombineOne(T *z, std::size_t M, std::size_t k, const T *table) {
+    const std::size_t j = M - k;
+    const T b = z[2 * k], e = z[2 * k + 1], c = z[2 * j], d = z[2 * j + 1];
+    const RecombineTwiddle<T> w(table, k);
+    const T ar = w.w0, ai = w.w1;
+    const T diff = b - c, f = e + d;
+    const T g = diff * ai + f * ar, h = f * ai - diff * ar;
+    z[2 * k] = c + g;
+    z[2 * k + 1] = h - d;
+    z[2 * j] = b - g;
+    z[2 * j + 1] = h - e;
 }
 
 /// Turns the transform of the packed pairs (M complex values) into Perm, z[0] left alone.
@@ -22,31 +57,42 @@ template <typename T>
 SV_VECTOR_DISPATCH void ForwardRecombine(T *z, std::size_t M, const T *table) {
     std::size_t k = 1;
     if constexpr (Lanes<T>::kComplex == 2) {
-        // Values k, k+1 against M-k, M-k-1: the scalar formulas below, lane by lane.
+        // Values k, k+1 against M-k, M-k-1: the scalar formulas, lane by lane. With k even every
+        // full-width access is to an aligned pair.
         using L = Lanes<T>;
         using V = typename L::V;
-        for (; k + 1 < M / 2; k += 2) {
-            T *zj = z + 2 * (M - k - 1);
-            const V K = Load(z + 2 * k), J = ReversePair(Load(zj));
-            const V w = Load(table + 2 * k); // (ar, ai)
-            const V P = L::AddSub(K, J);     // (diff, f)
-            const V G = MultiplySplit<T, true>(P, L::DupIm(w), L::DupRe(w) * L::kSignRe); // (g, h)
-            Store(z + 2 * k, J * L::kSignIm + G);
-            Store(zj, ReversePair((K - G) * L::kSignIm));
+        // The pair of M - 2 is read before index 1 writes its mirror next to it: a wide load
+        // of narrow stores would wait for them.
+        V upper = Load(z + 2 * (M - 2));
+        ForwardRecombineOne(z, M, 1, table);
+        for (k = 2; k + 1 < M / 2; k += 2) {
+            const V lower = Load(z + 2 * (M - k - 2));
+            const V K = Load(z + 2 * k), Jc = Conjugate(MirrorOf(upper, lower));
+            const V P = K - Jc; // (diff, f)
+            const V G = MultiplySplit<T, true>(P, Load(table + 4 * k), Load(table + 4 * k + 4));
+            Store(z + 2 * k, Jc + G);
+            StoreApart(z + 2 * (M - k), z + 2 * (M - k - 1), Conjugate(K - G));
+            upper = lower;
         }
     }
-    for (; k < M / 2; ++k) {
-        const std::size_t j = M - k;
-        const T b = z[2 * k], e = z[2 * k + 1], c = z[2 * j], d = z[2 * j + 1];
-        const T ar = table[2 * k], ai = table[2 * k + 1];
-        const T diff = b - c, f = e + d;
-        const T g = diff * ai + f * ar, h = f * ai - diff * ar;
-        z[2 * k] = c + g;
-        z[2 * k + 1] = h - d;
-        z[2 * j] = b - g;
-        z[2 * j + 1] = h - e;
-    }
+    for (; k < M / 2; ++k)
+        ForwardRecombineOne(z, M, k, table);
     z[M + 1] = -z[M + 1];
+}
+
+/// One index k of InverseRecombine, against its mirror M - k.
+template <typename T>
+SV_LOOP_INLINE void InverseRecombineOne(const T *s, T *t, std::size_t M, std::size_t k,
+                                        const T *table) {
+    const std::size_t j = M - k;
+    const T c = s[2 * k], e = s[2 * k + 1], d = s[2 * j], f = s[2 * j + 1];
+    const RecombineTwiddle<T> w(table, k);
+    const T br = w.w0, bi = w.w1;
+    const T h = (c - d) * bi - (e + f) * br, g = (c - d) * br + (e + f) * bi;
+    t[2 * k] = c + d + h;
+    t[2 * k + 1] = (e - f) + g;
+    t[2 * j] = c + d - h;
+    t[2 * j + 1] = g - (e - f);
 }
 
 /// Builds the spectrum of the packed pairs from Perm-indexed values; t[0], t[1] not touched.
@@ -57,27 +103,22 @@ SV_VECTOR_DISPATCH void InverseRecombine(const T *s, T *t, std::size_t M, const 
     if constexpr (Lanes<T>::kComplex == 2) {
         using L = Lanes<T>;
         using V = typename L::V;
-        for (; k + 1 < M / 2; k += 2) {
-            const std::size_t j = M - k - 1;
-            const V K = Load(s + 2 * k), J = ReversePair(Load(s + 2 * j));
-            const V w = Load(table + 2 * k); // (br, bi)
-            const V P = L::AddSub(K, J);     // (c - d, e + f)
-            const V H = MultiplySplit<T, false>(P, L::DupIm(w), L::DupRe(w) * L::kSignRe); // (h, g)
-            const V S = K + J * L::kSignIm; // (c + d, e - f)
+        V upper = Load(s + 2 * (M - 2)); // before index 1 is written, as above
+        InverseRecombineOne(s, t, M, 1, table);
+        for (k = 2; k + 1 < M / 2; k += 2) {
+            const V lower = Load(s + 2 * (M - k - 2));
+            const V K = Load(s + 2 * k), Jc = Conjugate(MirrorOf(upper, lower));
+            const V P = K - Jc; // (c - d, e + f)
+            const V H = MultiplySplit<T, false>(P, Load(table + 4 * k),
+                                                Load(table + 4 * k + 4)); // (h, g)
+            const V S = K + Jc;                                           // (c + d, e - f)
             Store(t + 2 * k, S + H);
-            Store(t + 2 * j, ReversePair((S - H) * L::kSignIm));
+            StoreApart(t + 2 * (M - k), t + 2 * (M - k - 1), Conjugate(S - H));
+            upper = lower;
         }
     }
-    for (; k < M / 2; ++k) {
-        const std::size_t j = M - k;
-        const T c = s[2 * k], e = s[2 * k + 1], d = s[2 * j], f = s[2 * j + 1];
-        const T br = table[2 * k], bi = table[2 * k + 1];
-        const T h = (c - d) * bi - (e + f) * br, g = (c - d) * br + (e + f) * bi;
-        t[2 * k] = c + d + h;
-        t[2 * k + 1] = (e - f) + g;
-        t[2 * j] = c + d - h;
-        t[2 * j + 1] = g - (e - f);
-    }
+    for (; k < M / 2; ++k)
+        InverseRecombineOne(s, t, M, k, table);
     const T mr = s[M], mi = s[M + 1];
     t[M] = T(2) * mr;
     t[M + 1] = T(-2) * mi;

@@ -5,6 +5,7 @@
 #include "primitives/memory/Memory.h"
 #include "transforms/FFT.h"
 #include "transforms/fft/Engine.h"
+#include "transforms/fft/RecombineTable.h"
 
 #include <algorithm>
 #include <limits>
@@ -244,16 +245,14 @@ template <typename Spec> PrimitiveStatus BuildTablesOf(Spec *spec) {
     spec->workSize = std::int32_t(columns * 8 * sizeof(T));
 
     if (real) {
-        spec->recombineForward = AllocateArray<T>(2 * quarter);
-        spec->recombineInverse = AllocateArray<T>(2 * quarter);
+        spec->recombineForward = AllocateArray<T>(RecombineTableSize(quarter));
+        spec->recombineInverse = AllocateArray<T>(RecombineTableSize(quarter));
         if (spec->recombineForward == nullptr || spec->recombineInverse == nullptr)
             return kPrimNoMemory;
         for (std::uint64_t k = 0; k < quarter; ++k) {
             const double c = wave.table[quarter - k], s = wave.table[k];
-            spec->recombineForward[2 * k] = T(0.5 * c);
-            spec->recombineForward[2 * k + 1] = T(0.5 - 0.5 * s);
-            spec->recombineInverse[2 * k] = T(c);
-            spec->recombineInverse[2 * k + 1] = T(-s);
+            SetRecombineTwiddle(spec->recombineForward, k, T(0.5 * c), T(0.5 - 0.5 * s));
+            SetRecombineTwiddle(spec->recombineInverse, k, T(c), T(-s));
         }
     }
     return kPrimOk;
