@@ -1,5 +1,7 @@
 #include "platform/audio/WaveDevice.h"
 
+#include "platform/threads/WakeBatch.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -11,6 +13,10 @@ constexpr int64_t kNanosPerSecond = 1000000000;
 // Frames queued behind the block being fed that let the device be served late: well above
 // what one late wake-up could use up.
 constexpr int64_t kCushionNanos = 100000000;
+// The longest run of headers one wake-up finishes, as a card with a period of that length
+// would interrupt: while a cushion waits behind them, the device and whoever waits for its
+// callbacks wake once per run instead of once per header.
+constexpr int64_t kBatchNanos = 100000000;
 
 } // namespace
 
@@ -137,6 +143,9 @@ MMRESULT WaveDevice::Execute(Command command, std::unique_lock<std::mutex> &lock
         Note(WaveCall::Restart, 0, result);
         break;
     case Command::Reset: {
+        // What the sink was due to play by now was played; only the rest is cut.
+        if (!paused_)
+            Feed();
         result = sink_->Reset();
         Note(WaveCall::Reset, 0, result);
         if (result != MMSYSERR_NOERROR)
@@ -214,34 +223,58 @@ uint64_t WaveDevice::FramesLeft(const Queued &queued) const {
 ServiceWait WaveDevice::PlanWait() {
     ServiceWait wait;
     std::optional<int64_t> deadline;
+    size_t last = 0;
     room_.clear();
     if (!paused_ && written_ < queue_.size()) {
-        // Frames wait for room: a sink paced by time has it once the block it plays ends.
+        // Frames wait for room: a sink paced by time has it once the batch it plays ends.
         room_ = sink_->RoomDescriptors();
-        if (room_.empty())
-            deadline = sink_->TimeOfPosition(sink_->Written() + FramesLeft(queue_[written_]));
+        if (room_.empty()) {
+            last = LastOfBatch(written_, queue_.size());
+            deadline = sink_->TimeOfPosition(sink_->Written() + FramesLeft(queue_[written_]) +
+                                             FramesOf(written_ + 1, last + 1));
+        }
     } else if (written_ > 0) {
-        deadline = sink_->TimeOfPosition(queue_.front().end); // the oldest header's completion
+        // All written: the device waits for the batch's completion.
+        last = LastOfBatch(0, written_);
+        deadline = sink_->TimeOfPosition(queue_[last].end);
     }
     wait.descriptors = room_;
     if (deadline) {
         wait.deadline = *deadline;
-        wait.latest = *deadline + Slack();
+        wait.latest = *deadline + Slack(last);
     }
     return wait;
 }
 
-int64_t WaveDevice::Slack() const {
-    if (written_ >= queue_.size())
-        return 0; // nothing left to feed: whoever waits for the completion refills the device
-    uint64_t behind = 0;
-    for (size_t i = written_ + 1; i < queue_.size(); ++i)
-        behind += FramesOf(*queue_[i].header);
-    const auto nanos = [this](uint64_t frames) {
-        return static_cast<int64_t>(frames * kNanosPerSecond / format_.rate);
-    };
-    return std::clamp<int64_t>(nanos(behind) - kCushionNanos, 0,
-                               nanos(FramesOf(*queue_[written_].header)));
+size_t WaveDevice::LastOfBatch(size_t first, size_t end) const {
+    uint64_t span = FramesOf(*queue_[first].header);
+    uint64_t behind = FramesOf(first + 1, queue_.size());
+    size_t last = first;
+    while (last + 1 < end) {
+        const uint64_t next = FramesOf(*queue_[last + 1].header);
+        if (Nanos(span + next) > kBatchNanos || Nanos(behind - next) < kCushionNanos)
+            break;
+        span += next;
+        behind -= next;
+        ++last;
+    }
+    return last;
+}
+
+int64_t WaveDevice::Slack(size_t last) const {
+    return std::clamp<int64_t>(Nanos(FramesOf(last + 1, queue_.size())) - kCushionNanos, 0,
+                               Nanos(FramesOf(*queue_[last].header)));
+}
+
+uint64_t WaveDevice::FramesOf(size_t first, size_t end) const {
+    uint64_t frames = 0;
+    for (size_t i = first; i < end; ++i)
+        frames += FramesOf(*queue_[i].header);
+    return frames;
+}
+
+int64_t WaveDevice::Nanos(uint64_t frames) const {
+    return static_cast<int64_t>(frames * kNanosPerSecond / format_.rate);
 }
 
 void WaveDevice::Feed() {
@@ -287,6 +320,8 @@ std::vector<WaveDevice::Finished> WaveDevice::TakePlayed() {
 }
 
 void WaveDevice::Deliver(const std::vector<Finished> &finished) {
+    // A thread that takes the messages wakes once for the whole run, not between two of them.
+    WakeBatch wakes;
     // A header may be freed as soon as its callback has run.
     for (const Finished &done : finished) {
         Note(WaveCall::Done, done.length, MMSYSERR_NOERROR);

@@ -60,13 +60,20 @@ private:
         uint32_t length;
     };
 
-    /// When the sink next needs the device: the end of the block it plays, room for more
-    /// frames, or the oldest header's completion.
+    /// When the sink next needs the device: the end of the batch it plays, room for more
+    /// frames, or the batch's completion.
     ServiceWait PlanWait();
+    /// The last queued header the next wake-up finishes: from `first`, those before `end` that
+    /// fit into one batch while a cushion of later headers stays queued behind them.
+    size_t LastOfBatch(size_t first, size_t end) const;
     /// How late the device may be served without its sink running dry: up to the time of the
-    /// header being fed, while a cushion of later headers waits behind it. So a device whose
+    /// batch's last header, while a cushion of later headers waits behind it. So a device whose
     /// blocks end close to a timer's wake-ups shares them.
-    int64_t Slack() const;
+    int64_t Slack(size_t last) const;
+    /// Whole frames of the queued headers from `first` up to `end`.
+    uint64_t FramesOf(size_t first, size_t end) const;
+    /// How long `frames` play.
+    int64_t Nanos(uint64_t frames) const;
     /// Frames of a queued header not yet given to the sink.
     uint64_t FramesLeft(const Queued &queued) const;
     /// Whole frames of a header.

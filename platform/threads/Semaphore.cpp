@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/threads/Timing.h"
+#include "platform/threads/WakeBatch.h"
 
 #include <ctime>
 #include <linux/futex.h>
@@ -29,10 +30,6 @@ void SleepWhileEmpty(std::atomic<std::int32_t> &count, const timespec *deadline)
             FUTEX_BITSET_MATCH_ANY);
 }
 
-void WakeWaiters(std::atomic<std::int32_t> &count, int waiters) {
-    syscall(SYS_futex, Word(count), FUTEX_WAKE | FUTEX_PRIVATE_FLAG, waiters, nullptr, nullptr, 0);
-}
-
 } // namespace
 
 TSemaphore::TSemaphore(int initialCount, int maximumCount)
@@ -49,9 +46,17 @@ bool TSemaphore::Release(int count) {
     } while (!FCount.compare_exchange_weak(current, current + count));
     // Both sides are sequentially consistent: either this sees the waiter, or the waiter sees
     // the release before it sleeps.
-    if (FWaiters.load() > 0)
-        WakeWaiters(FCount, count);
+    if (FWaiters.load() > 0) {
+        if (WakeBatch *batch = WakeBatch::Current())
+            batch->Defer(*this, count);
+        else
+            Wake(count);
+    }
     return true;
+}
+
+void TSemaphore::Wake(int count) {
+    syscall(SYS_futex, Word(FCount), FUTEX_WAKE | FUTEX_PRIVATE_FLAG, count, nullptr, nullptr, 0);
 }
 
 bool TSemaphore::TryTake() {

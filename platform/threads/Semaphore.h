@@ -7,8 +7,11 @@
 
 namespace platform {
 
+class WakeBatch;
+
 /// A counting semaphore with a maximum count. The count is a futex word: a release with nobody
-/// waiting makes no system call, and a woken waiter takes its release without a lock.
+/// waiting makes no system call, and a woken waiter takes its release without a lock. Inside a
+/// WakeBatch the waiters are woken when the batch closes.
 class TSemaphore {
 public:
     /// Starts at `initialCount`; raises ERangeError unless
@@ -24,6 +27,9 @@ public:
     int Count();
 
 private:
+    friend class WakeBatch;
+    /// Wakes up to `count` sleeping waiters.
+    void Wake(int count);
     /// Takes one release when there is one.
     bool TryTake();
 

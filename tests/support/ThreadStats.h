@@ -1,7 +1,7 @@
 #pragma once
 
 // What the kernel counts for each thread of this process: its name, how often it went to sleep
-// of its own accord (each one a wake-up later) and its time on a CPU.
+// of its own accord (each one a wake-up later), its time on a CPU and whether it sleeps now.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +14,7 @@ struct ThreadStats {
     std::string name;
     uint64_t voluntarySwitches = 0; // sleeps it chose: each is one wake-up
     uint64_t cpuNanos = 0;          // time it ran
+    char state = '?';               // R running, S asleep in a wait, ...
 };
 
 /// The threads of this process by kernel thread id.
@@ -28,6 +29,8 @@ inline std::map<int64_t, ThreadStats> ProcessThreads() {
         for (std::string key; status >> key;)
             if (key == "voluntary_ctxt_switches:")
                 status >> stats.voluntarySwitches;
+            else if (key == "State:")
+                status >> stats.state;
         threads[std::stoll(task.path().filename().string())] = stats;
     }
     return threads;

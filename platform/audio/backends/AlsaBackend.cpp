@@ -12,10 +12,11 @@ namespace platform {
 namespace {
 
 constexpr const char *kDefaultPcm = "default";
-// A period of at least one 1024-frame block at 44.1 kHz, so the device's thread wakes once per
-// block; four of them in the buffer.
-constexpr unsigned kPeriodMicros = 25000;
-constexpr unsigned kPeriodsPerBuffer = 4;
+// A period of about four 1024-frame blocks at 44.1 kHz (at least one), so the device's thread
+// wakes, and reports played blocks, once per four; two of them in the buffer, so a wake-up still
+// finds a whole period queued.
+constexpr unsigned kPeriodMicros = 100000;
+constexpr unsigned kPeriodsPerBuffer = 2;
 constexpr snd_pcm_uframes_t kMinPeriodFrames = 1024;
 constexpr int64_t kRetryNanos = 50000000;
 

@@ -116,11 +116,12 @@ TEST_F(CaptureDeviceTest, PlaysHeadersInOrderAtTheFormatRateFromItsOwnThread) {
     EXPECT_EQ(sessions[0].bytes, expected);
 }
 
-// As a card's interrupt would, the device's thread wakes when the block it plays ends: about
-// once per block (not on a period of its own), and never before the block's last frame is due.
-TEST_F(CaptureDeviceTest, TheDeviceWakesOncePerBlockWhenItsLastFrameIsDue) {
+// As a card's interrupt would, the device's thread wakes when the blocks it plays end, not on a
+// period of its own: once per run of up to 100 ms of blocks while more than 100 ms wait behind
+// them, then once per block, and never before a block's last frame is due.
+TEST_F(CaptureDeviceTest, TheDeviceWakesOncePerRunOfBlocksWhenTheirLastFrameIsDue) {
     constexpr int kBlocks = 20;
-    constexpr uint32_t kFrames = 1024;
+    constexpr uint32_t kFrames = 1024; // 23.2 ms: runs of four while the cushion lasts
     const HWAVEOUT handle = Open(true);
     std::vector<Block> blocks;
     for (int i = 0; i < kBlocks; ++i)
@@ -133,7 +134,7 @@ TEST_F(CaptureDeviceTest, TheDeviceWakesOncePerBlockWhenItsLastFrameIsDue) {
     EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
     ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == kBlocks; }));
     const uint64_t wakes = ProcessThreads()[deviceThread].voluntarySwitches - sleepsBefore;
-    EXPECT_LE(wakes, kBlocks + kBlocks / 4) << "a device thread woken on a period of its own";
+    EXPECT_LE(wakes, 13u) << "about 4 + 4 + 4 + 3 blocks in runs, then 5 alone";
 
     const std::vector<Message> list = messages.List();
     for (int i = 0; i < kBlocks; ++i) {
@@ -210,6 +211,26 @@ TEST_F(CaptureDeviceTest, ResetReturnsEveryHeaderBeforeItReturns) {
     }
     Finish(handle, blocks);
     EXPECT_TRUE(backend->Sessions()[0].bytes.empty());
+}
+
+// The device is served once per run of blocks, yet a reset between two of its wake-ups keeps
+// every frame that was due by then: only the rest is cut.
+TEST_F(CaptureDeviceTest, AResetCutsOnlyWhatWasNotDueYet) {
+    const HWAVEOUT handle = Open(true);
+    std::vector<Block> blocks;
+    for (int16_t i = 0; i < 20; ++i)
+        blocks.emplace_back(1024, i);
+    for (Block &block : blocks)
+        Queue(handle, block);
+    EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
+    const int64_t playing = MonotonicNanos(); // the device started before this
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const int64_t due = (MonotonicNanos() - playing) * kRate / 1000000000;
+    EXPECT_EQ(waveOutReset(handle), MMSYSERR_NOERROR);
+    const uint64_t played = backend->Sessions()[0].playedFrames;
+    EXPECT_GE(played, uint64_t(due));
+    EXPECT_LT(played, 20u * 1024);
+    Finish(handle, blocks);
 }
 
 TEST_F(CaptureDeviceTest, HandlesAreNeverReusedAndClosedOnesAreRefused) {

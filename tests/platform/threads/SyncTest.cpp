@@ -3,7 +3,11 @@
 #include "platform/threads/Event.h"
 #include "platform/threads/Mutex.h"
 #include "platform/threads/Semaphore.h"
+#include "platform/threads/ThreadId.h"
 #include "platform/threads/Timing.h"
+#include "platform/threads/WakeBatch.h"
+#include "tests/support/ThreadStats.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/Watchdog.h"
 
 #include <atomic>
@@ -69,6 +73,36 @@ TEST_F(SyncTest, SemaphoreWakesEachWaiterOncePerRelease) {
         waiter.join();
     EXPECT_EQ(taken.load(), 100);
     EXPECT_EQ(semaphore.Count(), 0);
+}
+
+// A burst of releases in a batch, nested ones included, is counted at once but wakes the
+// sleeping waiter only when the outermost batch closes.
+TEST_F(SyncTest, SemaphoreReleasesInAWakeBatchWakeTheWaiterWhenItCloses) {
+    platform::TSemaphore semaphore(0, 10);
+    std::atomic<int64_t> waiterId{0};
+    std::atomic<int> taken{0};
+    std::thread waiter([&] {
+        waiterId = platform::GetCurrentThreadId();
+        for (int k = 0; k < 3; ++k)
+            if (semaphore.WaitFor(INFINITE))
+                ++taken;
+    });
+    ASSERT_TRUE(
+        WaitUntil([&] { return waiterId != 0 && ProcessThreads()[waiterId.load()].state == 'S'; }));
+    {
+        platform::WakeBatch outer;
+        {
+            platform::WakeBatch inner;
+            EXPECT_TRUE(semaphore.Release(2));
+        }
+        EXPECT_TRUE(semaphore.Release(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(taken.load(), 0);
+        EXPECT_EQ(semaphore.Count(), 3);
+    }
+    waiter.join();
+    EXPECT_EQ(taken.load(), 3);
+    EXPECT_EQ(platform::WakeBatch::Current(), nullptr);
 }
 
 TEST_F(SyncTest, ManualResetEventReleasesEveryWaiterUntilReset) {
