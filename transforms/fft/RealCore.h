@@ -38,7 +38,7 @@ SV_LOOP_INLINE void StoreApart(double *first, double *second, Lanes<double>::V v
 }
 
 /// One index k of ForwardRecombine, against its mirror M - k.
-template <typename T>
+template <std::size_t Shift, typename T>
 SV_LOOP_INLINE void ForwardRecombineOne(T *z, std::size_t M, std::size_t k, const T *table) {
     const std::size_t j = M - k;
     const T b = z[2 * k], e = z[2 * k + 1], c = z[2 * j], d = z[2 * j + 1];
@@ -46,15 +46,21 @@ SV_LOOP_INLINE void ForwardRecombineOne(T *z, std::size_t M, std::size_t k, cons
     const T ar = w.w0, ai = w.w1;
     const T diff = b - c, f = e + d;
     const T g = diff * ai + f * ar, h = f * ai - diff * ar;
-    z[2 * k] = c + g;
-    z[2 * k + 1] = h - d;
-    z[2 * j] = b - g;
-    z[2 * j + 1] = h - e;
+    z[2 * k - Shift] = c + g;
+    z[2 * k + 1 - Shift] = h - d;
+    z[2 * j - Shift] = b - g;
+    z[2 * j + 1 - Shift] = h - e;
 }
 
-/// Turns the transform of the packed pairs (M complex values) into Perm, z[0] left alone.
-template <typename T>
+/// Turns the transform of the packed pairs (M complex values) into the spectrum, z[0] and
+/// z[1] left alone: value k of the spectrum (0 < k < M) goes to z + 2k - Shift, so Shift 0
+/// gives Perm and Shift 1 the body of Pack.
+template <std::size_t Shift, typename T>
 SV_VECTOR_DISPATCH void ForwardRecombine(T *z, std::size_t M, const T *table) {
+    // A scalar step would overwrite the imaginary part of its mirror's neighbour before reading it.
+    static_assert(Shift == 0 || Lanes<T>::kComplex == 2, "only the vector loop shifts");
+    // The middle value is only conjugated; a shifted store of its neighbour covers it.
+    const T middleRe = z[M], middleIm = z[M + 1];
     std::size_t k = 1;
     if constexpr (Lanes<T>::kComplex == 2) {
         // Values k, k+1 against M-k, M-k-1: the scalar formulas, lane by lane. With k even every
@@ -62,30 +68,32 @@ SV_VECTOR_DISPATCH void ForwardRecombine(T *z, std::size_t M, const T *table) {
         using L = Lanes<T>;
         using V = typename L::V;
         // The pair of M - 2 is read before index 1 writes its mirror next to it: a wide load
-        // of narrow stores would wait for them.
+        // of narrow stores would wait for them (and a shifted store covers it).
         V upper = Load(z + 2 * (M - 2));
-        ForwardRecombineOne(z, M, 1, table);
+        ForwardRecombineOne<Shift>(z, M, 1, table);
         for (k = 2; k + 1 < M / 2; k += 2) {
             const V lower = Load(z + 2 * (M - k - 2));
             const V K = Load(z + 2 * k), Jc = Conjugate(MirrorOf(upper, lower));
             const V P = K - Jc; // (diff, f)
             const V G = MultiplySplit<T, true>(P, Load(table + 4 * k), Load(table + 4 * k + 4));
-            Store(z + 2 * k, Jc + G);
-            StoreApart(z + 2 * (M - k), z + 2 * (M - k - 1), Conjugate(K - G));
+            Store(z + 2 * k - Shift, Jc + G);
+            StoreApart(z + 2 * (M - k) - Shift, z + 2 * (M - k - 1) - Shift, Conjugate(K - G));
             upper = lower;
         }
     }
     for (; k < M / 2; ++k)
-        ForwardRecombineOne(z, M, k, table);
-    z[M + 1] = -z[M + 1];
+        ForwardRecombineOne<Shift>(z, M, k, table);
+    z[M - Shift] = middleRe;
+    z[M + 1 - Shift] = -middleIm;
 }
 
 /// One index k of InverseRecombine, against its mirror M - k.
-template <typename T>
+template <std::size_t Shift, typename T>
 SV_LOOP_INLINE void InverseRecombineOne(const T *s, T *t, std::size_t M, std::size_t k,
                                         const T *table) {
     const std::size_t j = M - k;
-    const T c = s[2 * k], e = s[2 * k + 1], d = s[2 * j], f = s[2 * j + 1];
+    const T c = s[2 * k - Shift], e = s[2 * k + 1 - Shift], d = s[2 * j - Shift],
+            f = s[2 * j + 1 - Shift];
     const RecombineTwiddle<T> w(table, k);
     const T br = w.w0, bi = w.w1;
     const T h = (c - d) * bi - (e + f) * br, g = (c - d) * br + (e + f) * bi;
@@ -95,19 +103,24 @@ SV_LOOP_INLINE void InverseRecombineOne(const T *s, T *t, std::size_t M, std::si
     t[2 * j + 1] = g - (e - f);
 }
 
-/// Builds the spectrum of the packed pairs from Perm-indexed values; t[0], t[1] not touched.
-/// Each pair is read before it is written, so s and t may be the same array.
-template <typename T>
+/// Builds the spectrum of the packed pairs from the values of the spectrum, value k (0 < k < M)
+/// read at s + 2k - Shift (Perm or CCS with Shift 0, Pack with Shift 1); t[0], t[1] not
+/// touched. Every value is read before a store covers it, so s and t may be the same array.
+template <std::size_t Shift, typename T>
 SV_VECTOR_DISPATCH void InverseRecombine(const T *s, T *t, std::size_t M, const T *table) {
+    static_assert(Shift == 0 || Lanes<T>::kComplex == 2, "only the vector loop shifts");
+    const T mr = s[M - Shift], mi = s[M + 1 - Shift];
     std::size_t k = 1;
     if constexpr (Lanes<T>::kComplex == 2) {
         using L = Lanes<T>;
         using V = typename L::V;
-        V upper = Load(s + 2 * (M - 2)); // before index 1 is written, as above
-        InverseRecombineOne(s, t, M, 1, table);
+        // Read ahead, before index 1 (and, shifted, each store) covers them, as above.
+        V upper = Load(s + 2 * (M - 2) - Shift), K = Load(s + 4 - Shift);
+        InverseRecombineOne<Shift>(s, t, M, 1, table);
         for (k = 2; k + 1 < M / 2; k += 2) {
-            const V lower = Load(s + 2 * (M - k - 2));
-            const V K = Load(s + 2 * k), Jc = Conjugate(MirrorOf(upper, lower));
+            const V lower = Load(s + 2 * (M - k - 2) - Shift);
+            const V next = Load(s + 2 * (k + 2) - Shift);
+            const V Jc = Conjugate(MirrorOf(upper, lower));
             const V P = K - Jc; // (c - d, e + f)
             const V H = MultiplySplit<T, false>(P, Load(table + 4 * k),
                                                 Load(table + 4 * k + 4)); // (h, g)
@@ -115,23 +128,35 @@ SV_VECTOR_DISPATCH void InverseRecombine(const T *s, T *t, std::size_t M, const 
             Store(t + 2 * k, S + H);
             StoreApart(t + 2 * (M - k), t + 2 * (M - k - 1), Conjugate(S - H));
             upper = lower;
+            K = next;
         }
     }
     for (; k < M / 2; ++k)
-        InverseRecombineOne(s, t, M, k, table);
-    const T mr = s[M], mi = s[M + 1];
+        InverseRecombineOne<Shift>(s, t, M, k, table);
     t[M] = T(2) * mr;
     t[M + 1] = T(-2) * mi;
 }
 
-/// Forward real transform into Perm, after the entry checks.
-template <typename Spec, typename T>
-PrimitiveStatus ForwardToPerm(const T *src, T *dst, const Spec &spec, std::uint8_t *work) {
+/// Perm to Pack in place: the Nyquist value moves from index 1 to the end.
+template <typename T> void PermToPack(T *x, std::size_t N) {
+    if (N <= 2)
+        return;
+    const T nyquist = x[1];
+    std::memmove(x + 1, x + 2, (N - 2) * sizeof(T));
+    x[N - 1] = nyquist;
+}
+
+/// Forward real transform into Perm (Shift 0) or Pack (Shift 1), after the entry checks.
+template <std::size_t Shift, typename Spec, typename T>
+PrimitiveStatus ForwardReal(const T *src, T *dst, const Spec &spec, std::uint8_t *work) {
     const auto scaling = ScalingOf(spec, false);
+    const std::size_t N = std::size_t{1} << spec.order;
     if (spec.order <= 3) {
         using R = RealCodelets<T>;
         RunCodelet(R::template kForward<false>, R::template kForward<true>, spec.order, scaling.on,
                    scaling.factor, src, dst);
+        if (Shift == 1)
+            PermToPack(dst, N);
         return kPrimOk;
     }
     WorkBuffer buffer(spec.workSize, work);
@@ -141,8 +166,8 @@ PrimitiveStatus ForwardToPerm(const T *src, T *dst, const Spec &spec, std::uint8
     Transform<T, false>(src, dst, TablesOf(spec, m), buffer.As<T>(), scaling);
     const T t0 = dst[0], t1 = dst[1];
     dst[0] = t0 + t1;
-    dst[1] = t0 - t1;
-    ForwardRecombine(dst, std::size_t{1} << m, spec.recombineForward);
+    ForwardRecombine<Shift>(dst, N / 2, spec.recombineForward);
+    dst[Shift == 1 ? N - 1 : 1] = t0 - t1; // the Nyquist value, once its Pack place is read
     return kPrimOk;
 }
 

@@ -11,15 +11,6 @@ std::size_t LengthOf(const FFTSpec &spec) {
     return std::size_t{1} << spec.order;
 }
 
-/// Perm to Pack: the Nyquist value moves from index 1 to the end.
-void PermToPack(double *x, std::size_t N) {
-    if (N <= 2)
-        return;
-    const double nyquist = x[1];
-    std::memmove(x + 1, x + 2, (N - 2) * sizeof(double));
-    x[N - 1] = nyquist;
-}
-
 /// Pack (from src) to Perm (into dst); safe in place.
 void PackToPerm(const double *src, double *dst, std::size_t N) {
     dst[0] = src[0];
@@ -38,15 +29,15 @@ void PermToCCS(double *x, std::size_t N) {
     x[1] = 0.0;
 }
 
-/// The inverse transform once dst[2..] or pairs hold the spectrum: pairs are read at Perm indices
-/// from 2 on, a = R[0], b = R[N/2].
-void InverseFromPerm(const double *pairs, double a, double b, double *dst, const FFTSpec &spec,
-                     double *work) {
+/// The inverse transform from the spectrum at src, value k (0 < k < N/2) at src + 2k - Shift,
+/// with a = R[0] and b = R[N/2] read beforehand.
+template <std::size_t Shift>
+void InverseFromSpectrum(const double *src, double a, double b, double *dst, const FFTSpec &spec,
+                         double *work) {
     const int m = spec.order - 1;
-    const std::size_t M = std::size_t{1} << m;
+    fft::InverseRecombine<Shift>(src, dst, std::size_t{1} << m, spec.recombineInverse);
     dst[0] = a + b;
     dst[1] = a - b;
-    fft::InverseRecombine(pairs, dst, M, spec.recombineInverse);
     fft::Transform<double, true>(dst, dst, fft::TablesOf(spec, m), work,
                                  fft::ScalingOf(spec, true));
 }
@@ -64,10 +55,10 @@ PrimitiveStatus Forward(const double *src, double *dst, const FFTSpec *spec, std
                         Layout layout) {
     if (PrimitiveStatus s = CheckEntry(spec, kFFTKindReal, src, dst); s != kPrimOk)
         return s;
-    if (PrimitiveStatus s = fft::ForwardToPerm(src, dst, *spec, work); s != kPrimOk)
+    const PrimitiveStatus s = layout == Layout::Pack ? fft::ForwardReal<1>(src, dst, *spec, work)
+                                                     : fft::ForwardReal<0>(src, dst, *spec, work);
+    if (s != kPrimOk)
         return s;
-    if (layout == Layout::Pack)
-        PermToPack(dst, LengthOf(*spec));
     if (layout == Layout::CCS)
         PermToCCS(dst, LengthOf(*spec));
     return kPrimOk;
@@ -104,14 +95,13 @@ PrimitiveStatus Inverse(const double *src, double *dst, const FFTSpec *spec, std
         return kPrimNoMemory;
     switch (layout) {
     case Layout::Perm:
-        InverseFromPerm(src, src[0], src[1], dst, *spec, buffer.As<double>());
+        InverseFromSpectrum<0>(src, src[0], src[1], dst, *spec, buffer.As<double>());
         break;
     case Layout::CCS:
-        InverseFromPerm(src, src[0], src[N], dst, *spec, buffer.As<double>());
+        InverseFromSpectrum<0>(src, src[0], src[N], dst, *spec, buffer.As<double>());
         break;
     case Layout::Pack:
-        PackToPerm(src, dst, N);
-        InverseFromPerm(dst, dst[0], dst[1], dst, *spec, buffer.As<double>());
+        InverseFromSpectrum<1>(src, src[0], src[N - 1], dst, *spec, buffer.As<double>());
         break;
     }
     return kPrimOk;

@@ -24,5 +24,5 @@ PrimitiveStatus FFTForwardRealToPermFloat(const float *src, float *dst, const FF
                                           std::uint8_t *work) {
     if (PrimitiveStatus s = fft::CheckEntry(spec, kFFTKindRealFloat, src, dst); s != kPrimOk)
         return s;
-    return fft::ForwardToPerm(src, dst, *spec, work);
+    return fft::ForwardReal<0>(src, dst, *spec, work);
 }
