@@ -1,8 +1,9 @@
 #pragma once
 
 // The real transforms of N = 2^n samples: a complex transform of N/2 packed sample pairs and a
-// recombination pass. The spectrum passes through the Perm arrangement
-// (R[0], R[N/2], R[1], I[1], ..., R[N/2-1], I[N/2-1]).
+// recombination pass. The recombination works in the Perm arrangement
+// (R[0], R[N/2], R[1], I[1], ..., R[N/2-1], I[N/2-1]) or, shifted down by one value, in the
+// Pack one (R[0], R[1], I[1], ..., R[N/2]).
 
 #include "transforms/fft/Codelets.h"
 #include "transforms/fft/RecombineTable.h"
@@ -52,9 +53,9 @@ SV_LOOP_INLINE void ForwardRecombineOne(T *z, std::size_t M, std::size_t k, cons
     z[2 * j + 1 - Shift] = h - e;
 }
 
-/// Turns the transform of the packed pairs (M complex values) into the spectrum, z[0] and
-/// z[1] left alone: value k of the spectrum (0 < k < M) goes to z + 2k - Shift, so Shift 0
-/// gives Perm and Shift 1 the body of Pack.
+/// Turns the transform of the packed pairs (M complex values) into the spectrum: value k
+/// (0 < k < M) goes to z + 2k - Shift, so Shift 0 gives Perm and Shift 1 the body of Pack.
+/// z[0] is left alone, and z[1] too for Perm.
 template <std::size_t Shift, typename T>
 SV_VECTOR_DISPATCH void ForwardRecombine(T *z, std::size_t M, const T *table) {
     // A scalar step would overwrite the imaginary part of its mirror's neighbour before reading it.
