@@ -34,6 +34,19 @@ template <typename T, bool Inverse> SV_LOOP_INLINE void PermuteFirstStage8(const
     }
 }
 
+/// The low bits of v in reverse order (bits <= 32).
+inline std::uint32_t ReverseBits(std::uint32_t v, int bits) {
+    v = ((v >> 1) & 0x55555555u) | ((v & 0x55555555u) << 1);
+    v = ((v >> 2) & 0x33333333u) | ((v & 0x33333333u) << 2);
+    v = ((v >> 4) & 0x0F0F0F0Fu) | ((v & 0x0F0F0F0Fu) << 4);
+    return bits == 0 ? 0 : __builtin_bswap32(v) >> (32 - bits);
+}
+
+/// Smallest order whose out-of-place first pass writes the middles in order: source and
+/// destination together have outgrown the first-level cache, and a destination row written in
+/// order completes each cache line while it is still there.
+inline constexpr int kInOrderWritesMin = 11;
+
 /// How many middles of complex order m >= 4 bit reversal exchanges in pairs and how many it leaves
 /// in place (the palindromes of m - 4 bits).
 struct MiddleCounts {
@@ -46,8 +59,8 @@ struct MiddleCounts {
 /// Reorders M = 2^m complex values (m >= 3) from src into bit-reversed order in dst and applies
 /// the first radix-4 stage; src may be dst. An index splits into its top two bits, middle bits B
 /// and low two bits; reversal maps the 16 values of middle B onto those of middle rev(B) (a 4x4
-/// transpose), so each pair of middles is loaded whole before either is written. The middles
-/// come from the table as FillMiddleReversal lists them, so the loop takes no branches.
+/// transpose), so in place each pair of middles is loaded whole before either is written; the
+/// middles come from the table as FillMiddleReversal lists them, so the loop takes no branches.
 template <typename T, bool Inverse>
 SV_VECTOR_DISPATCH void PermuteFirstStage(const T *src, T *dst, int m,
                                           const std::int32_t *middles) {
@@ -93,6 +106,14 @@ SV_VECTOR_DISPATCH void PermuteFirstStage(const T *src, T *dst, int m,
             }
         }
     };
+    if (src != dst && m >= kInOrderWritesMin) {
+        for (std::size_t B = 0; B < (std::size_t{1} << (m - 4)); ++B) {
+            V x[4][kRow];
+            load(ReverseBits(std::uint32_t(B), m - 4), x);
+            butterflies(x, B);
+        }
+        return;
+    }
     const MiddleCounts counts(m);
     for (std::size_t i = 0; i < counts.pairs; ++i) {
         const std::size_t B = std::size_t(middles[2 * i]), R = std::size_t(middles[2 * i + 1]);

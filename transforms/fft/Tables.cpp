@@ -68,13 +68,6 @@ template <typename S> S *BuildQuarterWave(int n) {
 /// Bits of a tile's side in FillMiddleReversal: tiles of four middles.
 constexpr int kTileBits = 1;
 
-std::uint64_t ReverseBits(std::uint64_t v, int bits) {
-    std::uint64_t r = 0;
-    for (int b = 0; b < bits; ++b, v >>= 1)
-        r = (r << 1) | (v & 1);
-    return r;
-}
-
 /// The middles (index bits but the top two and the low two) of complex order m >= 4 that bit
 /// reversal exchanges, as pairs (B, rev(B)), then those it leaves in place; see MiddleCounts.
 /// The pairs come in tiles: the middles whose bits but the top and low kTileBits agree, each
@@ -90,13 +83,13 @@ void FillMiddleReversal(std::int32_t *table, int m) {
     const MiddleCounts counts(m);
     std::int32_t *pair = table, *self = table + 2 * counts.pairs;
     for (std::uint64_t c = 0; c < (std::uint64_t{1} << centre); ++c) {
-        const std::uint64_t mirror = ReverseBits(c, centre);
+        const std::uint64_t mirror = ReverseBits(std::uint32_t(c), centre);
         if (c > mirror)
             continue; // served with its mirror
         for (std::uint64_t a = 0; a < (std::uint64_t{1} << tile); ++a)
             for (std::uint64_t b = 0; b < (std::uint64_t{1} << tile); ++b) {
                 const std::uint64_t B = (a << (bits - tile)) | (c << tile) | b;
-                const std::uint64_t R = ReverseBits(B, bits);
+                const std::uint64_t R = ReverseBits(std::uint32_t(B), bits);
                 if (c < mirror || B < R) {
                     *pair++ = std::int32_t(B);
                     *pair++ = std::int32_t(R);
@@ -164,7 +157,7 @@ void FillMatrix(T *table, int n, int k, const QuarterWave<S> &wave) {
     const std::uint64_t N = std::uint64_t{1} << n, C = std::uint64_t{1} << k, A = N / C;
     std::uint64_t reversed[1u << 10];
     for (std::uint64_t r = 0; r < C; ++r)
-        reversed[r] = ReverseBits(r, k);
+        reversed[r] = ReverseBits(std::uint32_t(r), k);
     for (std::uint64_t g = 0; g < A / 4; ++g)
         for (std::uint64_t r = 0; r < C; ++r, table += 8)
             for (std::uint64_t c = 0; c < 4; ++c) {
