@@ -72,8 +72,8 @@ constexpr int kTileBits = 1;
 /// reversal exchanges, as pairs (B, rev(B)), then those it leaves in place; see MiddleCounts.
 /// The pairs come in tiles: the middles whose bits but the top and low kTileBits agree, each
 /// tile with its mirror under reversal. A tile reads and writes runs of neighbouring middles on
-/// both sides, so a row whose cache lines it shares with the next middle's (an array off a line
-/// boundary) is still in the cache when that middle comes.
+/// both sides, where a sweep in order of B would scatter one side over the whole array; the
+/// caches serve such runs far better.
 void FillMiddleReversal(std::int32_t *table, int m) {
     if (m < 4)
         return;
