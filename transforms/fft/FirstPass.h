@@ -62,8 +62,7 @@ struct MiddleCounts {
 /// transpose), so in place each pair of middles is loaded whole before either is written; the
 /// middles come from the table as FillMiddleReversal lists them, so the loop takes no branches.
 template <typename T, bool Inverse>
-SV_VECTOR_DISPATCH void PermuteFirstStage(const T *src, T *dst, int m,
-                                          const std::int32_t *middles) {
+SV_WIDE_DISPATCH void PermuteFirstStage(const T *src, T *dst, int m, const std::int32_t *middles) {
     if (m == 3) {
         PermuteFirstStage8<T, Inverse>(src, dst);
         return;

@@ -11,6 +11,15 @@
 
 #pragma GCC diagnostic ignored "-Wpsabi"
 
+/// SV_VECTOR_DISPATCH plus a build for AVX-512 CPUs, for passes that hold more values than
+/// sixteen vector registers: there they get 32, and the same 32-byte operations, so the
+/// results do not change.
+#if defined(__SANITIZE_THREAD__) || defined(__clang__)
+#define SV_WIDE_DISPATCH SV_VECTOR_DISPATCH
+#else
+#define SV_WIDE_DISPATCH [[gnu::target_clones("arch=x86-64-v4", "avx2", "default")]]
+#endif
+
 namespace fft {
 
 template <typename T> struct Lanes;

@@ -128,8 +128,7 @@ template <bool Inverse, bool InterleavedIn, bool InterleavedOut> struct PlanarFo
 inline constexpr int kPlanarFuseMin = 12;
 
 /// Completes 2^m values (m >= 5) after the first pass; natural order, interleaved in and out.
-template <bool Inverse>
-SV_VECTOR_DISPATCH void PlanarPasses(double *x, int m, const double *planar) {
+template <bool Inverse> SV_WIDE_DISPATCH void PlanarPasses(double *x, int m, const double *planar) {
     using First = PlanarFormat<Inverse, true, false>;
     using Middle = PlanarFormat<Inverse, false, false>;
     using Last = PlanarFormat<Inverse, false, true>;
