@@ -15,8 +15,8 @@ namespace platform {
 
 /// One open wave output handle: its queue of headers, fed to the back-end's sink by the
 /// platform's service thread, which also reports played headers and runs every callback. The
-/// device is served when its sink needs it (once per block played) or for a command, not on a
-/// period of its own.
+/// device is served when its sink needs it (once per run of blocks played, up to four while
+/// enough is queued behind them) or for a command, not on a period of its own.
 class WaveDevice final : public ServiceClient, public std::enable_shared_from_this<WaveDevice> {
 public:
     WaveDevice(HWAVEOUT handle, std::shared_ptr<WaveBackend> backend,
