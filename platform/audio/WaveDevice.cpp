@@ -15,8 +15,9 @@ constexpr int64_t kNanosPerSecond = 1000000000;
 constexpr int64_t kCushionNanos = 100000000;
 // The longest run of headers one wake-up finishes, as a card with a period of that length
 // would interrupt: while a cushion waits behind them, the device and whoever waits for its
-// callbacks wake once per run instead of once per header.
-constexpr int64_t kBatchNanos = 100000000;
+// callbacks wake once per run instead of once per header. Twice the cushion: a queue of about
+// 300 ms (the usual prefill) then finishes eight 1024-frame blocks per wake-up.
+constexpr int64_t kBatchNanos = 200000000;
 
 } // namespace
 
@@ -84,6 +85,8 @@ MMRESULT WaveDevice::Write(WAVEHDR *header) {
     queue_.push_back({header, MonotonicNanos()});
     if (starving)
         service_->Wake(*this);
+    else if (!paused_)
+        service_->Replan(*this); // the run being played may grow
     return MMSYSERR_NOERROR;
 }
 
@@ -212,6 +215,13 @@ void WaveDevice::Serve(int64_t, ServiceWait &next) {
     Deliver(finished);
 }
 
+void WaveDevice::Replan(ServiceWait &next) {
+    std::lock_guard lock(mutex_);
+    // A device with news of its own is served at this turn anyway.
+    if (opened_ && !closed_ && !pending_)
+        next = PlanWait();
+}
+
 uint64_t WaveDevice::FramesOf(const WAVEHDR &header) const {
     return header.dwBufferLength / format_.blockAlign;
 }
@@ -252,7 +262,11 @@ size_t WaveDevice::LastOfBatch(size_t first, size_t end) const {
     size_t last = first;
     while (last + 1 < end) {
         const uint64_t next = FramesOf(*queue_[last + 1].header);
-        if (Nanos(span + next) > kBatchNanos || Nanos(behind - next) < kCushionNanos)
+        // Two headers beyond the cushion: the run's end may wait one header for another
+        // client's wake-up, and so may the end of the header after it, planned before the
+        // writer has refilled the queue.
+        if (Nanos(span + next) > kBatchNanos ||
+            Nanos(behind - next) < kCushionNanos + 2 * Nanos(next))
             break;
         span += next;
         behind -= next;

@@ -15,7 +15,7 @@ namespace platform {
 
 /// One open wave output handle: its queue of headers, fed to the back-end's sink by the
 /// platform's service thread, which also reports played headers and runs every callback. The
-/// device is served when its sink needs it (once per run of blocks played, up to four while
+/// device is served when its sink needs it (once per run of blocks played, up to seven while
 /// enough is queued behind them) or for a command, not on a period of its own.
 class WaveDevice final : public ServiceClient, public std::enable_shared_from_this<WaveDevice> {
 public:
@@ -41,6 +41,9 @@ public:
     /// On the service thread: runs a waiting command, feeds the sink, reports what it played
     /// and says when the sink needs the device next.
     void Serve(int64_t now, ServiceWait &next) override;
+    /// On the service thread, after writes behind the run being played: plans that run anew,
+    /// so it may take in the headers written since.
+    void Replan(ServiceWait &next) override;
 
 private:
     enum class Command { None, Pause, Restart, Reset, Close };
@@ -64,7 +67,7 @@ private:
     /// frames, or the batch's completion.
     ServiceWait PlanWait();
     /// The last queued header the next wake-up finishes: from `first`, those before `end` that
-    /// fit into one batch while a cushion of later headers stays queued behind them.
+    /// fit into one batch while a cushion and two more headers stay queued behind them.
     size_t LastOfBatch(size_t first, size_t end) const;
     /// How late the device may be served without its sink running dry: up to the time of the
     /// batch's last header, while a cushion of later headers waits behind it. So a device whose

@@ -100,6 +100,10 @@ void ServiceThread::Wake(ServiceClient &client) {
     Interrupt();
 }
 
+void ServiceThread::Replan(ServiceClient &client) {
+    client.replan_.store(true);
+}
+
 void ServiceThread::Run() {
     threadId_.store(std::this_thread::get_id());
     pthread_setname_np(pthread_self(), "PlatformService");
@@ -129,18 +133,31 @@ void ServiceThread::Run() {
 }
 
 void ServiceThread::ServeDue(std::unique_lock<std::mutex> &lock) {
+    // Plans asked for since the last turn come first: a client may no longer be due.
+    for (const std::shared_ptr<ServiceClient> &client : clients_)
+        if (client->replan_.exchange(false))
+            due_.push_back(client);
+    RunTurns(lock, [](ServiceClient &client, ServiceWait &next) { client.Replan(next); });
     const std::int64_t now = source_->Now();
     for (const std::shared_ptr<ServiceClient> &client : clients_)
         if (client->woken_.exchange(false) || client->wait_.deadline <= now ||
             AnyReady(client->wait_.descriptors))
             due_.push_back(client);
+    RunTurns(lock, [now](ServiceClient &client, ServiceWait &next) {
+        next = ServiceWait();
+        client.Serve(now, next);
+    });
+}
+
+template <typename Turn>
+void ServiceThread::RunTurns(std::unique_lock<std::mutex> &lock, Turn &&turn) {
     for (const std::shared_ptr<ServiceClient> &client : due_) {
         if (client->removed_)
             continue;
+        ServiceWait next = client->wait_;
         lock.unlock();
-        ServiceWait next;
         try {
-            client->Serve(now, next);
+            turn(*client, next);
         } catch (...) {
             // A failing client waits until it is woken again rather than ending the thread.
             next = ServiceWait();

@@ -34,12 +34,16 @@ public:
     /// On the service thread: does the work due at `now` (the descriptors hold what poll
     /// returned) and says in `next` what to wait for.
     virtual void Serve(std::int64_t now, ServiceWait &next) = 0;
+    /// On the service thread, when asked through ServiceThread::Replan: says anew what to wait
+    /// for without serving; `next` holds the present wait.
+    virtual void Replan(ServiceWait &next) { (void)next; }
 
 private:
     friend class ServiceThread;
-    ServiceWait wait_;               // what it waits for; the service thread's alone
-    std::atomic<bool> woken_{false}; // to be served at the next turn
-    bool removed_ = false;           // under the service thread's lock
+    ServiceWait wait_;                // what it waits for; the service thread's alone
+    std::atomic<bool> woken_{false};  // to be served at the next turn
+    std::atomic<bool> replan_{false}; // to plan its wait anew at the next turn
+    bool removed_ = false;            // under the service thread's lock
 };
 
 /// One thread that serves every client waiting on the same tick source: it runs while it has
@@ -63,6 +67,9 @@ public:
     void Remove(ServiceClient &client);
     /// Has a client served as soon as the thread is free (new work, a new plan).
     void Wake(ServiceClient &client);
+    /// Has a client plan its wait anew whenever the thread next wakes, without waking it: for
+    /// news that may change the plan but never makes it due sooner.
+    void Replan(ServiceClient &client);
     /// True on this service thread.
     bool OnServiceThread() const;
 
@@ -70,6 +77,8 @@ private:
     void Run();
     /// Serves the clients due at the source's present time; called with the lock held.
     void ServeDue(std::unique_lock<std::mutex> &lock);
+    /// Runs `turn` for each client in due_ without the lock and keeps the wait it leaves.
+    template <typename Turn> void RunTurns(std::unique_lock<std::mutex> &lock, Turn &&turn);
     /// Gathers every client's descriptors and says when to wake up; called with the lock held.
     std::int64_t PlanWait();
     /// Hands what poll returned back to the clients' descriptors; called with the lock held.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <unistd.h>
 
 namespace platform::test {
@@ -117,11 +118,11 @@ TEST_F(CaptureDeviceTest, PlaysHeadersInOrderAtTheFormatRateFromItsOwnThread) {
 }
 
 // As a card's interrupt would, the device's thread wakes when the blocks it plays end, not on a
-// period of its own: once per run of up to 100 ms of blocks while more than 100 ms wait behind
+// period of its own: once per run of up to 200 ms of blocks while more than 100 ms wait behind
 // them, then once per block, and never before a block's last frame is due.
 TEST_F(CaptureDeviceTest, TheDeviceWakesOncePerRunOfBlocksWhenTheirLastFrameIsDue) {
     constexpr int kBlocks = 20;
-    constexpr uint32_t kFrames = 1024; // 23.2 ms: runs of four while the cushion lasts
+    constexpr uint32_t kFrames = 1024; // 23.2 ms: runs of up to eight while the cushion lasts
     const HWAVEOUT handle = Open(true);
     std::vector<Block> blocks;
     for (int i = 0; i < kBlocks; ++i)
@@ -134,13 +135,55 @@ TEST_F(CaptureDeviceTest, TheDeviceWakesOncePerRunOfBlocksWhenTheirLastFrameIsDu
     EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
     ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == kBlocks; }));
     const uint64_t wakes = ProcessThreads()[deviceThread].voluntarySwitches - sleepsBefore;
-    EXPECT_LE(wakes, 13u) << "about 4 + 4 + 4 + 3 blocks in runs, then 5 alone";
+    EXPECT_LE(wakes, 13u) << "about 8 + 5 blocks in runs, then 7 alone";
 
     const std::vector<Message> list = messages.List();
     for (int i = 0; i < kBlocks; ++i) {
         const int64_t due = start + int64_t((i + 1) * kFrames) * 1000000000 / kRate;
         EXPECT_GE(list[1 + i].timeNs, due) << "block " << i << " done before it was played";
     }
+    Finish(handle, blocks);
+    EXPECT_EQ(backend->Sessions()[0].underruns, 0u);
+}
+
+// A writer that refills the queue as headers come back, as the audio output does, keeps the
+// runs long: the run after each refill takes in the headers written behind it.
+TEST_F(CaptureDeviceTest, RunsTakeInTheHeadersWrittenBehindThem) {
+    constexpr size_t kQueued = 14; // about 325 ms of 1024-frame blocks, as after the prefill
+    constexpr size_t kBlocks = 100;
+    const HWAVEOUT handle = Open(true);
+    std::vector<Block> blocks;
+    for (size_t i = 0; i < kBlocks; ++i)
+        blocks.emplace_back(1024, static_cast<int16_t>(i + 1));
+    size_t written = 0;
+    for (; written < kQueued; ++written)
+        Queue(handle, blocks[written]);
+    EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
+    while (written < kBlocks) {
+        const size_t done = messages.Count(WOM_DONE);
+        ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) > done; }));
+        for (size_t target = std::min(kBlocks, messages.Count(WOM_DONE) + kQueued);
+             written < target; ++written)
+            Queue(handle, blocks[written]);
+    }
+    const int64_t writerDone = MonotonicNanos();
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == kBlocks; }));
+
+    // Headers delivered within a millisecond of each other came back in one run; the first
+    // run was planned before any refill, the tail after the writer stopped.
+    std::vector<size_t> runs;
+    int64_t last = 0;
+    for (const Message &message : messages.List()) {
+        if (message.message != WOM_DONE || message.timeNs > writerDone)
+            continue;
+        if (runs.empty() || message.timeNs - last > 1000000)
+            runs.push_back(0);
+        ++runs.back();
+        last = message.timeNs;
+    }
+    ASSERT_GT(runs.size(), 4u);
+    const size_t steady = std::accumulate(runs.begin() + 1, runs.end(), size_t{0});
+    EXPECT_GE(double(steady) / double(runs.size() - 1), 6.0) << "seven a run while refilled";
     Finish(handle, blocks);
     EXPECT_EQ(backend->Sessions()[0].underruns, 0u);
 }
