@@ -2,6 +2,7 @@
 #include "transforms/fft/Codelets.h"
 #include "transforms/fft/SpecView.h"
 #include "transforms/fft/Tables.h"
+#include "transforms/fft/Transform128.h"
 #include "transforms/fft/WorkBuffer.h"
 
 namespace {
@@ -19,6 +20,10 @@ PrimitiveStatus ComplexEntry(const TOWRealComplex *source, TOWRealComplex *desti
         using C = fft::ComplexCodelets<double>;
         fft::RunCodelet(C::kTable<Inverse, false>, C::kTable<Inverse, true>, spec->order,
                         scaling.on, scaling.factor, src, dst);
+        return kPrimOk;
+    }
+    if (spec->order == 7) {
+        fft::Transform128<Inverse>(src, dst, scaling);
         return kPrimOk;
     }
     fft::WorkBuffer buffer(spec->workSize, work);
