@@ -77,9 +77,12 @@ public:
     /// Opens a stream on a listed device or the mapper; on a failure `cause` says why, in words.
     virtual MMRESULT Open(HWAVEOUT handle, uint32_t device, const WaveFormat &format,
                           std::unique_ptr<WaveSink> &sink, std::string &cause) = 0;
+    /// The observer of this back-end's calls, or null; asked on every call of every block, so a
+    /// plain virtual call rather than a cast.
+    virtual WaveObserver *Observer() { return nullptr; }
 };
 
-/// Hands a call or event about `handle` to `backend` when it also is a WaveObserver.
+/// Hands a call or event about `handle` to `backend`'s observer, when it has one.
 void Observe(WaveBackend &backend, WaveCall call, HWAVEOUT handle, uint64_t amount,
              MMRESULT result);
 

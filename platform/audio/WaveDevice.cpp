@@ -326,6 +326,8 @@ std::vector<WaveDevice::Finished> WaveDevice::TakePlayed() {
     const uint64_t played = sink_->Played();
     std::vector<Finished> done;
     while (written_ > 0 && queue_.front().end <= played) {
+        if (done.empty())
+            done.reserve(written_); // one allocation for the whole run
         done.push_back(MarkDone(queue_.front().header));
         queue_.pop_front();
         --written_;

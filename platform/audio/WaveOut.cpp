@@ -92,7 +92,7 @@ MMRESULT ParseWaveFormat(const WAVEFORMATEX *record, WaveFormat &format) {
 
 void Observe(WaveBackend &backend, WaveCall call, HWAVEOUT handle, uint64_t amount,
              MMRESULT result) {
-    if (auto *observer = dynamic_cast<WaveObserver *>(&backend))
+    if (WaveObserver *observer = backend.Observer())
         observer->Record({call, handle, MonotonicNanos(), GetCurrentThreadId(), amount, result});
 }
 

@@ -30,6 +30,7 @@ struct TimerState final : ServiceClient {
     std::atomic<bool> stop{false};
     std::mutex mutex; // orders a callback's start against a kill
     std::condition_variable callbackEnded;
+    int killsWaiting = 0; // kills waiting for the callback to end
     bool inCallback = false;
     TThreadID callbackThread = 0;
     std::mutex planMutex;      // one batch at a time, on the service thread or a re-plan
@@ -70,11 +71,15 @@ template <typename Call> bool RunCallback(TimerState &timer, Call &&call) {
     } catch (...) {
         // A failing callback costs its tick, not the timer.
     }
+    bool killWaits = false;
     {
         std::lock_guard lock(timer.mutex);
         timer.inCallback = false;
+        killWaits = timer.killsWaiting > 0;
     }
-    timer.callbackEnded.notify_all();
+    // Nobody to tell on almost every tick: the notify stays off the tick's path.
+    if (killWaits)
+        timer.callbackEnded.notify_all();
     return true;
 }
 
@@ -177,8 +182,11 @@ MMRESULT timeKillEvent(std::uint32_t timerId) {
     }
     timer->service->Remove(*timer);
     std::unique_lock lock(timer->mutex);
-    if (timer->killWaitsForCallback && timer->callbackThread != GetCurrentThreadId())
+    if (timer->killWaitsForCallback && timer->callbackThread != GetCurrentThreadId()) {
+        ++timer->killsWaiting;
         timer->callbackEnded.wait(lock, [&] { return !timer->inCallback; });
+        --timer->killsWaiting;
+    }
     return TIMERR_NOERROR;
 }
 

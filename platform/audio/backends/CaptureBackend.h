@@ -43,6 +43,7 @@ public:
     MMRESULT Open(HWAVEOUT handle, uint32_t device, const WaveFormat &format,
                   std::unique_ptr<WaveSink> &sink, std::string &cause) override;
     void Record(const WaveEvent &event) override;
+    WaveObserver *Observer() override { return this; }
 
     /// Makes the next `times` calls of `call` (Open, Pause, Restart, Reset or Caps) fail with
     /// `code`; a negative count fails every later call.
