@@ -55,22 +55,24 @@ SV_LOOP_INLINE void StoreInterleaved(double *p, Chunk c) {
     Store(p + 4, __builtin_shufflevector(c.re, c.im, 1, 5, 3, 7));
 }
 
-/// a * w, or a * conj(w) for the inverse direction; lane for lane the interleaved product.
-template <bool Inverse> SV_LOOP_INLINE Chunk Times(Chunk a, Chunk w) {
+/// a * w, or a * conj(w) for the inverse direction; lane for lane the interleaved product. C is
+/// a chunk or any other pair of planar vectors (re, im).
+template <bool Inverse, typename C> SV_LOOP_INLINE C Times(C a, C w) {
     if (Inverse)
         return {a.re * w.re + a.im * w.im, a.im * w.re - a.re * w.im};
     return {a.re * w.re - a.im * w.im, a.im * w.re + a.re * w.im};
 }
 
-/// The 4-point transform of (a, b, c, d) in bit-reversed order, as Butterfly4 computes it.
-template <bool Inverse>
-SV_LOOP_INLINE void PlanarButterfly4(Chunk a, Chunk b, Chunk c, Chunk d, Chunk (&y)[4]) {
-    const Chunk s0{a.re + b.re, a.im + b.im}, d0{a.re - b.re, a.im - b.im};
-    const Chunk s1{c.re + d.re, c.im + d.im}, e{c.re - d.re, c.im - d.im};
+/// The 4-point transform of (a, b, c, d) in bit-reversed order, as Butterfly4 computes it; C as
+/// for Times.
+template <bool Inverse, typename C>
+SV_LOOP_INLINE void PlanarButterfly4(C a, C b, C c, C d, C (&y)[4]) {
+    const C s0{a.re + b.re, a.im + b.im}, d0{a.re - b.re, a.im - b.im};
+    const C s1{c.re + d.re, c.im + d.im}, e{c.re - d.re, c.im - d.im};
     y[0] = {s0.re + s1.re, s0.im + s1.im};
     y[2] = {s0.re - s1.re, s0.im - s1.im};
     // d0 + r and d0 - r with r = -i * e = (e.im, -e.re); +i * e for the inverse.
-    const Chunk plus{d0.re + e.im, d0.im - e.re}, minus{d0.re - e.im, d0.im + e.re};
+    const C plus{d0.re + e.im, d0.im - e.re}, minus{d0.re - e.im, d0.im + e.re};
     y[1] = Inverse ? minus : plus;
     y[3] = Inverse ? plus : minus;
 }

@@ -4,27 +4,46 @@
 #include "transforms/fft/Planar.h"
 
 #include <cstring>
+#include <utility>
+
+/// Whether the 8-lane build exists: GCC builds it for AVX-512 CPUs.
+#if defined(__SANITIZE_THREAD__) || defined(__clang__)
+#define SV_TRANSFORM128_WIDE 0
+#else
+#define SV_TRANSFORM128_WIDE 1
+#endif
 
 namespace fft {
 namespace {
 
-using V = Lanes<double>::V;
+/// W complex values as planar vectors, element e in lane 2e (e < W/2) or 2(e - W/2) + 1: a split
+/// by loads (LoadParts) yields this order and one unpack per vector undoes it (StoreParts). W = 4
+/// is the chunk of the engine's planar passes.
+template <int W> struct Parts {
+    typedef double V __attribute__((vector_size(8 * W)));
+    V re, im;
 
-constexpr V Splat(double v) {
-    return V{v, v, v, v};
+    /// Element held in lane q.
+    static constexpr int ElementAt(int q) { return q % 2 ? W / 2 + q / 2 : q / 2; }
+};
+
+template <typename V> constexpr V Splat(double v) {
+    V s = {};
+    return s + v;
 }
 
-SV_LOOP_INLINE Chunk Plus(Chunk a, Chunk b) {
+template <typename C> SV_LOOP_INLINE C Plus(C a, C b) {
     return {a.re + b.re, a.im + b.im};
 }
 
-SV_LOOP_INLINE Chunk Minus(Chunk a, Chunk b) {
+template <typename C> SV_LOOP_INLINE C Minus(C a, C b) {
     return {a.re - b.re, a.im - b.im};
 }
 
 /// a * e^(-2*pi*i*e/16) for a constant e, conjugated for the inverse. The even turns take no
 /// products or fewer than a general one.
-template <bool Inverse> SV_LOOP_INLINE Chunk TurnSixteenths(Chunk a, int e) {
+template <bool Inverse, typename C> SV_LOOP_INLINE C TurnSixteenths(C a, int e) {
+    using V = decltype(a.re);
     // cos(2*pi*e/16); the sine is the cosine a quarter turn earlier
     static constexpr double kCos[16] = {
         1,  0.9238795325112867,  0.7071067811865476,  0.3826834323650898,
@@ -32,44 +51,96 @@ template <bool Inverse> SV_LOOP_INLINE Chunk TurnSixteenths(Chunk a, int e) {
         -1, -0.9238795325112867, -0.7071067811865476, -0.3826834323650898,
         0,  0.3826834323650898,  0.7071067811865476,  0.9238795325112867};
     // -i * a (+i * a for the inverse)
-    auto quarter = [](Chunk v) { return Inverse ? Chunk{-v.im, v.re} : Chunk{v.im, -v.re}; };
+    auto quarter = [](C v) { return Inverse ? C{-v.im, v.re} : C{v.im, -v.re}; };
     if (e & 1)
-        return Times<Inverse>(a, {Splat(kCos[e]), Splat(-kCos[(e + 12) % 16])});
+        return Times<Inverse>(a, C{Splat<V>(kCos[e]), Splat<V>(-kCos[(e + 12) % 16])});
     if (e & 2) { // times e^(-i*pi/4), then the quarter turns left
-        const V h = Splat(kCos[2]);
-        a = Inverse ? Chunk{(a.re - a.im) * h, (a.im + a.re) * h}
-                    : Chunk{(a.re + a.im) * h, (a.im - a.re) * h};
+        const V h = Splat<V>(kCos[2]);
+        a = Inverse ? C{(a.re - a.im) * h, (a.im + a.re) * h}
+                    : C{(a.re + a.im) * h, (a.im - a.re) * h};
     }
     for (int q = 0; q < (e >> 2); ++q)
         a = quarter(a);
     return a;
 }
 
-/// Four interleaved complex values as a chunk. Loads one and three values further on bring each
-/// part into the lanes the chunk wants it in, so one lane-wise select per part does what two
-/// unpacks do; unpacks have a single port, the selects two.
-SV_LOOP_INLINE Chunk LoadInterleavedByBlends(const double *p) {
-    const V a = Load(p), b = Load(p + 1), c = Load(p + 3), d = Load(p + 4);
-    return {__builtin_shufflevector(a, c, 0, 5, 2, 7), __builtin_shufflevector(b, d, 0, 5, 2, 7)};
+/// The even lanes of a, the odd lanes of b.
+template <typename V, std::size_t... I>
+SV_LOOP_INLINE V EvenOdd(V a, V b, std::index_sequence<I...>) {
+    return __builtin_shufflevector(a, b, (I % 2 ? I + sizeof...(I) : I)...);
 }
 
-/// 8-point transform of the chunks x[0..7], natural order in and out.
-template <bool Inverse> SV_LOOP_INLINE void Transform8(const Chunk (&x)[8], Chunk (&y)[8]) {
-    Chunk even[4], odd[4];
+/// W interleaved complex values as parts. Loads one value and W - 1 values further on bring each
+/// part into the lanes it belongs in, so one lane-wise select per part does what two unpacks do;
+/// unpacks have a single port, the selects two.
+template <int W> SV_LOOP_INLINE Parts<W> LoadParts(const double *p) {
+    using V = typename Parts<W>::V;
+    V a, b, c, d;
+    std::memcpy(&a, p, sizeof a);
+    std::memcpy(&b, p + 1, sizeof b);
+    std::memcpy(&c, p + W - 1, sizeof c);
+    std::memcpy(&d, p + W, sizeof d);
+    const auto lanes = std::make_index_sequence<W>();
+    return {EvenOdd(a, c, lanes), EvenOdd(b, d, lanes)};
+}
+
+/// Lanes h, h + 2, h + 4, ... of re and im, paired: W / 2 interleaved complex values.
+template <int h, typename V, std::size_t... I>
+SV_LOOP_INLINE V Interleave(V re, V im, std::index_sequence<I...>) {
+    return __builtin_shufflevector(re, im, (I % 2 ? sizeof...(I) : 0) + 2 * (I / 2) + h...);
+}
+
+/// Writes parts as W interleaved complex values.
+template <int W> SV_LOOP_INLINE void StoreParts(double *p, Parts<W> v) {
+    const auto lanes = std::make_index_sequence<W>();
+    const auto low = Interleave<0>(v.re, v.im, lanes), high = Interleave<1>(v.re, v.im, lanes);
+    std::memcpy(p, &low, sizeof low);
+    std::memcpy(p + W, &high, sizeof high);
+}
+
+/// One step of a transpose: exchanges the off-diagonal blocks of b lanes between x and y.
+template <int b, typename V, std::size_t... I>
+SV_LOOP_INLINE void SwapBlocks(V &x, V &y, std::index_sequence<I...>) {
+    constexpr std::size_t W = sizeof...(I);
+    const V u = __builtin_shufflevector(x, y, (I & b ? W + I - b : I)...);
+    const V v = __builtin_shufflevector(x, y, (I & b ? W + I : I + b)...);
+    x = u;
+    y = v;
+}
+
+/// Transposes W vectors of W lanes in place: lane p of x[q] trades with lane q of x[p].
+template <int W, typename V> SV_LOOP_INLINE void Transpose(V (&x)[W]) {
+    const auto lanes = std::make_index_sequence<W>();
+    auto step = [&](auto block) SV_LAMBDA_INLINE {
+        constexpr int b = decltype(block)::value;
+#pragma GCC unroll 8
+        for (int i = 0; i < W; ++i)
+            if ((i & b) == 0)
+                SwapBlocks<b>(x[i], x[i + b], lanes);
+    };
+    step(std::integral_constant<int, 1>());
+    step(std::integral_constant<int, 2>());
+    if constexpr (W == 8)
+        step(std::integral_constant<int, 4>());
+}
+
+/// 8-point transform of x[0..7], natural order in and out.
+template <bool Inverse, typename C> SV_LOOP_INLINE void Transform8(const C (&x)[8], C (&y)[8]) {
+    C even[4], odd[4];
     PlanarButterfly4<Inverse>(x[0], x[4], x[2], x[6], even);
     PlanarButterfly4<Inverse>(x[1], x[5], x[3], x[7], odd);
 #pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) {
-        const Chunk t = TurnSixteenths<Inverse>(odd[k], 2 * k);
+        const C t = TurnSixteenths<Inverse>(odd[k], 2 * k);
         y[k] = Plus(even[k], t);
         y[k + 4] = Minus(even[k], t);
     }
 }
 
-/// 16-point transform of the chunks x[0..15] in place, natural order in and out: 4-point
-/// transforms over x[q], x[q + 4], x[q + 8], x[q + 12], turns, then 4-point transforms across.
-template <bool Inverse> SV_LOOP_INLINE void Transform16(Chunk (&x)[16]) {
-    Chunk z[4][4];
+/// 16-point transform of x[0..15] in place, natural order in and out: 4-point transforms over
+/// x[q], x[q + 4], x[q + 8], x[q + 12], turns, then 4-point transforms across.
+template <bool Inverse, typename C> SV_LOOP_INLINE void Transform16(C (&x)[16]) {
+    C z[4][4];
 #pragma GCC unroll 4
     for (int q = 0; q < 4; ++q) {
         PlanarButterfly4<Inverse>(x[q], x[q + 8], x[q + 4], x[q + 12], z[q]);
@@ -79,7 +150,7 @@ template <bool Inverse> SV_LOOP_INLINE void Transform16(Chunk (&x)[16]) {
     }
 #pragma GCC unroll 4
     for (int r = 0; r < 4; ++r) {
-        Chunk y[4];
+        C y[4];
         PlanarButterfly4<Inverse>(z[0][r], z[2][r], z[1][r], z[3][r], y);
 #pragma GCC unroll 4
         for (int s = 0; s < 4; ++s)
@@ -87,92 +158,134 @@ template <bool Inverse> SV_LOOP_INLINE void Transform16(Chunk (&x)[16]) {
     }
 }
 
-/// Columns 4c..4c+3 of the rows 0..7 after their 8-point transforms are turned by w^(n*k)
-/// (w = e^(-2*pi*i/128), n the column, k the row); chunk [c][k - 1] holds these for the
-/// columns n = 4c + e in chunk lane order.
-struct ColumnTurns {
-    alignas(32) double chunk[4][7][8];
+/// Columns Wc..Wc+W-1 of the rows 0..7 after their 8-point transforms are turned by w^(n*k)
+/// (w = e^(-2*pi*i/128), n the column, k the row); parts [c][k - 1] hold these in lane order.
+template <int W> struct ColumnTurns {
+    alignas(64) double parts[16 / W][7][2 * W];
 
     ColumnTurns() {
         const double step = 6.283185307179586 / 128;
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < 16 / W; ++c)
             for (int k = 1; k < 8; ++k)
-                for (int e = 0; e < 4; ++e) {
-                    const double angle = double((4 * c + e) * k % 128) * step;
-                    chunk[c][k - 1][kChunkLane[e]] = primitives::PrimCos(angle);
-                    chunk[c][k - 1][4 + kChunkLane[e]] = -primitives::PrimSin(angle);
+                for (int q = 0; q < W; ++q) {
+                    const int n = W * c + Parts<W>::ElementAt(q);
+                    const double angle = double(n * k % 128) * step;
+                    parts[c][k - 1][q] = primitives::PrimCos(angle);
+                    parts[c][k - 1][W + q] = -primitives::PrimSin(angle);
                 }
     }
 };
 
-const ColumnTurns &Turns() {
-    static const ColumnTurns turns;
+template <int W> const ColumnTurns<W> &Turns() {
+    static const ColumnTurns<W> turns;
     return turns;
 }
 
-/// The 4x4 transpose of four vectors: lane p of out[q] is lane q of in[p].
-SV_LOOP_INLINE void Transpose(const V (&in)[4], V (&out)[4]) {
-    const V t0 = __builtin_shufflevector(in[0], in[1], 0, 4, 2, 6);
-    const V t1 = __builtin_shufflevector(in[0], in[1], 1, 5, 3, 7);
-    const V t2 = __builtin_shufflevector(in[2], in[3], 0, 4, 2, 6);
-    const V t3 = __builtin_shufflevector(in[2], in[3], 1, 5, 3, 7);
-    out[0] = __builtin_shufflevector(t0, t2, 0, 1, 4, 5);
-    out[1] = __builtin_shufflevector(t1, t3, 0, 1, 4, 5);
-    out[2] = __builtin_shufflevector(t0, t2, 2, 3, 6, 7);
-    out[3] = __builtin_shufflevector(t1, t3, 2, 3, 6, 7);
+template <int W> SV_LOOP_INLINE Parts<W> LoadPlanar(const double *p) {
+    Parts<W> v;
+    std::memcpy(&v.re, p, sizeof v.re);
+    std::memcpy(&v.im, p + W, sizeof v.im);
+    return v;
 }
 
-template <bool Inverse>
-SV_WIDE_DISPATCH void Run128(const double *src, double *dst, const ColumnTurns &turns, bool scaled,
-                             double factor) {
-    // middle[n][d]: column n after its column transform and turns, rows 4d..4d+3 as one chunk.
-    alignas(32) double middle[16][2][8];
-    // Column passes: element 16n + 4c + e of the source is row n, lane e of group c.
+template <int W> SV_LOOP_INLINE void StorePlanar(double *p, Parts<W> v) {
+    std::memcpy(p, &v.re, sizeof v.re);
+    std::memcpy(p + W, &v.im, sizeof v.im);
+}
+
+/// The transform with W lanes per vector; every lane count computes the same values.
+template <bool Inverse, int W>
+SV_LOOP_INLINE void Run(const double *src, double *dst, bool scaled, double factor) {
+    using C = Parts<W>;
+    using V = typename C::V;
+    const ColumnTurns<W> &turns = Turns<W>();
+    // middle[n][d]: column n after its column transform and turns, rows Wd..Wd+W-1.
+    alignas(64) double middle[16][8 / W][2 * W];
+    // Column passes: element 16n + Wc + e of the source is row n, element e of group c.
 #pragma GCC unroll 1
-    for (int c = 0; c < 4; ++c) {
-        Chunk x[8], y[8];
+    for (int c = 0; c < 16 / W; ++c) {
+        C x[8], y[8];
 #pragma GCC unroll 8
         for (int n = 0; n < 8; ++n)
-            x[n] = LoadInterleavedByBlends(src + 2 * (16 * n + 4 * c));
+            x[n] = LoadParts<W>(src + 2 * (16 * n + W * c));
         Transform8<Inverse>(x, y);
 #pragma GCC unroll 7
         for (int k = 1; k < 8; ++k)
-            y[k] = Times<Inverse>(y[k], LoadChunk(turns.chunk[c][k - 1]));
-            // Rows in chunk order make the transposed lanes come out in chunk order too.
+            y[k] = Times<Inverse>(y[k], LoadPlanar<W>(turns.parts[c][k - 1]));
 #pragma GCC unroll 2
-        for (int d = 0; d < 2; ++d) {
-            const Chunk *r = y + 4 * d;
-            V re[4], im[4];
-            Transpose({r[0].re, r[2].re, r[1].re, r[3].re}, re);
-            Transpose({r[0].im, r[2].im, r[1].im, r[3].im}, im);
-#pragma GCC unroll 4
-            for (int p = 0; p < 4; ++p)
-                StoreChunk(middle[4 * c + kChunkLane[p]][d], {re[p], im[p]});
+        for (int d = 0; d < 8 / W; ++d) {
+            // Rows taken in lane order make the transposed lanes come out in lane order too.
+            V re[W], im[W];
+#pragma GCC unroll 8
+            for (int q = 0; q < W; ++q) {
+                re[q] = y[W * d + C::ElementAt(q)].re;
+                im[q] = y[W * d + C::ElementAt(q)].im;
+            }
+            Transpose<W>(re);
+            Transpose<W>(im);
+#pragma GCC unroll 8
+            for (int q = 0; q < W; ++q)
+                StorePlanar<W>(middle[W * c + C::ElementAt(q)][d], {re[q], im[q]});
         }
     }
-    // Row passes: result 4d + f + 8s is lane f of chunk d of output row s.
-    const V f = Splat(factor);
+    // Row passes: result Wd + f + 8s is element f of output row s.
+    const V f = Splat<V>(factor);
 #pragma GCC unroll 1
-    for (int d = 0; d < 2; ++d) {
-        Chunk x[16];
+    for (int d = 0; d < 8 / W; ++d) {
+        C x[16];
 #pragma GCC unroll 16
         for (int n = 0; n < 16; ++n)
-            x[n] = LoadChunk(middle[n][d]);
+            x[n] = LoadPlanar<W>(middle[n][d]);
         Transform16<Inverse>(x);
 #pragma GCC unroll 16
         for (int s = 0; s < 16; ++s)
-            StoreInterleaved(dst + 2 * (8 * s + 4 * d),
-                             scaled ? Chunk{x[s].re * f, x[s].im * f} : x[s]);
+            StoreParts<W>(dst + 2 * (8 * s + W * d), scaled ? C{x[s].re * f, x[s].im * f} : x[s]);
     }
 }
 
+template <bool Inverse>
+SV_VECTOR_DISPATCH void RunNarrow(const double *src, double *dst, bool scaled, double factor) {
+    Run<Inverse, 4>(src, dst, scaled, factor);
+}
+
+#if SV_TRANSFORM128_WIDE
+// Eight lanes halve the operations, and the ports that take additions and shuffles are the limit.
+template <bool Inverse>
+[[gnu::target("arch=x86-64-v4")]] void RunWide(const double *src, double *dst, bool scaled,
+                                               double factor) {
+    Run<Inverse, 8>(src, dst, scaled, factor);
+}
+#endif
+
 } // namespace
 
+bool HasWideLanes() {
+#if SV_TRANSFORM128_WIDE
+    return __builtin_cpu_supports("x86-64-v4");
+#else
+    return false;
+#endif
+}
+
+template <bool Inverse>
+void Transform128WithLanes([[maybe_unused]] int lanes, const double *src, double *dst,
+                           Scaling<double> scaling) {
+#if SV_TRANSFORM128_WIDE
+    if (lanes == 8) {
+        RunWide<Inverse>(src, dst, scaling.on, scaling.factor);
+        return;
+    }
+#endif
+    RunNarrow<Inverse>(src, dst, scaling.on, scaling.factor);
+}
+
 template <bool Inverse> void Transform128(const double *src, double *dst, Scaling<double> scaling) {
-    Run128<Inverse>(src, dst, Turns(), scaling.on, scaling.factor);
+    Transform128WithLanes<Inverse>(HasWideLanes() ? 8 : 4, src, dst, scaling);
 }
 
 template void Transform128<false>(const double *, double *, Scaling<double>);
 template void Transform128<true>(const double *, double *, Scaling<double>);
+template void Transform128WithLanes<false>(int, const double *, double *, Scaling<double>);
+template void Transform128WithLanes<true>(int, const double *, double *, Scaling<double>);
 
 } // namespace fft

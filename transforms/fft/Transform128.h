@@ -11,4 +11,12 @@ namespace fft {
 /// Complex transform of 128 values from src into dst (which may be src), natural order.
 template <bool Inverse> void Transform128(const double *src, double *dst, Scaling<double> scaling);
 
+/// Whether this CPU runs the build with eight lanes per vector (AVX-512) besides the one with four.
+bool HasWideLanes();
+
+/// Transform128 with the given lanes per vector: 4, or 8 where HasWideLanes(). Both give the same
+/// values bit for bit.
+template <bool Inverse>
+void Transform128WithLanes(int lanes, const double *src, double *dst, Scaling<double> scaling);
+
 } // namespace fft
