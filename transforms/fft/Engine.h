@@ -26,6 +26,7 @@ template <typename T> struct Tables {
     const std::int32_t *middleReversal = nullptr; // see PermuteFirstStage
     const T *radix = nullptr;   // eighth-wave constant, then the pre-split stage twiddles
     const T *planar = nullptr;  // stage twiddles in planar chunks (PlanarTableSize layout)
+    const T *radix8 = nullptr;  // radix-8 stage twiddles in planar chunks (PlanarRadix8Offset)
     const T *blocked = nullptr; // radix-2 combining twiddles of the blocked form
     const T *matrix[3] = {};    // per split level: column twiddles in gather order (planar: chunks)
 };
@@ -154,7 +155,7 @@ template <typename T, bool Inverse>
 void RadixLeaf(T *x, int m, const Tables<T> &tables, Scaling<T> scaling) {
     if constexpr (Plan<T>::kPlanar) {
         if (UsesPlanar<T>(m))
-            PlanarPasses<Inverse>(x, m, tables.planar);
+            PlanarPasses<Inverse>(x, m, tables.planar, tables.radix8);
         else
             RadixPasses<T, Inverse>(x, m, tables.radix);
     } else {

@@ -17,6 +17,8 @@ template <typename Spec> auto TablesOf(const Spec &spec, int m) {
     t.middleReversal = spec.bitReversal;
     t.radix = spec.twiddles;
     t.planar = spec.twiddles + PlanarTableOffset<T>(m);
+    if constexpr (Plan<T>::kPlanar)
+        t.radix8 = spec.twiddles + PlanarRadix8TableOffset(m);
     t.blocked = spec.blockedTwiddles;
     for (int lv = 0; lv < 3; ++lv)
         t.matrix[lv] = spec.levelMatrix[lv];

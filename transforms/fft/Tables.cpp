@@ -121,23 +121,37 @@ template <typename T, typename S> void FillRadix(T *table, int m, const QuarterW
     }
 }
 
+/// Stores twiddle w as element e of a planar chunk.
+void PutInChunk(double *chunk, std::uint64_t e, const double (&w)[2]) {
+    chunk[kChunkLane[e]] = w[0];
+    chunk[4 + kChunkLane[e]] = w[1];
+}
+
 /// The planar table (PlanarTableSize layout): the chunk of r^j (r = e^(-i*pi/4)), then per stage
 /// and chunk of four indices j the chunks of w^j, w^2j, w^3j of w = e^(-2*pi*i/4L).
 template <typename S> void FillPlanar(double *table, int m, const QuarterWave<S> &wave) {
-    auto put = [](double *chunk, std::uint64_t e, const double(&w)[2]) {
-        chunk[kChunkLane[e]] = w[0];
-        chunk[4 + kChunkLane[e]] = w[1];
-    };
     double w[2];
     for (std::uint64_t e = 0; e < 4; ++e) {
         wave.Twiddle(e, 8, w);
-        put(table, e, w);
+        PutInChunk(table, e, w);
     }
     for (std::uint64_t L = 4; 4 * L <= (std::uint64_t{1} << m); L *= 2)
         for (std::uint64_t j = 0; j < L; ++j)
             for (std::uint64_t p = 1; p <= 3; ++p) {
                 wave.Twiddle(p * j, 4 * L, w);
-                put(table + PlanarStageOffset(L) + 6 * (j - j % 4) + 8 * (p - 1), j % 4, w);
+                PutInChunk(table + PlanarStageOffset(L) + 6 * (j - j % 4) + 8 * (p - 1), j % 4, w);
+            }
+}
+
+/// The radix-8 table (PlanarRadix8Offset layout).
+template <typename S> void FillPlanarRadix8(double *table, int m, const QuarterWave<S> &wave) {
+    for (std::uint64_t L = 4; 8 * L <= (std::uint64_t{1} << m); L *= 8)
+        for (std::uint64_t j = 0; j < L; ++j)
+            for (std::uint64_t p = 1; p <= 7; ++p) {
+                double w[2];
+                wave.Twiddle(p * j, 8 * L, w);
+                PutInChunk(table + PlanarRadix8Offset(L) + 14 * (j - j % 4) + 8 * (p - 1), j % 4,
+                           w);
             }
 }
 
@@ -180,8 +194,9 @@ template <typename T> BlockLayout LayoutOf(int m, const Chain &chain) {
     auto aligned = [](std::uint64_t v) { return (v + kAlign - 1) / kAlign * kAlign; };
     BlockLayout layout;
     std::uint64_t at = PlanarTableOffset<T>(m);
-    if (Plan<T>::kPlanar)
-        at = aligned(at + PlanarTableSize(std::min(m, Plan<T>::kRadixMax)));
+    if constexpr (Plan<T>::kPlanar)
+        at = aligned(PlanarRadix8TableOffset(m) +
+                     PlanarRadix8TableSize(std::min(m, Plan<T>::kRadixMax)));
     if (chain.leafBlocked) {
         layout.blocked = at;
         at = aligned(at + 2 * ((std::uint64_t{1} << chain.leafOrder) -
@@ -219,8 +234,11 @@ template <typename Spec> PrimitiveStatus BuildTablesOf(Spec *spec) {
         return kPrimNoMemory;
     FillMiddleReversal(spec->bitReversal, m);
     FillRadix(spec->twiddles, std::min(m, Plan<T>::kRadixMax), wave);
-    if constexpr (Plan<T>::kPlanar)
+    if constexpr (Plan<T>::kPlanar) {
         FillPlanar(spec->twiddles + PlanarTableOffset<T>(m), std::min(m, Plan<T>::kRadixMax), wave);
+        FillPlanarRadix8(spec->twiddles + PlanarRadix8TableOffset(m),
+                         std::min(m, Plan<T>::kRadixMax), wave);
+    }
     if (chain.leafBlocked) {
         spec->blockedTwiddles = spec->twiddles + layout.blocked;
         FillBlocked(spec->blockedTwiddles, chain.leafOrder, Plan<T>::kRadixMax, wave);
