@@ -3,11 +3,13 @@ include(GoogleTest)
 include(${CMAKE_CURRENT_LIST_DIR}/Resources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/FormData.cmake)
 
-# sv_library(<target> [NUMERIC] [EXCLUDE <subdir>...] [DEPS <targets>...])
+# sv_library(<target> [NUMERIC] [TONE_ROAD] [EXCLUDE <subdir>...] [DEPS <targets>...])
 # One static library from every source below the current folder. NUMERIC folders
 # keep floating-point results reproducible (no contraction into fused multiply-adds).
+# TONE_ROAD libraries hold code a playing tone runs on every block: each function gets a
+# section of its own, so that sv_tone_road_layout can place the hot ones side by side.
 function(sv_library target)
-  cmake_parse_arguments(SV "NUMERIC" "" "EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(SV "NUMERIC;TONE_ROAD" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -23,11 +25,31 @@ function(sv_library target)
     if(SV_NUMERIC)
       target_compile_options(${target} PRIVATE -ffp-contract=off)
     endif()
+    if(SV_TONE_ROAD)
+      target_compile_options(${target} PRIVATE -ffunction-sections)
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${SV_DEPS})
   endif()
+endfunction()
+
+# sv_tone_road_layout(<target>...)
+# Links programs that play tones with the functions listed in cmake/ToneRoadFunctions.txt
+# (written by scripts/tone-road-functions) placed side by side: a block then runs through a
+# dozen pages of code instead of five dozen, and on a virtual machine every distinct page a
+# wake-up touches costs (bench/wake_cost). Sanitizer trees keep the plain link.
+function(sv_tone_road_layout)
+  if(SV_SANITIZE)
+    return()
+  endif()
+  set(order ${PROJECT_SOURCE_DIR}/cmake/ToneRoadFunctions.txt)
+  foreach(target IN LISTS ARGN)
+    target_link_options(${target} PRIVATE -fuse-ld=lld -Wl,--symbol-ordering-file=${order}
+                        -Wl,--no-warn-symbol-ordering)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
+  endforeach()
 endfunction()
 
 # sv_tests(<folder> DEPS <targets>...)

@@ -8,7 +8,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
           xvfb xauth xdotool x11-apps python3 fonts-dejavu-core fonts-liberation2
           libgif-dev
           libfftw3-dev libvips-dev libstb-dev sox stress-ng
-          gstreamer1.0-tools gstreamer1.0-plugins-base)
+          gstreamer1.0-tools gstreamer1.0-plugins-base lld)
 
 # Prints one step of a script as one line.
 step() { echo "== $*"; }
