@@ -120,10 +120,10 @@ TEST(FFTComplex, MatchesFftwForLargeOrders) {
 }
 
 // The engine groups columns by where the caller's array starts within a cache line, and reads the
-// 128-point source at odd offsets: every start gives exactly the values of a line-aligned array,
-// in place and out of place, both directions.
+// 64- and 128-point sources at odd offsets: every start gives exactly the values of a line-aligned
+// array, in place and out of place, both directions.
 TEST(FFTComplex, ArrayStartWithinCacheLineChangesNoBit) {
-    for (int order : {7, 14, 15}) {
+    for (int order : {6, 7, 14, 15}) {
         SCOPED_TRACE(testing::Message() << "order " << order);
         const std::size_t values = std::size_t{2} << order;
         SpecHolder h;

@@ -2,7 +2,7 @@
 #include "transforms/fft/Codelets.h"
 #include "transforms/fft/SpecView.h"
 #include "transforms/fft/Tables.h"
-#include "transforms/fft/Transform128.h"
+#include "transforms/fft/TwoPassTransform.h"
 #include "transforms/fft/WorkBuffer.h"
 
 namespace {
@@ -22,8 +22,8 @@ PrimitiveStatus ComplexEntry(const TOWRealComplex *source, TOWRealComplex *desti
                         scaling.on, scaling.factor, src, dst);
         return kPrimOk;
     }
-    if (spec->order == 7) {
-        fft::Transform128<Inverse>(src, dst, scaling);
+    if (fft::ServesTwoPass(spec->order)) {
+        fft::TwoPassTransform<Inverse>(spec->order, src, dst, scaling);
         return kPrimOk;
     }
     fft::WorkBuffer buffer(spec->workSize, work);

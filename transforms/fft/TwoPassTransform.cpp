@@ -1,4 +1,4 @@
-#include "transforms/fft/Transform128.h"
+#include "transforms/fft/TwoPassTransform.h"
 
 #include "primitives/core/ScalarMath.h"
 #include "transforms/fft/Planar.h"
@@ -8,9 +8,9 @@
 
 /// Whether the 8-lane build exists: GCC builds it for AVX-512 CPUs.
 #if defined(__SANITIZE_THREAD__) || defined(__clang__)
-#define SV_TRANSFORM128_WIDE 0
+#define SV_TWO_PASS_WIDE 0
 #else
-#define SV_TRANSFORM128_WIDE 1
+#define SV_TWO_PASS_WIDE 1
 #endif
 
 namespace fft {
@@ -71,8 +71,8 @@ SV_LOOP_INLINE V EvenOdd(V a, V b, std::index_sequence<I...>) {
 }
 
 /// W interleaved complex values as parts. Loads one value and W - 1 values further on bring each
-/// part into the lanes it belongs in, so one lane-wise select per part does what two unpacks do;
-/// unpacks have a single port, the selects two.
+/// part into the lanes it belongs in, so one lane-wise select per part does the work of two
+/// unpacks, which have fewer ports to run on.
 template <int W> SV_LOOP_INLINE Parts<W> LoadParts(const double *p) {
     using V = typename Parts<W>::V;
     V a, b, c, d;
@@ -124,16 +124,16 @@ template <int W, typename V> SV_LOOP_INLINE void Transpose(V (&x)[W]) {
         step(std::integral_constant<int, 4>());
 }
 
-/// 8-point transform of x[0..7], natural order in and out.
-template <bool Inverse, typename C> SV_LOOP_INLINE void Transform8(const C (&x)[8], C (&y)[8]) {
+/// 8-point transform of x[0..7] in place, natural order in and out.
+template <bool Inverse, typename C> SV_LOOP_INLINE void Transform8(C (&x)[8]) {
     C even[4], odd[4];
     PlanarButterfly4<Inverse>(x[0], x[4], x[2], x[6], even);
     PlanarButterfly4<Inverse>(x[1], x[5], x[3], x[7], odd);
 #pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) {
         const C t = TurnSixteenths<Inverse>(odd[k], 2 * k);
-        y[k] = Plus(even[k], t);
-        y[k + 4] = Minus(even[k], t);
+        x[k] = Plus(even[k], t);
+        x[k + 4] = Minus(even[k], t);
     }
 }
 
@@ -159,25 +159,27 @@ template <bool Inverse, typename C> SV_LOOP_INLINE void Transform16(C (&x)[16]) 
 }
 
 /// Columns Wc..Wc+W-1 of the rows 0..7 after their 8-point transforms are turned by w^(n*k)
-/// (w = e^(-2*pi*i/128), n the column, k the row); parts [c][k - 1] hold these in lane order.
-template <int W> struct ColumnTurns {
-    alignas(64) double parts[16 / W][7][2 * W];
+/// (w = e^(-2*pi*i/(8 * Cols)), n the column, k the row); parts [c][k - 1] hold these in lane
+/// order.
+template <int W, int Cols> struct ColumnTurns {
+    alignas(64) double parts[Cols / W][7][2 * W];
 
     ColumnTurns() {
-        const double step = 6.283185307179586 / 128;
-        for (int c = 0; c < 16 / W; ++c)
+        constexpr int N = 8 * Cols;
+        const double step = 6.283185307179586 / N;
+        for (int c = 0; c < Cols / W; ++c)
             for (int k = 1; k < 8; ++k)
                 for (int q = 0; q < W; ++q) {
                     const int n = W * c + Parts<W>::ElementAt(q);
-                    const double angle = double(n * k % 128) * step;
+                    const double angle = double(n * k % N) * step;
                     parts[c][k - 1][q] = primitives::PrimCos(angle);
                     parts[c][k - 1][W + q] = -primitives::PrimSin(angle);
                 }
     }
 };
 
-template <int W> const ColumnTurns<W> &Turns() {
-    static const ColumnTurns<W> turns;
+template <int W, int Cols> const ColumnTurns<W, Cols> &Turns() {
+    static const ColumnTurns<W, Cols> turns;
     return turns;
 }
 
@@ -193,22 +195,23 @@ template <int W> SV_LOOP_INLINE void StorePlanar(double *p, Parts<W> v) {
     std::memcpy(p + W, &v.im, sizeof v.im);
 }
 
-/// The transform with W lanes per vector; every lane count computes the same values.
-template <bool Inverse, int W>
+/// The transform of 8 x Cols values with W lanes per vector; every lane count computes the same
+/// values.
+template <bool Inverse, int W, int Cols>
 SV_LOOP_INLINE void Run(const double *src, double *dst, bool scaled, double factor) {
     using C = Parts<W>;
     using V = typename C::V;
-    const ColumnTurns<W> &turns = Turns<W>();
+    const ColumnTurns<W, Cols> &turns = Turns<W, Cols>();
     // middle[n][d]: column n after its column transform and turns, rows Wd..Wd+W-1.
-    alignas(64) double middle[16][8 / W][2 * W];
-    // Column passes: element 16n + Wc + e of the source is row n, element e of group c.
+    alignas(64) double middle[Cols][8 / W][2 * W];
+    // Column passes: element Cols * n + Wc + e of the source is row n, element e of group c.
 #pragma GCC unroll 1
-    for (int c = 0; c < 16 / W; ++c) {
-        C x[8], y[8];
+    for (int c = 0; c < Cols / W; ++c) {
+        C y[8];
 #pragma GCC unroll 8
         for (int n = 0; n < 8; ++n)
-            x[n] = LoadParts<W>(src + 2 * (16 * n + W * c));
-        Transform8<Inverse>(x, y);
+            y[n] = LoadParts<W>(src + 2 * (Cols * n + W * c));
+        Transform8<Inverse>(y);
 #pragma GCC unroll 7
         for (int k = 1; k < 8; ++k)
             y[k] = Times<Inverse>(y[k], LoadPlanar<W>(turns.parts[c][k - 1]));
@@ -232,35 +235,38 @@ SV_LOOP_INLINE void Run(const double *src, double *dst, bool scaled, double fact
     const V f = Splat<V>(factor);
 #pragma GCC unroll 1
     for (int d = 0; d < 8 / W; ++d) {
-        C x[16];
+        C x[Cols];
 #pragma GCC unroll 16
-        for (int n = 0; n < 16; ++n)
+        for (int n = 0; n < Cols; ++n)
             x[n] = LoadPlanar<W>(middle[n][d]);
-        Transform16<Inverse>(x);
+        if constexpr (Cols == 16)
+            Transform16<Inverse>(x);
+        else
+            Transform8<Inverse>(x);
 #pragma GCC unroll 16
-        for (int s = 0; s < 16; ++s)
+        for (int s = 0; s < Cols; ++s)
             StoreParts<W>(dst + 2 * (8 * s + W * d), scaled ? C{x[s].re * f, x[s].im * f} : x[s]);
     }
 }
 
-template <bool Inverse>
+template <bool Inverse, int Cols>
 SV_VECTOR_DISPATCH void RunNarrow(const double *src, double *dst, bool scaled, double factor) {
-    Run<Inverse, 4>(src, dst, scaled, factor);
+    Run<Inverse, 4, Cols>(src, dst, scaled, factor);
 }
 
-#if SV_TRANSFORM128_WIDE
+#if SV_TWO_PASS_WIDE
 // Eight lanes halve the operations, and the ports that take additions and shuffles are the limit.
-template <bool Inverse>
+template <bool Inverse, int Cols>
 [[gnu::target("arch=x86-64-v4")]] void RunWide(const double *src, double *dst, bool scaled,
                                                double factor) {
-    Run<Inverse, 8>(src, dst, scaled, factor);
+    Run<Inverse, 8, Cols>(src, dst, scaled, factor);
 }
 #endif
 
 } // namespace
 
 bool HasWideLanes() {
-#if SV_TRANSFORM128_WIDE
+#if SV_TWO_PASS_WIDE
     return __builtin_cpu_supports("x86-64-v4");
 #else
     return false;
@@ -268,24 +274,25 @@ bool HasWideLanes() {
 }
 
 template <bool Inverse>
-void Transform128WithLanes([[maybe_unused]] int lanes, const double *src, double *dst,
-                           Scaling<double> scaling) {
-#if SV_TRANSFORM128_WIDE
-    if (lanes == 8) {
-        RunWide<Inverse>(src, dst, scaling.on, scaling.factor);
-        return;
-    }
+void TwoPassTransformWithLanes([[maybe_unused]] int lanes, int m, const double *src, double *dst,
+                               Scaling<double> scaling) {
+    using Run = void (*)(const double *, double *, bool, double);
+    Run run = m == 7 ? RunNarrow<Inverse, 16> : RunNarrow<Inverse, 8>;
+#if SV_TWO_PASS_WIDE
+    if (lanes == 8)
+        run = m == 7 ? RunWide<Inverse, 16> : RunWide<Inverse, 8>;
 #endif
-    RunNarrow<Inverse>(src, dst, scaling.on, scaling.factor);
+    run(src, dst, scaling.on, scaling.factor);
 }
 
-template <bool Inverse> void Transform128(const double *src, double *dst, Scaling<double> scaling) {
-    Transform128WithLanes<Inverse>(HasWideLanes() ? 8 : 4, src, dst, scaling);
+template <bool Inverse>
+void TwoPassTransform(int m, const double *src, double *dst, Scaling<double> scaling) {
+    TwoPassTransformWithLanes<Inverse>(HasWideLanes() ? 8 : 4, m, src, dst, scaling);
 }
 
-template void Transform128<false>(const double *, double *, Scaling<double>);
-template void Transform128<true>(const double *, double *, Scaling<double>);
-template void Transform128WithLanes<false>(int, const double *, double *, Scaling<double>);
-template void Transform128WithLanes<true>(int, const double *, double *, Scaling<double>);
+template void TwoPassTransform<false>(int, const double *, double *, Scaling<double>);
+template void TwoPassTransform<true>(int, const double *, double *, Scaling<double>);
+template void TwoPassTransformWithLanes<false>(int, int, const double *, double *, Scaling<double>);
+template void TwoPassTransformWithLanes<true>(int, int, const double *, double *, Scaling<double>);
 
 } // namespace fft
