@@ -211,9 +211,10 @@ void LargeOrder(T *x, int n, int level, const Tables<T> &tables, T *work, Scalin
 }
 
 /// Bytes of one array from which an out-of-place transform copies the source first and runs in
-/// place: source and destination together then outgrow the second-level cache, where the
-/// first pass, reaching all over both arrays at once, is slower than one streaming copy.
-inline constexpr std::size_t kCopyFirstBytes = std::size_t{1} << 20;
+/// place: source and destination together then far outgrow the second-level cache, where the
+/// first pass, reaching all over both arrays at once, is slower than one streaming copy. At
+/// 1 MB the first pass writing in order is still the faster.
+inline constexpr std::size_t kCopyFirstBytes = std::size_t{2} << 20;
 
 /// Complex transform of order m >= 3 from src into dst (which may be src).
 template <typename T, bool Inverse>
