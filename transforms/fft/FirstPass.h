@@ -42,9 +42,11 @@ inline std::uint32_t ReverseBits(std::uint32_t v, int bits) {
     return bits == 0 ? 0 : __builtin_bswap32(v) >> (32 - bits);
 }
 
-/// Smallest order whose out-of-place first pass writes the middles in order: source and
-/// destination together have outgrown the first-level cache, and a destination row written in
-/// order completes each cache line while it is still there.
+/// Smallest order whose out-of-place first pass writes the middles in order unless its groups of
+/// four values are whole cache lines: source and destination together have outgrown the
+/// first-level cache, and a destination row written in order completes each line while it is
+/// still there. Groups that are whole lines (double values, line-aligned destination) the pairs
+/// read and write whole, and they stay the faster.
 inline constexpr int kInOrderWritesMin = 11;
 
 /// How many middles of complex order m >= 4 bit reversal exchanges in pairs and how many it leaves
@@ -105,7 +107,8 @@ SV_WIDE_DISPATCH void PermuteFirstStage(const T *src, T *dst, int m, const std::
             }
         }
     };
-    if (src != dst && m >= kInOrderWritesMin) {
+    const bool wholeLines = 8 * sizeof(T) == 64 && reinterpret_cast<std::uintptr_t>(dst) % 64 == 0;
+    if (src != dst && m >= kInOrderWritesMin && !wholeLines) {
         for (std::size_t B = 0; B < (std::size_t{1} << (m - 4)); ++B) {
             V x[4][kRow];
             load(ReverseBits(std::uint32_t(B), m - 4), x);
