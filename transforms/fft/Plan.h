@@ -15,11 +15,11 @@ template <> struct Plan<double> {
     static constexpr int kRadixMax = 13;    // largest order the radix passes handle alone
     static constexpr int kWorkRadixMax = 9; // the radix limit the work sizes are stated for
     static constexpr bool kPlanar = true;   // radix leaves run on planar chunks
-    // Leaves of order 10 (16 KB) stay in the first-level cache and leave short columns; at
-    // orders 15 and 16 leaves of 11 and 12 keep the columns at 16 points, whose 16 cache lines
-    // per group, a row apart, the caches hold where 32 or 64 thrash.
+    // A group of four columns reads one cache line per row, the rows a power of two apart, so
+    // the caches hold a group of 16 or 32 lines where 64 and more thrash: from order 14 the
+    // leaves grow (to order 13, in the second-level cache) rather than the columns.
     static constexpr std::int8_t kSplit[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5, 4, 4,
-                                               4, 7, 8, 9, 9, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9};
+                                               4, 4, 5, 6, 6, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9};
     static constexpr std::int8_t kWorkSplit[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5, 6, 7,
                                                    7, 8, 9, 9, 9, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9};
     /// Column split factor of order n (0: blocked form).
