@@ -15,9 +15,10 @@ template <> struct Plan<double> {
     static constexpr int kRadixMax = 13;    // largest order the radix passes handle alone
     static constexpr int kWorkRadixMax = 9; // the radix limit the work sizes are stated for
     static constexpr bool kPlanar = true;   // radix leaves run on planar chunks
-    // A group of four columns reads one cache line per row, the rows a power of two apart, so
-    // the caches hold a group of 16 or 32 lines where 64 and more thrash: from order 14 the
-    // leaves grow (to order 13, in the second-level cache) rather than the columns.
+    // A group of four columns reads one cache line per row, the rows a power of two apart; the
+    // caches hold a group of 16 or 32 such lines, and 64 or more begin to thrash them. So from
+    // order 14 the leaves grow first, up to order 13 (in the second-level cache), then the
+    // columns.
     static constexpr std::int8_t kSplit[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5, 4, 4,
                                                4, 4, 5, 6, 6, 8, 8, 9, 9, 9, 9, 9, 9, 9, 9};
     static constexpr std::int8_t kWorkSplit[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5, 6, 7,
