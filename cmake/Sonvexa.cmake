@@ -53,7 +53,8 @@ function(sv_tone_road_layout)
 endfunction()
 
 # sv_tests(<folder> DEPS <targets>...)
-# One GoogleTest program per tests/<folder>, from every source below it; its tests carry the
+# One GoogleTest program per tests/<folder>, from every source below it, compiled eight sources
+# at a time (UNITY_SKIP in tests/CMakeLists.txt lists those compiled alone); its tests carry the
 # folder's name as their ctest label (ctest -L audio).
 function(sv_tests folder)
   cmake_parse_arguments(SV "" "" "DEPS" ${ARGN})
@@ -65,6 +66,12 @@ function(sv_tests folder)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE -ffp-contract=off)
   target_link_libraries(${name} PRIVATE sv_test_support ${SV_DEPS} GTest::gtest GTest::gmock)
+  # Eight test sources per compiler run: GoogleTest's and Qt's headers are most of a test
+  # source's compile time, and CI builds every test program three times.
+  # A test fixture in an anonymous namespace is fine in its own source; in a batch GCC would
+  # warn that the source is included.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
     PROPERTIES TIMEOUT 300 LABELS ${folder} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SV_AUDIO=null")
