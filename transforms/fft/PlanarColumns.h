@@ -26,32 +26,32 @@ SV_LOOP_INLINE Chunk StageTwiddle(const double *planar, std::size_t L, std::size
                           kChunkLane[j % 4]);
 }
 
-/// One radix-4 stage over C rows of chunks, row r read by get(r): blocks of L rows become blocks
-/// of 4L. Row r of the result goes to put(r, chunk).
-template <bool Inverse, typename Get, typename Put>
-SV_LOOP_INLINE void PlanarColumnStage(Get get, std::size_t C, std::size_t L, const double *planar,
-                                      Put put) {
-#pragma GCC unroll 4
+/// One radix-4 stage over C rows of chunks at x: blocks of L rows become blocks of 4L. Row r of
+/// the result goes to put(r, chunk).
+template <bool Inverse, typename Put>
+SV_LOOP_INLINE void PlanarColumnStage(const double *x, std::size_t C, std::size_t L,
+                                      const double *planar, Put put) {
     for (std::size_t g = 0; g < C; g += 4 * L)
-#pragma GCC unroll 4
         for (std::size_t j = 0; j < L; ++j) {
-            const std::size_t r = g + j;
+            const double *p = x + 8 * (g + j);
             Chunk y[4];
             PlanarButterfly4<Inverse>(
-                get(r), Times<Inverse>(get(r + L), StageTwiddle(planar, L, j, 2)),
-                Times<Inverse>(get(r + 2 * L), StageTwiddle(planar, L, j, 1)),
-                Times<Inverse>(get(r + 3 * L), StageTwiddle(planar, L, j, 3)), y);
+                LoadChunk(p), Times<Inverse>(LoadChunk(p + 8 * L), StageTwiddle(planar, L, j, 2)),
+                Times<Inverse>(LoadChunk(p + 16 * L), StageTwiddle(planar, L, j, 1)),
+                Times<Inverse>(LoadChunk(p + 24 * L), StageTwiddle(planar, L, j, 3)), y);
 #pragma GCC unroll 4
             for (std::size_t t = 0; t < 4; ++t)
-                put(r + t * L, y[t]);
+                put(g + j + t * L, y[t]);
         }
 }
 
-/// The first stage of the 2^k-point column transforms: rows e to e + 3 (get) times their column
-/// twiddles (twiddle), combined; row r of the result goes to put(r, chunk).
+/// The 2^k-point transforms (k >= 4) of one group of four columns: get(e) reads row e of them
+/// as a chunk, twiddle(e) gives that row's column twiddles, put(r, chunk) writes row r of the
+/// result. The stages between the first and the last run in work.
 template <bool Inverse, typename Get, typename Twiddle, typename Put>
-SV_LOOP_INLINE void FirstColumnStage(std::size_t C, Get get, Twiddle twiddle, Put put) {
-#pragma GCC unroll 4
+SV_LOOP_INLINE void PlanarColumnGroup(int k, const double *planar, const Chunk (&eighth)[4],
+                                      double *work, Get get, Twiddle twiddle, Put put) {
+    const std::size_t C = std::size_t{1} << k;
     for (std::size_t e = 0; e < C; e += 4) {
         Chunk v[4], y[4];
 #pragma GCC unroll 4
@@ -60,27 +60,8 @@ SV_LOOP_INLINE void FirstColumnStage(std::size_t C, Get get, Twiddle twiddle, Pu
         PlanarButterfly4<Inverse>(v[0], v[1], v[2], v[3], y);
 #pragma GCC unroll 4
         for (std::size_t t = 0; t < 4; ++t)
-            put(e + t, y[t]);
+            StoreChunk(work + 8 * (e + t), y[t]);
     }
-}
-
-/// The 2^k-point transforms (k >= 4) of one group of four columns: get(e) reads row e of them
-/// as a chunk, twiddle(e) gives that row's column twiddles, put(r, chunk) writes row r of the
-/// result. The stages between the first and the last run in work; 16 points, the most common
-/// split, keep theirs in registers.
-template <bool Inverse, typename Get, typename Twiddle, typename Put>
-SV_LOOP_INLINE void PlanarColumnGroup(int k, const double *planar, const Chunk (&eighth)[4],
-                                      double *work, Get get, Twiddle twiddle, Put put) {
-    if (k == 4) {
-        Chunk v[16];
-        FirstColumnStage<Inverse>(16, get, twiddle, [&v](std::size_t r, Chunk c) { v[r] = c; });
-        PlanarColumnStage<Inverse>([&v](std::size_t r) { return v[r]; }, 16, 4, planar, put);
-        return;
-    }
-    const std::size_t C = std::size_t{1} << k;
-    auto fromWork = [work](std::size_t r) { return LoadChunk(work + 8 * r); };
-    auto toWork = [work](std::size_t r, Chunk c) { StoreChunk(work + 8 * r, c); };
-    FirstColumnStage<Inverse>(C, get, twiddle, toWork);
     std::size_t L = 4;
     if (k & 1) {
         for (std::size_t e = 0; e < C; e += 8)
@@ -93,9 +74,10 @@ SV_LOOP_INLINE void PlanarColumnGroup(int k, const double *planar, const Chunk (
             }
         L = 8;
     }
+    auto toWork = [work](std::size_t r, Chunk c) { StoreChunk(work + 8 * r, c); };
     for (; 4 * L < C; L *= 4)
-        PlanarColumnStage<Inverse>(fromWork, C, L, planar, toWork);
-    PlanarColumnStage<Inverse>(fromWork, C, L, planar, put);
+        PlanarColumnStage<Inverse>(work, C, L, planar, toWork);
+    PlanarColumnStage<Inverse>(work, C, L, planar, put);
 }
 
 /// The chunk of elements U..U+3 of the eight in a and b (chunk lane order in, and out).
@@ -162,8 +144,8 @@ SV_LOOP_INLINE void ShiftedColumns(double *x, int k, int d, const double *matrix
 /// 2^k rows, each column multiplied first by its twiddles (matrix: per group of four columns
 /// and row, one chunk). The rows arrive in bit-reversed order and leave in natural order.
 template <bool Inverse>
-SV_WIDE_DISPATCH void PlanarColumns(double *x, int k, int d, const double *matrix,
-                                    const double *planar, double *work) {
+SV_VECTOR_DISPATCH void PlanarColumns(double *x, int k, int d, const double *matrix,
+                                      const double *planar, double *work) {
     Chunk eighth[4];
     for (std::size_t j = 0; j < 4; ++j)
         eighth[j] = BroadcastChunk(planar + kChunkLane[j]);
