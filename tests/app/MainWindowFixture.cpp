@@ -4,6 +4,8 @@
 #include "platform/ui/MessageTarget.h"
 #include "platform/ui/MouseMessages.h"
 
+#include <algorithm>
+
 void MainWindowTest::SetUp() {
     UiTest::SetUp();
     platform::SelectWaveBackend(backend);
@@ -76,11 +78,32 @@ std::vector<int16_t> MainWindowTest::PlayedLeft() const {
     return left;
 }
 
-std::vector<int16_t> MainWindowTest::PlayedNext(std::chrono::milliseconds duration) {
-    const size_t before = PlayedLeft().size();
-    RunFor(duration);
-    std::vector<int16_t> after = PlayedLeft();
+long MainWindowTest::Calls(platform::WaveCall call) const {
+    const std::vector<platform::WaveEvent> events = backend->Events();
+    return long(std::count_if(events.begin(), events.end(), [&](const platform::WaveEvent &event) {
+        return event.call == call;
+    }));
+}
+
+bool MainWindowTest::PlayOut() const {
+    return PumpUntil(
+        [&] { return Calls(platform::WaveCall::Done) == Calls(platform::WaveCall::Write); });
+}
+
+uint64_t MainWindowTest::PlayedFrames() const {
+    const std::vector<platform::CaptureSession> sessions = backend->Sessions();
+    return sessions.empty() ? 0 : sessions.back().playedFrames;
+}
+
+bool MainWindowTest::PlayUntil(uint64_t frames) const {
+    return PumpUntil([&] { return PlayedFrames() >= frames; });
+}
+
+std::vector<int16_t> MainWindowTest::PlayedNext(uint64_t frames) {
     // Past what was queued at the change (the prefill, about a third of a second).
-    after.erase(after.begin(), after.begin() + std::min(after.size(), before + 44100 / 2));
+    const uint64_t first = PlayedFrames() + 44100 / 2;
+    PlayUntil(first + frames);
+    std::vector<int16_t> after = PlayedLeft();
+    after.erase(after.begin(), after.begin() + std::min<size_t>(after.size(), first));
     return after;
 }

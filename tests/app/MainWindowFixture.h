@@ -45,8 +45,16 @@ protected:
     void LeaveFieldWith(const std::string &text);
     /// The left channel of what the capture device played in its last session.
     std::vector<int16_t> PlayedLeft() const;
-    /// The left channel played during `duration` from now, past what was queued before.
-    std::vector<int16_t> PlayedNext(std::chrono::milliseconds duration);
+    /// How many of the capture device's events are of `call`.
+    long Calls(platform::WaveCall call) const;
+    /// Pumps the loop until the device has played out every block written to it.
+    bool PlayOut() const;
+    /// Frames the capture device played in its last session, gaps included.
+    uint64_t PlayedFrames() const;
+    /// Pumps the loop until the last session played `frames` frames; false after 10 s.
+    bool PlayUntil(uint64_t frames) const;
+    /// The next `frames` frames of the left channel played past what was queued before now.
+    std::vector<int16_t> PlayedNext(uint64_t frames);
 
     std::shared_ptr<platform::CaptureBackend> backend =
         std::make_shared<platform::CaptureBackend>(platform::CaptureOptions{"", {"Capture"}, true});

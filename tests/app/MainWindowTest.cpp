@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, StartPlays528HzEnterChangesItAndStopEndsIt) {
     EXPECT_FALSE(form->btnStart->Enabled());
     EXPECT_TRUE(form->btnStop->Enabled());
     EXPECT_TRUE(form->sg1->Enabled());
-    RunFor(std::chrono::milliseconds(800));
+    ASSERT_TRUE(PlayUntil(44100 / 2));
     const std::vector<int16_t> tone = PlayedLeft();
     ASSERT_GT(tone.size(), 4410u);
     EXPECT_NEAR(528.0, measure::Frequency(tone, 44100), 0.5);
@@ -294,7 +294,7 @@ TEST_F(MainWindowTest, StartPlays528HzEnterChangesItAndStopEndsIt) {
     form->FocusControl(form->edtFreq);
     form->edtFreq->SetText("");
     Type(u"440\r");
-    const std::vector<int16_t> after = PlayedNext(std::chrono::milliseconds(1200));
+    const std::vector<int16_t> after = PlayedNext(44100 / 2);
     ASSERT_GT(after.size(), 4410u);
     EXPECT_NEAR(440.0, measure::Frequency(after, 44100), 0.5);
 
@@ -303,14 +303,14 @@ TEST_F(MainWindowTest, StartPlays528HzEnterChangesItAndStopEndsIt) {
     EXPECT_FALSE(form->btnStop->Enabled());
     EXPECT_FALSE(form->sg1->Enabled());
     // The device plays out what it holds, then nothing more.
-    RunFor(std::chrono::milliseconds(700));
+    ASSERT_TRUE(PlayOut());
     const size_t played = PlayedLeft().size();
     RunFor(std::chrono::milliseconds(300));
     EXPECT_EQ(played, PlayedLeft().size());
     // Start again plays again: the generator reopens the device.
     Click(form->btnStart);
-    RunFor(std::chrono::milliseconds(600));
-    EXPECT_EQ(2u, backend->Sessions().size());
+    ASSERT_TRUE(PumpUntil([&] { return backend->Sessions().size() == 2; }));
+    ASSERT_TRUE(PlayUntil(44100 / 2));
     EXPECT_NEAR(440.0, measure::Frequency(PlayedLeft(), 44100), 0.5);
     EXPECT_TRUE(Shown.empty());
 }
@@ -320,7 +320,7 @@ TEST_F(MainWindowTest, StartPlays528HzEnterChangesItAndStopEndsIt) {
 TEST_F(MainWindowTest, TheSpinnerSwitchesSineSquareAndTriangle) {
     EXPECT_EQ("Sine Wave", form->spWave->Columns()->Items(0)->CustomItems()->Items(0)->Text());
     Click(form->btnStart);
-    RunFor(std::chrono::milliseconds(400)); // past the prefill: the device plays
+    ASSERT_TRUE(PlayUntil(1)); // past the prefill: the device plays
     form->FocusControl(form->spWave);
     const struct {
         platform::WPARAM key;
@@ -333,7 +333,7 @@ TEST_F(MainWindowTest, TheSpinnerSwitchesSineSquareAndTriangle) {
         SCOPED_TRACE(int(c.waveform));
         PressKey(form->spWave, c.key);
         EXPECT_EQ(c.waveform, form->sg1->SignalType());
-        const std::vector<int16_t> tone = PlayedNext(std::chrono::milliseconds(1000));
+        const std::vector<int16_t> tone = PlayedNext(44100 / 2);
         ASSERT_GT(tone.size(), 4410u);
         EXPECT_NEAR(c.crest, measure::CrestFactor(tone), 0.05);
         EXPECT_NEAR(528.0, measure::Frequency(tone, 44100), 1.0);

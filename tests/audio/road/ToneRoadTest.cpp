@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -29,6 +30,12 @@ using platform::WaveCall;
 using platform::WaveEvent;
 
 constexpr uint32_t kBlock = 1024;
+
+// Runs the main loop until `done` holds; the generator's blocks come at whatever pace the
+// machine allows, so the limit is far beyond any block count a test waits for.
+bool RunUntil(const std::function<bool()> &done) {
+    return platform::Application->ProcessMessagesUntil(done, 60000);
+}
 
 // Runs the main loop for a while (the generator hands its clock's end to it).
 void RunFor(std::chrono::milliseconds duration) {
@@ -126,18 +133,28 @@ TEST_F(ToneRoadTest, PlaysTheToneOnTheCaptureDeviceAndFollowsChangesAtTheNextBlo
         int before, after;
     };
     std::vector<Change> changes;
+    // Each stretch lasts a count of blocks, not a time: a loaded machine delivers them later,
+    // never fewer.
+    constexpr int kStretchBlocks = 12;
+    int stretchStart = 0;
+    const auto runStretch = [&] {
+        ASSERT_TRUE(RunUntil([&] { return tap->blocks >= stretchStart + kStretchBlocks; }));
+    };
     const auto change = [&](auto set) {
-        RunFor(std::chrono::milliseconds(420));
+        runStretch();
         const int before = tap->blocks;
         set();
         changes.push_back({before, tap->blocks});
+        stretchStart = changes.back().after;
     };
     Start();
     change([&] { generator->SetSignalType(atTriangle); });
     change([&] { generator->SetSignalType(atSquare); });
     change([&] { generator->SetAmplitude(5000); });
     change([&] { generator->SetFrequency(440.0); });
-    RunFor(std::chrono::milliseconds(420));
+    runStretch();
+    // The stop would play a prefill that is not yet full: it comes once the device runs.
+    ASSERT_TRUE(RunUntil([&] { return Calls(WaveCall::Restart) > 0; }));
     StopAndPlayOut();
     const int blocks = tap->blocks;
 
@@ -248,7 +265,7 @@ TEST_F(ToneRoadTest, StartAndStopTwoHundredTimes) {
 TEST_F(ToneRoadTest, AFailedOpenIsReportedAndTheNextStartPlays) {
     backend->FailNext(WaveCall::Open, platform::MMSYSERR_INVALPARAM);
     generator->SetEnabled(true);
-    RunFor(std::chrono::milliseconds(50));
+    RunUntil([&] { return !events.Errors().empty(); });
     generator->SetEnabled(false);
     EXPECT_EQ(events.Errors(), std::vector<std::string>{"Can't open audio device. 11"});
 
