@@ -3,15 +3,26 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
-void PutLE32(std::FILE *file, uint32_t value) {
-    const std::array<uint8_t, 4> bytes = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16),
-                                          uint8_t(value >> 24)};
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
+// Size fields of a streamed WAV: the largest they can say, as its length is not known.
+constexpr uint32_t kStreamedSize = 0xFFFFFFFFu;
+
+void AddLE32(std::vector<uint8_t> &out, uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(uint8_t(value >> shift));
+}
+
+void AddText(std::vector<uint8_t> &out, const char *text) {
+    out.insert(out.end(), text, text + std::strlen(text));
 }
 
 // Bytes of the header before the samples: "RIFF", size, "WAVE", the format chunk, "data", size.
@@ -25,33 +36,104 @@ uint64_t FrameBytes(const std::vector<uint8_t> &format) {
     return std::max<uint64_t>(align, 1);
 }
 
+// The header for `dataBytes` of samples, or for a stream of unknown length.
+std::vector<uint8_t> Header(const std::vector<uint8_t> &format, uint64_t dataBytes, bool streamed) {
+    const uint64_t header = HeaderBytes(format);
+    std::vector<uint8_t> out;
+    AddText(out, "RIFF");
+    AddLE32(out, streamed ? kStreamedSize : uint32_t(header - 8 + dataBytes));
+    AddText(out, "WAVEfmt ");
+    AddLE32(out, uint32_t(format.size()));
+    out.insert(out.end(), format.begin(), format.end());
+    if (format.size() % 2)
+        out.push_back(0);
+    AddText(out, "data");
+    AddLE32(out, streamed ? kStreamedSize : uint32_t(dataBytes));
+    return out;
+}
+
+// A reader that left a pipe would end the process with SIGPIPE: the write fails with EPIPE
+// instead, and the signal it raised for this thread is taken back.
+class PipeSignalHeld {
+public:
+    PipeSignalHeld() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+    }
+    ~PipeSignalHeld() {
+        if (!wasPending_) {
+            const timespec none{0, 0};
+            while (sigtimedwait(&pipe_, nullptr, &none) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    PipeSignalHeld(const PipeSignalHeld &) = delete;
+    PipeSignalHeld &operator=(const PipeSignalHeld &) = delete;
+
+private:
+    sigset_t pipe_;
+    sigset_t previous_;
+    bool wasPending_ = false;
+};
+
+// Writes all of `bytes` at `offset` (or at the end when negative); the errno of a failure, or 0.
+int WriteAll(int fd, const uint8_t *data, size_t bytes, int64_t offset) {
+    const int saved = errno;
+    PipeSignalHeld held;
+    while (bytes > 0) {
+        const ssize_t wrote =
+            offset < 0 ? ::write(fd, data, bytes) : ::pwrite(fd, data, bytes, offset);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return wrote < 0 ? errno : EIO;
+        data += wrote;
+        bytes -= size_t(wrote);
+        if (offset >= 0)
+            offset += wrote;
+    }
+    errno = saved;
+    return 0;
+}
+
 } // namespace
 
 WavFile::WavFile(const std::string &path, const std::vector<uint8_t> &formatRecord,
                  uint64_t dataLimit)
-    : file_(std::fopen(path.c_str(), "wb")), format_(formatRecord) {
+    : format_(formatRecord) {
     // The RIFF size counts everything after its own field.
     const uint64_t limit = std::min(dataLimit, kSizeLimit + 8 - HeaderBytes(format_));
     dataLimit_ = limit / FrameBytes(format_) * FrameBytes(format_);
-    if (!file_) {
-        Fail();
+    // Without O_NONBLOCK, a FIFO's open waits for a reader, for ever if none comes.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+        // What ENXIO means here, in the user's words.
+        error_ = errno == ENXIO ? "it is a FIFO that no program reads" : std::strerror(errno);
         return;
     }
-    std::fwrite("RIFF", 1, 4, file_);
-    PutLE32(file_, 0);
-    std::fwrite("WAVEfmt ", 1, 8, file_);
-    PutLE32(file_, static_cast<uint32_t>(format_.size()));
-    std::fwrite(format_.data(), 1, format_.size(), file_);
-    if (format_.size() % 2)
-        std::fputc(0, file_);
-    std::fwrite("data", 1, 4, file_);
-    PutLE32(file_, 0);
-    Wrote(0, false);
+    // The device writes at its own pace: a slow reader of a pipe holds it back.
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        Fail(errno);
+        return;
+    }
+    streamed_ = ::lseek(fd_, 0, SEEK_CUR) < 0;
+    if (streamed_ && errno != ESPIPE) {
+        Fail(errno);
+        return;
+    }
+    const std::vector<uint8_t> header = Header(format_, 0, streamed_);
+    Put(header.data(), header.size());
 }
 
 WavFile::~WavFile() {
-    if (file_)
-        std::fclose(file_);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 bool WavFile::Room(size_t &bytes) const {
@@ -67,7 +149,8 @@ WavFile::Appended WavFile::Append(const uint8_t *data, size_t bytes) {
     size_t fits = bytes;
     if (!Room(fits))
         return Good() ? Appended::Full : Appended::Failed;
-    std::fwrite(data, 1, fits, file_);
+    if (!Put(data, fits))
+        return Appended::Failed;
     return Wrote(fits, fits < bytes);
 }
 
@@ -81,7 +164,8 @@ WavFile::Appended WavFile::AppendSilence(size_t bytes, uint8_t level) {
     silence.fill(level);
     for (size_t left = fits; left > 0;) {
         const size_t chunk = std::min(left, silence.size());
-        std::fwrite(silence.data(), 1, chunk, file_);
+        if (!Put(silence.data(), chunk))
+            return Appended::Failed;
         left -= chunk;
     }
     return Wrote(fits, fits < bytes);
@@ -93,25 +177,34 @@ WavFile::Appended WavFile::Unchanged() const {
     return full_ ? Appended::Full : Appended::All;
 }
 
+bool WavFile::Put(const uint8_t *data, size_t bytes) {
+    if (const int error = WriteAll(fd_, data, bytes, -1)) {
+        Fail(error);
+        return false;
+    }
+    return true;
+}
+
 WavFile::Appended WavFile::Wrote(size_t bytes, bool cut) {
     dataBytes_ += bytes;
-    const uint64_t header = HeaderBytes(format_);
-    std::fseek(file_, 4, SEEK_SET);
-    PutLE32(file_, static_cast<uint32_t>(header - 8 + dataBytes_));
-    std::fseek(file_, static_cast<long>(header - 4), SEEK_SET);
-    PutLE32(file_, static_cast<uint32_t>(dataBytes_));
-    std::fseek(file_, 0, SEEK_END);
-    // Buffered writes fail late: a full disk shows at the flush.
-    if (std::fflush(file_) != 0 || std::ferror(file_)) {
-        Fail();
-        return Appended::Failed;
+    if (!streamed_) {
+        // Written in place, so the end of the file stays where the next samples go.
+        const std::vector<uint8_t> header = Header(format_, dataBytes_, false);
+        const size_t dataSize = header.size() - 4;
+        int error = WriteAll(fd_, header.data() + 4, 4, 4);
+        if (!error)
+            error = WriteAll(fd_, header.data() + dataSize, 4, int64_t(dataSize));
+        if (error) {
+            Fail(error);
+            return Appended::Failed;
+        }
     }
     full_ = cut || dataBytes_ == dataLimit_;
     return cut ? Appended::Full : Appended::All;
 }
 
-void WavFile::Fail() {
-    error_ = std::strerror(errno ? errno : EIO);
+void WavFile::Fail(int error) {
+    error_ = std::strerror(error ? error : EIO);
 }
 
 } // namespace platform

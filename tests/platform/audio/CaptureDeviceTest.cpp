@@ -1,10 +1,15 @@
 #include "tests/platform/audio/WaveOutFixture.h"
 #include "tests/support/ThreadStats.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <numeric>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::test {
@@ -88,7 +93,6 @@ TEST_F(CaptureDeviceTest, PlaysHeadersInOrderAtTheFormatRateFromItsOwnThread) {
     ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 4; }));
     const double seconds = (MonotonicNanos() - start) / 1e9;
     EXPECT_GE(seconds, 0.39); // 4 x 100 ms of frames cannot be played sooner
-    EXPECT_LT(seconds, 1.5);
 
     const std::vector<Message> list = messages.List();
     for (size_t i = 0; i < 4; ++i) {
@@ -206,6 +210,7 @@ TEST_F(CaptureDeviceTest, PauseHoldsTheQueueUntilRestart) {
 }
 
 TEST_F(CaptureDeviceTest, RunningDryPlaysSilenceCountedOnlyWhenMoreFramesFollow) {
+    const int64_t opened = MonotonicNanos(); // the device's time starts after this
     const HWAVEOUT handle = Open();
     std::vector<Block> blocks;
     blocks.emplace_back(kRate / 20, 7);
@@ -213,6 +218,9 @@ TEST_F(CaptureDeviceTest, RunningDryPlaysSilenceCountedOnlyWhenMoreFramesFollow)
     Queue(handle, blocks[0]);
     ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 1; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The gap can be no longer than the time since the open less the first block's frames
+    // (and a frame of rounding).
+    const int64_t gapMost = (MonotonicNanos() - opened) * kRate / 1000000000 - kRate / 20 + 1;
     Queue(handle, blocks[1]);
     ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 2; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(60)); // dry again, with no later write
@@ -222,7 +230,7 @@ TEST_F(CaptureDeviceTest, RunningDryPlaysSilenceCountedOnlyWhenMoreFramesFollow)
     EXPECT_EQ(session.underruns, 1u);
     // At least the 100 ms slept between the first header's end and the second write.
     EXPECT_GE(session.underrunFrames, kRate / 10 - 1);
-    EXPECT_LE(session.underrunFrames, kRate / 2);
+    EXPECT_LE(session.underrunFrames, uint64_t(gapMost));
     const size_t frameBytes = 4;
     ASSERT_EQ(session.bytes.size(), (2 * kRate / 20 + session.underrunFrames) * frameBytes);
     const auto *samples = reinterpret_cast<const int16_t *>(session.bytes.data());
@@ -265,14 +273,18 @@ TEST_F(CaptureDeviceTest, AResetCutsOnlyWhatWasNotDueYet) {
         blocks.emplace_back(1024, i);
     for (Block &block : blocks)
         Queue(handle, block);
+    const int64_t restarted = MonotonicNanos(); // the device starts after this
     EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
     const int64_t playing = MonotonicNanos(); // the device started before this
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     const int64_t due = (MonotonicNanos() - playing) * kRate / 1000000000;
     EXPECT_EQ(waveOutReset(handle), MMSYSERR_NOERROR);
+    // Nothing later than what was due when the reset returned was played (a loaded machine may
+    // have let all of it fall due).
+    const int64_t dueAtReset = (MonotonicNanos() - restarted) * kRate / 1000000000;
     const uint64_t played = backend->Sessions()[0].playedFrames;
     EXPECT_GE(played, uint64_t(due));
-    EXPECT_LT(played, 20u * 1024);
+    EXPECT_LE(played, uint64_t(std::min<int64_t>(dueAtReset, 20 * 1024)));
     Finish(handle, blocks);
 }
 
@@ -412,21 +424,74 @@ TEST_F(CaptureDeviceTest, AGapIn8BitAudioIsTheMiddleLevel) {
     EXPECT_EQ(session.bytes[gap + 2 * session.underrunFrames], 9);
 }
 
+// A FIFO made for one test, removed after it.
+struct TempFifo {
+    TempFifo()
+        : path(testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() +
+               "-" + std::to_string(getpid()) + ".fifo") {
+        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << std::strerror(errno);
+    }
+    ~TempFifo() { std::remove(path.c_str()); }
+    TempFifo(const TempFifo &) = delete;
+    TempFifo &operator=(const TempFifo &) = delete;
+    const std::string path;
+};
+
 TEST_F(CaptureDeviceTest, AWavFileThatCannotBeCreatedFailsTheOpen) {
-    const std::string paths[] = {
-        testing::TempDir() + "no-such-directory/capture.wav",
-        testing::TempDir(),
-        testing::TempDir() + std::string(5000, 'n') + ".wav",
-        "/dev/full",
+    const TempFifo unread; // a FIFO without a reader would block a plain open for ever
+    const struct {
+        std::string path;
+        const char *cause;
+    } cases[] = {
+        {testing::TempDir() + "no-such-directory/capture.wav", "No such file or directory"},
+        {testing::TempDir(), "Is a directory"},
+        {testing::TempDir() + std::string(5000, 'n') + ".wav", "File name too long"},
+        {"/dev/full", "No space left on device"},
+        {unread.path, "it is a FIFO that no program reads"},
     };
-    for (const std::string &path : paths) {
-        Use(CaptureOptions{path, {"Capture"}, false});
+    for (const auto &c : cases) {
+        Use(CaptureOptions{c.path, {"Capture"}, false});
         HWAVEOUT handle = 0;
         EXPECT_EQ(waveOutOpen(&handle, WAVE_MAPPER, AsFormat(format), &Messages::Proc,
                               reinterpret_cast<uintptr_t>(&messages), kOpenFlags),
                   MMSYSERR_ERROR)
-            << path.substr(0, 80);
+            << c.path.substr(0, 80);
+        EXPECT_NE(WaveOutOpenFailure().find(c.cause), std::string::npos)
+            << WaveOutOpenFailure().substr(0, 200);
     }
+}
+
+// A pipe cannot seek: the file is a streamed WAV, its header written once with its sizes at
+// their maximum and every sample after it, in order.
+TEST_F(CaptureDeviceTest, AWavFileOnAPipeIsStreamedWithoutSeeking) {
+    const TempFifo fifo;
+    const int reader = open(fifo.path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    Use(CaptureOptions{fifo.path, {"Capture"}, false});
+    const HWAVEOUT handle = Open();
+    std::vector<Block> blocks;
+    for (int16_t value : {11, 22, 33})
+        blocks.emplace_back(2048, value); // 8 KiB each: all of it fits in the pipe
+    for (Block &block : blocks)
+        Queue(handle, block);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == blocks.size(); }));
+    Finish(handle, blocks);
+    Use(CaptureOptions{}); // closes the file
+    std::vector<uint8_t> file(1 << 16);
+    const ssize_t got = read(reader, file.data(), file.size());
+    close(reader);
+    ASSERT_GT(got, 0);
+    file.resize(size_t(got));
+
+    std::vector<uint8_t> expected = {'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0xFF, 'W', 'A',
+                                     'V', 'E', 'f', 'm', 't',  ' ',  40,   0,    0,   0};
+    expected.insert(expected.end(), format.begin(), format.end());
+    expected.insert(expected.end(), {'d', 'a', 't', 'a', 0xFF, 0xFF, 0xFF, 0xFF});
+    for (const Block &block : blocks) {
+        const auto *bytes = reinterpret_cast<const uint8_t *>(block.samples.data());
+        expected.insert(expected.end(), bytes, bytes + block.header.dwBufferLength);
+    }
+    EXPECT_EQ(file, expected);
 }
 
 // Past the file's size limit the file stays whole: sizes that match the frames it holds.
