@@ -11,9 +11,6 @@
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/Interfaces.h"
-#include "platform/rtl/MemoryStream.h"
-#include "platform/rtl/StreamAdapter.h"
 
 #include <array>
 #include <memory>
@@ -84,17 +81,6 @@ void FillDots(TGPGraphics *g, const TGPBrush &brush, const Cell &cell, const Gri
     }
 }
 
-// The picture's bytes decoded as an image, or nothing for an empty picture.
-std::unique_ptr<TGPImage> DecodedPicture(TAdvGDIPPicture *picture) {
-    if (picture == nullptr || picture->Empty())
-        return nullptr;
-    platform::TMemoryStream stream;
-    picture->SaveToStream(stream);
-    stream.SetPosition(0);
-    platform::Ref<platform::IStream> adapter(new platform::TFixedStreamAdapter(&stream));
-    return std::make_unique<TGPImage>(adapter.get());
-}
-
 // The brush of the lit segments, spanning R; null for gtNone, an empty texture or an unknown
 // kind.
 std::unique_ptr<TGPBrush> DisplayBrush(const TGPRectF &R, ARGB c1, ARGB c2, TAdvGradientType kind,
@@ -119,10 +105,10 @@ std::unique_ptr<TGPBrush> DisplayBrush(const TGPRectF &R, ARGB c1, ARGB c2, TAdv
     case gtHatch:
         return std::make_unique<TGPHatchBrush>(hatch, c1, c2);
     case gtTexture: {
-        const std::unique_ptr<TGPImage> image = DecodedPicture(picture);
+        TGPImage *image = picture ? picture->DecodedImage() : nullptr;
         if (!image)
             return nullptr;
-        return std::make_unique<TGPTextureBrush>(image.get(), platform::WrapModeTile);
+        return std::make_unique<TGPTextureBrush>(image, platform::WrapModeTile);
     }
     case gtSolid:
     case gtRadial:

@@ -50,18 +50,27 @@ template <class Use> bool TAdvGDIPPicture::WithImage(Use use) {
     const int64_t size = FDatastream->Size();
     if (FIsEmpty || size == 0)
         return false;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size_t(size));
-    if (!block)
-        throw Exception("Could not allocate memory for image");
-    Ref<IStream> stream;
-    if (CreateStreamOnHGlobal(block, true, stream) != S_OK || !stream) {
-        GlobalFree(block);
-        return false;
+    // Decoded once per change of the bytes, not at every measure or draw.
+    if (!FDecoded) {
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size_t(size));
+        if (!block)
+            throw Exception("Could not allocate memory for image");
+        Ref<IStream> stream;
+        if (CreateStreamOnHGlobal(block, true, stream) != S_OK || !stream) {
+            GlobalFree(block);
+            return false;
+        }
+        stream->Write(FDatastream->Memory(), uint32_t(size), nullptr);
+        FDecoded = std::make_unique<Decoded>(stream);
     }
-    stream->Write(FDatastream->Memory(), uint32_t(size), nullptr);
-    Decoded decoded(stream);
-    use(decoded);
+    use(*FDecoded);
     return true;
+}
+
+TGPImage *TAdvGDIPPicture::DecodedImage() {
+    TGPImage *image = nullptr;
+    WithImage([&](Decoded &d) { image = &d.Image; });
+    return image;
 }
 
 void TAdvGDIPPicture::Cleared() {
@@ -75,6 +84,7 @@ void TAdvGDIPPicture::Assign(TPersistent *Source) {
         Changed();
         return;
     }
+    FDecoded.reset();
     FIsEmpty = true;
     if (!Source) {
         FDatastream->Clear();
@@ -96,6 +106,7 @@ void TAdvGDIPPicture::Assign(TPersistent *Source) {
 }
 
 void TAdvGDIPPicture::CopyGraphic(TGraphic *graphic) {
+    FDecoded.reset();
     FDatastream->Clear();
     if (graphic && !graphic->Empty()) {
         graphic->SaveToStream(*FDatastream);
@@ -105,6 +116,7 @@ void TAdvGDIPPicture::CopyGraphic(TGraphic *graphic) {
 }
 
 void TAdvGDIPPicture::LoadFromFile(const std::string &FileName) {
+    FDecoded.reset();
     try {
         FDatastream->LoadFromFile(FileName);
         FIsEmpty = false;
@@ -149,6 +161,7 @@ void TAdvGDIPPicture::LoadFromURL(const std::string &url) {
 void TAdvGDIPPicture::ReadData(TStream &Stream) {
     if (Stream.Size() <= 0)
         return;
+    FDecoded.reset();
     FDatastream->LoadFromStream(Stream);
     FIsEmpty = false;
     GetImageSizes();

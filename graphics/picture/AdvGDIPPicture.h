@@ -1,5 +1,5 @@
 // The picture of every picture property of the drawing layer: encoded image bytes kept as they
-// were loaded, decoded afresh each time they are measured or drawn.
+// were loaded, decoded once when first measured or drawn after they changed.
 #pragma once
 
 #include "graphics/helpers/Color.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/ModuleHandle.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -23,6 +24,7 @@ namespace graphics {
 
 class TGPGraphics;
 class TGPGraphicsPath;
+class TGPImage;
 
 using platform::TTransparentMode;
 
@@ -76,6 +78,8 @@ public:
     /// Decodes the bytes and takes the image's size; false when empty or undecodable to a
     /// stream.
     bool GetImageSizes();
+    /// The image the bytes decode to, kept until they change; nullptr while empty.
+    TGPImage *DecodedImage();
     /// Takes the size from the file's header by its extension.
     void GetImageSizesFromFileName(const std::string &FileName);
 
@@ -103,6 +107,7 @@ private:
 
     bool FDrawing = false;
     platform::TMemoryStream *FDatastream;
+    std::unique_ptr<Decoded> FDecoded;
     bool FIsEmpty = true;
     int32_t FWidth = 0, FHeight = 0;
     TTransparentMode FBitmapTransparentMode = platform::tmAuto;

@@ -8,8 +8,9 @@
 
 namespace platform::gdiplus {
 
-/// Decodes a whole encoded picture (its first frame): JPEG with libjpeg-turbo, PNG, BMP, GIF,
-/// ICO and TIFF through Qt's readers. UnknownImageFormat for anything else or broken data.
+/// Decodes a whole encoded picture (its first frame): JPEG with the platform's codec, PNG,
+/// BMP, GIF, ICO and TIFF through Qt's readers. UnknownImageFormat for anything else or broken
+/// data; OutOfMemory, before decoding, for a claimed size beyond the limits of ImageLimits.h.
 Status DecodeImage(const QByteArray &bytes, GpImage **image);
 
 /// Encodes with the encoder of `clsid`; JPEG takes EncoderQuality. FileNotFound for an

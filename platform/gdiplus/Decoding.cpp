@@ -1,7 +1,11 @@
 // Formats are told by their signatures; each picture keeps the pixel format its file declares.
+// Every decoder reads the size its file claims first and refuses one beyond the platform's
+// picture limits before it allocates anything.
 
 #include "platform/gdiplus/Codecs.h"
-#include "platform/gdiplus/JpegDecoder.h"
+#include "platform/graphics/Graphic.h"
+#include "platform/graphics/ImageLimits.h"
+#include "platform/graphics/JpegCodec.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -76,6 +80,53 @@ int DeclaredPixelFormat(const QByteArray &bytes, const TGUID &raw, const QImage 
                                                        : PixelFormat24bppRGB;
 }
 
+bool Allowed(const QSize &size, const QByteArray &bytes) {
+    return size.width() >= 0 && size.height() >= 0 &&
+           ImageSizeAllowed(uint64_t(size.width()), uint64_t(size.height()),
+                            uint64_t(bytes.size()));
+}
+
+/// Decodes with libjpeg-turbo; OutOfMemory for a claimed size beyond the limits.
+Status DecodeJpegBytes(const QByteArray &bytes, QImage &decoded) {
+    const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
+    try {
+        if (!Allowed(JpegSize(data, size_t(bytes.size())), bytes))
+            return OutOfMemory;
+        decoded = DecodeJpeg(data, size_t(bytes.size()));
+    } catch (const EInvalidGraphic &) {
+        return UnknownImageFormat;
+    }
+    return Ok;
+}
+
+/// Decodes with Qt's reader for the format (an icon's largest entry); OutOfMemory for a claimed
+/// size beyond the limits.
+Status DecodeWithReader(const QByteArray &bytes, const Decoder &decoder, QImage &decoded) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, decoder.readerFormat);
+    // A reader that cannot tell the size beforehand still stops at the same bytes.
+    reader.setAllocationLimit(int(kMostImagePixels * 4 >> 20));
+    if (decoder.rawFormat == ImageFormatIcon) {
+        int best = 0;
+        int64_t bestArea = 0;
+        for (int i = 0; reader.jumpToImage(i); ++i) {
+            const QSize size = reader.size();
+            if (int64_t(size.width()) * size.height() > bestArea) {
+                bestArea = int64_t(size.width()) * size.height();
+                best = i;
+            }
+        }
+        reader.jumpToImage(best);
+    }
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && !Allowed(claimed, bytes))
+        return OutOfMemory;
+    decoded = reader.read();
+    return Ok;
+}
+
 } // namespace
 
 Status DecodeImage(const QByteArray &bytes, GpImage **image) {
@@ -83,27 +134,11 @@ Status DecodeImage(const QByteArray &bytes, GpImage **image) {
     if (!decoder)
         return UnknownImageFormat;
     QImage decoded;
-    if (decoder->rawFormat == ImageFormatJPEG) {
-        decoded = DecodeJpeg(bytes);
-    } else {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, decoder->readerFormat);
-        if (decoder->rawFormat == ImageFormatIcon) {
-            // The largest entry of an icon.
-            int best = 0, bestArea = 0;
-            for (int i = 0; reader.jumpToImage(i); ++i) {
-                const QSize size = reader.size();
-                if (size.width() * size.height() > bestArea) {
-                    bestArea = size.width() * size.height();
-                    best = i;
-                }
-            }
-            reader.jumpToImage(best);
-        }
-        decoded = reader.read();
-    }
+    const Status status = decoder->rawFormat == ImageFormatJPEG
+                              ? DecodeJpegBytes(bytes, decoded)
+                              : DecodeWithReader(bytes, *decoder, decoded);
+    if (status != Ok)
+        return status;
     if (decoded.isNull())
         return UnknownImageFormat;
     const int format = DeclaredPixelFormat(bytes, decoder->rawFormat, decoded);

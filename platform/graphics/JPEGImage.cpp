@@ -9,7 +9,7 @@ namespace platform {
 PLATFORM_DESCRIBE(TJPEGImage)
 
 QImage TJPEGImage::Decode() const {
-    return DecodeJpeg(Bytes());
+    return DecodeJpeg(Bytes()).convertToFormat(QImage::Format_ARGB32);
 }
 
 QSize TJPEGImage::Measure(const std::vector<uint8_t> &bytes) const {

@@ -1,6 +1,7 @@
 #include "platform/graphics/JpegCodec.h"
 
 #include "platform/graphics/Graphic.h"
+#include "platform/graphics/ImageLimits.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -9,9 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr uint64_t kFreePixels = uint64_t(1) << 20;
-constexpr uint64_t kPixelsPerByte = 1024;
-constexpr uint64_t kMostPixels = uint64_t(1) << 28;
 constexpr int kMostWarnings = 1000;
 constexpr int kMostScans = 500;
 
@@ -48,11 +46,26 @@ void OnProgress(j_common_ptr info) {
     }
 }
 
+// Four bytes C, M, Y, K as stored (inverted by the usual writers) become B, G, R, X.
+void CmykToBgrx(unsigned char *row, JDIMENSION width) {
+    for (JDIMENSION x = 0; x < width; ++x) {
+        unsigned char *p = row + 4 * x;
+        const int k = p[3];
+        const auto r = (unsigned char)(p[0] * k / 255), g = (unsigned char)(p[1] * k / 255),
+                   b = (unsigned char)(p[2] * k / 255);
+        p[0] = b;
+        p[1] = g;
+        p[2] = r;
+        p[3] = 0xFF;
+    }
+}
+
 // What a decode produces; lives outside the frame that longjmp returns to.
 struct Decoding {
-    const std::vector<uint8_t> *file;
+    const uint8_t *data;
+    size_t size;
     bool headerOnly;
-    QSize size;
+    QSize dimensions;
     QImage image;
     ErrorManager errors;
     jpeg_decompress_struct info;
@@ -72,24 +85,26 @@ bool Run(Decoding &d) {
     jpeg_create_decompress(&d.info);
     d.progress.progress_monitor = OnProgress;
     d.info.progress = &d.progress;
-    jpeg_mem_src(&d.info, d.file->data(), static_cast<unsigned long>(d.file->size()));
+    jpeg_mem_src(&d.info, d.data, static_cast<unsigned long>(d.size));
     jpeg_read_header(&d.info, TRUE);
-    d.size = QSize(int(d.info.image_width), int(d.info.image_height));
-    const uint64_t pixels = uint64_t(d.info.image_width) * d.info.image_height;
+    d.dimensions = QSize(int(d.info.image_width), int(d.info.image_height));
     if (d.headerOnly) {
         jpeg_destroy_decompress(&d.info);
         return true;
     }
-    if (pixels > kMostPixels ||
-        (pixels > kFreePixels && pixels / kPixelsPerByte > d.file->size())) {
+    if (!ImageSizeAllowed(d.info.image_width, d.info.image_height, d.size)) {
         std::snprintf(d.errors.message, sizeof d.errors.message,
-                      "image size out of proportion to its data");
+                      "image size out of proportion to its data or beyond the limit");
         jpeg_destroy_decompress(&d.info);
         return false;
     }
-    d.info.out_color_space = JCS_EXT_BGRA; // the byte order of QImage::Format_ARGB32 here
+    const bool grey = d.info.jpeg_color_space == JCS_GRAYSCALE;
+    const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
+    // BGRX is the byte order of QImage::Format_RGB32 here.
+    d.info.out_color_space = grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_EXT_BGRX;
     jpeg_start_decompress(&d.info);
-    d.image = QImage(int(d.info.output_width), int(d.info.output_height), QImage::Format_ARGB32);
+    d.image = QImage(int(d.info.output_width), int(d.info.output_height),
+                     grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (d.image.isNull()) {
         std::snprintf(d.errors.message, sizeof d.errors.message, "out of memory");
         jpeg_destroy_decompress(&d.info);
@@ -98,17 +113,20 @@ bool Run(Decoding &d) {
     while (d.info.output_scanline < d.info.output_height) {
         JSAMPROW row = d.image.scanLine(int(d.info.output_scanline));
         jpeg_read_scanlines(&d.info, &row, 1);
+        if (cmyk)
+            CmykToBgrx(row, d.info.output_width);
     }
     jpeg_finish_decompress(&d.info);
     jpeg_destroy_decompress(&d.info);
     return true;
 }
 
-Decoding Decode(const std::vector<uint8_t> &file, bool headerOnly) {
+Decoding Decode(const uint8_t *data, size_t size, bool headerOnly) {
     Decoding d{};
-    d.file = &file;
+    d.data = data;
+    d.size = size;
     d.headerOnly = headerOnly;
-    if (file.empty())
+    if (size == 0)
         throw EInvalidGraphic("Invalid JPEG: no data");
     if (!Run(d))
         throw EInvalidGraphic(std::string("Invalid JPEG: ") + d.errors.message);
@@ -117,12 +135,20 @@ Decoding Decode(const std::vector<uint8_t> &file, bool headerOnly) {
 
 } // namespace
 
+QSize JpegSize(const uint8_t *data, size_t size) {
+    return Decode(data, size, true).dimensions;
+}
+
 QSize JpegSize(const std::vector<uint8_t> &file) {
-    return Decode(file, true).size;
+    return JpegSize(file.data(), file.size());
+}
+
+QImage DecodeJpeg(const uint8_t *data, size_t size) {
+    return Decode(data, size, false).image;
 }
 
 QImage DecodeJpeg(const std::vector<uint8_t> &file) {
-    return Decode(file, false).image;
+    return DecodeJpeg(file.data(), file.size());
 }
 
 } // namespace platform

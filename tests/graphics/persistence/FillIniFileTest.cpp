@@ -3,6 +3,7 @@
 #include "tests/graphics/persistence/NewFill.h"
 #include "tests/graphics/support/ChangeCount.h"
 #include "tests/graphics/support/Surface.h"
+#include "tests/support/ForgedPictures.h"
 
 #include "platform/rtl/IniFile.h"
 #include "platform/rtl/MemoryStream.h"
@@ -202,6 +203,22 @@ TEST_F(FillIniFile, MalformedPictureTextRaisesNoHexNumberAndKeepsWhatWasRead) {
         EXPECT_EQ(fill->Color(), 17) << "settings read before stay";
         EXPECT_TRUE(fill->Picture()->Empty()) << section;
     }
+}
+
+// A stored picture whose header claims 16000 x 16000 pixels is refused before decoding.
+TEST_F(FillIniFile, APictureClaimingTooManyPixelsIsRefusedBeforeDecoding) {
+    const std::vector<uint8_t> huge = ::test::PictureClaiming("jpeg", 16000, 16000);
+    std::string hex;
+    for (uint8_t byte : huge)
+        hex += "0123456789ABCDEF"[byte >> 4], hex += "0123456789ABCDEF"[byte & 15];
+    WriteText("[Fill]\nPicture=" + hex + "\nPictureSize=" + std::to_string(hex.size()) + "\n");
+    auto fill = NewFill();
+    fill->LoadFromFile(path, "Fill");
+    ASSERT_FALSE(fill->Picture()->Empty());
+    ASSERT_NE(nullptr, fill->Picture()->DecodedImage());
+    EXPECT_EQ(nullptr, fill->Picture()->DecodedImage()->Native()) << "refused, not decoded";
+    test::Surface surface(40, 30);
+    fill->Fill(&surface.Graphics, TGPRectF{5, 5, 30, 20}); // draws the rest, not the picture
 }
 
 TEST_F(FillIniFile, AFailedWriteRaisesNamingTheFile) {

@@ -4,6 +4,7 @@
 #include "graphics/picture/HeaderProbes.h"
 #include "graphics/picture/ImageEncoders.h"
 #include "tests/graphics/picture/PictureFiles.h"
+#include "tests/support/ForgedPictures.h"
 
 #include "platform/rtl/MemoryStream.h"
 
@@ -43,6 +44,44 @@ TEST(Picture, LoadsMeasuresAndDrawsScaledIntoItsRectangle) {
     EXPECT_EQ(surface.Pixel(28, 23), 0xFFFF0000u);
     EXPECT_EQ(surface.Pixel(31, 20), 0xFFFFFFFFu);
     EXPECT_EQ(picture.PixelDepth(), 32);
+}
+
+// A picture is decoded when first measured or drawn and again only after its bytes change.
+TEST(Picture, IsDecodedOnceUntilItsBytesChange) {
+    test::PictureFiles files;
+    TAdvGDIPPicture picture;
+    picture.LoadFromFile(files.Encoded("red.png", itPNG, 4, 3, 0xFFFF0000));
+    TGPImage *decoded = picture.DecodedImage();
+    ASSERT_NE(nullptr, decoded);
+    test::Surface surface(10, 10);
+    picture.GDIPDraw(&surface.Graphics, TGPRectF{0, 0, 10, 10});
+    picture.GDIPDraw(&surface.Graphics, TGPRectF{0, 0, 5, 5});
+    EXPECT_EQ(decoded, picture.DecodedImage());
+    picture.LoadFromFile(files.Encoded("blue.png", itPNG, 5, 2, 0xFF0000FF));
+    ASSERT_NE(nullptr, picture.DecodedImage());
+    EXPECT_EQ(5u, picture.DecodedImage()->GetWidth());
+    picture.Assign(nullptr);
+    EXPECT_EQ(nullptr, picture.DecodedImage());
+}
+
+// A header claiming 16000 x 16000 pixels is refused before decoding, from a file and from a
+// stored form's data alike, and drawing the picture draws nothing.
+TEST(Picture, AClaimBeyondThePictureLimitsIsRefusedBeforeDecoding) {
+    test::PictureFiles files;
+    const std::vector<uint8_t> huge = ::test::PictureClaiming("jpeg", 16000, 16000);
+    TAdvGDIPPicture fromFile, fromForm;
+    fromFile.LoadFromFile(files.Bytes("huge.jpg", huge));
+    TMemoryStream data;
+    data.WriteBuffer(huge.data(), int64_t(huge.size()));
+    data.SetPosition(0);
+    fromForm.ReadData(data);
+    for (TAdvGDIPPicture *picture : {&fromFile, &fromForm}) {
+        ASSERT_NE(nullptr, picture->DecodedImage());
+        EXPECT_EQ(nullptr, picture->DecodedImage()->Native()) << "refused, not decoded";
+        test::Surface surface(10, 10, 0xFFFFFFFF);
+        picture->GDIPDraw(&surface.Graphics, TGPRectF{0, 0, 10, 10});
+        EXPECT_EQ(surface.Pixels(), test::Surface(10, 10, 0xFFFFFFFF).Pixels());
+    }
 }
 
 TEST(Picture, AssignCopiesClearsAndSurvivesItself) {

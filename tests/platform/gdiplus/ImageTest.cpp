@@ -3,6 +3,11 @@
 
 #include "tests/platform/gdiplus/GdiplusFixture.h"
 
+#include "platform/graphics/ImageLimits.h"
+#include "platform/rtl/ComStream.h"
+#include "tests/support/ForgedPictures.h"
+
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -101,6 +106,48 @@ TEST_F(GdipImages, UnknownBytesAndMissingFilesAreRefused) {
     EXPECT_EQ(UnknownImageFormat, GdipLoadImageFromFile(PathOf("junk.bin").c_str(), &image));
     EXPECT_EQ(FileNotFound, GdipLoadImageFromFile(PathOf("none.png").c_str(), &image));
     EXPECT_EQ(nullptr, image);
+}
+
+// Every decoder reads the size a file claims and refuses one beyond the limits before it
+// allocates: from a file and from a stream alike.
+TEST_F(GdipImages, ClaimedSizesBeyondTheLimitsAreRefusedBeforeDecoding) {
+    const struct {
+        uint16_t width, height;
+        Status status;
+    } claims[] = {
+        {8, 8, Ok},
+        {4000, 4000, OutOfMemory},   // 16 megapixels from a file of a few hundred bytes
+        {16000, 16000, OutOfMemory}, // beyond the pixel limit whatever the file
+    };
+    static_assert(uint64_t(16000) * 16000 > kMostImagePixels);
+    for (const char *format : {"jpeg", "png", "gif", "bmp", "tiff"}) {
+        for (const auto &claim : claims) {
+            SCOPED_TRACE(std::string(format) + " " + std::to_string(claim.width));
+            const std::vector<uint8_t> bytes =
+                test::PictureClaiming(format, claim.width, claim.height);
+            ASSERT_FALSE(bytes.empty());
+            QFile file(dir.filePath("claim"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
+            file.close();
+            GpImage *image = nullptr;
+            EXPECT_EQ(claim.status, GdipLoadImageFromFile(PathOf("claim").c_str(), &image));
+            GdipDisposeImage(image);
+
+            Ref<IStream> stream;
+            ASSERT_EQ(S_OK, CreateStreamOnHGlobal(nullptr, true, stream));
+            stream->Write(bytes.data(), uint32_t(bytes.size()), nullptr);
+            stream->Seek(0, STREAM_SEEK_SET, nullptr);
+            image = nullptr;
+            EXPECT_EQ(claim.status, GdipLoadImageFromStream(stream.get(), &image));
+            if (claim.status == Ok) {
+                uint32_t width = 0;
+                EXPECT_EQ(Ok, GdipGetImageWidth(image, &width));
+                EXPECT_EQ(8u, width);
+            }
+            GdipDisposeImage(image);
+        }
+    }
 }
 
 TEST_F(GdipImages, EncoderListHoldsItsStringsInTheCallersBuffer) {
