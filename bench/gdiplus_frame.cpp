@@ -1,17 +1,20 @@
 // What a smooth control paints per frame, into a 400x300 ARGB image: a rounded rectangle with a
 // linear gradient and an outline, an ellipse with a radial path gradient, and anti-aliased
 // text. Drawn through the vector drawing calls and, as the peer, directly with QPainter (a
-// QRadialGradient for the ellipse). The path-gradient fill and its rasteriser are timed alone.
+// QRadialGradient for the ellipse). The path-gradient fill and its rasteriser are timed alone,
+// and so is laying out a caption with nowhere to wrap, trimmed to its rectangle.
 
 #include "platform/gdiplus/BrushObject.h"
 #include "platform/gdiplus/Gdiplus.h"
 #include "platform/gdiplus/PathGradientRaster.h"
+#include "platform/gdiplus/TextLayout.h"
 #include "platform/ui/EventLoopApplication.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QString>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -170,6 +173,21 @@ void PathGradientRasteriserAlone(benchmark::State &state) {
             gdiplus::RenderPathGradient(gradient, QTransform(), QRect(140, 160, 121, 121)));
 }
 
+// A label caption of `state.range(0)` characters without a space, on one line trimmed with an
+// ellipsis to 340 pixels: the search for the characters kept measures a few dozen times.
+void TrimmedCaptionLayout(benchmark::State &state) {
+    GpStringFormat *format = nullptr;
+    GdipCreateStringFormat(0, 0, &format);
+    GdipSetStringFormatFlags(format, StringFormatFlagsNoWrap);
+    GdipSetStringFormatTrimming(format, StringTrimmingEllipsisCharacter);
+    QFont font("Liberation Sans");
+    font.setPixelSize(16);
+    const QString caption(qsizetype(state.range(0)), QChar(u'W'));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gdiplus::BreakText(caption, font, 16, 340, format));
+    GdipDeleteStringFormat(format);
+}
+
 BENCHMARK(StandInFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QPainterFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StandInShapesQtDrawsItself)->Unit(benchmark::kMicrosecond);
@@ -177,7 +195,7 @@ BENCHMARK(QPainterShapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StandInPathGradientEllipse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QPainterRadialEllipse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PathGradientRasteriserAlone)->Unit(benchmark::kMicrosecond);
-
+BENCHMARK(TrimmedCaptionLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {

@@ -59,9 +59,16 @@ QString Trimmed(const QString &line, const QFontMetricsF &metrics, double width,
         return path ? line.left(count - count / 2) + mark + line.right(count / 2)
                     : line.left(count) + mark;
     };
-    qsizetype count = line.size();
-    while (count > 0 && !Fits(metrics.horizontalAdvance(kept(count)), width))
-        --count;
+    // A longer cut is never narrower: search the count kept, so a caption of any length takes
+    // a few dozen measurements.
+    qsizetype count = 0;
+    for (qsizetype most = line.size(); count < most;) {
+        const qsizetype mid = count + (most - count + 1) / 2;
+        if (Fits(metrics.horizontalAdvance(kept(mid)), width))
+            count = mid;
+        else
+            most = mid - 1;
+    }
     QString cut = line.left(count);
     // Word trimming drops a word cut in its middle.
     const bool word = trimming == StringTrimmingWord || trimming == StringTrimmingEllipsisWord;
