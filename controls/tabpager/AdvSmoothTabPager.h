@@ -93,7 +93,7 @@ public:
     platform::TRect TabStripRect() const;
     /// The band along the tab side used for hit tests and repainting all tabs.
     platform::TRect TabsAreaRect() const;
-    /// The bounds every page gets.
+    /// The bounds every page gets, inside the client area.
     platform::TRect PageRect() const;
     /// The tab of the page at the index; (-1, -1, -1, -1) for a hidden or missing tab.
     platform::TRect GetTabRect(int32_t Index);
@@ -136,6 +136,8 @@ protected:
     void CreateWnd() override;
 
 private:
+    /// The page bounds the margins and tab height give, before they are kept inside the pager.
+    platform::TRect UnclippedPageRect() const;
     friend class TAdvSmoothTabPage;
 
     /// Switches to the page at `i` unless OnChanging vetoes it.

@@ -1,5 +1,6 @@
 // Geometry of the tab pager: the tab strip, the tabs area, page bounds, tab lengths and tab
 // rectangles for the twelve positions.
+#include "controls/common/LayoutValue.h"
 #include "controls/tabpager/AdvSmoothTabAppearance.h"
 #include "controls/tabpager/AdvSmoothTabPage.h"
 #include "controls/tabpager/AdvSmoothTabPager.h"
@@ -41,57 +42,69 @@ int32_t CaptionWidth(const TFont &font, const std::string &caption) {
 
 TRect TAdvSmoothTabPager::TabStripRect() const {
     const TRect c = ClientRect();
-    const int32_t h = FTabSettings->Height(), start = FTabSettings->StartMargin() + FPageMargin,
-                  end = FTabSettings->EndMargin(), t = FTabOffSet;
+    const int64_t h = LayoutValue(FTabSettings->Height()),
+                  start = LayoutValue(FTabSettings->StartMargin()) + LayoutValue(FPageMargin),
+                  end = LayoutValue(FTabSettings->EndMargin()), t = LayoutValue(FTabOffSet);
+    const int64_t left = c.Left, top = c.Top, right = c.Right, bottom = c.Bottom;
     switch (SideOf(FTabPosition)) {
     case TabSide::Top:
-        return {c.Left + start, c.Top + t, c.Right - end, c.Top + t + h};
+        return LayoutRect(left + start, top + t, right - end, top + t + h);
     case TabSide::Left:
-        return {c.Left + t, c.Top + start, c.Left + t + h, c.Bottom - end};
+        return LayoutRect(left + t, top + start, left + t + h, bottom - end);
     case TabSide::Right:
-        return {c.Right - h - t, c.Top + start, c.Right - t, c.Bottom - end};
+        return LayoutRect(right - h - t, top + start, right - t, bottom - end);
     case TabSide::Bottom:
         break;
     }
-    return {c.Left + start, c.Bottom - h - t, c.Right - end, c.Bottom - t};
+    return LayoutRect(left + start, bottom - h - t, right - end, bottom - t);
 }
 
 TRect TAdvSmoothTabPager::TabsAreaRect() const {
-    TRect r = ClientRect();
-    const int32_t h = FTabSettings->Height();
+    const TRect c = ClientRect();
+    const int64_t h = LayoutValue(FTabSettings->Height());
+    const int64_t left = c.Left, top = c.Top, right = c.Right, bottom = c.Bottom;
     switch (SideOf(FTabPosition)) {
     case TabSide::Top:
-        r.Bottom = r.Top + h;
-        break;
+        return LayoutRect(left, top, right, top + h);
     case TabSide::Left:
-        r.Right = r.Left + h;
-        break;
+        return LayoutRect(left, top, left + h, bottom);
     case TabSide::Right:
-        r.Left = r.Right - h;
-        break;
+        return LayoutRect(right - h, top, right, bottom);
     case TabSide::Bottom:
-        r.Top = r.Bottom - h;
         break;
     }
-    return r;
+    return LayoutRect(left, bottom - h, right, bottom);
 }
 
 TRect TAdvSmoothTabPager::PageRect() const {
+    const TRect r = UnclippedPageRect();
+    // A page never shows beyond the pager: extreme stored margins must not make a page (and
+    // the buffer it paints into) millions of pixels large.
     const TRect c = ClientRect();
-    const int32_t h = FTabSettings->Height(), pm = FPageMargin;
+    const auto within = [](int32_t v, int32_t low, int32_t high) {
+        return std::clamp(v, low, std::max(low, high));
+    };
+    return {within(r.Left, c.Left, c.Right), within(r.Top, c.Top, c.Bottom),
+            within(r.Right, c.Left, c.Right), within(r.Bottom, c.Top, c.Bottom)};
+}
+
+TRect TAdvSmoothTabPager::UnclippedPageRect() const {
+    const TRect c = ClientRect();
+    const int64_t h = LayoutValue(FTabSettings->Height()), pm = LayoutValue(FPageMargin);
     if (h == 0)
         return c;
+    const int64_t left = c.Left, top = c.Top, right = c.Right, bottom = c.Bottom;
     switch (SideOf(FTabPosition)) {
     case TabSide::Top:
-        return {c.Left + pm, c.Top + h, c.Right - pm, c.Bottom - pm - 1};
+        return LayoutRect(left + pm, top + h, right - pm, bottom - pm - 1);
     case TabSide::Left:
-        return {c.Left + h, c.Top + pm + 1, c.Right - pm, c.Bottom - pm - 1};
+        return LayoutRect(left + h, top + pm + 1, right - pm, bottom - pm - 1);
     case TabSide::Right:
-        return {c.Left + pm, c.Top + pm + 1, c.Right - h, c.Bottom - pm - 1};
+        return LayoutRect(left + pm, top + pm + 1, right - h, bottom - pm - 1);
     case TabSide::Bottom:
         break;
     }
-    return {c.Left + pm, c.Top + pm + 1, c.Right - pm, c.Bottom - h};
+    return LayoutRect(left + pm, top + pm + 1, right - pm, bottom - h);
 }
 
 void TAdvSmoothTabPager::PlacePage(TAdvSmoothTabPage *Page) {
@@ -108,17 +121,17 @@ void TAdvSmoothTabPager::PlaceAllPages() {
 
 int32_t TAdvSmoothTabPager::TabLength(TAdvSmoothTabPage *Page) {
     TAdvSmoothTabAppearance *look = Page->TabAppearance();
-    int32_t length = FTabSettings->Width() > 0
-                         ? FTabSettings->Width()
-                         : FTabSettings->LeftMargin() +
+    int64_t length = FTabSettings->Width() > 0
+                         ? LayoutValue(FTabSettings->Width())
+                         : int64_t(LayoutValue(FTabSettings->LeftMargin())) +
                                CaptionWidth(*look->Appearance()->Font(), Page->Caption()) + 10 +
-                               FTabSettings->RightMargin();
+                               LayoutValue(FTabSettings->RightMargin());
     graphics::TAdvGDIPPicture *picture = look->Picture();
     if (picture->Empty())
-        return length;
+        return LayoutValue(length);
     picture->GetImageSizes();
-    length += IsHorizontal(FTabPosition) ? picture->Width() : picture->Height();
-    return length + look->Appearance()->Spacing();
+    length += LayoutValue(IsHorizontal(FTabPosition) ? picture->Width() : picture->Height());
+    return LayoutValue(length + LayoutValue(look->Appearance()->Spacing()));
 }
 
 TRect TAdvSmoothTabPager::LayOutTab(int32_t StartIndex, int32_t EndIndex, int32_t Size) {
@@ -132,10 +145,10 @@ TRect TAdvSmoothTabPager::LayOutTab(int32_t StartIndex, int32_t EndIndex, int32_
         // Centring measures from the strip's far edge alone, not from its extent.
         switch (RunAlignOf(FTabPosition)) {
         case TabRunAlign::End:
-            pos = far - Size;
+            pos = LayoutValue(int64_t(far) - Size);
             break;
         case TabRunAlign::Center:
-            pos = (far - Size) / 2;
+            pos = LayoutValue((int64_t(far) - Size) / 2);
             break;
         case TabRunAlign::Start:
             break;
@@ -146,9 +159,9 @@ TRect TAdvSmoothTabPager::LayOutTab(int32_t StartIndex, int32_t EndIndex, int32_
         if (!CanShowTab(i))
             continue;
         const int32_t length = TabLength(AdvSmoothTabPages(i));
-        tab = horizontal ? TRect{pos, strip.Top, pos + length, strip.Bottom}
-                         : TRect{strip.Left, pos, strip.Right, pos + length};
-        pos += length + FTabSettings->Spacing();
+        tab = horizontal ? LayoutRect(pos, strip.Top, int64_t(pos) + length, strip.Bottom)
+                         : LayoutRect(strip.Left, pos, strip.Right, int64_t(pos) + length);
+        pos = LayoutValue(int64_t(pos) + length + LayoutValue(FTabSettings->Spacing()));
     }
     return tab;
 }
@@ -165,8 +178,8 @@ TRect TAdvSmoothTabPager::GetTabRect(int32_t Index) {
             --last;
         const bool horizontal = IsHorizontal(FTabPosition);
         const TRect lead = LayOutTab(0, first, -1), tail = LayOutTab(0, last, -1);
-        size = (horizontal ? tail.Right - lead.Left : tail.Bottom - lead.Top) +
-               FTabSettings->Spacing();
+        size = LayoutValue(int64_t(horizontal ? tail.Right - lead.Left : tail.Bottom - lead.Top) +
+                           LayoutValue(FTabSettings->Spacing()));
     }
     return LayOutTab(0, Index, size);
 }

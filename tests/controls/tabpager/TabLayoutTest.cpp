@@ -2,6 +2,8 @@
 
 #include "controls/tabpager/AdvSmoothTabSettings.h"
 
+#include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace controlstest {
@@ -90,6 +92,59 @@ TEST_F(TabLayoutTest, PagesFillThePagerBesideTheirTabs) {
     EXPECT_EQ(Bounds(26, 2, 473, 246), page(0)->BoundsRect());
     pager->TabSettings()->SetHeight(0);
     EXPECT_EQ(Bounds(0, 0, 500, 250), page(2)->BoundsRect());
+}
+
+// Stored extremes of the tab settings lay out and paint without overflow (the sanitizer run
+// checks the arithmetic), and no page grows beyond the pager.
+TEST_F(TabLayoutTest, ExtremeStoredSettingsLayOutWithoutOverflow) {
+    const struct {
+        const char *what;
+        void (*set)(TAdvSmoothTabSettings &);
+    } cases[] = {
+        {"height min", [](TAdvSmoothTabSettings &s) { s.SetHeight(INT_MIN); }},
+        {"height max", [](TAdvSmoothTabSettings &s) { s.SetHeight(INT_MAX); }},
+        {"start max", [](TAdvSmoothTabSettings &s) { s.SetStartMargin(INT_MAX); }},
+        {"start min", [](TAdvSmoothTabSettings &s) { s.SetStartMargin(INT_MIN); }},
+        {"end min", [](TAdvSmoothTabSettings &s) { s.SetEndMargin(INT_MIN); }},
+        {"width max", [](TAdvSmoothTabSettings &s) { s.SetWidth(INT_MAX); }},
+        {"spacing max", [](TAdvSmoothTabSettings &s) { s.SetSpacing(INT_MAX); }},
+        {"spacing min", [](TAdvSmoothTabSettings &s) { s.SetSpacing(INT_MIN); }},
+        {"margins max",
+         [](TAdvSmoothTabSettings &s) {
+             s.SetWidth(0);
+             s.SetLeftMargin(INT_MAX);
+             s.SetRightMargin(INT_MAX);
+         }},
+    };
+    TAdvSmoothTabSettings &settings = *pager->TabSettings();
+    const int32_t stored[] = {settings.LeftMargin(),  settings.RightMargin(), settings.Height(),
+                              settings.StartMargin(), settings.EndMargin(),   settings.Spacing(),
+                              settings.Width()};
+    const auto restore = [&] {
+        settings.SetLeftMargin(stored[0]);
+        settings.SetRightMargin(stored[1]);
+        settings.SetHeight(stored[2]);
+        settings.SetStartMargin(stored[3]);
+        settings.SetEndMargin(stored[4]);
+        settings.SetSpacing(stored[5]);
+        settings.SetWidth(stored[6]);
+    };
+    for (const TAdvSmoothTabPosition position :
+         {tpTopLeft, tpLeftBottom, tpRightCenter, tpBottomRight}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(int(position)));
+            pager->SetTabPosition(position);
+            c.set(settings);
+            // The page stays inside the pager, and so does the buffer it paints into.
+            const TRect page = pager->PageRect();
+            EXPECT_LE(page.Width(), 500);
+            EXPECT_LE(page.Height(), 250);
+            if (position == tpTopLeft) // the run starts after the start margin, never wrapped
+                EXPECT_GE(pager->GetTabRect(0).Left, std::min(settings.StartMargin(), 0));
+            pager->Repaint();
+            restore();
+        }
+    }
 }
 
 } // namespace controlstest
