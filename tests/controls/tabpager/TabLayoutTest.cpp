@@ -139,8 +139,9 @@ TEST_F(TabLayoutTest, ExtremeStoredSettingsLayOutWithoutOverflow) {
             const TRect page = pager->PageRect();
             EXPECT_LE(page.Width(), 500);
             EXPECT_LE(page.Height(), 250);
-            if (position == tpTopLeft) // the run starts after the start margin, never wrapped
+            if (position == tpTopLeft) { // the run starts after the start margin, never wrapped
                 EXPECT_GE(pager->GetTabRect(0).Left, std::min(settings.StartMargin(), 0));
+            }
             pager->Repaint();
             restore();
         }
