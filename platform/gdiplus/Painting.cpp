@@ -58,6 +58,9 @@ QBrush PlainBrushOf(PaintScope &scope, const Fill &fill) {
 
 namespace {
 
+// The pen's miter limit: the longest miter, from inner corner to tip, in pen widths.
+constexpr double kMiterLimit = 10;
+
 /// A Qt pen of the pen's width, dashes, caps and join; widths below one device pixel become
 /// one-pixel hairlines.
 QPen QtPen(const GpPen &pen, const QTransform &toDevice) {
@@ -73,8 +76,10 @@ QPen QtPen(const GpPen &pen, const QTransform &toDevice) {
     qpen.setCapStyle(pen.endCap == LineCapRound    ? Qt::RoundCap
                      : pen.endCap == LineCapSquare ? Qt::SquareCap
                                                    : Qt::FlatCap);
+    // A miter longer than the limit is cut off there. Qt measures from the joint to the tip,
+    // half the miter, so it takes half the number.
     qpen.setJoinStyle(Qt::MiterJoin);
-    qpen.setMiterLimit(10);
+    qpen.setMiterLimit(kMiterLimit / 2);
     return qpen;
 }
 

@@ -3,6 +3,7 @@
 
 #include "tests/platform/gdiplus/GdiplusFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -76,6 +77,39 @@ TEST_F(GdipDrawing, DashesScaleWithThePenWidth) {
     ASSERT_EQ(Ok, GdipDrawLine(graphics, pen, 0, 1.5f, 24, 1.5f));
     // Dash 3 widths on, 1 off: 6 pixels drawn, 2 left.
     EXPECT_EQ("######..######..######..", Rows(24, 4)[1]);
+    GdipDeletePen(pen);
+}
+
+// A line runs up to a joint and turns back down by a narrowing angle. The miter's length is
+// the pen width over sin(angle / 2); up to 10 widths its tip is sharp, half that length above
+// the joint; a longer one, the full turn included, is cut off 5 widths above the joint.
+TEST_F(GdipDrawing, MiterJoinsAreSharpUpToTheLimitAndCutOffThere) {
+    const struct {
+        double ratio; // miter length over pen width; 0: the line turns right back
+        int reach;    // rows drawn above the joint's row
+    } cases[] = {{5, 5}, {9, 9}, {20, 10}, {0, 10}};
+    const float width = 2, jointX = 20.5f, jointY = 30.5f;
+    MakeCanvas(40, 50);
+    ASSERT_EQ(Ok, GdipSetSmoothingMode(graphics, SmoothingModeAntiAlias)); // keeps thin tips
+    GpPen *pen = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePen1(Red, width, UnitWorld, &pen));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ratio);
+        ASSERT_EQ(Ok, GdipGraphicsClear(graphics, White));
+        const double half = c.ratio == 0 ? 0 : std::asin(1 / c.ratio); // half the angle
+        GpPath *path = nullptr;
+        ASSERT_EQ(Ok, GdipCreatePath(FillModeAlternate, &path));
+        ASSERT_EQ(Ok, GdipAddPathLine(path, jointX, 48, jointX, jointY));
+        ASSERT_EQ(Ok, GdipAddPathLine(path, jointX, jointY, jointX + float(18 * std::sin(2 * half)),
+                                      jointY + float(18 * std::cos(2 * half))));
+        ASSERT_EQ(Ok, GdipDrawPath(graphics, pen, path));
+        GdipDeletePath(path);
+        const std::vector<std::string> rows = Rows(40, 50);
+        const auto top = std::find_if(rows.begin(), rows.end(), [](const std::string &row) {
+            return row.find('#') != std::string::npos;
+        });
+        EXPECT_NEAR(c.reach, 30 - (top - rows.begin()), 1);
+    }
     GdipDeletePen(pen);
 }
 
