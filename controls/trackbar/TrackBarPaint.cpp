@@ -199,10 +199,8 @@ void TAdvSmoothTrackBar::DrawOverlay(TGPGraphics &g) const {
 }
 
 void TAdvSmoothTrackBar::DrawSlider(TGPGraphics &g) const {
-    const TGPPen edge(FThumbFill->BorderColor() == platform::clNone
-                          ? 0
-                          : MakeColor(120, FThumbFill->BorderColor()),
-                      1);
+    // No outline (clNone) still draws this line: the colour maker reads clNone as white.
+    const TGPPen edge(MakeColor(120, FThumbFill->BorderColor()), 1);
     const TGPPen light(MakeColor(150, platform::clWhite), 1);
     const TGPRectF r = GetSliderRect();
     FThumbFill->Fill(&g, r);

@@ -1,4 +1,5 @@
 // The track bar's picture over its parent, its glow run on the 10 ms timer and its tool tip.
+#include "tests/controls/support/ShownForm.h"
 #include "tests/controls/trackbar/TrackBarFixture.h"
 
 #include "platform/rtl/Object.h"
@@ -6,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace controltest {
 namespace {
@@ -111,6 +113,29 @@ TEST_F(TrackBarPaintTest, TheToolTipFollowsTheDragAndClearsOnRelease) {
     Move(bar, 160, 17);
     Release(bar, 160, 17);
     EXPECT_EQ(std::vector<std::string>{}, asked);
+}
+
+// The thumb's first grip line takes the thumb fill's border colour at alpha 120; without a
+// border (clNone) that colour is white, so the line still shows, lighter than the thumb.
+TEST_F(TrackBarPaintTest, TheFirstGripLineTakesTheBorderColourAndClNoneIsWhite) {
+    const struct {
+        platform::TColor border;
+        int shade; // sign of the line's grey minus the thumb's
+    } cases[] = {{platform::clNone, 1}, {platform::clWhite, 1}, {platform::clBlack, -1}};
+    bar->ThumbFill()->SetColor(platform::clGray);
+    bar->ThumbFill()->SetColorTo(platform::clGray);
+    bar->ThumbFill()->SetGradientType(graphics::gtSolid);
+    const graphics::TGPRectF r = bar->GetSliderRect();
+    const int x = int(r.X + r.Width / 2), y = int(r.Y + r.Height / 2);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.border);
+        bar->ThumbFill()->SetBorderColor(c.border);
+        Pump();
+        std::unique_ptr<platform::TBitmap> picture(controlstest::ShownFormTest::Render(*bar));
+        controlstest::Pixels pixels(*picture);
+        const int line = pixels.Gray(x, y), thumb = pixels.Gray(x - 3, y);
+        EXPECT_GT(c.shade * (line - thumb), 20) << line << " over " << thumb;
+    }
 }
 
 } // namespace
