@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <alsa/asoundlib.h>
+#include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -54,23 +56,30 @@ snd_pcm_format_t SampleFormat(uint16_t bits) {
     }
 }
 
-// Playback PCM names from the device hints, "default" left out (it is device 0).
-std::vector<std::string> HintedPcms() {
-    std::vector<std::string> names;
-    void **hints = nullptr;
-    if (snd_device_name_hint(-1, "pcm", &hints) < 0)
-        return names;
-    for (void **hint = hints; *hint; ++hint) {
+// The PCMs ALSA's device hints describe.
+std::vector<PcmHint> Hints() {
+    std::vector<PcmHint> hints;
+    void **list = nullptr;
+    if (snd_device_name_hint(-1, "pcm", &list) < 0)
+        return hints;
+    for (void **hint = list; *hint; ++hint) {
         char *name = snd_device_name_get_hint(*hint, "NAME");
         char *direction = snd_device_name_get_hint(*hint, "IOID");
-        const bool playback = direction == nullptr || std::string(direction) == "Output";
-        if (name && playback && std::string(name) != kDefaultPcm)
-            names.emplace_back(name);
+        if (name)
+            hints.push_back({name, direction ? direction : ""});
         std::free(name);
         std::free(direction);
     }
-    snd_device_name_free_hint(hints);
-    return names;
+    snd_device_name_free_hint(list);
+    return hints;
+}
+
+// How a name reads in a device list: the characters a device name keeps, in lower case.
+std::string ListedAs(std::string_view name) {
+    std::string key(name.substr(0, std::size(WAVEOUTCAPSW{}.szPname) - 1));
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return key;
 }
 
 // One open PCM, fed without blocking by its device's thread.
@@ -254,20 +263,24 @@ AlsaBackend::AlsaBackend() {
     snd_lib_error_set_handler(Quiet);
 }
 
-std::vector<std::string> AlsaBackend::DeviceNames() {
-    std::vector<std::string> names{"Default"};
-    for (std::string &name : HintedPcms())
-        names.push_back(std::move(name));
+std::vector<std::string> PlaybackDevices(const std::vector<PcmHint> &hints) {
+    std::vector<std::string> names;
+    std::set<std::string> listed{ListedAs(kDefaultPcm)};
+    for (const PcmHint &hint : hints)
+        if (hint.direction != "Input" && listed.insert(ListedAs(hint.name)).second)
+            names.push_back(hint.name);
     return names;
+}
+
+std::vector<std::string> AlsaBackend::DeviceNames() {
+    return PlaybackDevices(Hints());
 }
 
 MMRESULT AlsaBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat &format,
                            std::unique_ptr<WaveSink> &sink, std::string &cause) {
     (void)handle;
     const std::vector<std::string> names = DeviceNames();
-    const std::string pcmName = device == WAVE_MAPPER || device == 0 || device >= names.size()
-                                    ? kDefaultPcm
-                                    : names[device];
+    const std::string pcmName = device < names.size() ? names[device] : kDefaultPcm;
     snd_pcm_t *pcm = nullptr;
     int error = snd_pcm_open(&pcm, pcmName.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
     if (error < 0) {

@@ -6,9 +6,20 @@
 
 namespace platform {
 
-/// The sound card through ALSA: device 0 and the mapper are ALSA's "default", named "Default";
-/// the other devices are the playback PCMs ALSA's device hints list, named by their PCM names.
-/// A header is reported played once the card has played its last frame.
+/// A PCM as ALSA's device hints describe it.
+struct PcmHint {
+    std::string name;      // as `aplay -L` lists it
+    std::string direction; // "Input", "Output", or empty for both
+};
+
+/// The devices among `hints`, in their order: the PCMs that play, by name. ALSA's "default" is
+/// left out, since the mapper plays on it, and so is a name that would read like an earlier
+/// one in a device list (the same, ignoring case, within the 31 characters a name keeps).
+std::vector<std::string> PlaybackDevices(const std::vector<PcmHint> &hints);
+
+/// The sound card through ALSA: the mapper plays on ALSA's "default", the devices are the
+/// PlaybackDevices of ALSA's device hints. A header is reported played once the card has played
+/// its last frame.
 class AlsaBackend : public WaveBackend {
 public:
     AlsaBackend();

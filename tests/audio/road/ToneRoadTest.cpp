@@ -12,6 +12,7 @@
 #include "tests/support/SampleMeasures.h"
 #include "tests/support/WavReader.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -293,8 +294,7 @@ TEST(ToneRoadAlsaTest, PlaysOnAlsasNullDeviceChosenByName) {
     Owned<TALAudioOut> out{platform::Create<TALAudioOut>(nullptr)};
     std::vector<std::string> names;
     out->Device()->GetDeviceList(names);
-    ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names.front(), "Default");
+    ASSERT_NE(std::find(names.begin(), names.end(), "null"), names.end());
     out->Device()->SetDeviceName("null");
     Owned<TALSignalGen> generator{platform::Create<TALSignalGen>(nullptr)};
     generator->SetEnabled(false);

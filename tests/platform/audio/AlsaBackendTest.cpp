@@ -2,16 +2,40 @@
 #include "tests/platform/audio/WaveOutFixture.h"
 
 #include <algorithm>
+#include <strings.h>
 
 namespace platform::test {
 namespace {
 
-TEST(AlsaBackendTest, ListsDefaultFirstAndPlaysOnTheNullDevice) {
+// ALSA's own "default" is the mapper's; a PCM that only records is no output; no two listed
+// names read alike, also in a chooser that shows a name's first 31 characters and picks a
+// name ignoring case.
+TEST(AlsaBackendTest, DevicesArePlayingPcmsByNameEachListedOnce) {
+    const std::vector<PcmHint> hints = {
+        {"default", ""},
+        {"null", ""},
+        {"pulse", ""},
+        {"sysdefault:CARD=PCH", "Output"},
+        {"dsnoop:CARD=PCH,DEV=0", "Input"},
+        {"hw:CARD=PCH,DEV=0", ""},
+        {"Pulse", ""},
+        {"DEFAULT", "Output"},
+        {"surround51:CARD=Audio_Device_Pro,DEV=0", "Output"},
+        {"surround51:CARD=Audio_Device_Pro,DEV=1", "Output"},
+    };
+    EXPECT_EQ(PlaybackDevices(hints),
+              (std::vector<std::string>{"null", "pulse", "sysdefault:CARD=PCH", "hw:CARD=PCH,DEV=0",
+                                        "surround51:CARD=Audio_Device_Pro,DEV=0"}));
+    EXPECT_EQ(PlaybackDevices({}), std::vector<std::string>{});
+}
+
+TEST(AlsaBackendTest, ListsThePcmsByTheirNamesAndPlaysOnTheNullDevice) {
     auto backend = std::make_shared<AlsaBackend>();
     SelectWaveBackend(backend);
     const std::vector<std::string> names = backend->DeviceNames();
-    ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names[0], "Default");
+    EXPECT_TRUE(std::none_of(names.begin(), names.end(), [](const std::string &name) {
+        return strcasecmp(name.c_str(), "default") == 0;
+    }));
     const auto null = std::find(names.begin(), names.end(), "null");
     ASSERT_NE(null, names.end());
 
