@@ -1,8 +1,11 @@
 #include "platform/stdctrls/BitBtn.h"
 
 #include "platform/gdi/Canvas.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/rtl/ClassBuilder.h"
 
+#include <QPainter>
+#include <QPolygonF>
 #include <array>
 
 namespace platform {
@@ -11,29 +14,57 @@ PLATFORM_DESCRIBE(TBitBtn, .Property("Kind", &TBitBtn::Kind, &TBitBtn::SetKind).
 
 namespace {
 
+// A glyph: strokes drawn with a thick pen in a square of kGlyphSize pixels.
+struct Glyph {
+    TColor color;
+    std::vector<QPolygonF> strokes;
+};
+
+constexpr int32_t kGlyphSize = 14;
+constexpr int32_t kGlyphSpacing = 4;
+
+const Glyph kCheck{clGreen, {QPolygonF({{2, 7.5}, {5.5, 11}, {12, 3.5}})}};
+const Glyph kCross{clRed, {QPolygonF({{3, 3}, {11, 11}}), QPolygonF({{11, 3}, {3, 11}})}};
+
 struct KindLook {
     const char *caption;
     TModalResult result;
-    TColor mark; // the glyph's colour; clNone: no glyph
+    const Glyph *glyph; // nullptr: the caption alone
 };
 
 // The result of an "All" button.
 constexpr TModalResult kModalResultAll = mrNo + 1;
 
-// By kind; only OK and Cancel carry a mark, so the marked captions have no '&'.
-constexpr std::array<KindLook, 11> kKinds = {{
-    {"", mrNone, clNone},
-    {"&Help", mrNone, clNone},
-    {"OK", mrOk, clGreen},
-    {"Cancel", mrCancel, clMaroon},
-    {"&Abort", mrAbort, clNone},
-    {"&Retry", mrRetry, clNone},
-    {"&Ignore", mrIgnore, clNone},
-    {"&Yes", mrYes, clNone},
-    {"&No", mrNo, clNone},
-    {"&Close", mrNone, clNone},
-    {"&All", kModalResultAll, clNone},
+// By kind; only OK and Cancel carry a glyph, so the captions beside one have no '&'.
+const std::array<KindLook, 11> kKinds = {{
+    {"", mrNone, nullptr},
+    {"&Help", mrNone, nullptr},
+    {"OK", mrOk, &kCheck},
+    {"Cancel", mrCancel, &kCross},
+    {"&Abort", mrAbort, nullptr},
+    {"&Retry", mrRetry, nullptr},
+    {"&Ignore", mrIgnore, nullptr},
+    {"&Yes", mrYes, nullptr},
+    {"&No", mrNo, nullptr},
+    {"&Close", mrNone, nullptr},
+    {"&All", kModalResultAll, nullptr},
 }};
+
+// Draws `glyph` with its top-left corner at (left, top), in grey when disabled.
+void DrawGlyph(TCanvas &canvas, const Glyph &glyph, int32_t left, int32_t top, bool enabled) {
+    DeviceContext *context = FindDeviceContext(canvas.Handle());
+    if (context == nullptr)
+        return;
+    QPainter &painter = context->Painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(left, top);
+    painter.setPen(QPen(QtColorOf(ColorToRGB(enabled ? glyph.color : clGrayText)), 2.5,
+                        Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    for (const QPolygonF &stroke : glyph.strokes)
+        painter.drawPolyline(stroke);
+    painter.restore();
+}
 
 } // namespace
 
@@ -47,20 +78,17 @@ void TBitBtn::SetKind(TBitBtnKind value) {
     SetCancel(value == bkCancel || value == bkNo);
 }
 
-// A small square mark in the kind's colour left of the caption stands for its glyph.
+// The kind's glyph left of the caption, the two centred together.
 void TBitBtn::PaintCaption(TCanvas &canvas, const TRect &rect) {
-    const TColor mark = kKinds[FKind].mark;
-    if (mark == clNone || !Enabled())
+    const Glyph *glyph = kKinds[FKind].glyph;
+    if (glyph == nullptr)
         return TButton::PaintCaption(canvas, rect);
-    const int32_t size = 8;
-    const int32_t spacing = 4;
-    const int32_t total = size + spacing + canvas.TextWidth(Caption());
+    const int32_t total = kGlyphSize + kGlyphSpacing + canvas.TextWidth(Caption());
     const int32_t left = rect.Left + (rect.Width() - total) / 2;
-    const int32_t top = rect.Top + (rect.Height() - size) / 2;
-    canvas.Brush()->SetStyle(bsSolid);
-    canvas.Brush()->SetColor(mark);
-    canvas.FillRect(Bounds(left, top, size, size));
-    TButton::PaintCaption(canvas, Rect(left + size + spacing, rect.Top, left + total, rect.Bottom));
+    const int32_t top = rect.Top + (rect.Height() - kGlyphSize) / 2;
+    DrawGlyph(canvas, *glyph, left, top, Enabled());
+    TButton::PaintCaption(
+        canvas, Rect(left + kGlyphSize + kGlyphSpacing, rect.Top, left + total, rect.Bottom));
 }
 
 } // namespace platform
