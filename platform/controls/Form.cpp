@@ -56,6 +56,10 @@ TCustomForm::TCustomForm(TComponent *owner) : TWinControl(owner), FIcon(Create<T
     Application->SetMainFormShower(
         [](TComponent *form) { static_cast<TCustomForm *>(form)->Show(); });
     SetModalStartHandler(&CancelCapture);
+    SetOwnerWindowFinder([](HWND window) -> QWidget * {
+        const TWinControl *control = FindControl(window);
+        return control != nullptr ? control->Widget() : nullptr;
+    });
     FVisible = false;
     SetColor(clBtnFace);
     SetParentFont(false);

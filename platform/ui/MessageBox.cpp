@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QString>
 #include <algorithm>
 #include <utility>
@@ -18,6 +19,7 @@ namespace {
 
 TMessageBoxHook g_hook;
 std::function<void()> g_modalStart;
+TOwnerWindowFinder g_ownerFinder;
 
 // The buttons of each MB_ button set, default first.
 const std::vector<std::pair<QMessageBox::StandardButton, int>> &ButtonsOf(UINT type) {
@@ -62,13 +64,40 @@ std::string Utf8(std::u16string_view text) {
     return QString::fromUtf16(text.data(), qsizetype(text.size())).toStdString();
 }
 
-int ShowBox(std::u16string_view text, std::u16string_view caption, UINT type) {
+// The box, centred on the area it is given once it knows its size.
+class CentredBox : public QMessageBox {
+public:
+    CentredBox(Icon icon, const QString &caption, const QString &text, QRect area)
+        : QMessageBox(icon, caption, text), FArea(area) {}
+
+protected:
+    void showEvent(QShowEvent *event) override {
+        QMessageBox::showEvent(event);
+        const QSize outer = frameGeometry().size(); // a window moves by its frame
+        move(FArea.x() + (FArea.width() - outer.width()) / 2,
+             FArea.y() + (FArea.height() - outer.height()) / 2);
+    }
+
+private:
+    QRect FArea;
+};
+
+// The owner's window, or the screen when there is no owner.
+QRect AreaOf(HWND owner) {
+    const QWidget *window = g_ownerFinder && owner != nullptr ? g_ownerFinder(owner) : nullptr;
+    if (window != nullptr)
+        return window->window()->frameGeometry();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+int ShowBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) {
     const auto &buttons = ButtonsOf(type);
-    QMessageBox box(IconOf(type), QString::fromUtf16(caption.data(), qsizetype(caption.size())),
-                    QString::fromUtf16(text.data(), qsizetype(text.size())));
+    CentredBox box(IconOf(type), QString::fromUtf16(caption.data(), qsizetype(caption.size())),
+                   QString::fromUtf16(text.data(), qsizetype(text.size())), AreaOf(owner));
     box.setWindowModality(Qt::ApplicationModal);
     for (const auto &[button, id] : buttons)
-        box.addButton(button);
+        box.addButton(button)->setIcon(QIcon()); // plain buttons: the style may give them icons
     box.setDefaultButton(buttons.front().first);
     // The application's own loop, so Terminate ends the box as it ends every modal run.
     QEventLoop loop;
@@ -85,7 +114,7 @@ int ShowBox(std::u16string_view text, std::u16string_view caption, UINT type) {
 
 } // namespace
 
-int MessageBoxW(HWND, std::u16string_view text, std::u16string_view caption, UINT type) {
+int MessageBoxW(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) {
     if (!IsMainThread())
         throw Exception("MessageBoxW runs on the main thread only.");
     NotifyModalStart();
@@ -93,12 +122,17 @@ int MessageBoxW(HWND, std::u16string_view text, std::u16string_view caption, UIN
         return g_hook(Utf8(text), Utf8(caption), type);
     if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
         throw Exception("MessageBoxW needs the window system: " + Utf8(text));
-    return ShowBox(text, caption, type);
+    return ShowBox(owner, text, caption, type);
 }
 
 TMessageBoxHook SetMessageBoxHook(TMessageBoxHook hook) {
     std::swap(g_hook, hook);
     return hook;
+}
+
+TOwnerWindowFinder SetOwnerWindowFinder(TOwnerWindowFinder finder) {
+    std::swap(g_ownerFinder, finder);
+    return finder;
 }
 
 std::function<void()> SetModalStartHandler(std::function<void()> handler) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class QWidget;
+
 namespace platform {
 
 constexpr UINT MB_OK = 0x00000000;
@@ -32,9 +34,10 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 /// Shows `text` under `caption` with the buttons and icon of `type`, modal to the whole
-/// program, and returns the ID of the button pressed (closing the box counts as Cancel, else No,
-/// else its first button). Application->Terminate closes it the same way; once terminated, no
-/// box shows. A held mouse capture is cancelled first. Main thread only.
+/// program and centred on the owner's window (on the screen without one), and returns the ID of the
+/// button pressed (closing the box counts as Cancel, else No, else its first button).
+/// Application->Terminate closes it the same way; once terminated, no box shows. A held mouse
+/// capture is cancelled first. Main thread only.
 int MessageBoxW(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type);
 
 /// Answers message boxes in place of the user: gets the text and caption (UTF-8) and the type,
@@ -43,6 +46,11 @@ int MessageBoxW(HWND owner, std::u16string_view text, std::u16string_view captio
 using TMessageBoxHook =
     std::function<int(const std::string &text, const std::string &caption, UINT type)>;
 TMessageBoxHook SetMessageBoxHook(TMessageBoxHook hook);
+
+/// Finds the window of an owner handle (nullptr when it has none). The control framework sets
+/// it. Returns the previous finder.
+using TOwnerWindowFinder = std::function<QWidget *(HWND)>;
+TOwnerWindowFinder SetOwnerWindowFinder(TOwnerWindowFinder finder);
 
 /// Runs before any modal run (message box, modal form) starts; the control framework cancels
 /// the mouse capture here. Returns the previous handler.

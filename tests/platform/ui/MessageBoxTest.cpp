@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
+#include <QWidget>
 #include <cstdlib>
 
 namespace {
@@ -43,6 +45,41 @@ TEST_F(MessageBoxTest, TheBoxIsModalAndReturnsThePressedButton) {
             << c.press.toStdString();
         EXPECT_EQ("Entry Error|Ünïcode text", seen.toStdString());
     }
+}
+
+// The buttons are plain, without icons, and the box stands in the middle of its owner's window,
+// or of the screen when it has no owner.
+TEST_F(MessageBoxTest, TheBoxIsCentredOnItsOwnerOrTheScreenWithPlainButtons) {
+    QWidget window;
+    window.setGeometry(30, 40, 300, 200);
+    window.show();
+    const HWND owner = reinterpret_cast<HWND>(&window);
+    const auto previous =
+        SetOwnerWindowFinder([&](HWND handle) { return handle == owner ? &window : nullptr; });
+    const struct {
+        HWND owner;
+        QRect area;
+    } cases[] = {
+        {nullptr, QGuiApplication::primaryScreen()->availableGeometry()},
+        {owner, window.frameGeometry()},
+    };
+    for (const auto &c : cases) {
+        QRect shown;
+        int icons = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(nullptr, box);
+            shown = box->frameGeometry();
+            for (QAbstractButton *button : box->buttons())
+                icons += !button->icon().isNull();
+            box->buttons().front()->click();
+        });
+        MessageBoxW(c.owner, u"Centred", u"Box", MB_OKCANCEL | MB_ICONERROR);
+        EXPECT_LE((shown.center() - c.area.center()).manhattanLength(), 1)
+            << shown.x() << "," << shown.y() << " in " << c.area.x() << "," << c.area.y();
+        EXPECT_EQ(0, icons);
+    }
+    SetOwnerWindowFinder(previous);
 }
 
 // Terminating is final for the process, so it happens in a child: the open box closes as if
