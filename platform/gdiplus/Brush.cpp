@@ -9,6 +9,7 @@
 #include "platform/gdiplus/MatrixObject.h"
 #include "platform/gdiplus/PathObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -69,19 +70,27 @@ Status SetBlend(std::vector<GradientStop> &target, const ARGB *blend, const floa
     return Ok;
 }
 
+/// Line gradients repeat or mirror beyond their ends; clamping is refused.
+bool ValidLineWrap(WrapMode mode) {
+    return ValidWrap(mode) && mode != WrapModeClamp;
+}
+
 Status MakeLine(const QPointF &p1, const QPointF &p2, ARGB color1, ARGB color2, WrapMode wrapMode,
                 GpBrush **brush) {
-    if (!ValidWrap(wrapMode) || !std::isfinite(p1.x() + p1.y() + p2.x() + p2.y()) || p1 == p2)
+    if (!ValidLineWrap(wrapMode) || !std::isfinite(p1.x() + p1.y() + p2.x() + p2.y()) || p1 == p2)
         return InvalidParameter;
     return Make(LinearFill{p1, p2, {{0, color1}, {1, color2}}, wrapMode}, brush);
 }
 
 Status MakeLineOverRect(const QRectF &rect, ARGB color1, ARGB color2, double angle, bool scalable,
                         WrapMode wrapMode, GpBrush **brush) {
-    if (!ValidWrap(wrapMode) || !std::isfinite(rect.x() + rect.y() + angle) ||
-        !(rect.width() > 0) || !(rect.height() > 0))
+    // A rectangle given from its far corner (negative size) covers the same ground.
+    if (!ValidLineWrap(wrapMode) ||
+        !std::isfinite(rect.x() + rect.y() + rect.width() + rect.height() + angle) ||
+        rect.width() == 0 || rect.height() == 0)
         return InvalidParameter;
-    return Make(LinearOverRect(rect, color1, color2, angle, scalable, wrapMode), brush);
+    return Make(LinearOverRect(rect.normalized(), color1, color2, angle, scalable, wrapMode),
+                brush);
 }
 
 /// The angle of a linear gradient mode, and whether it stretches with the rectangle.
@@ -378,19 +387,22 @@ Status GdipSetPathGradientCenterPointI(GpBrush *brush, const GpPoint *point) {
 }
 
 Status GdipGetPathGradientSurroundColorCount(GpBrush *brush, int *count) {
+    // One colour per outline point, however few were set.
     return WithFill<PathGradientFill>(
-        brush, [&](PathGradientFill &f) { return Give(count, int(f.surroundColors.size())); });
+        brush, [&](PathGradientFill &f) { return Give(count, PathPointCount(f.outline)); });
 }
 
 Status GdipGetPathGradientSurroundColorsWithCount(GpBrush *brush, ARGB *colors, int *count) {
     return WithFill<PathGradientFill>(brush, [&](PathGradientFill &f) {
-        if (!colors || !count)
+        const int points = PathPointCount(f.outline);
+        if (!colors || !count || *count < points)
             return InvalidParameter;
-        const int n = int(f.surroundColors.size());
-        if (*count < n)
-            return InsufficientBuffer;
-        std::copy(f.surroundColors.begin(), f.surroundColors.end(), colors);
-        *count = n;
+        const std::vector<ARGB> &set = f.surroundColors;
+        for (int i = 0; i < points; ++i)
+            colors[i] = set[std::min<size_t>(i, set.size() - 1)];
+        // Colours all alike count as one, as a new gradient's single default does.
+        const bool alike = std::all_of(set.begin(), set.end(), [&](ARGB c) { return c == set[0]; });
+        *count = alike ? 1 : int(set.size());
         return Ok;
     });
 }

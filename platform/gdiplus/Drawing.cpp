@@ -1,9 +1,9 @@
 // Filling and stroking shapes on a drawing surface.
 
-#include "platform/gdiplus/Call.h"
-#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/GraphicsObject.h"
 #include "platform/gdiplus/Painting.h"
 #include "platform/gdiplus/PathObject.h"
+#include "platform/gdiplus/ShapeRules.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -21,23 +21,23 @@ bool Finite(std::initializer_list<float> values) {
 }
 
 /// Fills a world shape with the brush, or answers why not.
-Status FillWith(GpGraphics *graphics, GpBrush *brush, const QPainterPath &shape) {
-    if (!graphics || !brush)
+Status FillWith(GpGraphics &graphics, GpBrush *brush, const QPainterPath &shape) {
+    if (!brush)
         return InvalidParameter;
-    if (!graphics->Attach())
+    if (!graphics.Attach())
         return WrongState;
-    PaintScope scope(*graphics, Placement::Vector);
+    PaintScope scope(graphics, Placement::Vector);
     FillShape(scope, brush->fill, shape);
     return Ok;
 }
 
 /// Strokes a world shape with the pen, or answers why not.
-Status StrokeWith(GpGraphics *graphics, GpPen *pen, const QPainterPath &shape) {
-    if (!graphics || !pen)
+Status StrokeWith(GpGraphics &graphics, GpPen *pen, const QPainterPath &shape) {
+    if (!pen)
         return InvalidParameter;
-    if (!graphics->Attach())
+    if (!graphics.Attach())
         return WrongState;
-    PaintScope scope(*graphics, Placement::Vector);
+    PaintScope scope(graphics, Placement::Vector);
     StrokeShape(scope, *pen, shape);
     return Ok;
 }
@@ -73,84 +73,89 @@ template <class Point> QPainterPath PolygonPath(const Point *points, int count, 
 template <class Point>
 Status FillPolygon(GpGraphics *graphics, GpBrush *brush, const Point *points, int count,
                    FillMode fillMode) {
-    return Call([&] {
-        if (!points || count < 0 || (fillMode != FillModeAlternate && fillMode != FillModeWinding))
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (!points || (fillMode != FillModeAlternate && fillMode != FillModeWinding))
             return InvalidParameter;
+        if (auto refusal = ShapeRefusal(Shape::Polygon, count))
+            return *refusal;
         for (int i = 0; i < count; ++i)
             if (!Finite({float(points[i].X), float(points[i].Y)}))
                 return InvalidParameter;
-        return FillWith(graphics, brush, PolygonPath(points, count, fillMode));
+        return FillWith(g, brush, PolygonPath(points, count, fillMode));
     });
 }
 
 } // namespace
 
 Status GdipGraphicsClear(GpGraphics *graphics, ARGB color) {
-    return Call([&] {
-        if (!graphics)
-            return InvalidParameter;
-        if (!graphics->Attach())
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (!g.Attach())
             return WrongState;
-        PaintScope scope(*graphics, Placement::Grid);
+        PaintScope scope(g, Placement::Grid);
         scope.painter.setTransform(QTransform());
         scope.painter.setCompositionMode(QPainter::CompositionMode_Source);
-        scope.painter.fillRect(graphics->deviceBounds, QColor::fromRgba(color));
+        scope.painter.fillRect(g.deviceBounds, QColor::fromRgba(color));
         return Ok;
     });
 }
 
 Status GdipDrawPath(GpGraphics *graphics, GpPen *pen, GpPath *path) {
-    return Call([&] { return path ? StrokeWith(graphics, pen, path->path) : InvalidParameter; });
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        return path ? StrokeWith(g, pen, path->path) : InvalidParameter;
+    });
 }
 
 Status GdipFillPath(GpGraphics *graphics, GpBrush *brush, GpPath *path) {
-    return Call([&] { return path ? FillWith(graphics, brush, path->path) : InvalidParameter; });
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        return path ? FillWith(g, brush, path->path) : InvalidParameter;
+    });
 }
 
 Status GdipDrawLine(GpGraphics *graphics, GpPen *pen, float x1, float y1, float x2, float y2) {
-    return Call([&] {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!Finite({x1, y1, x2, y2}))
             return InvalidParameter;
         QPainterPath line(QPointF(x1, y1));
         line.lineTo(x2, y2);
-        return StrokeWith(graphics, pen, line);
+        return StrokeWith(g, pen, line);
     });
 }
 
 Status GdipDrawRectangle(GpGraphics *graphics, GpPen *pen, float x, float y, float width,
                          float height) {
-    return Call([&] {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!Finite({x, y, width, height}))
             return InvalidParameter;
-        return StrokeWith(graphics, pen, RectanglePath(x, y, width, height));
+        return StrokeWith(g, pen, RectanglePath(x, y, width, height));
     });
 }
 
 Status GdipFillRectangle(GpGraphics *graphics, GpBrush *brush, float x, float y, float width,
                          float height) {
-    return Call([&] {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!Finite({x, y, width, height}))
             return InvalidParameter;
-        return FillWith(graphics, brush, RectanglePath(x, y, width, height));
+        return FillWith(g, brush, RectanglePath(x, y, width, height));
     });
 }
 
 Status GdipDrawArc(GpGraphics *graphics, GpPen *pen, float x, float y, float width, float height,
                    float startAngle, float sweepAngle) {
-    return Call([&] {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!Finite({x, y, width, height, startAngle, sweepAngle}))
             return InvalidParameter;
-        return StrokeWith(graphics, pen,
-                          ArcPath(x, y, width, height, startAngle, sweepAngle, false));
+        if (auto refusal = ShapeRefusal(Shape::Arc, 0, width, height))
+            return *refusal;
+        return StrokeWith(g, pen, ArcPath(x, y, width, height, startAngle, sweepAngle, false));
     });
 }
 
 Status GdipDrawEllipse(GpGraphics *graphics, GpPen *pen, float x, float y, float width,
                        float height) {
-    return Call([&] {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!Finite({x, y, width, height}))
             return InvalidParameter;
-        return StrokeWith(graphics, pen, ArcPath(x, y, width, height, 0, 360, true));
+        return StrokeWith(g, pen, ArcPath(x, y, width, height, 0, 360, true));
     });
 }
 
@@ -160,10 +165,10 @@ Status GdipDrawEllipseI(GpGraphics *graphics, GpPen *pen, int x, int y, int widt
 
 Status GdipFillEllipse(GpGraphics *graphics, GpBrush *brush, float x, float y, float width,
                        float height) {
-    return Call([&] {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!Finite({x, y, width, height}))
             return InvalidParameter;
-        return FillWith(graphics, brush, ArcPath(x, y, width, height, 0, 360, true));
+        return FillWith(g, brush, ArcPath(x, y, width, height, 0, 360, true));
     });
 }
 

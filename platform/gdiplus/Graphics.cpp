@@ -12,6 +12,7 @@
 
 namespace platform {
 using gdiplus::Call;
+using gdiplus::WithGraphics;
 
 gdiplus::PaintScope::PaintScope(GpGraphics &g, Placement placement)
     : graphics(g), painter(*g.painter) {
@@ -33,8 +34,6 @@ gdiplus::PaintScope::PaintScope(GpGraphics &g, Placement placement)
 }
 
 bool GpGraphics::Attach() {
-    if (lentDc)
-        return false;
     if (image) {
         painter = ownPainter.get();
         surface = QTransform();
@@ -51,11 +50,6 @@ bool GpGraphics::Attach() {
 }
 
 namespace {
-
-/// Runs `body` on a valid graphics object.
-template <class Body> Status WithGraphics(GpGraphics *graphics, Body body) {
-    return Call([&] { return graphics ? body(*graphics) : InvalidParameter; });
-}
 
 /// Combines a device-pixel shape into the clip.
 Status CombineClip(GpGraphics &g, const QRegion &shape, CombineMode mode) {
@@ -98,8 +92,6 @@ Status GdipGetImageGraphicsContext(GpImage *image, GpGraphics **graphics) {
 
 Status GdipDeleteGraphics(GpGraphics *graphics) {
     return WithGraphics(graphics, [](GpGraphics &g) {
-        if (g.lentDc)
-            DeleteDeviceContext(g.lentDc);
         delete &g;
         return Ok;
     });
@@ -114,29 +106,28 @@ Status GdipGetDC(GpGraphics *graphics, HDC *hdc) {
     return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!hdc)
             return InvalidParameter;
-        if (g.lentDc)
-            return ObjectBusy;
         if (g.dc) {
-            *hdc = g.dc;
-            return Ok;
+            g.lentDc = g.dc;
+        } else {
+            // One painter at a time on an image: ours rests while the context draws.
+            g.ownPainter->end();
+            g.lentDc = RegisterDeviceContext(std::make_unique<DeviceContext>(&g.image->pixels));
         }
-        // One painter at a time on an image: ours rests while the context draws.
-        g.ownPainter->end();
-        g.lentDc = RegisterDeviceContext(std::make_unique<DeviceContext>(&g.image->pixels));
         *hdc = g.lentDc;
         return Ok;
     });
 }
 
 Status GdipReleaseDC(GpGraphics *graphics, HDC hdc) {
-    return WithGraphics(graphics, [&](GpGraphics &g) {
-        if (!hdc || (hdc != g.dc && hdc != g.lentDc))
+    return Call([&] {
+        // The one call a busy surface answers.
+        if (!graphics || !hdc || hdc != graphics->lentDc)
             return InvalidParameter;
-        if (hdc == g.lentDc) {
-            DeleteDeviceContext(g.lentDc);
-            g.lentDc = nullptr;
-            g.ownPainter->begin(&g.image->pixels);
+        if (graphics->image) {
+            DeleteDeviceContext(graphics->lentDc);
+            graphics->ownPainter->begin(&graphics->image->pixels);
         }
+        graphics->lentDc = nullptr;
         return Ok;
     });
 }

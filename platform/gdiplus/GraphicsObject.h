@@ -1,6 +1,7 @@
 #pragma once
 // The object behind a graphics handle, and the scope every drawing call paints in. Internal.
 
+#include "platform/gdiplus/Call.h"
 #include "platform/gdiplus/Graphics.h"
 
 #include <QPainter>
@@ -14,7 +15,8 @@ struct platform::GpGraphics {
     /// The image drawn on with `ownPainter`, when made on an image.
     GpImage *image = nullptr;
     std::unique_ptr<QPainter> ownPainter;
-    /// A device context lent out on the image between GdipGetDC and GdipReleaseDC.
+    /// The device context handed out between GdipGetDC and GdipReleaseDC; the surface is busy
+    /// meanwhile. On an image it is one made for the call.
     HDC lentDc = nullptr;
 
     /// The painter drawn with (the context's shared one, or `ownPainter`), set by Attach.
@@ -34,11 +36,26 @@ struct platform::GpGraphics {
     /// World to device pixels.
     QTransform ToDevice() const { return world * surface; }
     /// Takes up the painter, origin and size of the target as they are now; false when there
-    /// is nothing to draw on (the context is gone, or lent out).
+    /// is nothing to draw on (the context is gone).
     bool Attach();
 };
 
 namespace platform::gdiplus {
+
+/// Whether the surface's device context is out: every call on it but GdipReleaseDC is refused.
+inline bool Busy(const GpGraphics *graphics) {
+    return graphics && graphics->lentDc;
+}
+
+/// Runs `body` on a graphics object that is valid (else InvalidParameter) and not busy (else
+/// ObjectBusy, with nothing changed).
+template <class Body> Status WithGraphics(GpGraphics *graphics, Body body) {
+    return Call([&] {
+        if (!graphics)
+            return InvalidParameter;
+        return Busy(graphics) ? ObjectBusy : body(*graphics);
+    });
+}
 
 /// Where a drawing lands: vector shapes are offset by half a pixel so pixel centres sit at
 /// whole coordinates; images sit on the pixel grid.

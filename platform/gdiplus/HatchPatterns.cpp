@@ -1,80 +1,527 @@
-// The hatch patterns are our own 8x8 designs, one row of bits per line.
+// The 8x8 hatch patterns as the styles are drawn: one text row per pixel row, so the table
+// reads as the picture it paints.
 
 #include "platform/gdiplus/HatchPatterns.h"
 
 namespace platform::gdiplus {
 namespace {
 
-constexpr HatchRows patterns[HatchStyleTotal] = {
-    {0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, // Horizontal
-    {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}, // Vertical
-    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01}, // ForwardDiagonal
-    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}, // BackwardDiagonal
-    {0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}, // Cross
-    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81}, // DiagonalCross
-    {0x88, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00}, // 05Percent
-    {0x88, 0x00, 0x20, 0x00, 0x88, 0x00, 0x02, 0x00}, // 10Percent
-    {0xAA, 0x00, 0xA2, 0x00, 0xAA, 0x00, 0x22, 0x00}, // 20Percent
-    {0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00}, // 25Percent
-    {0xAA, 0x44, 0xAA, 0x00, 0xAA, 0x04, 0xAA, 0x00}, // 30Percent
-    {0xAA, 0x54, 0xAA, 0x11, 0xAA, 0x45, 0xAA, 0x11}, // 40Percent
-    {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}, // 50Percent
-    {0xEE, 0x55, 0xBA, 0x55, 0xEE, 0x55, 0xAB, 0x55}, // 60Percent
-    {0xFF, 0x55, 0xFB, 0x55, 0xFF, 0x55, 0xBB, 0x55}, // 70Percent
-    {0xFF, 0x55, 0xFF, 0x55, 0xFF, 0x55, 0xFF, 0x55}, // 75Percent
-    {0xFF, 0xDD, 0xFF, 0x55, 0xFF, 0x5D, 0xFF, 0x55}, // 80Percent
-    {0xFF, 0xFD, 0xFF, 0x77, 0xFF, 0xDF, 0xFF, 0x77}, // 90Percent
-    {0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11}, // LightDownwardDiagonal
-    {0x11, 0x22, 0x44, 0x88, 0x11, 0x22, 0x44, 0x88}, // LightUpwardDiagonal
-    {0xCC, 0x66, 0x33, 0x99, 0xCC, 0x66, 0x33, 0x99}, // DarkDownwardDiagonal
-    {0x33, 0x66, 0xCC, 0x99, 0x33, 0x66, 0xCC, 0x99}, // DarkUpwardDiagonal
-    {0xE0, 0x70, 0x38, 0x1C, 0x0E, 0x07, 0x83, 0xC1}, // WideDownwardDiagonal
-    {0x07, 0x0E, 0x1C, 0x38, 0x70, 0xE0, 0xC1, 0x83}, // WideUpwardDiagonal
-    {0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88}, // LightVertical
-    {0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00}, // LightHorizontal
-    {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}, // NarrowVertical
-    {0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00}, // NarrowHorizontal
-    {0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC}, // DarkVertical
-    {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00}, // DarkHorizontal
-    {0x88, 0x44, 0x22, 0x11, 0x00, 0x00, 0x00, 0x00}, // DashedDownwardDiagonal
-    {0x11, 0x22, 0x44, 0x88, 0x00, 0x00, 0x00, 0x00}, // DashedUpwardDiagonal
-    {0xF0, 0x00, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00}, // DashedHorizontal
-    {0x80, 0x80, 0x80, 0x80, 0x08, 0x08, 0x08, 0x08}, // DashedVertical
-    {0x80, 0x08, 0x40, 0x02, 0x10, 0x01, 0x20, 0x04}, // SmallConfetti
-    {0xB1, 0x30, 0x03, 0x1B, 0xD8, 0xC0, 0x0C, 0x8D}, // LargeConfetti
-    {0x81, 0x42, 0x24, 0x18, 0x81, 0x42, 0x24, 0x18}, // ZigZag
-    {0x00, 0x18, 0xA4, 0x03, 0x00, 0x18, 0xA4, 0x03}, // Wave
-    {0x01, 0x02, 0x04, 0x08, 0x18, 0x24, 0x42, 0x81}, // DiagonalBrick
-    {0xFF, 0x80, 0x80, 0x80, 0xFF, 0x08, 0x08, 0x08}, // HorizontalBrick
-    {0x88, 0x54, 0x22, 0x45, 0x88, 0x14, 0x22, 0x51}, // Weave
-    {0xAA, 0x55, 0xAA, 0x55, 0xF0, 0xF0, 0xF0, 0xF0}, // Plaid
-    {0x00, 0x10, 0x08, 0x10, 0x00, 0x01, 0x80, 0x01}, // Divot
-    {0xAA, 0x00, 0x80, 0x00, 0x80, 0x00, 0x80, 0x00}, // DottedGrid
-    {0x80, 0x00, 0x22, 0x00, 0x08, 0x00, 0x22, 0x00}, // DottedDiamond
-    {0x03, 0x84, 0x48, 0x30, 0x0C, 0x02, 0x01, 0x01}, // Shingle
-    {0xFF, 0x66, 0xFF, 0x99, 0xFF, 0x66, 0xFF, 0x99}, // Trellis
-    {0x77, 0x89, 0x8F, 0x8F, 0x77, 0x98, 0xF8, 0xF8}, // Sphere
-    {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88}, // SmallGrid
-    {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}, // SmallCheckerBoard
-    {0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F}, // LargeCheckerBoard
-    {0x18, 0x24, 0x42, 0x81, 0x81, 0x42, 0x24, 0x18}, // OutlinedDiamond
-    {0x10, 0x38, 0x7C, 0xFE, 0x7C, 0x38, 0x10, 0x00}, // SolidDiamond
+/// Per style, 64 cells row by row: '#' fore colour, '.' back colour, and the edge pixels of the
+/// one-pixel diagonals: 'b' on the line, 'a' beside it, blended by how much the line covers.
+constexpr const char *patterns[HatchStyleTotal] = {
+    // Horizontal
+    "########"
+    "........"
+    "........"
+    "........"
+    "........"
+    "........"
+    "........"
+    "........",
+    // Vertical
+    "#......."
+    "#......."
+    "#......."
+    "#......."
+    "#......."
+    "#......."
+    "#......."
+    "#.......",
+    // ForwardDiagonal
+    "ba.....a"
+    "aba....."
+    ".aba...."
+    "..aba..."
+    "...aba.."
+    "....aba."
+    ".....aba"
+    "a.....ab",
+    // BackwardDiagonal
+    "a.....ab"
+    ".....aba"
+    "....aba."
+    "...aba.."
+    "..aba..."
+    ".aba...."
+    "aba....."
+    "ba.....a",
+    // Cross
+    "########"
+    "#......."
+    "#......."
+    "#......."
+    "#......."
+    "#......."
+    "#......."
+    "#.......",
+    // DiagonalCross
+    "ba....ab"
+    "aba..aba"
+    ".abaaba."
+    "..abba.."
+    "..abba.."
+    ".abaaba."
+    "aba..aba"
+    "ba....ab",
+    // 05Percent
+    "#......."
+    "........"
+    "........"
+    "........"
+    "....#..."
+    "........"
+    "........"
+    "........",
+    // 10Percent
+    "#......."
+    "........"
+    "....#..."
+    "........"
+    "#......."
+    "........"
+    "....#..."
+    "........",
+    // 20Percent
+    "#...#..."
+    "........"
+    "..#...#."
+    "........"
+    "#...#..."
+    "........"
+    "..#...#."
+    "........",
+    // 25Percent
+    "#...#..."
+    "..#...#."
+    "#...#..."
+    "..#...#."
+    "#...#..."
+    "..#...#."
+    "#...#..."
+    "..#...#.",
+    // 30Percent
+    "#.#.#.#."
+    ".#...#.."
+    "#.#.#.#."
+    "...#...#"
+    "#.#.#.#."
+    ".#...#.."
+    "#.#.#.#."
+    "...#...#",
+    // 40Percent
+    "#.#.#.#."
+    ".#.#.#.#"
+    "#.#.#.#."
+    ".#.#...#"
+    "#.#.#.#."
+    ".#.#.#.#"
+    "#.#.#.#."
+    "...#.#.#",
+    // 50Percent
+    "#.#.#.#."
+    ".#.#.#.#"
+    "#.#.#.#."
+    ".#.#.#.#"
+    "#.#.#.#."
+    ".#.#.#.#"
+    "#.#.#.#."
+    ".#.#.#.#",
+    // 60Percent
+    "###.###."
+    ".#.#.#.#"
+    "#.###.##"
+    ".#.#.#.#"
+    "###.###."
+    ".#.#.#.#"
+    "#.###.##"
+    ".#.#.#.#",
+    // 70Percent
+    ".###.###"
+    "##.###.#"
+    ".###.###"
+    "##.###.#"
+    ".###.###"
+    "##.###.#"
+    ".###.###"
+    "##.###.#",
+    // 75Percent
+    ".###.###"
+    "########"
+    "##.###.#"
+    "########"
+    ".###.###"
+    "########"
+    "##.###.#"
+    "########",
+    // 80Percent
+    "###.####"
+    "########"
+    "#######."
+    "########"
+    "###.####"
+    "########"
+    "#######."
+    "########",
+    // 90Percent
+    "########"
+    "########"
+    "########"
+    "####.###"
+    "########"
+    "########"
+    "########"
+    ".#######",
+    // LightDownwardDiagonal
+    "#...#..."
+    ".#...#.."
+    "..#...#."
+    "...#...#"
+    "#...#..."
+    ".#...#.."
+    "..#...#."
+    "...#...#",
+    // LightUpwardDiagonal
+    "...#...#"
+    "..#...#."
+    ".#...#.."
+    "#...#..."
+    "...#...#"
+    "..#...#."
+    ".#...#.."
+    "#...#...",
+    // DarkDownwardDiagonal
+    "##..##.."
+    ".##..##."
+    "..##..##"
+    "#..##..#"
+    "##..##.."
+    ".##..##."
+    "..##..##"
+    "#..##..#",
+    // DarkUpwardDiagonal
+    "..##..##"
+    ".##..##."
+    "##..##.."
+    "#..##..#"
+    "..##..##"
+    ".##..##."
+    "##..##.."
+    "#..##..#",
+    // WideDownwardDiagonal
+    "##.....#"
+    "###....."
+    ".###...."
+    "..###..."
+    "...###.."
+    "....###."
+    ".....###"
+    "#.....##",
+    // WideUpwardDiagonal
+    "#.....##"
+    ".....###"
+    "....###."
+    "...###.."
+    "..###..."
+    ".###...."
+    "###....."
+    "##.....#",
+    // LightVertical
+    "#...#..."
+    "#...#..."
+    "#...#..."
+    "#...#..."
+    "#...#..."
+    "#...#..."
+    "#...#..."
+    "#...#...",
+    // LightHorizontal
+    "########"
+    "........"
+    "........"
+    "........"
+    "########"
+    "........"
+    "........"
+    "........",
+    // NarrowVertical
+    ".#.#.#.#"
+    ".#.#.#.#"
+    ".#.#.#.#"
+    ".#.#.#.#"
+    ".#.#.#.#"
+    ".#.#.#.#"
+    ".#.#.#.#"
+    ".#.#.#.#",
+    // NarrowHorizontal
+    "########"
+    "........"
+    "########"
+    "........"
+    "########"
+    "........"
+    "########"
+    "........",
+    // DarkVertical
+    "##..##.."
+    "##..##.."
+    "##..##.."
+    "##..##.."
+    "##..##.."
+    "##..##.."
+    "##..##.."
+    "##..##..",
+    // DarkHorizontal
+    "########"
+    "########"
+    "........"
+    "........"
+    "########"
+    "########"
+    "........"
+    "........",
+    // DashedDownwardDiagonal
+    "........"
+    "........"
+    "#...#..."
+    ".#...#.."
+    "..#...#."
+    "...#...#"
+    "........"
+    "........",
+    // DashedUpwardDiagonal
+    "........"
+    "........"
+    "...#...#"
+    "..#...#."
+    ".#...#.."
+    "#...#..."
+    "........"
+    "........",
+    // DashedHorizontal
+    "####...."
+    "........"
+    "........"
+    "........"
+    "....####"
+    "........"
+    "........"
+    "........",
+    // DashedVertical
+    "#......."
+    "#......."
+    "#......."
+    "#......."
+    "....#..."
+    "....#..."
+    "....#..."
+    "....#...",
+    // SmallConfetti
+    "#......."
+    "....#..."
+    ".#......"
+    "......#."
+    "...#...."
+    ".......#"
+    "..#....."
+    ".....#..",
+    // LargeConfetti
+    "#.##...#"
+    "..##...."
+    "......##"
+    "...##.##"
+    "##.##..."
+    "##......"
+    "....##.."
+    "#...##.#",
+    // ZigZag
+    "#......#"
+    ".#....#."
+    "..#..#.."
+    "...##..."
+    "#......#"
+    ".#....#."
+    "..#..#.."
+    "...##...",
+    // Wave
+    "........"
+    "...##..."
+    "..#..#.#"
+    "##......"
+    "........"
+    "...##..."
+    "..#..#.#"
+    "##......",
+    // DiagonalBrick
+    ".......#"
+    "......#."
+    ".....#.."
+    "....#..."
+    "...##..."
+    "..#..#.."
+    ".#....#."
+    "#......#",
+    // HorizontalBrick
+    "########"
+    "#......."
+    "#......."
+    "#......."
+    "########"
+    "....#..."
+    "....#..."
+    "....#...",
+    // Weave
+    "#...#..."
+    ".#.#.#.."
+    "..#...#."
+    ".#...#.#"
+    "#...#..."
+    "...#.#.."
+    "..#...#."
+    ".#.#...#",
+    // Plaid
+    "#.#.#.#."
+    ".#.#.#.#"
+    "#.#.#.#."
+    ".#.#.#.#"
+    "####...."
+    "####...."
+    "####...."
+    "####....",
+    // Divot
+    "........"
+    "...#...."
+    "....#..."
+    "...#...."
+    "........"
+    "#......."
+    ".......#"
+    "#.......",
+    // DottedGrid
+    "#.#.#.#."
+    "........"
+    "#......."
+    "........"
+    "#......."
+    "........"
+    "#......."
+    "........",
+    // DottedDiamond
+    "#......."
+    "........"
+    "..#...#."
+    "........"
+    "....#..."
+    "........"
+    "..#...#."
+    "........",
+    // Shingle
+    "......##"
+    "#....#.."
+    ".#..#..."
+    "..##...."
+    "....##.."
+    "......#."
+    ".......#"
+    ".......#",
+    // Trellis
+    "########"
+    ".##..##."
+    "########"
+    "#..##..#"
+    "########"
+    ".##..##."
+    "########"
+    "#..##..#",
+    // Sphere
+    ".###.###"
+    "#...#..#"
+    "#...####"
+    "#...####"
+    ".###.###"
+    "#..##..."
+    "#####..."
+    "#####...",
+    // SmallGrid
+    "########"
+    "#...#..."
+    "#...#..."
+    "#...#..."
+    "########"
+    "#...#..."
+    "#...#..."
+    "#...#...",
+    // SmallCheckerBoard
+    "#..##..#"
+    ".##..##."
+    ".##..##."
+    "#..##..#"
+    "#..##..#"
+    ".##..##."
+    ".##..##."
+    "#..##..#",
+    // LargeCheckerBoard
+    "####...."
+    "####...."
+    "####...."
+    "####...."
+    "....####"
+    "....####"
+    "....####"
+    "....####",
+    // OutlinedDiamond
+    "#.....#."
+    ".#...#.."
+    "..#.#..."
+    "...#...."
+    "..#.#..."
+    ".#...#.."
+    "#.....#."
+    ".......#",
+    // SolidDiamond
+    "...#...."
+    "..###..."
+    ".#####.."
+    "#######."
+    ".#####.."
+    "..###..."
+    "...#...."
+    "........",
 };
 
-} // namespace
-
-const HatchRows &HatchPattern(HatchStyle style) {
-    return patterns[style];
+/// The fore colour's share of a cell, out of 255. The edge weights are the areas a one-pixel
+/// line through pixel centres covers of the pixel it crosses (0.91) and of its neighbours (0.25).
+int ForeShare(char cell) {
+    switch (cell) {
+    case '#':
+        return 255;
+    case 'b':
+        return 233;
+    case 'a':
+        return 64;
+    default:
+        return 0;
+    }
 }
+
+/// Premultiplied `fore` over `back` in the share of 255 given.
+QRgb Mixed(QRgb fore, QRgb back, int share) {
+    auto channel = [&](int shift) {
+        const int f = int((fore >> shift) & 0xFF), b = int((back >> shift) & 0xFF);
+        return uint32_t((f * share + b * (255 - share) + 127) / 255) << shift;
+    };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+} // namespace
 
 QImage HatchTile(HatchStyle style, ARGB foreColor, ARGB backColor) {
     QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
     const QRgb fore = qPremultiply(foreColor), back = qPremultiply(backColor);
-    const HatchRows &rows = HatchPattern(style);
+    const char *cells = patterns[style];
     for (int y = 0; y < 8; ++y) {
         auto *line = reinterpret_cast<QRgb *>(tile.scanLine(y));
         for (int x = 0; x < 8; ++x)
-            line[x] = rows[y] & (0x80 >> x) ? fore : back;
+            line[x] = Mixed(fore, back, ForeShare(cells[y * 8 + x]));
     }
     return tile;
 }

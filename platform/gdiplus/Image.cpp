@@ -66,7 +66,9 @@ Status GdipCreateBitmapFromScan0(int width, int height, int stride, int format, 
             pixels = QImage(width, height, gdiplus::StorageFormat(format));
             if (pixels.isNull())
                 return OutOfMemory;
-            pixels.fill(pixels.hasAlphaChannel() ? 0u : 0xFF000000u);
+            // Formats without alpha start opaque black; the indexed ones too, since their
+            // default palettes begin with opaque black.
+            pixels.fill(format & (PixelFormatAlpha | PixelFormatPAlpha) ? 0u : 0xFF000000u);
         }
         *bitmap = new GpImage{std::move(pixels), format, ImageFormatMemoryBMP};
         return Ok;

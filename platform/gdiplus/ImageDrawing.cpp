@@ -1,6 +1,5 @@
 // Drawing images on surfaces, on the pixel grid.
 
-#include "platform/gdiplus/Call.h"
 #include "platform/gdiplus/GraphicsObject.h"
 #include "platform/gdiplus/ImageAttributesObject.h"
 #include "platform/gdiplus/ImageObject.h"
@@ -13,9 +12,9 @@ using namespace gdiplus;
 namespace {
 
 /// Draws the source part of the image into the destination rectangle (world units).
-Status Draw(GpGraphics *graphics, GpImage *image, const QRectF &destination, const QRectF &source,
+Status Draw(GpGraphics &graphics, GpImage *image, const QRectF &destination, const QRectF &source,
             const GpImageAttributes *attributes) {
-    if (!graphics || !image)
+    if (!image)
         return InvalidParameter;
     if (!std::isfinite(destination.x() + destination.y() + destination.width() +
                        destination.height() + source.x() + source.y() + source.width() +
@@ -24,35 +23,53 @@ Status Draw(GpGraphics *graphics, GpImage *image, const QRectF &destination, con
     const QRect part = source.toAlignedRect().intersected(image->pixels.rect());
     if (part.isEmpty() || destination.isEmpty())
         return Ok;
-    if (!graphics->Attach())
+    if (!graphics.Attach())
         return WrongState;
     // A part of its own, so scaling pads with its edge rather than its neighbours.
     QImage pixels = part == image->pixels.rect() ? image->pixels : image->pixels.copy(part);
     if (attributes)
         pixels = attributes->Applied(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    PaintScope scope(*graphics, Placement::Grid);
+    PaintScope scope(graphics, Placement::Grid);
     scope.painter.drawImage(destination, pixels);
     return Ok;
+}
+
+/// Source pixels per unit, at the 96 dots per inch images are taken to have; 0 for the units
+/// a source rectangle is not given in here.
+double PixelsPer(Unit unit) {
+    switch (unit) {
+    case UnitPixel:
+        return 1;
+    case UnitPoint:
+        return 96.0 / 72;
+    case UnitInch:
+        return 96;
+    case UnitDocument:
+        return 96.0 / 300;
+    case UnitMillimeter:
+        return 96 / 25.4;
+    default:
+        return 0;
+    }
 }
 
 } // namespace
 
 Status GdipDrawImageI(GpGraphics *graphics, GpImage *image, int x, int y) {
-    return Call([&] {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!image)
             return InvalidParameter;
         const QRectF whole(image->pixels.rect());
-        return Draw(graphics, image, whole.translated(x, y), whole, nullptr);
+        return Draw(g, image, whole.translated(x, y), whole, nullptr);
     });
 }
 
 Status GdipDrawImageRect(GpGraphics *graphics, GpImage *image, float x, float y, float width,
                          float height) {
-    return Call([&] {
+    return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!image)
             return InvalidParameter;
-        return Draw(graphics, image, QRectF(x, y, width, height), QRectF(image->pixels.rect()),
-                    nullptr);
+        return Draw(g, image, QRectF(x, y, width, height), QRectF(image->pixels.rect()), nullptr);
     });
 }
 
@@ -60,11 +77,15 @@ Status GdipDrawImageRectRect(GpGraphics *graphics, GpImage *image, float dstx, f
                              float dstwidth, float dstheight, float srcx, float srcy,
                              float srcwidth, float srcheight, Unit srcUnit,
                              const GpImageAttributes *imageAttributes, DrawImageAbort, void *) {
-    return Call([&] {
-        if (srcUnit != UnitPixel)
-            return graphics && image ? NotImplemented : InvalidParameter;
-        return Draw(graphics, image, QRectF(dstx, dsty, dstwidth, dstheight),
-                    QRectF(srcx, srcy, srcwidth, srcheight), imageAttributes);
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        const double scale = PixelsPer(srcUnit);
+        if (scale == 0)
+            return image ? NotImplemented : InvalidParameter;
+        // To a thousandth of a pixel, so whole pixels given in another unit stay whole.
+        auto pixels = [&](float v) { return std::round(v * scale * 1000) / 1000; };
+        return Draw(g, image, QRectF(dstx, dsty, dstwidth, dstheight),
+                    QRectF(pixels(srcx), pixels(srcy), pixels(srcwidth), pixels(srcheight)),
+                    imageAttributes);
     });
 }
 

@@ -11,23 +11,23 @@
 namespace platform::gdiplus {
 namespace {
 
-/// The texture's tile, mirrored for the flip modes.
-QImage TextureTile(const TextureFill &fill) {
-    const bool flipX = fill.wrapMode == WrapModeTileFlipX || fill.wrapMode == WrapModeTileFlipXY;
-    const bool flipY = fill.wrapMode == WrapModeTileFlipY || fill.wrapMode == WrapModeTileFlipXY;
+/// The repeating unit of an image tiled in a wrap mode: mirrored copies beside it for flips.
+QImage WrappedTile(const QImage &image, WrapMode wrapMode) {
+    const bool flipX = wrapMode == WrapModeTileFlipX || wrapMode == WrapModeTileFlipXY;
+    const bool flipY = wrapMode == WrapModeTileFlipY || wrapMode == WrapModeTileFlipXY;
     if (!flipX && !flipY)
-        return fill.image;
-    const int w = fill.image.width(), h = fill.image.height();
+        return image;
+    const int w = image.width(), h = image.height();
     QImage tile(w * (flipX ? 2 : 1), h * (flipY ? 2 : 1), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&tile);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, fill.image);
+    painter.drawImage(0, 0, image);
     if (flipX)
-        painter.drawImage(w, 0, fill.image.mirrored(true, false));
+        painter.drawImage(w, 0, image.mirrored(true, false));
     if (flipY)
-        painter.drawImage(0, h, fill.image.mirrored(false, true));
+        painter.drawImage(0, h, image.mirrored(false, true));
     if (flipX && flipY)
-        painter.drawImage(w, h, fill.image.mirrored(true, true));
+        painter.drawImage(w, h, image.mirrored(true, true));
     return tile;
 }
 
@@ -44,7 +44,7 @@ QBrush PlainBrushOf(PaintScope &scope, const Fill &fill) {
         return brush;
     }
     if (const auto *texture = std::get_if<TextureFill>(&fill)) {
-        QBrush brush(TextureTile(*texture));
+        QBrush brush(WrappedTile(texture->image, texture->wrapMode));
         brush.setTransform(texture->transform);
         if (texture->wrapMode == WrapModeClamp) {
             QPainterPath extent;
@@ -92,13 +92,28 @@ void FillShape(PaintScope &scope, const Fill &fill, const QPainterPath &shape) {
         painter.fillPath(shape, PlainBrushOf(scope, fill));
         return;
     }
-    // Render over the shape's device pixels, whose centres sit at whole coordinates.
+    // Render over the shape's device pixels, whose centres sit at whole coordinates. Clamped,
+    // the gradient paints its own outline only; the other modes repeat the outline's bounds
+    // (on the device axes), mirrored for the flips.
     const QTransform toPixels = painter.transform();
-    const QRect area =
+    const QRect shapeArea =
         toPixels.map(shape).boundingRect().toAlignedRect().intersected(scope.graphics.deviceBounds);
-    if (area.isEmpty())
+    if (shapeArea.isEmpty())
         return;
-    QBrush brush(RenderPathGradient(*gradient, scope.graphics.ToDevice(), area));
+    // The tile is as large as the outline, so it repeats at the outline's own period; one too
+    // large to hold (or placed beyond any device) paints as clamped.
+    const QRectF outline = scope.graphics.ToDevice().map(gradient->outline).boundingRect();
+    constexpr double maxTilePixels = 1 << 24, maxOffset = 1 << 28;
+    const bool clamped = gradient->wrapMode == WrapModeClamp || !(outline.width() >= 1) ||
+                         !(outline.height() >= 1) ||
+                         !(outline.width() * outline.height() <= maxTilePixels) ||
+                         !(std::abs(outline.left()) + std::abs(outline.top()) < maxOffset);
+    const QRect area =
+        clamped ? shapeArea
+                : QRect(QPoint(int(std::floor(outline.left())), int(std::floor(outline.top()))),
+                        QSize(int(std::ceil(outline.width())), int(std::ceil(outline.height()))));
+    const QImage rendered = RenderPathGradient(*gradient, scope.graphics.ToDevice(), area);
+    QBrush brush(clamped ? rendered : WrappedTile(rendered, gradient->wrapMode));
     // Filled in device pixels, so the image lands on whole pixels and Qt copies it untransformed.
     brush.setTransform(QTransform::fromTranslate(area.x(), area.y()));
     painter.setTransform(QTransform());

@@ -3,20 +3,25 @@
 
 #include "platform/gdiplus/Path.h"
 #include "platform/gdiplus/Call.h"
+#include "platform/gdiplus/GraphicsObject.h"
 #include "platform/gdiplus/MatrixObject.h"
 #include "platform/gdiplus/PathObject.h"
 #include "platform/gdiplus/PenObject.h"
+#include "platform/gdiplus/ShapeRules.h"
 
 #include <QPainterPathStroker>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace platform {
 using gdiplus::AppendArc;
 using gdiplus::Call;
+using gdiplus::Shape;
+using gdiplus::ShapeRefusal;
 
 bool gdiplus::IsClosingLine(const QPainterPath &path, int i, QPointF figureStart) {
     const QPainterPath::Element e = path.elementAt(i);
@@ -104,11 +109,15 @@ void CloseFigure(GpPath &p) {
     p.figureOpen = false;
 }
 
-/// Runs `add` on a valid path whose coordinates are finite.
-template <class Add> Status Edit(GpPath *path, std::initializer_list<float> values, Add add) {
+/// Runs `add` on a valid path whose coordinates are finite, unless the shape is refused.
+template <class Add>
+Status Edit(GpPath *path, std::initializer_list<float> values, Add add,
+            std::optional<Status> refusal = std::nullopt) {
     return Call([&] {
         if (!path || !Finite(values))
             return InvalidParameter;
+        if (refusal)
+            return *refusal;
         add(*path);
         return Ok;
     });
@@ -125,8 +134,10 @@ template <class Point> std::vector<QPointF> ToPoints(const Point *points, int co
 /// Appends a run of points to the open figure.
 template <class Point> Status AddLines(GpPath *path, const Point *points, int count) {
     return Call([&] {
-        if (!path || !points || count <= 0)
+        if (!path || !points)
             return InvalidParameter;
+        if (auto refusal = ShapeRefusal(Shape::Lines, count))
+            return *refusal;
         for (const QPointF &p : ToPoints(points, count))
             JoinTo(*path, p);
         return Ok;
@@ -136,8 +147,10 @@ template <class Point> Status AddLines(GpPath *path, const Point *points, int co
 /// Adds a closed polygon figure.
 template <class Point> Status AddPolygon(GpPath *path, const Point *points, int count) {
     return Call([&] {
-        if (!path || !points || count < 2)
+        if (!path || !points)
             return InvalidParameter;
+        if (auto refusal = ShapeRefusal(Shape::Polygon, count))
+            return *refusal;
         CloseFigure(*path);
         for (const QPointF &p : ToPoints(points, count))
             JoinTo(*path, p);
@@ -150,8 +163,10 @@ template <class Point> Status AddPolygon(GpPath *path, const Point *points, int 
 template <class Point>
 Status AddCurve(GpPath *path, const Point *points, int count, float tension) {
     return Call([&] {
-        if (!path || !points || count < 2 || !std::isfinite(tension))
+        if (!path || !points || !std::isfinite(tension))
             return InvalidParameter;
+        if (auto refusal = ShapeRefusal(Shape::Curve, count))
+            return *refusal;
         const std::vector<QPointF> p = ToPoints(points, count);
         if (p.size() < 2)
             return InvalidParameter;
@@ -213,8 +228,10 @@ Status GdipAddPathLine2I(GpPath *path, const GpPoint *points, int count) {
 
 Status GdipAddPathArc(GpPath *path, float x, float y, float width, float height, float startAngle,
                       float sweepAngle) {
-    return Edit(path, {x, y, width, height, startAngle, sweepAngle},
-                [&](GpPath &p) { AppendArc(p, x, y, width, height, startAngle, sweepAngle); });
+    return Edit(
+        path, {x, y, width, height, startAngle, sweepAngle},
+        [&](GpPath &p) { AppendArc(p, x, y, width, height, startAngle, sweepAngle); },
+        ShapeRefusal(Shape::Arc, 0, width, height));
 }
 
 Status GdipAddPathBezier(GpPath *path, float x1, float y1, float x2, float y2, float x3, float y3,
@@ -238,14 +255,17 @@ Status GdipAddPathCurve2I(GpPath *path, const GpPoint *points, int count, float 
 }
 
 Status GdipAddPathRectangle(GpPath *path, float x, float y, float width, float height) {
-    return Edit(path, {x, y, width, height}, [&](GpPath &p) {
-        CloseFigure(p);
-        const QPointF corners[4] = {
-            {x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
-        for (const QPointF &c : corners)
-            JoinTo(p, c);
-        CloseFigure(p);
-    });
+    return Edit(
+        path, {x, y, width, height},
+        [&](GpPath &p) {
+            CloseFigure(p);
+            const QPointF corners[4] = {
+                {x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
+            for (const QPointF &c : corners)
+                JoinTo(p, c);
+            CloseFigure(p);
+        },
+        ShapeRefusal(Shape::Rectangle, 0, width, height));
 }
 
 Status GdipAddPathRectangleI(GpPath *path, int x, int y, int width, int height) {
@@ -262,12 +282,15 @@ Status GdipAddPathEllipse(GpPath *path, float x, float y, float width, float hei
 
 Status GdipAddPathPie(GpPath *path, float x, float y, float width, float height, float startAngle,
                       float sweepAngle) {
-    return Edit(path, {x, y, width, height, startAngle, sweepAngle}, [&](GpPath &p) {
-        CloseFigure(p);
-        JoinTo(p, QPointF(x + width / 2.0, y + height / 2.0));
-        AppendArc(p, x, y, width, height, startAngle, sweepAngle);
-        CloseFigure(p);
-    });
+    return Edit(
+        path, {x, y, width, height, startAngle, sweepAngle},
+        [&](GpPath &p) {
+            CloseFigure(p);
+            JoinTo(p, QPointF(x + width / 2.0, y + height / 2.0));
+            AppendArc(p, x, y, width, height, startAngle, sweepAngle);
+            CloseFigure(p);
+        },
+        ShapeRefusal(Shape::Pie, 0, width, height));
 }
 
 Status GdipAddPathPolygon(GpPath *path, const GpPointF *points, int count) {
@@ -282,7 +305,9 @@ Status GdipGetPointCount(GpPath *path, int *count) {
     return Call([&] {
         if (!path || !count)
             return InvalidParameter;
-        *count = gdiplus::PathPointCount(path->path);
+        // Qt starts a path it has touched (a fill rule set) with a point of its own.
+        const bool empty = path->path.isEmpty() && !path->figureOpen;
+        *count = empty ? 0 : gdiplus::PathPointCount(path->path);
         return Ok;
     });
 }
@@ -303,10 +328,12 @@ Status GdipGetPathWorldBounds(GpPath *path, GpRectF *bounds, const GpMatrix *mat
     });
 }
 
-Status GdipIsVisiblePathPoint(GpPath *path, float x, float y, GpGraphics *, BOOL *result) {
+Status GdipIsVisiblePathPoint(GpPath *path, float x, float y, GpGraphics *graphics, BOOL *result) {
     return Call([&] {
         if (!path || !result)
             return InvalidParameter;
+        if (gdiplus::Busy(graphics))
+            return ObjectBusy;
         *result = std::isfinite(x) && std::isfinite(y) && path->path.contains(QPointF(x, y));
         return Ok;
     });

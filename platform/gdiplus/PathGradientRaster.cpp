@@ -23,9 +23,38 @@ Channels Mix(const Channels &a, const Channels &b, double t) {
             a[3] + (b[3] - a[3]) * t};
 }
 
+/// The colour channels raised to `power` (alpha kept): 2.2 takes them into linear light, where
+/// a gamma-corrected gradient mixes, and 1 / 2.2 back.
+Channels Powered(Channels c, double power) {
+    for (int k = 1; k < 4; ++k)
+        c[k] = 255 * std::pow(c[k] / 255, power);
+    return c;
+}
+
 QRgb ToPremultiplied(const Channels &c) {
     auto byte = [](double v) { return uint32_t(std::clamp(v + 0.5, 0.0, 255.0)); };
     return qPremultiply(qRgba(int(byte(c[1])), int(byte(c[2])), int(byte(c[3])), int(byte(c[0]))));
+}
+
+/// A colour's channels in the space the gradient mixes in.
+Channels MixedSpace(const PathGradientFill &fill, ARGB c) {
+    return fill.gammaCorrected ? Powered(ToChannels(c), 2.2) : ToChannels(c);
+}
+
+/// The colour at `t` of a blend whose positions rise from 0 to 1, mixed as the gradient mixes.
+Channels BlendAt(const PathGradientFill &fill, double t) {
+    const std::vector<GradientStop> &blend = fill.blend;
+    if (t <= blend.front().position)
+        return MixedSpace(fill, blend.front().color);
+    for (size_t i = 1; i < blend.size(); ++i) {
+        const GradientStop &a = blend[i - 1], &b = blend[i];
+        if (t <= b.position) {
+            const double span = b.position - a.position;
+            return Mix(MixedSpace(fill, a.color), MixedSpace(fill, b.color),
+                       span > 0 ? (t - a.position) / span : 1);
+        }
+    }
+    return MixedSpace(fill, blend.back().color);
 }
 
 /// An outline vertex in device pixels with its surround colour.
@@ -41,7 +70,7 @@ std::vector<std::vector<Vertex>> FlattenOutline(const PathGradientFill &fill,
     const QPainterPath &path = fill.outline;
     auto colorOf = [&](int index) {
         const auto &colors = fill.surroundColors;
-        return ToChannels(colors[std::min<size_t>(size_t(index), colors.size() - 1)]);
+        return MixedSpace(fill, colors[std::min<size_t>(size_t(index), colors.size() - 1)]);
     };
     std::vector<std::vector<Vertex>> figures;
     int pointIndex = -1;
@@ -129,33 +158,19 @@ void PaintTriangle(QImage &image, const QRect &area, const PathGradientFill &fil
             }
             Channels color;
             if (!fill.blend.empty()) {
-                color = ToChannels(BlendColor(fill.blend, t));
+                color = BlendAt(fill, t);
             } else {
                 const Channels edge = a + b > 0 ? Mix(v0.color, v1.color, b / (a + b)) : v0.color;
                 color = Mix(edge, centerColor, t);
             }
+            if (fill.gammaCorrected)
+                color = Powered(color, 1 / 2.2);
             line[x - area.left()] = ToPremultiplied(color);
         }
     }
 }
 
 } // namespace
-
-ARGB BlendColor(const std::vector<GradientStop> &blend, double t) {
-    if (t <= blend.front().position)
-        return blend.front().color;
-    for (size_t i = 1; i < blend.size(); ++i) {
-        const GradientStop &a = blend[i - 1], &b = blend[i];
-        if (t <= b.position) {
-            const double span = b.position - a.position;
-            const Channels c = Mix(ToChannels(a.color), ToChannels(b.color),
-                                   span > 0 ? (t - a.position) / span : 1);
-            auto byte = [](double v) { return uint32_t(std::clamp(v + 0.5, 0.0, 255.0)); };
-            return byte(c[0]) << 24 | byte(c[1]) << 16 | byte(c[2]) << 8 | byte(c[3]);
-        }
-    }
-    return blend.back().color;
-}
 
 QImage RenderPathGradient(const PathGradientFill &fill, const QTransform &toDevice,
                           const QRect &area) {
@@ -164,7 +179,7 @@ QImage RenderPathGradient(const PathGradientFill &fill, const QTransform &toDevi
     if (area.isEmpty())
         return image;
     const QPointF center = toDevice.map(fill.center);
-    const Channels centerColor = ToChannels(fill.centerColor);
+    const Channels centerColor = MixedSpace(fill, fill.centerColor);
     for (const std::vector<Vertex> &figure : FlattenOutline(fill, toDevice))
         for (size_t i = 0; i < figure.size(); ++i)
             PaintTriangle(image, area, fill, center, figure[i], figure[(i + 1) % figure.size()],

@@ -16,7 +16,4 @@ namespace platform::gdiplus {
 QImage RenderPathGradient(const PathGradientFill &fill, const QTransform &toDevice,
                           const QRect &area);
 
-/// The colour at `t` of a blend whose positions rise from 0 to 1 (straight ARGB).
-ARGB BlendColor(const std::vector<GradientStop> &blend, double t);
-
 } // namespace platform::gdiplus

@@ -2,6 +2,7 @@
 
 #include "platform/gdiplus/Region.h"
 #include "platform/gdiplus/Call.h"
+#include "platform/gdiplus/GraphicsObject.h"
 #include "platform/gdiplus/PathObject.h"
 #include "platform/gdiplus/RegionObject.h"
 
@@ -121,10 +122,13 @@ Status GdipCombineRegionRegion(GpRegion *region, GpRegion *region2, CombineMode 
     });
 }
 
-Status GdipIsVisibleRegionPoint(GpRegion *region, float x, float y, GpGraphics *, BOOL *result) {
+Status GdipIsVisibleRegionPoint(GpRegion *region, float x, float y, GpGraphics *graphics,
+                                BOOL *result) {
     return Call([&] {
         if (!region || !result)
             return InvalidParameter;
+        if (gdiplus::Busy(graphics))
+            return ObjectBusy;
         *result = region->Contains(QPointF(x, y));
         return Ok;
     });

@@ -1,7 +1,7 @@
 // Measuring and drawing text on surfaces, and text outlines in paths.
 
 #include "platform/gdiplus/Call.h"
-#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/GraphicsObject.h"
 #include "platform/gdiplus/Painting.h"
 #include "platform/gdiplus/Path.h"
 #include "platform/gdiplus/PathObject.h"
@@ -41,11 +41,10 @@ QPainterPath Outlines(const TextBlock &block, const QFont &font) {
 Status GdipMeasureString(GpGraphics *graphics, const WCHAR *string, int length, const GpFont *font,
                          const GpRectF *layoutRect, const GpStringFormat *stringFormat,
                          GpRectF *boundingBox, int *codepointsFitted, int *linesFilled) {
-    return Call([&] {
-        if (!graphics || !string || !font || !layoutRect || !boundingBox ||
-            !FiniteRect(*layoutRect))
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (!string || !font || !layoutRect || !boundingBox || !FiniteRect(*layoutRect))
             return InvalidParameter;
-        const QFont qfont = FontForHint(*font, graphics->textRenderingHint);
+        const QFont qfont = FontForHint(*font, g.textRenderingHint);
         const TextBlock block = LayOutSurfaceText(CallText(string, length), qfont, font->emPixels,
                                                   ToRect(*layoutRect), stringFormat);
         const QRectF box =
@@ -62,15 +61,15 @@ Status GdipMeasureString(GpGraphics *graphics, const WCHAR *string, int length, 
 Status GdipDrawString(GpGraphics *graphics, const WCHAR *string, int length, const GpFont *font,
                       const GpRectF *layoutRect, const GpStringFormat *stringFormat,
                       const GpBrush *brush) {
-    return Call([&] {
-        if (!graphics || !string || !font || !layoutRect || !brush || !FiniteRect(*layoutRect))
+    return WithGraphics(graphics, [&](GpGraphics &g) {
+        if (!string || !font || !layoutRect || !brush || !FiniteRect(*layoutRect))
             return InvalidParameter;
-        const QFont qfont = FontForHint(*font, graphics->textRenderingHint);
+        const QFont qfont = FontForHint(*font, g.textRenderingHint);
         const TextBlock block = LayOutSurfaceText(CallText(string, length), qfont, font->emPixels,
                                                   ToRect(*layoutRect), stringFormat);
-        if (!graphics->Attach())
+        if (!g.Attach())
             return WrongState;
-        PaintScope scope(*graphics, Placement::Grid);
+        PaintScope scope(g, Placement::Grid);
         QPainter &painter = scope.painter;
         painter.setRenderHint(QPainter::TextAntialiasing,
                               qfont.styleStrategy() != QFont::NoAntialias);

@@ -3,6 +3,8 @@
 
 #include "tests/platform/gdiplus/GdiplusFixture.h"
 
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -56,6 +58,28 @@ TEST_F(GdipBrushes, LinearGradientRepeatsBeyondItsExtentAndHonoursAnAngle) {
         Ok, GdipCreateLineBrushFromRectWithAngle(&rect, Black, White, 90, 0, WrapModeTile, &brush));
     FillCanvas(brush, 100, 40);
     EXPECT_LE(ColorDistance(Grey(128), Pixel(70, 20)), 3);
+}
+
+TEST_F(GdipBrushes, LinearGradientFromARectangleTakesNegativeSizesButNotClamping) {
+    MakeCanvas(100, 10);
+    const GpRectF forward{0, 0, 100, 10}, backward{100, 10, -100, -10};
+    const GpRect backwardI{100, 10, -100, -10};
+    GpBrush *brush = nullptr;
+    EXPECT_EQ(InvalidParameter, GdipCreateLineBrushFromRectWithAngle(&forward, Black, White, 0, 0,
+                                                                     WrapModeClamp, &brush));
+    EXPECT_EQ(InvalidParameter, GdipCreateLineBrushFromRectWithAngleI(&backwardI, Black, White, 0,
+                                                                      0, WrapModeClamp, &brush));
+    for (WrapMode wrap : {WrapModeTile, WrapModeTileFlipX, WrapModeTileFlipY, WrapModeTileFlipXY}) {
+        ASSERT_EQ(
+            Ok, GdipCreateLineBrushFromRectWithAngleI(&backwardI, Black, White, 0, 1, wrap, &brush))
+            << wrap;
+        GdipDeleteBrush(brush);
+    }
+    // Given from its far corner, the rectangle spans the same ground.
+    ASSERT_EQ(Ok, GdipCreateLineBrushFromRectWithAngle(&backward, Black, White, 0, 0, WrapModeTile,
+                                                       &brush));
+    FillCanvas(brush, 100, 10);
+    EXPECT_LE(ColorDistance(Grey(64), Pixel(25, 5)), 3);
 }
 
 TEST_F(GdipBrushes, LinearPresetBlendAndGammaCorrection) {
@@ -121,6 +145,86 @@ TEST_F(GdipBrushes, PathGradientBandsAndCentreColour) {
     GdipDeletePath(path);
 }
 
+TEST_F(GdipBrushes, PathGradientSurroundColoursComeOnePerOutlinePoint) {
+    GpPath *path = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePath(FillModeAlternate, &path));
+    ASSERT_EQ(Ok, GdipAddPathRectangle(path, 0, 0, 10, 10));
+    GpBrush *brush = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePathGradientFromPath(path, &brush));
+    GdipDeletePath(path);
+    int count = 0;
+    ASSERT_EQ(Ok, GdipGetPathGradientSurroundColorCount(brush, &count));
+    EXPECT_EQ(4, count);
+
+    const ARGB Red = 0xFFFF0000, Green = 0xFF00FF00;
+    struct Case {
+        const char *name;
+        std::vector<ARGB> set;
+        std::vector<ARGB> read;
+        int reported;
+    };
+    const Case cases[] = {
+        {"new gradient", {}, {White, White, White, White}, 1},
+        {"two colours", {Red, Green}, {Red, Green, Green, Green}, 2},
+        {"all alike", {Red, Red, Red}, {Red, Red, Red, Red}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.set.empty()) {
+            count = int(c.set.size());
+            ASSERT_EQ(Ok, GdipSetPathGradientSurroundColorsWithCount(brush, c.set.data(), &count));
+        }
+        std::vector<ARGB> colors(5, 0);
+        count = 3;
+        EXPECT_EQ(InvalidParameter,
+                  GdipGetPathGradientSurroundColorsWithCount(brush, colors.data(), &count));
+        count = 5;
+        ASSERT_EQ(Ok, GdipGetPathGradientSurroundColorsWithCount(brush, colors.data(), &count));
+        EXPECT_EQ(c.reported, count);
+        colors.resize(4);
+        EXPECT_EQ(c.read, colors);
+    }
+    GdipDeleteBrush(brush);
+}
+
+TEST_F(GdipBrushes, PathGradientWrapsAndCorrectsGamma) {
+    GpPath *path = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePath(FillModeAlternate, &path));
+    ASSERT_EQ(Ok, GdipAddPathRectangle(path, 0, 0, 20, 20));
+    const ARGB Blue = 0xFF0000FF;
+    MakeCanvas(60, 40, Blue);
+    auto gradient = [&](WrapMode wrap, BOOL gamma) {
+        GpBrush *brush = nullptr;
+        EXPECT_EQ(Ok, GdipCreatePathGradientFromPath(path, &brush));
+        ARGB black = Black;
+        int one = 1;
+        EXPECT_EQ(Ok, GdipSetPathGradientSurroundColorsWithCount(brush, &black, &one));
+        const GpPointF centre{4, 10}; // off the middle, so mirrored tiles differ from plain ones
+        EXPECT_EQ(Ok, GdipSetPathGradientCenterPoint(brush, &centre));
+        EXPECT_EQ(Ok, GdipSetPathGradientWrapMode(brush, wrap));
+        EXPECT_EQ(Ok, GdipSetPathGradientGammaCorrection(brush, gamma));
+        GdipGraphicsClear(graphics, Blue);
+        FillCanvas(brush, 60, 40);
+    };
+    gradient(WrapModeClamp, 0);
+    const ARGB half = Pixel(2, 10); // half-way from the edge to the white centre
+    EXPECT_LE(ColorDistance(Grey(128), half), 3);
+    EXPECT_EQ(Blue, Pixel(25, 5)); // clamped: nothing beyond the outline
+    gradient(WrapModeClamp, 1);
+    EXPECT_LE(ColorDistance(Grey(186), Pixel(2, 10)), 4); // mixed in linear light
+
+    gradient(WrapModeTile, 0);
+    EXPECT_EQ(half, Pixel(22, 10));
+    EXPECT_EQ(Pixel(3, 7), Pixel(43, 27));
+    EXPECT_NE(Pixel(3, 7), Pixel(36, 7));
+    gradient(WrapModeTileFlipX, 0);
+    EXPECT_EQ(Pixel(3, 7), Pixel(36, 7)); // mirrored: 3 from the left, 3 from the right
+    EXPECT_EQ(Pixel(3, 7), Pixel(43, 27));
+    gradient(WrapModeTileFlipY, 0);
+    EXPECT_EQ(Pixel(3, 7), Pixel(3, 32));
+    GdipDeletePath(path);
+}
+
 TEST_F(GdipBrushes, PathGradientPresetBlendReplacesTheColours) {
     MakeCanvas(120, 120);
     GpPath *path = nullptr;
@@ -150,15 +254,33 @@ TEST_F(GdipBrushes, HatchPatternsAreExactAndAnchoredAtTheDeviceOrigin) {
         {HatchStyleCross,
          {"########", "#.......", "#.......", "#.......", "#.......", "#.......", "#.......",
           "#......."}},
-        {HatchStyleForwardDiagonal,
-         {"#.......", ".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.",
-          ".......#"}},
         {HatchStyle50Percent,
          {"#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.",
           ".#.#.#.#"}},
         {HatchStyleSolidDiamond,
          {"...#....", "..###...", ".#####..", "#######.", ".#####..", "..###...", "...#....",
           "........"}},
+        {HatchStyle10Percent,
+         {"#.......", "........", "....#...", "........", "#.......", "........", "....#...",
+          "........"}},
+        {HatchStyle60Percent,
+         {"###.###.", ".#.#.#.#", "#.###.##", ".#.#.#.#", "###.###.", ".#.#.#.#", "#.###.##",
+          ".#.#.#.#"}},
+        {HatchStyleWideUpwardDiagonal,
+         {"#.....##", ".....###", "....###.", "...###..", "..###...", ".###....", "###.....",
+          "##.....#"}},
+        {HatchStyleNarrowVertical,
+         {".#.#.#.#", ".#.#.#.#", ".#.#.#.#", ".#.#.#.#", ".#.#.#.#", ".#.#.#.#", ".#.#.#.#",
+          ".#.#.#.#"}},
+        {HatchStyleDashedUpwardDiagonal,
+         {"........", "........", "...#...#", "..#...#.", ".#...#..", "#...#...", "........",
+          "........"}},
+        {HatchStyleWave,
+         {"........", "...##...", "..#..#.#", "##......", "........", "...##...", "..#..#.#",
+          "##......"}},
+        {HatchStyleOutlinedDiamond,
+         {"#.....#.", ".#...#..", "..#.#...", "...#....", "..#.#...", ".#...#..", "#.....#.",
+          ".......#"}},
     };
     MakeCanvas(24, 24);
     for (const Case &c : cases) {
@@ -178,6 +300,32 @@ TEST_F(GdipBrushes, HatchPatternsAreExactAndAnchoredAtTheDeviceOrigin) {
     }
     GpBrush *brush = nullptr;
     EXPECT_EQ(InvalidParameter, GdipCreateHatchBrush(HatchStyleTotal, Black, White, &brush));
+}
+
+TEST_F(GdipBrushes, DiagonalHatchesBlendTheirEdges) {
+    // 'b' lies on the line, 'a' beside it: both between the colours, 'b' nearer the fore.
+    const char *rows[8] = {"ba.....a", "aba.....", ".aba....", "..aba...",
+                           "...aba..", "....aba.", ".....aba", "a.....ab"};
+    MakeCanvas(16, 16);
+    GpBrush *brush = nullptr;
+    ASSERT_EQ(Ok, GdipCreateHatchBrush(HatchStyleForwardDiagonal, Black, White, &brush));
+    FillCanvas(brush, 16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const int level = int(Pixel(x, y) & 0xFF);
+            switch (rows[y % 8][x % 8]) {
+            case 'b':
+                ASSERT_LT(level, 64) << x << "," << y;
+                ASSERT_GT(level, 0) << x << "," << y;
+                break;
+            case 'a':
+                ASSERT_LT(level, 255) << x << "," << y;
+                ASSERT_GT(level, 128) << x << "," << y;
+                break;
+            default:
+                ASSERT_EQ(255, level) << x << "," << y;
+            }
+        }
 }
 
 TEST_F(GdipBrushes, TextureKeepsItsOwnCopyAndTilesFromTheWorldOrigin) {

@@ -4,6 +4,9 @@
 
 #include "platform/gdi/DeviceContext.h"
 
+#include <functional>
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -80,11 +83,72 @@ TEST_F(GdipOnDeviceContext, AnImageSurfaceLendsAContext) {
     ASSERT_EQ(Ok, GdipGetDC(graphics, &lent));
     ASSERT_NE(nullptr, lent);
     FindDeviceContext(lent)->Painter().fillRect(0, 0, 1, 1, Qt::red);
-    EXPECT_EQ(WrongState, GdipGraphicsClear(graphics, White)); // while lent out
+    EXPECT_EQ(ObjectBusy, GdipGraphicsClear(graphics, White)); // while lent out
     ASSERT_EQ(Ok, GdipReleaseDC(graphics, lent));
     EXPECT_EQ(Red, Pixel(0, 0));
     EXPECT_EQ(Ok, GdipGraphicsClear(graphics, White));
     EXPECT_EQ(White, Pixel(0, 0));
+}
+
+/// Every call on a surface but GdipReleaseDC, each changing something when it is allowed to.
+void ExpectBusy(GpGraphics *g) {
+    GpBrush *brush = nullptr;
+    ASSERT_EQ(Ok, GdipCreateSolidFill(Red, &brush));
+    GpMatrix *matrix = nullptr;
+    ASSERT_EQ(Ok, GdipCreateMatrix2(2, 0, 0, 2, 0, 0, &matrix));
+    GpPath *path = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePath(FillModeAlternate, &path));
+    int mode = 0;
+    HDC again = nullptr;
+    BOOL inside = 0;
+    const std::pair<const char *, std::function<Status()>> calls[] = {
+        {"delete", [&] { return GdipDeleteGraphics(g); }},
+        {"clear", [&] { return GdipGraphicsClear(g, White); }},
+        {"fill", [&] { return GdipFillRectangle(g, brush, 0, 0, 4, 4); }},
+        {"flush", [&] { return GdipFlush(g, FlushIntentionFlush); }},
+        {"smoothing", [&] { return GdipSetSmoothingMode(g, SmoothingModeAntiAlias); }},
+        {"get smoothing", [&] { return GdipGetSmoothingMode(g, &mode); }},
+        {"compositing", [&] { return GdipSetCompositingQuality(g, 2); }},
+        {"text hint", [&] { return GdipSetTextRenderingHint(g, TextRenderingHintAntiAlias); }},
+        {"transform", [&] { return GdipSetWorldTransform(g, matrix); }},
+        {"reset transform", [&] { return GdipResetWorldTransform(g); }},
+        {"clip", [&] { return GdipSetClipRect(g, 0, 0, 1, 1, CombineModeReplace); }},
+        {"reset clip", [&] { return GdipResetClip(g); }},
+        {"get dc", [&] { return GdipGetDC(g, &again); }},
+        {"hit test", [&] { return GdipIsVisiblePathPoint(path, 0, 0, g, &inside); }},
+    };
+    for (const auto &[name, call] : calls)
+        EXPECT_EQ(ObjectBusy, call()) << name;
+    GdipDeletePath(path);
+    GdipDeleteMatrix(matrix);
+    GdipDeleteBrush(brush);
+}
+
+TEST_F(GdipOnDeviceContext, ASurfaceWhoseContextIsOutRefusesAllButReleaseAndChangesNothing) {
+    MakeCanvas(4, 4);
+    HDC lent = nullptr;
+    ASSERT_EQ(Ok, GdipGetDC(graphics, &lent));
+    ExpectBusy(graphics);
+    EXPECT_EQ(InvalidParameter, GdipReleaseDC(graphics, dc)); // not the one handed out
+    ASSERT_EQ(Ok, GdipReleaseDC(graphics, lent));             // the surface was not freed
+    int mode = -1;
+    ASSERT_EQ(Ok, GdipGetSmoothingMode(graphics, &mode));
+    EXPECT_EQ(SmoothingModeDefault, mode);
+    FillRect(Red, 1, 1, 1, 1); // neither clipped to the top-left pixel nor scaled twice
+    EXPECT_EQ(Red, Pixel(1, 1));
+    EXPECT_EQ(White, Pixel(2, 2));
+    EXPECT_EQ(InvalidParameter, GdipReleaseDC(graphics, lent)); // already back
+
+    // The same on a surface made on a device context, which hands out that context.
+    GpGraphics *onDc = nullptr;
+    ASSERT_EQ(Ok, GdipCreateFromHDC(dc, &onDc));
+    EXPECT_EQ(White, At(0, 0));
+    ASSERT_EQ(Ok, GdipGetDC(onDc, &lent));
+    EXPECT_EQ(dc, lent);
+    ExpectBusy(onDc);
+    ASSERT_EQ(Ok, GdipReleaseDC(onDc, lent));
+    EXPECT_EQ(Ok, GdipDeleteGraphics(onDc));
+    EXPECT_EQ(White, At(0, 0));
 }
 
 } // namespace

@@ -169,7 +169,7 @@ TEST_F(GdipDrawing, WorldTransformMovesShapes) {
     GdipDeleteMatrix(matrix);
 }
 
-TEST_F(GdipDrawing, DegenerateGeometryDrawsNothingAndDoesNotFail) {
+TEST_F(GdipDrawing, DegenerateGeometryDrawsNothing) {
     MakeCanvas(6, 6);
     GpPen *pen = nullptr;
     ASSERT_EQ(Ok, GdipCreatePen1(Red, 1, UnitWorld, &pen));
@@ -177,7 +177,10 @@ TEST_F(GdipDrawing, DegenerateGeometryDrawsNothingAndDoesNotFail) {
     ASSERT_EQ(Ok, GdipCreateSolidFill(Red, &brush));
     EXPECT_EQ(Ok, GdipFillRectangle(graphics, brush, 2, 2, -3, 0));
     EXPECT_EQ(Ok, GdipFillEllipse(graphics, brush, 2, 2, 0, 0));
-    EXPECT_EQ(Ok, GdipDrawArc(graphics, pen, 1, 1, -2, -2, 0, 90));
+    EXPECT_EQ(InvalidParameter, GdipDrawArc(graphics, pen, 1, 1, -2, -2, 0, 90));
+    EXPECT_EQ(InvalidParameter, GdipDrawArc(graphics, pen, 1, 1, 4, 0, 0, 90));
+    const GpPointF two[] = {{0, 0}, {5, 5}};
+    EXPECT_EQ(InvalidParameter, GdipFillPolygon(graphics, brush, two, 2, FillModeAlternate));
     EXPECT_EQ(InvalidParameter, GdipFillRectangle(graphics, brush, NAN, 0, 1, 1));
     GpPath *empty = nullptr;
     ASSERT_EQ(Ok, GdipCreatePath(FillModeWinding, &empty));

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -85,10 +86,48 @@ TEST_F(GdipGeometry, PathFiguresPointsBoundsAndHits) {
     EXPECT_NEAR(20, bounds.Height, 1e-3);
     EXPECT_NEAR(20, bounds.Width, 1e-3);
 
-    // Degenerate arcs are accepted.
-    EXPECT_EQ(Ok, GdipAddPathArc(path, 5, 5, -2, 0, 0, 90));
     EXPECT_EQ(InvalidParameter, GdipAddPathLine(path, NAN, 0, 1, 1));
     GdipDeletePath(path);
+}
+
+TEST_F(GdipGeometry, DegenerateShapesAreRefusedAndAddNothing) {
+    const GpPointF two[] = {{0, 0}, {5, 5}};
+    const GpPoint one[] = {{1, 1}};
+    struct Case {
+        const char *name;
+        std::function<Status(GpPath *)> add;
+        Status expected;
+    };
+    const Case cases[] = {
+        {"arc of no width", [](GpPath *p) { return GdipAddPathArc(p, 0, 0, 0, 5, 0, 90); },
+         InvalidParameter},
+        {"arc of negative height", [](GpPath *p) { return GdipAddPathArc(p, 0, 0, 5, -5, 0, 90); },
+         InvalidParameter},
+        {"pie of negative width", [](GpPath *p) { return GdipAddPathPie(p, 0, 0, -5, 5, 0, 90); },
+         InvalidParameter},
+        {"polygon of two points", [&](GpPath *p) { return GdipAddPathPolygon(p, two, 2); },
+         InvalidParameter},
+        {"curve of one point", [&](GpPath *p) { return GdipAddPathCurveI(p, one, 1); },
+         InvalidParameter},
+        {"no lines", [&](GpPath *p) { return GdipAddPathLine2I(p, one, 0); }, InvalidParameter},
+        {"rectangle of no height", [](GpPath *p) { return GdipAddPathRectangle(p, 0, 0, 5, 0); },
+         Ok},
+        {"rectangle of negative width",
+         [](GpPath *p) { return GdipAddPathRectangle(p, 10, 0, -10, 10); }, Ok},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        GpPath *path = nullptr;
+        ASSERT_EQ(Ok, GdipCreatePath(FillModeAlternate, &path));
+        EXPECT_EQ(c.expected, c.add(path));
+        int count = -1;
+        EXPECT_EQ(Ok, GdipGetPointCount(path, &count));
+        EXPECT_EQ(0, count);
+        BOOL inside = 1;
+        GdipIsVisiblePathPoint(path, 5, 5, nullptr, &inside);
+        EXPECT_FALSE(inside);
+        GdipDeletePath(path);
+    }
 }
 
 } // namespace

@@ -48,6 +48,29 @@ protected:
     QTemporaryDir dir;
 };
 
+TEST_F(GdipImages, NewBitmapsStartOpaqueBlackUnlessTheirFormatHasAlpha) {
+    const struct {
+        int format;
+        ARGB first;
+    } cases[] = {
+        {PixelFormat1bppIndexed, 0xFF000000},
+        {PixelFormat4bppIndexed, 0xFF000000},
+        {PixelFormat8bppIndexed, 0xFF000000},
+        {PixelFormat24bppRGB, 0xFF000000},
+        {PixelFormat16bppGrayScale, 0xFF000000},
+        {PixelFormat32bppARGB, 0},
+        {PixelFormat32bppPARGB, 0},
+    };
+    for (const auto &c : cases) {
+        GpBitmap *bitmap = nullptr;
+        ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(3, 2, 0, c.format, nullptr, &bitmap));
+        ARGB color = 0x12345678;
+        EXPECT_EQ(Ok, GdipBitmapGetPixel(bitmap, 2, 1, &color));
+        EXPECT_EQ(c.first, color) << std::hex << c.format;
+        GdipDisposeImage(bitmap);
+    }
+}
+
 TEST_F(GdipImages, DecodesEachFormatWithItsSizeAndPixelFormat) {
     QImage argb(5, 3, QImage::Format_ARGB32);
     argb.fill(QColor(255, 0, 0, 128));
@@ -232,6 +255,33 @@ TEST_F(GdipImages, DrawnOnThePixelGridAndColourKeyed) {
     EXPECT_EQ(0xFF0000FFu, Pixel(3, 2)); // keyed out: the background shows
     EXPECT_EQ(0xFF0000FFu, Pixel(4, 2));
     GdipDisposeImageAttributes(attributes);
+    GdipDisposeImage(image);
+}
+
+TEST_F(GdipImages, SourceRectanglesInPhysicalUnitsAreTakenAt96Dpi) {
+    const struct {
+        Unit unit;
+        float x, width; // the source's second and third pixels in the unit
+    } cases[] = {{UnitPoint, 0.75f, 1.5f},
+                 {UnitInch, 1 / 96.f, 2 / 96.f},
+                 {UnitDocument, 300 / 96.f, 600 / 96.f},
+                 {UnitMillimeter, 25.4f / 96, 50.8f / 96}};
+    GpBitmap *image = nullptr;
+    ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(4, 1, 0, PixelFormat32bppARGB, nullptr, &image));
+    const ARGB row[] = {White, Red, 0xFF00FF00, White};
+    for (int x = 0; x < 4; ++x)
+        GdipBitmapSetPixel(image, x, 0, row[x]);
+    MakeCanvas(2, 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.unit);
+        GdipGraphicsClear(graphics, 0xFF0000FF);
+        ASSERT_EQ(Ok, GdipDrawImageRectRect(graphics, image, 0, 0, 2, 1, c.x, 0, c.width,
+                                            c.width / 2, c.unit, nullptr, nullptr, nullptr));
+        EXPECT_EQ(Red, Pixel(0, 0));
+        EXPECT_EQ(0xFF00FF00u, Pixel(1, 0));
+    }
+    EXPECT_EQ(NotImplemented, GdipDrawImageRectRect(graphics, image, 0, 0, 2, 1, 0, 0, 1, 1,
+                                                    UnitWorld, nullptr, nullptr, nullptr));
     GdipDisposeImage(image);
 }
 
