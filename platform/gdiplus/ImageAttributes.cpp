@@ -1,57 +1,99 @@
-// Image attributes: every setting is stored; remap tables, colour matrices and colour keys are
-// applied when images are drawn.
+// Image attributes: every setting is stored; the pixel adjustments of bitmaps are applied when
+// images are drawn, the wrap mode when a source rectangle reaches beyond its image.
 
 #include "platform/gdiplus/Call.h"
 #include "platform/gdiplus/ImageAttributesObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 using gdiplus::Call;
 using gdiplus::ColorAdjustments;
 
+namespace {
+
+/// A colour through a 5x5 matrix on (R, G, B, A, 1) rows.
+QRgb Transformed(QRgb c, const ColorMatrix &matrix) {
+    const auto &m = matrix.m;
+    const float in[5] = {qRed(c) / 255.f, qGreen(c) / 255.f, qBlue(c) / 255.f, qAlpha(c) / 255.f,
+                         1};
+    int out[4];
+    for (int k = 0; k < 4; ++k) {
+        float v = 0;
+        for (int j = 0; j < 5; ++j)
+            v += in[j] * m[j][k];
+        out[k] = std::clamp(int(v * 255 + 0.5f), 0, 255);
+    }
+    return qRgba(out[0], out[1], out[2], out[3]);
+}
+
+/// Each colour channel through `f`, alpha kept.
+template <class F> QRgb PerChannel(QRgb c, F f) {
+    return qRgba(f(qRed(c)), f(qGreen(c)), f(qBlue(c)), qAlpha(c));
+}
+
+/// The grey that shows one ink of the colour's cyan, magenta, yellow and black separation:
+/// white where none of the ink goes, black where it covers fully.
+QRgb Separated(QRgb c, ColorChannelFlags channel) {
+    const double r = qRed(c) / 255.0, g = qGreen(c) / 255.0, b = qBlue(c) / 255.0;
+    const double black = 1 - std::max({r, g, b});
+    auto ink = [&](double v) { return black < 1 ? (1 - v - black) / (1 - black) : 0.0; };
+    const double inks[4] = {ink(r), ink(g), ink(b), black};
+    const int level = std::clamp(int(std::lround((1 - inks[channel]) * 255)), 0, 255);
+    return qRgba(level, level, level, qAlpha(c));
+}
+
+/// One pixel through the adjustments that are switched on.
+QRgb Adjusted(QRgb c, const ColorAdjustments &a) {
+    for (const ColorMap &entry : a.remapTable)
+        if (c == entry.oldColor) {
+            c = entry.newColor;
+            break;
+        }
+    if (a.colorMatrix) {
+        const bool grey = qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+        if (!grey || a.matrixFlags == ColorMatrixFlagsDefault)
+            c = Transformed(c, *a.colorMatrix);
+        else if (a.matrixFlags == ColorMatrixFlagsAltGray && a.grayMatrix)
+            c = Transformed(c, *a.grayMatrix);
+    }
+    if (a.threshold) {
+        const int cut = int(std::lround(*a.threshold * 255));
+        c = PerChannel(c, [&](int v) { return v > cut ? 255 : 0; });
+    }
+    if (a.gamma) {
+        const double power = *a.gamma;
+        c = PerChannel(c,
+                       [&](int v) { return int(std::lround(255 * std::pow(v / 255.0, power))); });
+    }
+    if (a.colorKey) {
+        // Plain names: clang 14 (the fuzz build) cannot capture structured bindings.
+        const auto low = a.colorKey->first, high = a.colorKey->second;
+        auto within = [&](int shift) {
+            const int v = int((c >> shift) & 0xFF);
+            return v >= int((low >> shift) & 0xFF) && v <= int((high >> shift) & 0xFF);
+        };
+        if (within(16) && within(8) && within(0))
+            c = 0;
+    }
+    if (a.outputChannel)
+        c = Separated(c, *a.outputChannel);
+    return c;
+}
+
+} // namespace
+
 QImage GpImageAttributes::Applied(const QImage &image) const {
     const ColorAdjustments &bitmap = adjustments[ColorAdjustTypeBitmap];
-    const bool bitmapSet =
-        bitmap.noOp || bitmap.colorMatrix || bitmap.colorKey || !bitmap.remapTable.empty();
-    const ColorAdjustments &a = bitmapSet ? bitmap : adjustments[ColorAdjustTypeDefault];
-    if (a.noOp || (!a.colorMatrix && !a.colorKey && a.remapTable.empty()))
+    const ColorAdjustments &a = bitmap.AnySet() ? bitmap : adjustments[ColorAdjustTypeDefault];
+    if (a.noOp || !a.AnySet())
         return image;
     QImage result = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < result.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x) {
-            QRgb c = line[x];
-            for (const ColorMap &entry : a.remapTable)
-                if (c == entry.oldColor) {
-                    c = entry.newColor;
-                    break;
-                }
-            if (a.colorMatrix) {
-                const auto &m = a.colorMatrix->m;
-                const float in[5] = {qRed(c) / 255.f, qGreen(c) / 255.f, qBlue(c) / 255.f,
-                                     qAlpha(c) / 255.f, 1};
-                int out[4];
-                for (int k = 0; k < 4; ++k) {
-                    float v = 0;
-                    for (int j = 0; j < 5; ++j)
-                        v += in[j] * m[j][k];
-                    out[k] = std::clamp(int(v * 255 + 0.5f), 0, 255);
-                }
-                c = qRgba(out[0], out[1], out[2], out[3]);
-            }
-            if (a.colorKey) {
-                // Plain names: clang 14 (the fuzz build) cannot capture structured bindings.
-                const auto low = a.colorKey->first, high = a.colorKey->second;
-                auto within = [&](int shift) {
-                    const int v = int((c >> shift) & 0xFF);
-                    return v >= int((low >> shift) & 0xFF) && v <= int((high >> shift) & 0xFF);
-                };
-                if (within(16) && within(8) && within(0))
-                    c = 0;
-            }
-            line[x] = c;
-        }
+        for (int x = 0; x < result.width(); ++x)
+            line[x] = Adjusted(line[x], a);
     }
     return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -114,11 +156,15 @@ Status GdipResetImageAttributes(GpImageAttributes *imageattr, ColorAdjustType ty
 
 Status GdipSetImageAttributesColorMatrix(GpImageAttributes *imageattr, ColorAdjustType type,
                                          BOOL enableFlag, const ColorMatrix *colorMatrix,
-                                         const ColorMatrix *, ColorMatrixFlags) {
-    if (enableFlag && !colorMatrix)
+                                         const ColorMatrix *grayMatrix, ColorMatrixFlags flags) {
+    if (enableFlag &&
+        (!colorMatrix || flags < ColorMatrixFlagsDefault || flags > ColorMatrixFlagsAltGray ||
+         (flags == ColorMatrixFlagsAltGray && !grayMatrix)))
         return Call([] { return InvalidParameter; });
     return WithAdjustments(imageattr, type, [&](ColorAdjustments &a) {
         Switch(a.colorMatrix, enableFlag, enableFlag ? *colorMatrix : ColorMatrix{});
+        a.grayMatrix = enableFlag && grayMatrix ? std::optional(*grayMatrix) : std::nullopt;
+        a.matrixFlags = enableFlag ? flags : ColorMatrixFlagsDefault;
     });
 }
 
@@ -130,6 +176,8 @@ Status GdipSetImageAttributesThreshold(GpImageAttributes *imageattr, ColorAdjust
 
 Status GdipSetImageAttributesGamma(GpImageAttributes *imageattr, ColorAdjustType type,
                                    BOOL enableFlag, float gamma) {
+    if (enableFlag && !(gamma > 0 && std::isfinite(gamma)))
+        return Call([] { return InvalidParameter; });
     return WithAdjustments(imageattr, type,
                            [&](ColorAdjustments &a) { Switch(a.gamma, enableFlag, gamma); });
 }
@@ -148,6 +196,8 @@ Status GdipSetImageAttributesColorKeys(GpImageAttributes *imageattr, ColorAdjust
 
 Status GdipSetImageAttributesOutputChannel(GpImageAttributes *imageattr, ColorAdjustType type,
                                            BOOL enableFlag, ColorChannelFlags channelFlags) {
+    if (enableFlag && (channelFlags < ColorChannelFlagsC || channelFlags > ColorChannelFlagsK))
+        return Call([] { return InvalidParameter; });
     return WithAdjustments(imageattr, type, [&](ColorAdjustments &a) {
         Switch(a.outputChannel, enableFlag, channelFlags);
     });

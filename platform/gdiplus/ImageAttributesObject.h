@@ -16,12 +16,21 @@ namespace platform::gdiplus {
 struct ColorAdjustments {
     bool noOp = false;
     std::optional<ColorMatrix> colorMatrix;
+    /// The matrix grey pixels take instead under ColorMatrixFlagsAltGray.
+    std::optional<ColorMatrix> grayMatrix;
+    ColorMatrixFlags matrixFlags = ColorMatrixFlagsDefault;
     std::optional<std::pair<ARGB, ARGB>> colorKey;
     std::optional<float> threshold;
     std::optional<float> gamma;
     std::optional<ColorChannelFlags> outputChannel;
     std::optional<std::u16string> outputProfile;
     std::vector<ColorMap> remapTable;
+
+    /// Whether any adjustment that changes pixels is switched on.
+    bool AnySet() const {
+        return noOp || colorMatrix || colorKey || threshold || gamma || outputChannel ||
+               !remapTable.empty();
+    }
 };
 
 } // namespace platform::gdiplus
@@ -33,6 +42,8 @@ struct platform::GpImageAttributes {
     ARGB wrapColor = 0;
 
     /// The premultiplied image with the bitmap adjustments applied (the default ones when the
-    /// bitmap type has none switched on): remap table, colour matrix, colour key.
+    /// bitmap type has none switched on), in order: remap table, colour matrix (grey pixels
+    /// skipped or given the grey matrix as the flags say), threshold, gamma, colour key, output
+    /// channel.
     QImage Applied(const QImage &image) const;
 };

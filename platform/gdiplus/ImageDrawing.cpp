@@ -3,13 +3,39 @@
 #include "platform/gdiplus/GraphicsObject.h"
 #include "platform/gdiplus/ImageAttributesObject.h"
 #include "platform/gdiplus/ImageObject.h"
+#include "platform/gdiplus/Painting.h"
 
+#include <QPainter>
 #include <cmath>
 
 namespace platform {
 using namespace gdiplus;
 
 namespace {
+
+/// The pixels of a source rectangle reaching beyond the image, filled in by the attributes'
+/// wrap mode: the image repeated (mirrored for flips), or the wrap colour when clamped. Null
+/// when too large to hold.
+QImage WrappedSource(const QImage &image, const QRect &source, const GpImageAttributes &a) {
+    constexpr qint64 maxPixels = qint64(1) << 26;
+    if (qint64(source.width()) * source.height() > maxPixels)
+        return QImage();
+    QImage pixels(source.size(), QImage::Format_ARGB32_Premultiplied);
+    if (pixels.isNull())
+        return pixels;
+    pixels.fill(a.wrapMode == WrapModeClamp ? qPremultiply(a.wrapColor) : 0u);
+    QPainter painter(&pixels);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (a.wrapMode == WrapModeClamp) {
+        painter.drawImage(-source.topLeft(), image);
+    } else {
+        QBrush tiles(
+            WrappedTile(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), a.wrapMode));
+        tiles.setTransform(QTransform::fromTranslate(-source.x(), -source.y()));
+        painter.fillRect(pixels.rect(), tiles);
+    }
+    return pixels;
+}
 
 /// Draws the source part of the image into the destination rectangle (world units).
 Status Draw(GpGraphics &graphics, GpImage *image, const QRectF &destination, const QRectF &source,
@@ -20,13 +46,19 @@ Status Draw(GpGraphics &graphics, GpImage *image, const QRectF &destination, con
                        destination.height() + source.x() + source.y() + source.width() +
                        source.height()))
         return InvalidParameter;
-    const QRect part = source.toAlignedRect().intersected(image->pixels.rect());
+    const QRect aligned = source.toAlignedRect();
+    const QRect part = aligned.intersected(image->pixels.rect());
     if (part.isEmpty() || destination.isEmpty())
         return Ok;
     if (!graphics.Attach())
         return WrongState;
+    QImage wrapped;
+    if (attributes && part != aligned)
+        wrapped = WrappedSource(image->pixels, aligned, *attributes);
     // A part of its own, so scaling pads with its edge rather than its neighbours.
-    QImage pixels = part == image->pixels.rect() ? image->pixels : image->pixels.copy(part);
+    QImage pixels = !wrapped.isNull()              ? wrapped
+                    : part == image->pixels.rect() ? image->pixels
+                                                   : image->pixels.copy(part);
     if (attributes)
         pixels = attributes->Applied(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     PaintScope scope(graphics, Placement::Grid);

@@ -9,9 +9,7 @@
 #include <cmath>
 
 namespace platform::gdiplus {
-namespace {
 
-/// The repeating unit of an image tiled in a wrap mode: mirrored copies beside it for flips.
 QImage WrappedTile(const QImage &image, WrapMode wrapMode) {
     const bool flipX = wrapMode == WrapModeTileFlipX || wrapMode == WrapModeTileFlipXY;
     const bool flipY = wrapMode == WrapModeTileFlipY || wrapMode == WrapModeTileFlipXY;
@@ -30,8 +28,6 @@ QImage WrappedTile(const QImage &image, WrapMode wrapMode) {
         painter.drawImage(w, h, image.mirrored(true, true));
     return tile;
 }
-
-} // namespace
 
 QBrush PlainBrushOf(PaintScope &scope, const Fill &fill) {
     QPainter &painter = scope.painter;

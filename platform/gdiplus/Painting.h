@@ -13,6 +13,9 @@ namespace platform::gdiplus {
 /// texture also clips the painter to its image.
 QBrush PlainBrushOf(PaintScope &scope, const Fill &fill);
 
+/// The repeating unit of an image tiled in a wrap mode: mirrored copies beside it for flips.
+QImage WrappedTile(const QImage &image, WrapMode wrapMode);
+
 /// Fills a shape in world units with the fill.
 void FillShape(PaintScope &scope, const Fill &fill, const QPainterPath &shape);
 

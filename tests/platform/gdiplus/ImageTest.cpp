@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,118 @@ TEST_F(GdipImages, SourceRectanglesInPhysicalUnitsAreTakenAt96Dpi) {
     }
     EXPECT_EQ(NotImplemented, GdipDrawImageRectRect(graphics, image, 0, 0, 2, 1, 0, 0, 1, 1,
                                                     UnitWorld, nullptr, nullptr, nullptr));
+    GdipDisposeImage(image);
+}
+
+TEST_F(GdipImages, AttributesAdjustEveryPixelInOrder) {
+    // 1x1 images through one adjustment each, drawn onto a black canvas.
+    const ColorMatrix toRed{
+        {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 1, 0}, {1, 0, 0, 0, 1}}};
+    const ColorMatrix toBlue{
+        {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 1, 0, 1}}};
+    struct Case {
+        const char *name;
+        std::function<Status(GpImageAttributes *)> set;
+        ARGB source, drawn;
+    };
+    const ARGB Grey128 = 0xFF808080;
+    const Case cases[] = {
+        {"threshold",
+         [](GpImageAttributes *a) {
+             return GdipSetImageAttributesThreshold(a, ColorAdjustTypeDefault, 1, 0.5f);
+         },
+         0xFFC8641E, Red},
+        {"gamma",
+         [](GpImageAttributes *a) {
+             return GdipSetImageAttributesGamma(a, ColorAdjustTypeBitmap, 1, 2.2f);
+         },
+         Grey128, 0xFF383838},
+        {"cyan of red",
+         [](GpImageAttributes *a) {
+             return GdipSetImageAttributesOutputChannel(a, ColorAdjustTypeDefault, 1,
+                                                        ColorChannelFlagsC);
+         },
+         Red, White},
+        {"magenta of red",
+         [](GpImageAttributes *a) {
+             return GdipSetImageAttributesOutputChannel(a, ColorAdjustTypeDefault, 1,
+                                                        ColorChannelFlagsM);
+         },
+         Red, 0xFF000000},
+        {"greys skipped",
+         [&](GpImageAttributes *a) {
+             return GdipSetImageAttributesColorMatrix(a, ColorAdjustTypeDefault, 1, &toRed, nullptr,
+                                                      ColorMatrixFlagsSkipGrays);
+         },
+         Grey128, Grey128},
+        {"colours not skipped",
+         [&](GpImageAttributes *a) {
+             return GdipSetImageAttributesColorMatrix(a, ColorAdjustTypeDefault, 1, &toRed, nullptr,
+                                                      ColorMatrixFlagsSkipGrays);
+         },
+         0xFF102030, Red},
+        {"greys by their own matrix",
+         [&](GpImageAttributes *a) {
+             return GdipSetImageAttributesColorMatrix(a, ColorAdjustTypeDefault, 1, &toRed, &toBlue,
+                                                      ColorMatrixFlagsAltGray);
+         },
+         Grey128, 0xFF0000FF},
+        {"bitmap kind wins over default",
+         [](GpImageAttributes *a) {
+             GdipSetImageAttributesGamma(a, ColorAdjustTypeDefault, 1, 2.2f);
+             return GdipSetImageAttributesThreshold(a, ColorAdjustTypeBitmap, 1, 0.25f);
+         },
+         Grey128, White},
+    };
+    MakeCanvas(1, 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        GpBitmap *image = nullptr;
+        ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(1, 1, 0, PixelFormat32bppARGB, nullptr, &image));
+        GdipBitmapSetPixel(image, 0, 0, c.source);
+        GpImageAttributes *attributes = nullptr;
+        ASSERT_EQ(Ok, GdipCreateImageAttributes(&attributes));
+        ASSERT_EQ(Ok, c.set(attributes));
+        ASSERT_EQ(Ok, GdipDrawImageRectRect(graphics, image, 0, 0, 1, 1, 0, 0, 1, 1, UnitPixel,
+                                            attributes, nullptr, nullptr));
+        EXPECT_EQ(c.drawn, Pixel(0, 0));
+        GdipDisposeImageAttributes(attributes);
+        GdipDisposeImage(image);
+    }
+    GpImageAttributes *attributes = nullptr;
+    ASSERT_EQ(Ok, GdipCreateImageAttributes(&attributes));
+    EXPECT_EQ(InvalidParameter,
+              GdipSetImageAttributesColorMatrix(attributes, ColorAdjustTypeDefault, 1, &toRed,
+                                                nullptr, ColorMatrixFlagsAltGray));
+    EXPECT_EQ(InvalidParameter,
+              GdipSetImageAttributesGamma(attributes, ColorAdjustTypeDefault, 1, 0));
+    GdipDisposeImageAttributes(attributes);
+}
+
+TEST_F(GdipImages, AttributesWrapASourceReachingBeyondTheImage) {
+    GpBitmap *image = nullptr;
+    ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(2, 1, 0, PixelFormat32bppARGB, nullptr, &image));
+    GdipBitmapSetPixel(image, 0, 0, Red);
+    GdipBitmapSetPixel(image, 1, 0, White);
+    const ARGB Blue = 0xFF0000FF;
+    const struct {
+        WrapMode wrap;
+        ARGB row[4];
+    } cases[] = {{WrapModeTile, {Red, White, Red, White}},
+                 {WrapModeTileFlipX, {Red, White, White, Red}},
+                 {WrapModeClamp, {Red, White, Blue, Blue}}};
+    MakeCanvas(4, 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.wrap);
+        GpImageAttributes *attributes = nullptr;
+        ASSERT_EQ(Ok, GdipCreateImageAttributes(&attributes));
+        ASSERT_EQ(Ok, GdipSetImageAttributesWrapMode(attributes, c.wrap, Blue, 0));
+        ASSERT_EQ(Ok, GdipDrawImageRectRect(graphics, image, 0, 0, 4, 1, 0, 0, 4, 1, UnitPixel,
+                                            attributes, nullptr, nullptr));
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(c.row[x], Pixel(x, 0)) << x;
+        GdipDisposeImageAttributes(attributes);
+    }
     GdipDisposeImage(image);
 }
 
