@@ -5,6 +5,8 @@
 #include "platform/gdiplus/ImageObject.h"
 
 #include <QByteArray>
+#include <QString>
+#include <vector>
 
 namespace platform::gdiplus {
 
@@ -17,5 +19,21 @@ Status DecodeImage(const QByteArray &bytes, GpImage **image);
 /// unknown encoder (as the platform answers), Win32Error when writing fails.
 Status EncodeImage(const GpImage &image, const TGUID &clsid, const EncoderParameters *params,
                    QByteArray &encoded);
+
+/// The EncoderSaveFlag value among the parameters, or 0.
+uint32_t SaveFlagOf(const EncoderParameters *params);
+
+/// A file of several frames being saved: where it goes, its encoder and the frames so far.
+struct FrameSave {
+    QString fileName;
+    TGUID clsid;
+    std::vector<QImage> frames;
+};
+
+/// The image's pixels as encoders take them: straight alpha, or opaque.
+QImage EncodedPixels(const GpImage &image);
+
+/// Encodes all the frames of a save into one file: GIF only, NotImplemented for the others.
+Status EncodeFrames(const FrameSave &save, QByteArray &encoded);
 
 } // namespace platform::gdiplus

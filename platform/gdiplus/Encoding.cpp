@@ -1,4 +1,5 @@
-// The encoders: PNG, BMP and TIFF through Qt's writers, JPEG with its quality, GIF with giflib.
+// The encoders: PNG, BMP and TIFF through Qt's writers, JPEG with its quality, GIF (of one or
+// several frames) with giflib.
 
 #include "platform/gdiplus/Call.h"
 #include "platform/gdiplus/Codecs.h"
@@ -7,6 +8,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -57,35 +59,59 @@ const WCHAR *Place(std::u16string_view s, char *&at) {
     return start;
 }
 
-/// The JPEG quality asked for, or -1 for the writer's default.
-int QualityOf(const EncoderParameters *params) {
+/// The first Long value of the parameter `which`, if given.
+std::optional<uint32_t> LongOf(const EncoderParameters *params, const TGUID &which) {
     if (!params)
-        return -1;
+        return std::nullopt;
     for (uint32_t i = 0; i < params->Count; ++i) {
         const EncoderParameter &p = params->Parameter[i];
-        if (p.Guid == EncoderQuality && p.NumberOfValues >= 1 && p.Value &&
+        if (p.Guid == which && p.NumberOfValues >= 1 && p.Value &&
             p.Type == EncoderParameterValueTypeLong)
-            return int(std::min<uint32_t>(*static_cast<const uint32_t *>(p.Value), 100));
+            return *static_cast<const uint32_t *>(p.Value);
     }
-    return -1;
+    return std::nullopt;
+}
+
+/// The JPEG quality asked for, or -1 for the writer's default.
+int QualityOf(const EncoderParameters *params) {
+    const std::optional<uint32_t> quality = LongOf(params, EncoderQuality);
+    return quality ? int(std::min<uint32_t>(*quality, 100)) : -1;
+}
+
+const Encoder *FindEncoder(const TGUID &clsid) {
+    for (const Encoder &e : encoders)
+        if (e.clsid == clsid)
+            return &e;
+    return nullptr;
 }
 
 } // namespace
 
+uint32_t gdiplus::SaveFlagOf(const EncoderParameters *params) {
+    return LongOf(params, EncoderSaveFlag).value_or(0);
+}
+
+QImage gdiplus::EncodedPixels(const GpImage &image) {
+    return image.pixels.convertToFormat(image.pixels.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                       : QImage::Format_RGB32);
+}
+
+Status gdiplus::EncodeFrames(const FrameSave &save, QByteArray &encoded) {
+    const Encoder *encoder = FindEncoder(save.clsid);
+    if (!encoder || encoder->writerFormat)
+        return NotImplemented;
+    encoded = EncodeGif(save.frames);
+    return encoded.isEmpty() ? Win32Error : Ok;
+}
+
 Status gdiplus::EncodeImage(const GpImage &image, const TGUID &clsid,
                             const EncoderParameters *params, QByteArray &encoded) {
-    const Encoder *encoder = nullptr;
-    for (const Encoder &e : encoders)
-        if (e.clsid == clsid)
-            encoder = &e;
+    const Encoder *encoder = FindEncoder(clsid);
     if (!encoder)
         return FileNotFound;
-    const QImage straight = image.pixels.convertToFormat(
-        image.pixels.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (!encoder->writerFormat) {
-        encoded = gdiplus::EncodeGif(straight);
-        return encoded.isEmpty() ? Win32Error : Ok;
-    }
+    const QImage straight = EncodedPixels(image);
+    if (!encoder->writerFormat)
+        return EncodeFrames(FrameSave{QString(), clsid, {straight}}, encoded);
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, encoder->writerFormat);

@@ -1,7 +1,8 @@
-// Qt's conversion to an indexed format makes the palette; giflib writes the file.
+// Qt's conversion to an indexed format makes each frame's palette; giflib writes the file.
 
 #include "platform/gdiplus/GifEncoder.h"
 
+#include <algorithm>
 #include <gif_lib.h>
 #include <memory>
 
@@ -25,46 +26,80 @@ struct MapFreer {
     void operator()(ColorMapObject *map) const { GifFreeMapObject(map); }
 };
 
-} // namespace
-
-QByteArray EncodeGif(const QImage &image) {
-    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    if (indexed.isNull())
-        return QByteArray();
-    const QList<QRgb> table = indexed.colorTable();
-    std::unique_ptr<ColorMapObject, MapFreer> palette(GifMakeMapObject(256, nullptr));
-    if (!palette)
-        return QByteArray();
+/// A frame in 8-bit indexed colours with its palette, and the entry standing for transparency.
+struct IndexedFrame {
+    QImage pixels;
+    std::unique_ptr<ColorMapObject, MapFreer> palette;
     int transparent = NO_TRANSPARENT_COLOR;
+};
+
+/// The frame's indexed conversion (transparency through the first palette entry that is mostly
+/// transparent); no pixels when it fails.
+IndexedFrame Indexed(const QImage &image) {
+    IndexedFrame frame;
+    frame.pixels = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    frame.palette.reset(GifMakeMapObject(256, nullptr));
+    if (frame.pixels.isNull() || !frame.palette)
+        return IndexedFrame{};
+    const QList<QRgb> table = frame.pixels.colorTable();
     for (int i = 0; i < 256; ++i) {
         const QRgb c = i < table.size() ? table[i] : 0;
-        palette->Colors[i] = {GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
-        if (i < table.size() && transparent == NO_TRANSPARENT_COLOR && qAlpha(c) < 128)
-            transparent = i;
+        frame.palette->Colors[i] = {GifByteType(qRed(c)), GifByteType(qGreen(c)),
+                                    GifByteType(qBlue(c))};
+        if (i < table.size() && frame.transparent == NO_TRANSPARENT_COLOR && qAlpha(c) < 128)
+            frame.transparent = i;
     }
+    return frame;
+}
+
+/// Writes one frame at the top-left of the screen: the first with the screen's palette, later
+/// ones with their own.
+bool PutFrame(GifFileType *file, const IndexedFrame &frame, bool first) {
+    if (frame.transparent != NO_TRANSPARENT_COLOR || !first) {
+        // Later frames replace the earlier ones rather than draw over them.
+        GraphicsControlBlock control{first ? DISPOSAL_UNSPECIFIED : DISPOSE_BACKGROUND, false, 0,
+                                     frame.transparent};
+        GifByteType extension[4];
+        const size_t length = EGifGCBToExtension(&control, extension);
+        if (EGifPutExtension(file, GRAPHICS_EXT_FUNC_CODE, int(length), extension) == GIF_ERROR)
+            return false;
+    }
+    const QImage &pixels = frame.pixels;
+    if (EGifPutImageDesc(file, 0, 0, pixels.width(), pixels.height(), false,
+                         first ? nullptr : frame.palette.get()) == GIF_ERROR)
+        return false;
+    for (int y = 0; y < pixels.height(); ++y)
+        if (EGifPutLine(file, const_cast<GifPixelType *>(pixels.constScanLine(y)),
+                        pixels.width()) == GIF_ERROR)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QByteArray EncodeGif(const std::vector<QImage> &frames) {
+    std::vector<IndexedFrame> indexed;
+    int width = 0, height = 0;
+    for (const QImage &image : frames) {
+        indexed.push_back(Indexed(image));
+        if (indexed.back().pixels.isNull())
+            return QByteArray();
+        width = std::max(width, image.width());
+        height = std::max(height, image.height());
+    }
+    if (indexed.empty())
+        return QByteArray();
     QByteArray encoded;
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> file(EGifOpen(&encoded, Append, &error));
     if (!file)
         return QByteArray();
     EGifSetGifVersion(file.get(), true);
-    if (EGifPutScreenDesc(file.get(), indexed.width(), indexed.height(), 8, 0, palette.get()) ==
+    if (EGifPutScreenDesc(file.get(), width, height, 8, 0, indexed.front().palette.get()) ==
         GIF_ERROR)
         return QByteArray();
-    if (transparent != NO_TRANSPARENT_COLOR) {
-        GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, transparent};
-        GifByteType extension[4];
-        const size_t length = EGifGCBToExtension(&control, extension);
-        if (EGifPutExtension(file.get(), GRAPHICS_EXT_FUNC_CODE, int(length), extension) ==
-            GIF_ERROR)
-            return QByteArray();
-    }
-    if (EGifPutImageDesc(file.get(), 0, 0, indexed.width(), indexed.height(), false, nullptr) ==
-        GIF_ERROR)
-        return QByteArray();
-    for (int y = 0; y < indexed.height(); ++y)
-        if (EGifPutLine(file.get(), const_cast<GifPixelType *>(indexed.constScanLine(y)),
-                        indexed.width()) == GIF_ERROR)
+    for (size_t i = 0; i < indexed.size(); ++i)
+        if (!PutFrame(file.get(), indexed[i], i == 0))
             return QByteArray();
     file.reset(); // closing writes the trailer
     return encoded;

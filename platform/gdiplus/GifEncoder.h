@@ -3,11 +3,13 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <vector>
 
 namespace platform::gdiplus {
 
-/// The image as a GIF of its 8-bit indexed conversion (transparency through the first palette
-/// entry that is mostly transparent); empty when writing fails.
-QByteArray EncodeGif(const QImage &image);
+/// The frames as one GIF, each in its 8-bit indexed conversion (transparency through the first
+/// palette entry that is mostly transparent), later frames replacing earlier ones; empty when
+/// writing fails.
+QByteArray EncodeGif(const std::vector<QImage> &frames);
 
 } // namespace platform::gdiplus

@@ -49,6 +49,17 @@ inline constexpr TGUID ImageFormatIcon = TGUID::Parse("{5D3A1E0A-7C21-4F4B-9A6E-
 /// Encoder parameter: the quality of lossy encoders, one Long value from 0 to 100.
 inline constexpr TGUID EncoderQuality = TGUID::Parse("{5D3A1F01-7C21-4F4B-9A6E-2B1C0D3E4F50}");
 
+/// Encoder parameter: how a save of several frames goes on, one Long value of EncoderValue.
+inline constexpr TGUID EncoderSaveFlag = TGUID::Parse("{5D3A1F02-7C21-4F4B-9A6E-2B1C0D3E4F50}");
+
+/// Values of EncoderSaveFlag: a save starting a file of several frames, a frame added to it,
+/// and the file finished.
+enum EncoderValue : uint32_t {
+    EncoderValueMultiFrame = 18,
+    EncoderValueFlush = 20,
+    EncoderValueFrameDimensionPage = 23,
+};
+
 /// Types of encoder parameter values.
 enum EncoderParameterValueType : uint32_t {
     EncoderParameterValueTypeByte = 1,
@@ -150,7 +161,9 @@ Status GdipSaveImageToFile(GpImage *image, const WCHAR *filename, const TGUID *c
                            const EncoderParameters *encoderParams);
 Status GdipSaveImageToStream(GpImage *image, IStream *stream, const TGUID *clsidEncoder,
                              const EncoderParameters *encoderParams);
-/// Adds a frame to a multi-frame file; no encoder here writes more than one (NotImplemented).
+/// Goes on with a file of several frames begun by GdipSaveImageToFile with EncoderSaveFlag
+/// EncoderValueMultiFrame: EncoderValueFrameDimensionPage adds `newImage` as the next frame,
+/// EncoderValueFlush finishes the file. GIF writes frames; other encoders NotImplemented.
 Status GdipSaveAddImage(GpImage *image, GpImage *newImage, const EncoderParameters *encoderParams);
 
 } // namespace platform

@@ -12,6 +12,14 @@ using gdiplus::Call;
 
 namespace {
 
+/// Writes the whole file anew, or leaves the old one when writing fails.
+Status WriteFile(const QString &name, const QByteArray &bytes) {
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Win32Error;
+    return Ok;
+}
+
 Status LoadFile(const WCHAR *filename, GpImage **image) {
     if (!filename || !image)
         return InvalidParameter;
@@ -40,16 +48,43 @@ Status GdipSaveImageToFile(GpImage *image, const WCHAR *filename, const TGUID *c
         if (const Status s = gdiplus::EncodeImage(*image, *clsidEncoder, encoderParams, encoded);
             s != Ok)
             return s;
-        QSaveFile file(gdiplus::CallText(filename, -1));
-        if (!file.open(QIODevice::WriteOnly) || file.write(encoded) != encoded.size() ||
-            !file.commit())
-            return Win32Error;
+        const QString name = gdiplus::CallText(filename, -1);
+        if (const Status s = WriteFile(name, encoded); s != Ok)
+            return s;
+        image->frameSave = nullptr;
+        if (gdiplus::SaveFlagOf(encoderParams) == EncoderValueMultiFrame)
+            image->frameSave = std::make_shared<gdiplus::FrameSave>(
+                gdiplus::FrameSave{name, *clsidEncoder, {gdiplus::EncodedPixels(*image)}});
         return Ok;
     });
 }
 
-Status GdipSaveAddImage(GpImage *image, GpImage *newImage, const EncoderParameters *) {
-    return Call([&] { return image && newImage ? NotImplemented : InvalidParameter; });
+Status GdipSaveAddImage(GpImage *image, GpImage *newImage, const EncoderParameters *encoderParams) {
+    return Call([&] {
+        if (!image || !newImage)
+            return InvalidParameter;
+        if (!image->frameSave)
+            return WrongState; // no file of several frames begun
+        switch (gdiplus::SaveFlagOf(encoderParams)) {
+        case EncoderValueFlush:
+            // Each frame was written as it came, so the file is complete already.
+            image->frameSave = nullptr;
+            return Ok;
+        case EncoderValueFrameDimensionPage:
+            break;
+        default:
+            return InvalidParameter;
+        }
+        gdiplus::FrameSave &save = *image->frameSave;
+        save.frames.push_back(gdiplus::EncodedPixels(*newImage));
+        QByteArray encoded;
+        Status s = gdiplus::EncodeFrames(save, encoded);
+        if (s == Ok)
+            s = WriteFile(save.fileName, encoded);
+        if (s != Ok)
+            save.frames.pop_back();
+        return s;
+    });
 }
 
 } // namespace platform

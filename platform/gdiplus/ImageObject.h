@@ -5,12 +5,19 @@
 #include "platform/gdiplus/Image.h"
 
 #include <QImage>
+#include <memory>
+
+namespace platform::gdiplus {
+struct FrameSave;
+} // namespace platform::gdiplus
 
 struct platform::GpImage {
     /// Opaque formats are kept as Format_RGB32, all others as Format_ARGB32_Premultiplied.
     QImage pixels;
     int pixelFormat = PixelFormat32bppARGB;
     TGUID rawFormat = ImageFormatMemoryBMP;
+    /// The file of several frames this image began saving, until it is finished.
+    std::shared_ptr<gdiplus::FrameSave> frameSave = nullptr;
 };
 
 namespace platform::gdiplus {

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <functional>
@@ -232,6 +233,42 @@ TEST_F(GdipImages, PngJpegAndGifAreWrittenAndReadBack) {
     EXPECT_GT(sizes[0], sizes[1]);
     const TGUID unknown{};
     EXPECT_EQ(FileNotFound, GdipSaveImageToFile(canvas, png.c_str(), &unknown, nullptr));
+}
+
+TEST_F(GdipImages, GifFilesGainAFramePerAddedImage) {
+    auto flagged = [](uint32_t &value) {
+        return EncoderParameters{1, {{EncoderSaveFlag, 1, EncoderParameterValueTypeLong, &value}}};
+    };
+    uint32_t multiFrame = EncoderValueMultiFrame, page = EncoderValueFrameDimensionPage,
+             flush = EncoderValueFlush;
+    const EncoderParameters begin = flagged(multiFrame), next = flagged(page),
+                            finish = flagged(flush);
+    MakeCanvas(4, 4, Red);
+    GpBitmap *second = nullptr;
+    ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(4, 4, 0, PixelFormat24bppRGB, nullptr, &second));
+    const TGUID gifEncoder = EncoderFor(u"image/gif"), pngEncoder = EncoderFor(u"image/png");
+    EXPECT_EQ(WrongState, GdipSaveAddImage(canvas, second, &next)); // nothing begun
+
+    const std::u16string gif = PathOf("frames.gif");
+    ASSERT_EQ(Ok, GdipSaveImageToFile(canvas, gif.c_str(), &gifEncoder, &begin));
+    ASSERT_EQ(Ok, GdipSaveAddImage(canvas, second, &next));
+    EXPECT_EQ(InvalidParameter, GdipSaveAddImage(canvas, second, nullptr));
+    ASSERT_EQ(Ok, GdipSaveAddImage(canvas, canvas, &next));
+    ASSERT_EQ(Ok, GdipSaveAddImage(canvas, second, &finish));
+    EXPECT_EQ(WrongState, GdipSaveAddImage(canvas, second, &next)); // finished
+    QImageReader reader(QString::fromStdU16String(gif));
+    EXPECT_EQ(3, reader.imageCount());
+    for (ARGB expected : {Red, 0xFF000000u, Red}) {
+        const QImage frame = reader.read();
+        ASSERT_FALSE(frame.isNull());
+        EXPECT_EQ(expected, frame.pixel(1, 1));
+    }
+
+    // Only GIF writes frames; PNG keeps its one picture.
+    const std::u16string png = PathOf("frames.png");
+    ASSERT_EQ(Ok, GdipSaveImageToFile(canvas, png.c_str(), &pngEncoder, &begin));
+    EXPECT_EQ(NotImplemented, GdipSaveAddImage(canvas, second, &next));
+    GdipDisposeImage(second);
 }
 
 TEST_F(GdipImages, DrawnOnThePixelGridAndColourKeyed) {
