@@ -5,6 +5,7 @@
 #include "audio/devices/AudioOutDevice.h"
 #include "controls/ControlsStartup.h"
 #include "graphics/GraphicsStartup.h"
+#include "platform/controls/ControlStartup.h"
 #include "platform/controls/Form.h"
 #include "platform/gdi/GdiStartup.h"
 #include "platform/resources/Resources.h"
@@ -41,6 +42,7 @@ void StopApplication() {
 void AddProgramStartupSteps() {
     graphics::AddGraphicsStartupSteps();
     platform::AddGdiStartupSteps();
+    platform::AddControlStartupSteps();
     platform::AddStdCtrlsStartupSteps();
     controls::AddControlsStartupSteps();
     audio::AddAudioStartupSteps();

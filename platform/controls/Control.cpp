@@ -144,7 +144,10 @@ void TControl::SetEnabled(bool value) {
         return;
     FEnabled = value;
     Perform(CM_ENABLEDCHANGED, 0, 0);
+    EnabledChanged();
 }
+
+void TControl::EnabledChanged() {}
 
 void TControl::SetColor(TColor value) {
     FParentColor = false;

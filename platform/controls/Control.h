@@ -175,6 +175,8 @@ protected:
     virtual void Resize();
     /// The visible state changed; the base tells the parent (focus, showing, alignment).
     virtual void VisibleChanged();
+    /// The enabled state changed, after CM_ENABLEDCHANGED; the base does nothing.
+    virtual void EnabledChanged();
     /// The parent's colour or font changed; follows it when ParentColor or ParentFont.
     virtual void ParentLooksChanged();
     /// Invalidates the area the control covers in its parent.

@@ -319,7 +319,7 @@ void TCustomForm::ControlRemoving(TWinControl *control) {
         FActiveControl = nullptr;
 }
 
-void TCustomForm::ControlHidden(TWinControl *control) {
+void TCustomForm::ControlUnfocusable(TWinControl *control) {
     if (control == this || !Showing() || ComponentState().Contains(csDestroying) ||
         FActiveControl == nullptr || !control->ContainsControl(FActiveControl))
         return;

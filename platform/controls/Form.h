@@ -45,9 +45,9 @@ using TCloseQueryEvent = Method<void(TObject *Sender, bool &CanClose)>;
 /// parents up to the common parent) and then the new control's enter, at once; a move started
 /// inside an exit handler wins over the one that raised it. Another top-level window (a message
 /// box, a modal form) taking the system's focus raises no exit. When the focused control stops
-/// showing (its page is hidden), the focus moves to the next focusable tab stop of the form (or
-/// to the form itself) and the exit fires once. A form shown without an ActiveControl focuses
-/// its first focusable tab stop.
+/// showing (its page is hidden) or is disabled, the focus moves to the next focusable tab stop
+/// of the form (or to the form itself) and the exit fires once. A form shown without an
+/// ActiveControl focuses its first focusable tab stop.
 class TCustomForm : public TWinControl {
     PLATFORM_CLASS(TWinControl)
 
@@ -114,7 +114,8 @@ private:
     friend class TWinControl;
 
     void ControlRemoving(TWinControl *control);
-    void ControlHidden(TWinControl *control);
+    // `control` stopped showing or was disabled: a focus inside it moves to the next tab stop.
+    void ControlUnfocusable(TWinControl *control);
     void ApplyWindowStyle();
     void IconChanged(TObject *sender);
     void PlaceOnScreen();

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -43,22 +44,19 @@ constexpr ButtonMessages kButtons[] = {
     {Qt::MiddleButton, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK},
 };
 
-// The dialog code a control must answer to keep a key from the form's dialog handling.
+// The dialog code bit with which a control keeps a key from the form's dialog handling. "All
+// keys" claims only the confirming and cancelling keys: Tab and the arrows need their own bits.
+constexpr std::pair<WPARAM, LRESULT> kDialogKeys[] = {
+    {VK_TAB, DLGC_WANTTAB},         {VK_LEFT, DLGC_WANTARROWS},    {VK_UP, DLGC_WANTARROWS},
+    {VK_RIGHT, DLGC_WANTARROWS},    {VK_DOWN, DLGC_WANTARROWS},    {VK_RETURN, DLGC_WANTALLKEYS},
+    {VK_EXECUTE, DLGC_WANTALLKEYS}, {VK_ESCAPE, DLGC_WANTALLKEYS}, {VK_CANCEL, DLGC_WANTALLKEYS},
+};
+
+// The bit for `key`, or 0 when the key is no dialog key.
 LRESULT WantedCode(WPARAM key) {
-    switch (key) {
-    case VK_TAB:
-        return DLGC_WANTTAB;
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-        return DLGC_WANTARROWS;
-    case VK_RETURN:
-    case VK_ESCAPE:
-        return DLGC_WANTALLKEYS;
-    default:
-        return 0;
-    }
+    const auto found = std::find_if(std::begin(kDialogKeys), std::end(kDialogKeys),
+                                    [key](const auto &entry) { return entry.first == key; });
+    return found == std::end(kDialogKeys) ? 0 : found->second;
 }
 
 TShiftState ModifierShift(Qt::KeyboardModifiers modifiers) {
@@ -247,7 +245,7 @@ bool InputRouter::Key(TWinControl *owner, QKeyEvent *event) {
     if (key != 0) {
         const LRESULT wanted = WantedCode(key);
         if (wanted != 0 && form != nullptr &&
-            (focused()->Perform(WM_GETDLGCODE, key, 0) & (wanted | DLGC_WANTALLKEYS)) == 0 &&
+            (focused()->Perform(WM_GETDLGCODE, key, 0) & wanted) == 0 &&
             form->Perform(CM_DIALOGKEY, key, 0) != 0)
             return true;
         if (focused()->Perform(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, repeat) != 0)

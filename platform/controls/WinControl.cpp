@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -292,7 +293,14 @@ void TWinControl::UpdateShowing() {
         child->UpdateShowing();
     if (!showing)
         if (TCustomForm *form = GetParentForm(this))
-            form->ControlHidden(this);
+            form->ControlUnfocusable(this);
+}
+
+void TWinControl::EnabledChanged() {
+    inherited::EnabledChanged();
+    if (!Enabled())
+        if (TCustomForm *form = GetParentForm(this))
+            form->ControlUnfocusable(this);
 }
 
 void TWinControl::VisibleChanged() {
@@ -310,12 +318,39 @@ int TWinControl::TabOrder() const {
 }
 
 void TWinControl::SetTabOrder(int value) {
+    if (ComponentState().Contains(csReading)) {
+        FStoredTabOrder = value; // siblings stored later may come before it
+        return;
+    }
+    MoveInTabList(value);
+}
+
+void TWinControl::MoveInTabList(int value) {
     if (FParent == nullptr)
         return;
     auto &list = FParent->FTabList;
     list.erase(std::find(list.begin(), list.end(), this));
     value = std::clamp(value, 0, int(list.size()));
     list.insert(list.begin() + value, this);
+}
+
+void TWinControl::ReadState(TReader &reader) {
+    inherited::ReadState(reader);
+    FixupTabList();
+}
+
+void TWinControl::FixupTabList() {
+    // Each child read with a stored place takes it, in the order of the places; the others keep
+    // the places they were read into.
+    std::vector<TWinControl *> placed(FTabList.size(), nullptr);
+    for (TWinControl *child : FTabList) {
+        const int order = std::exchange(child->FStoredTabOrder, -1);
+        if (order >= 0 && size_t(order) < placed.size())
+            placed[size_t(order)] = child;
+    }
+    for (size_t i = 0; i < placed.size(); ++i)
+        if (placed[i] != nullptr)
+            placed[i]->MoveInTabList(int(i));
 }
 
 bool TWinControl::CanFocus() const {
@@ -599,6 +634,7 @@ PLATFORM_DESCRIBE(TWinControl,
                       .Property("OnKeyPress", &TWinControl::OnKeyPress, &TWinControl::OnKeyPress)
                       .Property("OnKeyUp", &TWinControl::OnKeyUp, &TWinControl::OnKeyUp)
                       .Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)
+                      .Default(-1)
                       .Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
                       .Default(false))
 

@@ -55,7 +55,11 @@ class TWinControl : public TControl {
 
     /// The position in the parent's tab order, or -1 without a parent.
     int TabOrder() const;
+    /// Moves the control to `value` in its parent's tab order (clamped to the siblings). While
+    /// the control is read the value is kept and applied once all its siblings are read.
     void SetTabOrder(int value);
+    /// Reads the control and its children, then gives the children their stored tab order.
+    void ReadState(TReader &reader) override;
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool value) { FTabStop = value; }
     /// Whether the control may take the focus now: it and every parent visible and enabled.
@@ -126,6 +130,8 @@ protected:
     /// The focus left the control; raises OnExit.
     virtual void DoExit();
     void VisibleChanged() override;
+    /// Moves the focus out of the control when it was disabled while it had it.
+    void EnabledChanged() override;
 
 private:
     friend class TControl;
@@ -142,6 +148,8 @@ private:
     void PaintBuffer(QImage &buffer); // erase, paint and children into the back buffer
     void HandleKeyMessage(TMessage &message);
     void FreeChildren();
+    void MoveInTabList(int value);
+    void FixupTabList();
 
     std::vector<TControl *> FControls; // z-order, bottom first
     std::vector<TWinControl *> FTabList;
@@ -149,6 +157,7 @@ private:
     QWidget *FWidget = nullptr;
     bool FShowing = false;
     bool FTabStop = false;
+    int FStoredTabOrder = -1; // read but not yet applied
     int FAlignLevel = 0;
     bool FAligning = false;
     bool FPaintPending = false;

@@ -7,6 +7,7 @@
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/KeyMessages.h"
+#include "platform/ui/WindowMessages.h"
 
 namespace platform {
 
@@ -40,6 +41,8 @@ void TButton::Click() {
 }
 
 void TButton::WndProc(TMessage &message) {
+    if (message.Msg == WM_SETFOCUS || message.Msg == WM_KILLFOCUS)
+        Invalidate(); // the focus rectangle follows the focus
     if (message.Msg == CM_DIALOGKEY && Enabled() && Showing()) {
         const TCustomForm *form = GetParentForm(this);
         const bool otherButtonFocused =
@@ -110,6 +113,7 @@ void TButton::SetPressed(bool value) {
 void TButton::Paint() {
     TCanvas &canvas = *Canvas();
     TRect rect = ClientRect();
+    canvas.Brush()->SetStyle(bsSolid); // the caption of the last paint left it clear
     canvas.Brush()->SetColor(clBtnFace);
     canvas.FillRect(rect);
     const bool active = Focused() || FDefault;

@@ -7,6 +7,7 @@
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/stdctrls/MeasuringCanvas.h"
 #include "platform/ui/KeyMessages.h"
+#include "platform/ui/WindowMessages.h"
 
 #include <algorithm>
 
@@ -75,6 +76,8 @@ void TEdit::WndProc(TMessage &message) {
         message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
         return;
     }
+    if (message.Msg == WM_SETFOCUS || message.Msg == WM_KILLFOCUS)
+        Invalidate(); // the caret and the selection follow the focus
     inherited::WndProc(message);
 }
 
@@ -194,6 +197,7 @@ int32_t TEdit::CaretAt(int x) {
 void TEdit::Paint() {
     TCanvas &canvas = *Canvas();
     TRect frame = ClientRect();
+    canvas.Brush()->SetStyle(bsSolid); // the text of the last paint left it clear
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(frame);
     if (FBevelKind == bkNone)

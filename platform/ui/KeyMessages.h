@@ -23,6 +23,7 @@ constexpr LRESULT DLGC_WANTCHARS = 0x0080;
 /// Set in LParam on an auto-repeated key-down.
 constexpr LPARAM KF_REPEAT_BIT = LPARAM(1) << 30;
 
+constexpr WPARAM VK_CANCEL = 0x03;
 constexpr WPARAM VK_BACK = 0x08;
 constexpr WPARAM VK_TAB = 0x09;
 constexpr WPARAM VK_RETURN = 0x0D;
@@ -39,8 +40,10 @@ constexpr WPARAM VK_LEFT = 0x25;
 constexpr WPARAM VK_UP = 0x26;
 constexpr WPARAM VK_RIGHT = 0x27;
 constexpr WPARAM VK_DOWN = 0x28;
+constexpr WPARAM VK_EXECUTE = 0x2B;
 constexpr WPARAM VK_INSERT = 0x2D;
 constexpr WPARAM VK_DELETE = 0x2E;
+constexpr WPARAM VK_APPS = 0x5D;
 constexpr WPARAM VK_F1 = 0x70;
 
 } // namespace platform

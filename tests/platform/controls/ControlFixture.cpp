@@ -26,6 +26,7 @@ const std::map<UINT, std::string> kNames = {
     {CM_MOUSELEAVE, "LEAVE_MOUSE"}, {CM_ENTER, "ENTER"},         {CM_EXIT, "EXIT"},
     {WM_SETFOCUS, "SETFOCUS"},      {WM_KILLFOCUS, "KILLFOCUS"}, {CM_SHOWINGCHANGED, "SHOWING"},
     {WM_CANCELMODE, "CANCELMODE"},  {WM_SIZE, "SIZE"},           {WM_DESTROY, "DESTROY"},
+    {CM_DIALOGKEY, "DIALOGKEY"},
 };
 
 void Log(const TComponent *control, const std::string &what) {

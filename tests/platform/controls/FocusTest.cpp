@@ -91,6 +91,70 @@ TEST_F(FocusTest, TheFirstTabStopTakesTheFocusAndTabWalksTheTabOrder) {
               Take({"KEYDOWN", "CHAR"}));
 }
 
+TEST_F(FocusTest, EachDialogKeyIsKeptOnlyByItsOwnCodeBit) {
+    // "All keys" keeps only the confirming and cancelling keys: a control answering arrows and
+    // all keys (as the spinner does) still lets Tab move the focus.
+    struct Case {
+        Qt::Key key;
+        LRESULT code;
+        bool kept;
+    };
+    const Case cases[] = {
+        {Qt::Key_Tab, DLGC_WANTARROWS | DLGC_WANTALLKEYS, false},
+        {Qt::Key_Tab, DLGC_WANTTAB, true},
+        {Qt::Key_Left, DLGC_WANTALLKEYS | DLGC_WANTTAB, false},
+        {Qt::Key_Down, DLGC_WANTARROWS, true},
+        {Qt::Key_Return, DLGC_WANTARROWS | DLGC_WANTTAB, false},
+        {Qt::Key_Return, DLGC_WANTALLKEYS, true},
+        {Qt::Key_Escape, DLGC_WANTALLKEYS, true},
+    };
+    ShowForm();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " with code " << c.code);
+        first->SetFocus();
+        first->DialogCode = c.code;
+        g_log.clear();
+        Press(c.key);
+        const bool toDialog = form->ActiveControl() != first || !Take({"DIALOGKEY"}).empty();
+        EXPECT_EQ(!c.kept, toDialog);
+    }
+}
+
+TEST_F(FocusTest, TabSkipsHiddenDisabledAndNonStopControls) {
+    TLogControl *hidden = Add(page, "hidden", Bounds(90, 10, 10, 10));
+    TLogControl *disabled = Add(page, "disabled", Bounds(110, 10, 10, 10));
+    TLogControl *noStop = Add(page, "noStop", Bounds(130, 10, 10, 10));
+    for (TLogControl *c : {hidden, disabled})
+        c->SetTabStop(true);
+    hidden->Hide();
+    disabled->SetEnabled(false);
+    for (TLogControl *c : {first, second, hidden, disabled, noStop})
+        c->SetTabOrder(0); // page order now noStop, disabled, hidden, second, first
+    ShowForm();
+    EXPECT_EQ(second, form->ActiveControl());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(first, form->ActiveControl());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(outside, form->ActiveControl());
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(second, form->ActiveControl());
+}
+
+TEST_F(FocusTest, DisablingTheFocusedControlMovesTheFocusToTheNextTabStop) {
+    ShowForm();
+    first->SetFocus();
+    g_log.clear();
+    first->SetEnabled(false);
+    EXPECT_EQ(second, form->ActiveControl());
+    EXPECT_EQ((std::vector<std::string>{"first:EXIT", "first:KILLFOCUS", "second:ENTER",
+                                        "second:SETFOCUS"}),
+              Take(kFocus));
+    first->SetEnabled(true); // enabling takes nothing back
+    page->SetEnabled(false); // a disabled parent: the focus leaves it
+    EXPECT_EQ(outside, form->ActiveControl());
+}
+
 TEST_F(FocusTest, KeysGoToTheFocusedControlWithRepeatsAsExtraKeyDowns) {
     ShowForm();
     second->SetFocus();

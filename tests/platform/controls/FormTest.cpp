@@ -2,7 +2,9 @@
 
 #include "platform/rtl/Class.h"
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
 #include "platform/threads/Timing.h"
 #include "platform/ui/Timer.h"
 
@@ -155,6 +157,38 @@ TEST_F(FormTest, AFormReadsItsLayoutWithNestedAlignedControlsColoursAndEvents) {
     EXPECT_EQ(screen.x() + (screen.width() - 200) / 2, read->Left());
     EXPECT_EQ(QSize(200, 150), read->Widget()->size());
     Free(read);
+}
+
+// The names of the children of `parent` in its tab order.
+std::vector<std::string> TabNames(const TWinControl *parent) {
+    std::vector<std::string> names;
+    for (const TWinControl *control : parent->TabOrderList())
+        names.push_back(control->Name());
+    return names;
+}
+
+TEST_F(FormTest, StoredTabOrderAndCursorNamesSurviveAWriteAndARead) {
+    RegisterClasses({&TForm::StaticClass()});
+    // Stored in another order than their tab order: each keeps its stored place.
+    const char text[] =
+        "object Tabs: TForm\n"
+        "  object c: TLogControl\n    Cursor = crHandPoint\n    TabOrder = 2\n  end\n"
+        "  object b: TLogControl\n    Cursor = -11\n    TabOrder = 1\n  end\n"
+        "  object a: TLogControl\n    TabOrder = 0\n  end\n"
+        "end\n";
+    auto *read = static_cast<TForm *>(ReadComponentText(text, nullptr));
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), TabNames(read));
+    EXPECT_EQ(crHandPoint, static_cast<TControl *>(read->FindComponent("c"))->Cursor());
+    const std::string written = WriteComponentText(*read);
+    EXPECT_EQ(std::string::npos, written.find("TabOrder = -1")) << written; // not on the form
+    EXPECT_NE(std::string::npos, written.find("Cursor = crHourGlass")) << written;
+    auto *again = static_cast<TForm *>(ReadComponentText(written, nullptr));
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), TabNames(again));
+    EXPECT_EQ(written, WriteComponentText(*again));
+    Free(again);
+    Free(read);
+    EXPECT_THROW(ReadComponentText("object F: TForm\n  Cursor = crNoSuchCursor\nend\n", nullptr),
+                 EReadError);
 }
 
 TEST_F(FormTest, ResizingAFormRealignsAndKeepsAnchoredDistances) {

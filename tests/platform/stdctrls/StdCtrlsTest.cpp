@@ -260,6 +260,8 @@ TEST_F(StdCtrlsTest, ControlsPaintTheirLooks) {
     EXPECT_EQ(At(shot, 215, 160), 0xFFFFFFu); // the panel's raised bevel
     EXPECT_EQ(At(shot, 215, 35), 0x3399FFu);  // the selected item's highlight
     EXPECT_EQ(At(shot, 119, 74), 0xF0F0F0u);  // the disabled button's face
+    EXPECT_EQ(At(shot, 89, 104), 0x696969u);  // the raised edge's dark corner
+    EXPECT_TRUE(shot == Grab());              // a second paint looks the same: edges stay
     EXPECT_GT(label->Width(), 60);            // fitted to its text
     EXPECT_LT(label->Height(), 20);
 
