@@ -32,6 +32,11 @@ PLATFORM_ENUM(TTextRenderingHint, tAntiAlias, tClearType)
 } // namespace label
 using label::TTextRenderingHint;
 
+/// Where a label's background picture sits; declared for stored layouts, used by nothing.
+PLATFORM_ENUM(TAdvSmoothLabelBackGroundPosition, bpTopLeft, bpTopCenter, bpTopRight, bpBottomLeft,
+              bpBottomCenter, bpBottomRight, bpTiled, bpStretched, bpCenterLeft, bpCenterCenter,
+              bpCenterRight)
+
 /// A label without a window that paints gradient captions.
 class TAdvSmoothLabel : public platform::TGraphicControl, public TComponentSmoothStyle {
     PLATFORM_CLASS(platform::TGraphicControl)

@@ -29,6 +29,18 @@ Registry &Classes() {
     return registry;
 }
 
+// The printable start of a class name read from picture data, for an error text: data that is
+// not the class library's carries anything there.
+std::string PrintablePrefix(const std::string &name) {
+    constexpr size_t kShown = 32;
+    const auto end =
+        std::find_if(name.begin(), name.end(), [](char c) { return c < ' ' || c > '~'; });
+    const size_t printable = std::min(size_t(end - name.begin()), kShown);
+    if (printable == 0)
+        return "";
+    return " " + name.substr(0, printable) + (printable < name.size() ? "..." : "");
+}
+
 // File extensions and the classes that read them.
 struct Extension {
     const char *name;
@@ -143,7 +155,7 @@ void TPicture::ReadData(const std::vector<uint8_t> &bytes) {
     }
     const TClass *cls = FindGraphicClass(name);
     if (!cls)
-        throw EInvalidGraphic("Unknown picture format " + name);
+        throw EInvalidGraphic("Unknown picture format" + PrintablePrefix(name));
     TMemoryStream stream;
     stream.WriteBuffer(bytes.data(), int64_t(bytes.size()));
     stream.SetPosition(1 + bytes[0]);

@@ -16,6 +16,11 @@ namespace {
 // Deeper nesting than this is refused rather than allowed to exhaust the stack.
 constexpr int kMaxDepth = 200;
 
+// Said where a form starts a component that builds on another form's: the reader makes each
+// component from its class alone.
+constexpr char kInheritedForms[] =
+    "The form uses inherited or inline components, which this reader does not read";
+
 } // namespace
 
 TReader::TReader(std::string_view text, TComponent *root) : TFiler(root), lexer_(text) {}
@@ -84,12 +89,18 @@ bool TReader::AtKeyword(std::string_view word) {
     return t.kind == FormToken::Symbol && SameText(t.text, word);
 }
 
+void TReader::RefuseInherited() {
+    if (AtKeyword("inherited") || AtKeyword("inline"))
+        Raise(kInheritedForms);
+}
+
 void TReader::ReadRootComponent() {
     where_ = root_->Name().empty() ? root_->ClassName() : root_->Name();
     root_->SetState(csLoading, true);
     root_->SetState(csReading, true);
     try {
         Guarded("", [&] {
+            RefuseInherited();
             if (!AtKeyword("object"))
                 Raise("'object' expected");
             lexer_.Next();
@@ -137,6 +148,7 @@ void TReader::ReadBody(TComponent *component) {
     const auto next = [&] {
         Next kind = Next::Other;
         Guarded("", [&] {
+            RefuseInherited();
             if (AtKeyword("object"))
                 kind = Next::Child;
             else if (AtKeyword("end"))
@@ -537,6 +549,9 @@ TComponent *ReadComponentText(std::string_view text, TComponent *owner) {
             header.Next();
             name = header.Next();
         }
+        if (keyword.kind == FormToken::Symbol &&
+            (SameText(keyword.text, "inherited") || SameText(keyword.text, "inline")))
+            throw EFormSyntax(kInheritedForms, header.Line());
         if (keyword.kind != FormToken::Symbol || !SameText(keyword.text, "object") ||
             name.kind != FormToken::Symbol)
             throw EFormSyntax("'object' and a class name expected", header.Line());

@@ -72,6 +72,7 @@ private:
     void Expect(char punct);
     bool AtChar(char punct);
     bool AtKeyword(std::string_view word);
+    void RefuseInherited(); // raises at a component that builds on another form's
     void Enter();
     [[noreturn]] void Raise(const std::string &message);
     template <class F> void Guarded(const std::string &property, F &&body);

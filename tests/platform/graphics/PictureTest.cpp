@@ -254,4 +254,27 @@ TEST(Picture, HostileDataRaisesAndAllocatesNothingBeyondIt) {
         EXPECT_EQ(nullptr, holder->Picture()->Graphic());
         Free(holder);
     }
+    // Raw image bytes where the class name belongs show only a short printable start.
+    const struct {
+        const char *data;
+        const char *ends; // the end of the message
+    } unknown[] = {
+        {"0558595A5A5A0000", "Unknown picture format XYZZZ"},
+        {"0889504E470D0A1A0A", "Unknown picture format"},
+        {"254142434445464748494A4B4C4D4E4F505152535455565758595A303132333435363738393A",
+         "Unknown picture format ABCDEFGHIJKLMNOPQRSTUVWXYZ012345..."},
+        {"05410D0A1A42", "Unknown picture format A..."},
+    };
+    for (const auto &c : unknown) {
+        TPictureHolder *holder = Create<TPictureHolder>(nullptr);
+        try {
+            LoadForm(*holder, std::string("object TPictureHolder\n  Picture.Data = {") + c.data +
+                                  "}\nend\n");
+            ADD_FAILURE() << c.data;
+        } catch (const EReadError &e) {
+            const std::string message = e.Message();
+            EXPECT_TRUE(message.ends_with(c.ends)) << message;
+        }
+        Free(holder);
+    }
 }

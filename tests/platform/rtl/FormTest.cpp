@@ -204,8 +204,10 @@ TEST(FormValues, NextValueTellsTheKindsApart) {
 TEST_F(FormText, MalformedFormsRaiseAStreamErrorNamingLineAndProperty) {
     struct Case {
         const char *body;    // between the header and the final end
-        const char *message; // part of the error text
+        std::string message; // part of the error text
     };
+    const std::string kInherited =
+        "The form uses inherited or inline components, which this reader does not read";
     const Case cases[] = {
         {"  Size = \n", "Form1.Size at line 3: Invalid property value"},
         {"  Nope = 1\n", "Form1.Nope at line 2: Property Nope does not exist"},
@@ -240,6 +242,9 @@ TEST_F(FormText, MalformedFormsRaiseAStreamErrorNamingLineAndProperty) {
         {"  Sections = <\n    thing\n  end>\n", "Form1.Sections at line 3: 'item' expected"},
         {"  Size ~ 1\n", "Form1.Size at line 2: Invalid character '~'"},
         {"  Size 1\n", "Form1.Size at line 2: '=' expected"},
+        {"  inline x: TWidget\n  end\n", "Form1 at line 2: " + kInherited},
+        {"  object x: TWidget\n    inherited y: TWidget\n    end\n  end\n",
+         "Form1.x at line 3: " + kInherited},
         {"end\nobject Form2: TTestForm\n", "Form1 at line 3: Text after the end of the form"},
     };
     for (const Case &c : cases) {
@@ -254,6 +259,12 @@ TEST_F(FormText, MalformedFormsRaiseAStreamErrorNamingLineAndProperty) {
         EXPECT_EQ(0, form->ComponentCount()) << text;
         EXPECT_FALSE(form->ComponentState().Contains(csLoading));
         EXPECT_FALSE(form->ComponentState().Contains(csReading));
+    }
+    try {
+        LoadForm(*form, "inherited Form1: TTestForm\nend\n");
+        ADD_FAILURE();
+    } catch (const EReadError &e) {
+        EXPECT_NE(std::string::npos, e.Message().find(" at line 1: " + kInherited)) << e.Message();
     }
     try {
         LoadForm(*form, "object Form1: TPanel\nend\n");
