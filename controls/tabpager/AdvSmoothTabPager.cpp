@@ -5,6 +5,7 @@
 #include "controls/tabpager/AdvSmoothTabPage.h"
 #include "controls/tabpager/AdvSmoothTabSettings.h"
 
+#include "platform/controls/Form.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -122,6 +123,9 @@ void TAdvSmoothTabPager::ChangeActivePage(int32_t i) {
     page->BringToFront();
     if (OnChange && !Destroying() && !ComponentState().Contains(csLoading))
         OnChange(this);
+    if (ComponentState().Contains(csDesigning) && !ComponentState().Contains(csLoading))
+        if (TCustomForm *form = GetParentForm(this); form && form->Designer())
+            form->Designer()->Modified();
 }
 
 void TAdvSmoothTabPager::KeepActiveIndexOnShownPage() {

@@ -176,6 +176,14 @@ void TAdvSmoothTabPager::WndProc(TMessage &Message) {
     case CM_DIALOGCHAR:
         DialogChar(Message);
         return;
+    case CM_DESIGNHITTEST: {
+        // A press on a tab switches pages in the designer too.
+        const TPoint p = Point(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
+        Message.Result = ComponentState().Contains(csDesigning) &&
+                         (Message.WParam & MK_LBUTTON) != 0 && PtInRect(TabStripRect(), p) &&
+                         IndexOfTabAt(p.X, p.Y) >= 0;
+        return;
+    }
     case CM_MOUSELEAVE:
         inherited::WndProc(Message);
         MouseLeft();

@@ -33,7 +33,8 @@ constexpr ButtonMessage kButtonMessages[] = {
 } // namespace
 
 TControl::TControl(TComponent *owner)
-    : TComponent(owner), FConstraints(new TSizeConstraints), FFont(new TFont) {
+    : TComponent(owner), FConstraints(new TSizeConstraints), FFont(new TFont),
+      FTouch(new TTouchManager) {
     FConstraints->OnChange = TNotifyEvent(this, &TControl::ConstraintsChanged);
     FFont->OnChange = TNotifyEvent(this, &TControl::FontChanged);
 }
@@ -41,6 +42,7 @@ TControl::TControl(TComponent *owner)
 TControl::~TControl() {
     delete FConstraints;
     delete FFont;
+    delete FTouch;
 }
 
 void TControl::BeforeDestruction() {
@@ -203,6 +205,10 @@ void TControl::SetCursor(TCursor value) {
     FCursor = value;
 }
 
+void TControl::SetTouch(TTouchManager *value) {
+    FTouch->Assign(value);
+}
+
 void TControl::SetShowHint(bool value) {
     FShowHint = value;
     FParentShowHint = false;
@@ -352,6 +358,19 @@ void TControl::WndProc(TMessage &message) {
         FControlState.Exclude(csLButtonDown);
         FControlState.Exclude(csClicked);
         return;
+    case WM_CONTEXTMENU: {
+        bool handled = false;
+        const TPoint screen = Point(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+        DoContextPopup(message.LParam == -1 ? Point(-1, -1) : ScreenToClient(screen), handled);
+        message.Result = handled;
+        return;
+    }
+    case CM_GESTURE: {
+        bool handled = false;
+        DoGesture(*reinterpret_cast<const TGestureEventInfo *>(message.LParam), handled);
+        message.Result = handled;
+        return;
+    }
     default:
         HandleMouseButton(message);
     }
@@ -372,6 +391,10 @@ void TControl::HandleMouseButton(TMessage &message) {
             DblClick();
     }
     if (found->down) {
+        if (found->button == mbLeft && FDragMode == dmAutomatic) {
+            BeginDrag(true);
+            return;
+        }
         if (found->button == mbLeft) {
             FControlState.Include(csLButtonDown);
             if (FControlStyle.Contains(csClickEvents))
@@ -436,6 +459,38 @@ void TControl::Resize() {
 
 void TControl::BeginDrag(bool immediate, int threshold) {
     StartDrag(this, immediate, threshold);
+    TObject *dragObject = nullptr;
+    DoStartDrag(dragObject);
+}
+
+void TControl::DoStartDrag(TObject *&dragObject) {
+    const TStartDragEvent &event = FDragKind == dkDock ? OnStartDock : OnStartDrag;
+    if (event)
+        event(this, dragObject);
+}
+
+void TControl::DoEndDrag(TObject *target, int x, int y) {
+    const TEndDragEvent &event = FDragKind == dkDock ? OnEndDock : OnEndDrag;
+    if (event)
+        event(this, target, x, y);
+}
+
+void TControl::DoContextPopup(TPoint mousePos, bool &handled) {
+    if (OnContextPopup)
+        OnContextPopup(this, mousePos, handled);
+}
+
+TMouseActivate TControl::MouseActivate(TMouseButton button, TShiftState shift, int x, int y,
+                                       int hitTest) {
+    TMouseActivate result = maDefault;
+    if (OnMouseActivate)
+        OnMouseActivate(this, button, shift, x, y, hitTest, result);
+    return result;
+}
+
+void TControl::DoGesture(const TGestureEventInfo &info, bool &handled) {
+    if (OnGesture)
+        OnGesture(this, info, handled);
 }
 
 bool TControl::Dragging() const {
@@ -460,47 +515,62 @@ void TControl::DragDrop(TObject *source, int x, int y) {
         OnDragDrop(this, source, x, y);
 }
 
-PLATFORM_DESCRIBE(TControl,
-                  .Property("Align", &TControl::Align, &TControl::SetAlign)
-                      .Default(alNone)
-                      .Property("Anchors", &TControl::Anchors, &TControl::SetAnchors)
-                      .Default(TAnchors{akLeft, akTop})
-                      .Property("Color", &TControl::Color, &TControl::SetColor)
-                      .TypeName("TColor")
-                      .Stored(&TControl::IsColorStored)
-                      .Property("Constraints", &TControl::Constraints)
-                      .Property("Cursor", &TControl::Cursor, &TControl::SetCursor)
-                      .TypeName("TCursor")
-                      .Default(crDefault)
-                      .Property("Enabled", &TControl::Enabled, &TControl::SetEnabled)
-                      .Default(true)
-                      .Property("Font", &TControl::Font, &TControl::SetFont)
-                      .Stored(&TControl::IsFontStored)
-                      .Property("Height", &TControl::Height, &TControl::SetHeight)
-                      .Property("Hint", &TControl::Hint, &TControl::SetHint)
-                      .Property("Left", &TControl::Left, &TControl::SetLeft)
-                      .Property("OnClick", &TControl::OnClick, &TControl::OnClick)
-                      .Property("OnDblClick", &TControl::OnDblClick, &TControl::OnDblClick)
-                      .Property("OnDragDrop", &TControl::OnDragDrop, &TControl::OnDragDrop)
-                      .Property("OnDragOver", &TControl::OnDragOver, &TControl::OnDragOver)
-                      .Property("OnMouseDown", &TControl::OnMouseDown, &TControl::OnMouseDown)
-                      .Property("OnMouseEnter", &TControl::OnMouseEnter, &TControl::OnMouseEnter)
-                      .Property("OnMouseLeave", &TControl::OnMouseLeave, &TControl::OnMouseLeave)
-                      .Property("OnMouseMove", &TControl::OnMouseMove, &TControl::OnMouseMove)
-                      .Property("OnMouseUp", &TControl::OnMouseUp, &TControl::OnMouseUp)
-                      .Property("OnMouseWheel", &TControl::OnMouseWheel, &TControl::OnMouseWheel)
-                      .Property("OnResize", &TControl::OnResize, &TControl::OnResize)
-                      .Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor)
-                      .Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
-                      .Property("ParentShowHint", &TControl::ParentShowHint,
-                                &TControl::SetParentShowHint)
-                      .Default(true)
-                      .Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
-                      .Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
-                      .Stored(&TControl::IsShowHintStored)
-                      .Property("Top", &TControl::Top, &TControl::SetTop)
-                      .Property("Visible", &TControl::Visible, &TControl::SetVisible)
-                      .Default(true)
-                      .Property("Width", &TControl::Width, &TControl::SetWidth))
+PLATFORM_DESCRIBE(
+    TControl,
+    .Property("Align", &TControl::Align, &TControl::SetAlign)
+        .Default(alNone)
+        .Property("Anchors", &TControl::Anchors, &TControl::SetAnchors)
+        .Default(TAnchors{akLeft, akTop})
+        .Property("Color", &TControl::Color, &TControl::SetColor)
+        .TypeName("TColor")
+        .Stored(&TControl::IsColorStored)
+        .Property("Constraints", &TControl::Constraints)
+        .Property("Cursor", &TControl::Cursor, &TControl::SetCursor)
+        .TypeName("TCursor")
+        .Default(crDefault)
+        .Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor)
+        .TypeName("TCursor")
+        .Default(crDrag)
+        .Property("DragKind", &TControl::DragKind, &TControl::SetDragKind)
+        .Default(dkDrag)
+        .Property("DragMode", &TControl::DragMode, &TControl::SetDragMode)
+        .Default(dmManual)
+        .Property("Enabled", &TControl::Enabled, &TControl::SetEnabled)
+        .Default(true)
+        .Property("Font", &TControl::Font, &TControl::SetFont)
+        .Stored(&TControl::IsFontStored)
+        .Property("Height", &TControl::Height, &TControl::SetHeight)
+        .Property("Hint", &TControl::Hint, &TControl::SetHint)
+        .Property("Left", &TControl::Left, &TControl::SetLeft)
+        .Property("OnClick", &TControl::OnClick, &TControl::OnClick)
+        .Property("OnContextPopup", &TControl::OnContextPopup, &TControl::OnContextPopup)
+        .Property("OnDblClick", &TControl::OnDblClick, &TControl::OnDblClick)
+        .Property("OnDragDrop", &TControl::OnDragDrop, &TControl::OnDragDrop)
+        .Property("OnDragOver", &TControl::OnDragOver, &TControl::OnDragOver)
+        .Property("OnEndDock", &TControl::OnEndDock, &TControl::OnEndDock)
+        .Property("OnEndDrag", &TControl::OnEndDrag, &TControl::OnEndDrag)
+        .Property("OnGesture", &TControl::OnGesture, &TControl::OnGesture)
+        .Property("OnMouseActivate", &TControl::OnMouseActivate, &TControl::OnMouseActivate)
+        .Property("OnMouseDown", &TControl::OnMouseDown, &TControl::OnMouseDown)
+        .Property("OnMouseEnter", &TControl::OnMouseEnter, &TControl::OnMouseEnter)
+        .Property("OnMouseLeave", &TControl::OnMouseLeave, &TControl::OnMouseLeave)
+        .Property("OnMouseMove", &TControl::OnMouseMove, &TControl::OnMouseMove)
+        .Property("OnMouseUp", &TControl::OnMouseUp, &TControl::OnMouseUp)
+        .Property("OnMouseWheel", &TControl::OnMouseWheel, &TControl::OnMouseWheel)
+        .Property("OnResize", &TControl::OnResize, &TControl::OnResize)
+        .Property("OnStartDock", &TControl::OnStartDock, &TControl::OnStartDock)
+        .Property("OnStartDrag", &TControl::OnStartDrag, &TControl::OnStartDrag)
+        .Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor)
+        .Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
+        .Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint)
+        .Default(true)
+        .Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
+        .Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
+        .Stored(&TControl::IsShowHintStored)
+        .Property("Top", &TControl::Top, &TControl::SetTop)
+        .Property("Touch", &TControl::Touch, &TControl::SetTouch)
+        .Property("Visible", &TControl::Visible, &TControl::SetVisible)
+        .Default(true)
+        .Property("Width", &TControl::Width, &TControl::SetWidth))
 
 } // namespace platform

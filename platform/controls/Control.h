@@ -3,6 +3,7 @@
 // mouse input, painting requests and the messages they arrive as.
 
 #include "platform/controls/ControlTypes.h"
+#include "platform/controls/TouchManager.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/GdiHandles.h"
 #include "platform/rtl/Component.h"
@@ -98,6 +99,18 @@ class TControl : public TComponent {
     void SetShowHint(bool value);
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool value);
+    /// The pointer shape over a control that accepts a dragged one.
+    TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor value) { FDragCursor = value; }
+    TDragKind DragKind() const { return FDragKind; }
+    void SetDragKind(TDragKind value) { FDragKind = value; }
+    /// With dmAutomatic a left press starts a drag instead of a press.
+    TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode value) { FDragMode = value; }
+    /// The touch settings.
+    TTouchManager *Touch() const { return FTouch; }
+    /// Copies `value` into the touch settings.
+    void SetTouch(TTouchManager *value);
     /// The pop-up menu component shown on a right click; cleared when that component goes.
     TComponent *PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent *value);
@@ -140,6 +153,13 @@ class TControl : public TComponent {
     virtual void DragOver(TObject *source, int x, int y, TDragState state, bool &accept);
     /// Drops `source` here; the base raises OnDragDrop.
     virtual void DragDrop(TObject *source, int x, int y);
+    /// The drag of this control ended on `target` at its client point (null: cancelled); the
+    /// base raises OnEndDrag, or OnEndDock for a dock.
+    virtual void DoEndDrag(TObject *target, int x, int y);
+    /// A click on the control activates its window; the base raises OnMouseActivate and
+    /// answers maDefault when it does not change it.
+    virtual TMouseActivate MouseActivate(TMouseButton button, TShiftState shift, int x, int y,
+                                         int hitTest);
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -152,6 +172,13 @@ class TControl : public TComponent {
     TNotifyEvent OnResize;
     TDragOverEvent OnDragOver;
     TDragDropEvent OnDragDrop;
+    TStartDragEvent OnStartDrag;
+    TEndDragEvent OnEndDrag;
+    TStartDragEvent OnStartDock;
+    TEndDragEvent OnEndDock;
+    TContextPopupEvent OnContextPopup;
+    TMouseActivateEvent OnMouseActivate;
+    TGestureEvent OnGesture;
 
     void Notification(TComponent *component, TOperation operation) override;
     void Loaded() override;
@@ -173,6 +200,12 @@ protected:
     virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos);
     /// The size changed; raises OnResize.
     virtual void Resize();
+    /// A drag of the control starts; raises OnStartDrag (OnStartDock for a dock).
+    virtual void DoStartDrag(TObject *&dragObject);
+    /// A context menu is asked for at a client point; raises OnContextPopup.
+    virtual void DoContextPopup(TPoint mousePos, bool &handled);
+    /// A gesture over the control; raises OnGesture.
+    virtual void DoGesture(const TGestureEventInfo &info, bool &handled);
     /// The visible state changed; the base tells the parent (focus, showing, alignment).
     virtual void VisibleChanged();
     /// The enabled state changed, after CM_ENABLEDCHANGED; the base does nothing.
@@ -221,6 +254,10 @@ private:
     bool FShowHint = false;
     bool FParentShowHint = true;
     TComponent *FPopupMenu = nullptr;
+    TCursor FDragCursor = crDrag;
+    TDragKind FDragKind = dkDrag;
+    TDragMode FDragMode = dmManual;
+    TTouchManager *FTouch;
 };
 
 } // namespace platform

@@ -36,6 +36,32 @@ using TControlState = TSet<TControlStateItem>;
 PLATFORM_ENUM(TDragState, dsDragEnter, dsDragLeave, dsDragMove)
 /// Whether a control starts dragging by itself on a press.
 PLATFORM_ENUM(TDragMode, dmManual, dmAutomatic)
+/// Whether dragging a control drags it onto a target or docks it.
+PLATFORM_ENUM(TDragKind, dkDrag, dkDock)
+/// What a click on a control of an inactive window does: activate the window or not, and
+/// whether the click goes on to the control ("eat" keeps it back).
+PLATFORM_ENUM(TMouseActivate, maDefault, maActivate, maActivateAndEat, maNoActivate,
+              maNoActivateAndEat)
+/// How far a gesture has come.
+PLATFORM_ENUM(TInteractiveGestureFlag, gfBegin, gfInertia, gfEnd)
+using TInteractiveGestureFlags = TSet<TInteractiveGestureFlag>;
+
+/// The gesture identifiers of the interactive gestures.
+constexpr int igiZoom = 259;
+constexpr int igiPan = 260;
+constexpr int igiRotate = 261;
+constexpr int igiTwoFingerTap = 262;
+constexpr int igiPressAndTap = 263;
+
+/// What a gesture event tells: which gesture, where (client coordinates), how far it has come,
+/// and its angle (radians) and distance (pixels) where the gesture has them.
+struct TGestureEventInfo {
+    int GestureID = 0;
+    TPoint Location;
+    TInteractiveGestureFlags Flags;
+    double Angle = 0;
+    int Distance = 0;
+};
 
 /// A mouse pointer shape; negative numbers are the standard shapes.
 using TCursor = int16_t;
@@ -79,5 +105,18 @@ using TDragOverEvent =
     Method<void(TObject *Sender, TObject *Source, int X, int Y, TDragState State, bool &Accept)>;
 /// A dragged object dropped on the control.
 using TDragDropEvent = Method<void(TObject *Sender, TObject *Source, int X, int Y)>;
+/// A drag (or dock) of the control starts; the handler may name the object dragged.
+using TStartDragEvent = Method<void(TObject *Sender, TObject *&DragObject)>;
+/// A drag (or dock) ended on Target at its client point X, Y; Target is null when cancelled.
+using TEndDragEvent = Method<void(TObject *Sender, TObject *Target, int X, int Y)>;
+/// A context menu is asked for at a client point ((-1, -1) from the keyboard); set Handled
+/// to keep the control's pop-up menu back.
+using TContextPopupEvent = Method<void(TObject *Sender, TPoint MousePos, bool &Handled)>;
+/// A click activates the window; the handler may change what it does.
+using TMouseActivateEvent = Method<void(TObject *Sender, TMouseButton Button, TShiftState Shift,
+                                        int X, int Y, int HitTest, TMouseActivate &MouseActivate)>;
+/// A gesture over the control; set Handled when the handler used it.
+using TGestureEvent =
+    Method<void(TObject *Sender, const TGestureEventInfo &EventInfo, bool &Handled)>;
 
 } // namespace platform

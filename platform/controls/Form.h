@@ -40,6 +40,14 @@ using TCloseEvent = Method<void(TObject *Sender, TCloseAction &Action)>;
 /// A form is asked whether it may close.
 using TCloseQueryEvent = Method<void(TObject *Sender, bool &CanClose)>;
 
+/// What a form designer is told by the controls of the form it edits.
+class IFormDesigner {
+public:
+    virtual ~IFormDesigner() = default;
+    /// The form was changed and has to be saved.
+    virtual void Modified() = 0;
+};
+
 /// A top-level window. Width and Height are its client size. It keeps which of its controls
 /// has the keyboard focus. Focus rules: SetFocus raises the old control's exit (and that of its
 /// parents up to the common parent) and then the new control's enter, at once; a move started
@@ -76,6 +84,10 @@ class TCustomForm : public TWinControl {
     void SetActiveControl(TWinControl *control);
     /// Moves the focus to `control` (null: the form itself) by the focus rules above.
     void FocusControl(TWinControl *control);
+
+    /// The designer editing the form, or null (always at run time).
+    IFormDesigner *Designer() const { return FDesigner; }
+    void SetDesigner(IFormDesigner *value) { FDesigner = value; }
 
     /// Shows the form, bringing it to the front.
     void Show();
@@ -128,6 +140,7 @@ private:
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
     TPosition FPosition = poDesigned;
     TWinControl *FActiveControl = nullptr;
+    IFormDesigner *FDesigner = nullptr;
     unsigned FFocusSerial = 0;
     TModalResult FModalResult = mrNone;
     QEventLoop *FModalLoop = nullptr;

@@ -10,11 +10,13 @@
 #include "platform/ui/KeyMessages.h"
 #include "platform/ui/MouseMessages.h"
 
+#include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <utility>
 
@@ -34,15 +36,36 @@ InputRouter &Router() {
 // The messages of each mouse button.
 struct ButtonMessages {
     Qt::MouseButton button;
+    TMouseButton which;
     UINT down;
     UINT up;
     UINT dbl;
 };
 constexpr ButtonMessages kButtons[] = {
-    {Qt::LeftButton, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
-    {Qt::RightButton, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
-    {Qt::MiddleButton, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK},
+    {Qt::LeftButton, mbLeft, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
+    {Qt::RightButton, mbRight, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
+    {Qt::MiddleButton, mbMiddle, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK},
 };
+
+// The interactive gestures Qt recognises for a control's widget.
+constexpr std::pair<Qt::GestureType, int> kGestures[] = {
+    {Qt::PanGesture, igiPan},
+    {Qt::PinchGesture, igiZoom},
+};
+
+// Where a gesture has come, as the gesture flags say it.
+TInteractiveGestureFlags GestureFlags(Qt::GestureState state) {
+    if (state == Qt::GestureStarted)
+        return {gfBegin};
+    if (state == Qt::GestureFinished || state == Qt::GestureCanceled)
+        return {gfEnd};
+    return {};
+}
+
+// Whether a key asks for the context menu: the menu key, or Shift+F10.
+bool AsksContextMenu(WPARAM key, TShiftState shift) {
+    return key == VK_APPS || (key == VK_F1 + 9 && shift == TShiftState{ssShift});
+}
 
 // The dialog code bit with which a control keeps a key from the form's dialog handling. "All
 // keys" claims only the confirming and cancelling keys: Tab and the arrows need their own bits.
@@ -149,6 +172,9 @@ bool InputRouter::eventFilter(QObject *watched, QEvent *event) {
         case QEvent::KeyRelease:
             consumed = Key(owner, static_cast<QKeyEvent *>(event));
             break;
+        case QEvent::Gesture:
+            consumed = Gesture(owner, static_cast<QGestureEvent *>(event));
+            break;
         case QEvent::Leave:
             if (widget->isWindow()) {
                 SetHoverControl(nullptr);
@@ -191,6 +217,16 @@ bool InputRouter::Mouse(TWinControl *owner, QWidget *widget, QMouseEvent *event)
     if (message == WM_MOUSEMOVE && DragSource() != nullptr)
         MoveDrag(under, screen);
     const bool down = message != WM_MOUSEMOVE && event->type() != QEvent::MouseButtonRelease;
+    if (event->type() == QEvent::MouseButtonPress && under != nullptr &&
+        !widget->window()->isActiveWindow()) {
+        // A click that activates the window: the control may keep it from going on.
+        const TPoint p = under->ScreenToClient(screen);
+        const TMouseActivate activate = under->MouseActivate(
+            buttons->which, KeysToShiftState(MouseKeys(event->buttons(), event->modifiers())), p.X,
+            p.Y, HTCLIENT);
+        if (activate == maActivateAndEat || activate == maNoActivateAndEat)
+            return true;
+    }
     if (down && GetCaptureControl() == nullptr)
         SetCaptureControl(under); // held until every button is up
     TControl *target = GetCaptureControl() != nullptr ? GetCaptureControl() : under;
@@ -199,6 +235,8 @@ bool InputRouter::Mouse(TWinControl *owner, QWidget *widget, QMouseEvent *event)
         target->Perform(message, MouseKeys(event->buttons(), event->modifiers()),
                         MAKELPARAM(p.X, p.Y));
     }
+    if (message == WM_RBUTTONUP && under != nullptr)
+        under->Perform(WM_CONTEXTMENU, 0, MAKELPARAM(screen.X, screen.Y));
     if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton) {
         SetCaptureControl(nullptr);
         if (DragSource() != nullptr)
@@ -250,6 +288,10 @@ bool InputRouter::Key(TWinControl *owner, QKeyEvent *event) {
             return true;
         if (focused()->Perform(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, repeat) != 0)
             return true; // swallowed: no character follows
+        if (AsksContextMenu(key, shift)) {
+            focused()->Perform(WM_CONTEXTMENU, 0, -1);
+            return true;
+        }
     }
     bool swallowed = false;
     for (const QChar ch : event->text()) {
@@ -259,6 +301,33 @@ bool InputRouter::Key(TWinControl *owner, QKeyEvent *event) {
             swallowed = focused()->Perform(WM_CHAR, ch.unicode(), repeat) != 0 || swallowed;
     }
     return swallowed || !passOn;
+}
+
+bool InputRouter::Gesture(TWinControl *owner, QGestureEvent *event) {
+    bool handled = false;
+    for (QGesture *gesture : event->gestures()) {
+        const auto kind =
+            std::find_if(std::begin(kGestures), std::end(kGestures),
+                         [&](const auto &g) { return g.first == gesture->gestureType(); });
+        if (kind == std::end(kGestures))
+            continue;
+        TGestureEventInfo info;
+        info.GestureID = kind->second;
+        info.Flags = GestureFlags(gesture->state());
+        const QPointF spot = gesture->hasHotSpot() ? gesture->hotSpot() : QPointF();
+        info.Location = owner->ScreenToClient(Point(int(spot.x()), int(spot.y())));
+        if (const auto *pan = dynamic_cast<const QPanGesture *>(gesture))
+            info.Distance = int(std::lround(std::hypot(pan->offset().x(), pan->offset().y())));
+        if (const auto *pinch = dynamic_cast<const QPinchGesture *>(gesture)) {
+            info.Distance = int(std::lround(pinch->totalScaleFactor() * 100)); // per cent
+            info.Angle = pinch->totalRotationAngle() * M_PI / 180;
+        }
+        if (owner->Perform(CM_GESTURE, 0, reinterpret_cast<LPARAM>(&info)) != 0) {
+            event->accept(gesture);
+            handled = true;
+        }
+    }
+    return handled;
 }
 
 } // namespace platform

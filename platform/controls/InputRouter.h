@@ -8,6 +8,7 @@ class QWidget;
 class QMouseEvent;
 class QWheelEvent;
 class QKeyEvent;
+class QGestureEvent;
 
 namespace platform {
 
@@ -32,6 +33,7 @@ private:
     static bool Mouse(TWinControl *owner, QWidget *widget, QMouseEvent *event);
     static bool Wheel(TWinControl *owner, QWidget *widget, QWheelEvent *event);
     static bool Key(TWinControl *owner, QKeyEvent *event);
+    static bool Gesture(TWinControl *owner, QGestureEvent *event);
 };
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/controls/MouseState.h"
 
-#include "platform/controls/Control.h"
+#include "platform/controls/WinControl.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/MouseMessages.h"
 
@@ -28,11 +28,15 @@ std::optional<TPoint> g_cursor;
 DragState g_drag;
 TShiftState g_keyShift;
 
-// Asks `target` about the dragged source at a screen point; true when it accepts.
+// Asks `target` about the dragged source at a screen point; true when it accepts. A control
+// dragged to dock asks windowed controls only.
 bool AskTarget(TControl *target, TDragState state, TPoint screen) {
     bool accept = false;
     const TPoint p = target->ScreenToClient(screen);
-    target->DragOver(g_drag.source, p.X, p.Y, state, accept);
+    if (g_drag.source->DragKind() == dkDrag)
+        target->DragOver(g_drag.source, p.X, p.Y, state, accept);
+    else if (auto *site = dynamic_cast<TWinControl *>(target))
+        site->DockOver(g_drag.source, p.X, p.Y, state, accept);
     return accept;
 }
 
@@ -149,10 +153,18 @@ bool MoveDrag(TControl *target, TPoint screen) {
 void FinishDrag(bool drop) {
     const DragState drag = g_drag;
     g_drag = DragState{};
-    if (!drop || !drag.active || drag.target == nullptr || !drag.accepted)
+    if (drag.source == nullptr)
         return;
-    const TPoint p = drag.target->ScreenToClient(drag.position);
-    drag.target->DragDrop(drag.source, p.X, p.Y);
+    const bool dropped = drop && drag.active && drag.target != nullptr && drag.accepted;
+    TPoint p;
+    if (dropped) {
+        p = drag.target->ScreenToClient(drag.position);
+        if (drag.source->DragKind() == dkDrag)
+            drag.target->DragDrop(drag.source, p.X, p.Y);
+        else
+            static_cast<TWinControl *>(drag.target)->DockDrop(drag.source, p.X, p.Y);
+    }
+    drag.source->DoEndDrag(dropped ? drag.target : nullptr, p.X, p.Y);
 }
 
 } // namespace platform

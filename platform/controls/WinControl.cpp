@@ -241,6 +241,10 @@ void TWinControl::CreateWnd() {
     FHandle = AllocateHWnd([this](TMessage &message) { WndProc(message); });
     ControlsByHandle()[FHandle] = this;
     FWidget = CreateWidget(FParent != nullptr ? FParent->FWidget : nullptr);
+    // Touch gestures reach the control where the platform recognises them.
+    FWidget->setAttribute(Qt::WA_AcceptTouchEvents);
+    FWidget->grabGesture(Qt::PanGesture);
+    FWidget->grabGesture(Qt::PinchGesture);
     InputRouter::Watch(FWidget, this);
     PlaceWidget();
 }
@@ -617,6 +621,19 @@ void TWinControl::KeyPress(char16_t &key) {
         OnKeyPress(this, key);
 }
 
+void TWinControl::DockOver(TControl *source, int x, int y, TDragState state, bool &accept) {
+    accept = false;
+    if (OnDockOver) {
+        accept = true;
+        OnDockOver(this, source, x, y, state, accept);
+    }
+}
+
+void TWinControl::DockDrop(TControl *source, int x, int y) {
+    if (OnDockDrop)
+        OnDockDrop(this, source, x, y);
+}
+
 void TWinControl::DoEnter() {
     if (OnEnter)
         OnEnter(this);
@@ -628,7 +645,9 @@ void TWinControl::DoExit() {
 }
 
 PLATFORM_DESCRIBE(TWinControl,
-                  .Property("OnEnter", &TWinControl::OnEnter, &TWinControl::OnEnter)
+                  .Property("OnDockDrop", &TWinControl::OnDockDrop, &TWinControl::OnDockDrop)
+                      .Property("OnDockOver", &TWinControl::OnDockOver, &TWinControl::OnDockOver)
+                      .Property("OnEnter", &TWinControl::OnEnter, &TWinControl::OnEnter)
                       .Property("OnExit", &TWinControl::OnExit, &TWinControl::OnExit)
                       .Property("OnKeyDown", &TWinControl::OnKeyDown, &TWinControl::OnKeyDown)
                       .Property("OnKeyPress", &TWinControl::OnKeyPress, &TWinControl::OnKeyPress)
@@ -636,6 +655,7 @@ PLATFORM_DESCRIBE(TWinControl,
                       .Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)
                       .Default(-1)
                       .Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
-                      .Default(false))
+                      .Default(false)
+                      .Property("OnUnDock", &TWinControl::OnUnDock, &TWinControl::OnUnDock))
 
 } // namespace platform

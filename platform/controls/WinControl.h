@@ -11,6 +11,10 @@ class QWidget;
 
 namespace platform {
 
+/// A control docked in `Sender` is about to leave for NewTarget; clear Allow to keep it.
+using TUnDockEvent =
+    Method<void(TObject *Sender, TControl *Client, TWinControl *NewTarget, bool &Allow)>;
+
 /// A windowed control. Its window is a Qt widget inside its parent's widget (made when the
 /// parent's window exists or when Handle is asked for), and a message target whose HWND takes
 /// SendMessage, PostMessage and SetTimer; every message reaches WndProc.
@@ -98,8 +102,16 @@ class TWinControl : public TControl {
     /// position, so that a control that paints transparently shows its parent behind it.
     void PaintParentBackground(HDC dc);
 
+    /// Asks whether a control dragged to dock may dock here; the base asks OnDockOver.
+    virtual void DockOver(TControl *source, int x, int y, TDragState state, bool &accept);
+    /// Docks a dragged control here; the base raises OnDockDrop.
+    virtual void DockDrop(TControl *source, int x, int y);
+
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
+    TDragOverEvent OnDockOver;
+    TDragDropEvent OnDockDrop;
+    TUnDockEvent OnUnDock;
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
     TKeyPressEvent OnKeyPress;

@@ -18,9 +18,14 @@ constexpr UINT CM_MOUSELEAVE = CM_BASE + 20;
 constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 25;
 constexpr UINT CM_ENTER = CM_BASE + 26;
 constexpr UINT CM_EXIT = CM_BASE + 27;
+/// Asks a control in a designed form whether it takes a press itself (WParam: the MK_ keys,
+/// LParam: the client point); 1 when it does.
+constexpr UINT CM_DESIGNHITTEST = CM_BASE + 28;
 constexpr UINT CM_RELEASE = CM_BASE + 33;
 constexpr UINT CM_CONTROLLISTCHANGE = CM_BASE + 44;
 constexpr UINT CM_HINTSHOW = CM_BASE + 48;
 constexpr UINT CM_CONTROLCHANGE = CM_BASE + 54;
+/// A gesture over a control; LParam points at its TGestureEventInfo; 1 when handled.
+constexpr UINT CM_GESTURE = CM_BASE + 95;
 
 } // namespace platform

@@ -19,6 +19,8 @@ constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 /// Asks which part of the window a screen point (LParam) hits; HTCLIENT by default.
 constexpr UINT WM_NCHITTEST = 0x0084;
+/// Asks for a context menu at a screen point (LParam), or -1 from the keyboard.
+constexpr UINT WM_CONTEXTMENU = 0x007B;
 /// Cancels a mode such as a held button when another window takes over.
 constexpr UINT WM_CANCELMODE = 0x001F;
 
