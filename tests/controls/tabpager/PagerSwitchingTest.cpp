@@ -186,4 +186,26 @@ TEST_F(PagerTest, ASecondPageAddedLaterLooksLikeItsPredecessor) {
     EXPECT_EQ(3, late->PageIndex());
 }
 
+TEST_F(PagerTest, InTheDesignerTabsTakeThePressAndASwitchMarksTheFormModified) {
+    struct Designer : IFormDesigner {
+        int modified = 0;
+        void Modified() override { ++modified; }
+    } designer;
+    form->SetDesigner(&designer);
+    const TRect tab = pager->GetTabRect(1);
+    const LPARAM onTab = MAKELPARAM((tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2);
+    EXPECT_EQ(0, pager->Perform(CM_DESIGNHITTEST, MK_LBUTTON, onTab)) << "at run time";
+    pager->SetDesigning(true);
+    EXPECT_EQ(1, pager->Perform(CM_DESIGNHITTEST, MK_LBUTTON, onTab));
+    EXPECT_EQ(0, pager->Perform(CM_DESIGNHITTEST, 0, onTab)) << "no button held";
+    EXPECT_EQ(0, pager->Perform(CM_DESIGNHITTEST, MK_LBUTTON, MAKELPARAM(tab.Left, 150)))
+        << "on the page";
+    pager->SetActivePageIndex(1);
+    EXPECT_EQ(1, designer.modified);
+    pager->SetDesigning(false);
+    pager->SetActivePageIndex(2);
+    EXPECT_EQ(1, designer.modified) << "at run time nobody is told";
+    form->SetDesigner(nullptr);
+}
+
 } // namespace controlstest
