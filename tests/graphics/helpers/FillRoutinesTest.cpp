@@ -6,6 +6,7 @@
 #include "graphics/wrappers/GPPath.h"
 #include "tests/graphics/support/Surface.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace graphics {
@@ -125,6 +126,33 @@ TEST(ArrowGDIP, EqualPointsDrawNothingAndLongArrowsDoNotOverflow) {
     test::Surface far(64, 64);
     ArrowGDIP(&far.Graphics, TPoint{-100000, 30}, TPoint{40, 30}, 20, clRed, 1, 1);
     EXPECT_EQ(far.Pixels(), surface.Pixels());
+}
+
+TEST(ArrowGDIP, VerticesFollowBothFactorsWithTruncatingDivisions) {
+    // The head ArrowGDIP paints equals the polygon of the expected vertices, filled the same way.
+    struct Case {
+        TPoint from, to;
+        int32_t size;
+        double factorX, factorY;
+        std::array<TGPPointF, 4> vertices; // tip, one side, base centre, other side
+    };
+    const Case cases[] = {
+        // d 50, Lx 30, Ly 10: base (12, 32), half widths 12 and 3.
+        {{0, 0}, {30, 40}, 20, 1.5, 0.5, {{{30, 40}, {24, 29}, {12, 32}, {0, 35}}}},
+        // Backwards: d 48, Lx 30, Ly 15; -900/48 and -555/48 truncate to -18 and -11.
+        {{40, 40}, {10, 3}, 20, 1.5, 0.75, {{{10, 3}, {17, 18}, {28, 14}, {39, 10}}}},
+        // Lx = round(12.5) = 12, Ly = round(2.5) = 2: halves go to even.
+        {{0, 30}, {40, 30}, 5, 2.5, 0.5, {{{40, 30}, {28, 29}, {28, 30}, {28, 31}}}},
+    };
+    for (const Case &c : cases) {
+        test::Surface arrow(64, 64), expected(64, 64);
+        ArrowGDIP(&arrow.Graphics, c.from, c.to, c.size, clRed, c.factorX, c.factorY);
+        TGPGraphicsPath path(platform::FillModeAlternate);
+        path.AddPolygon(c.vertices.data(), 4);
+        TGPSolidBrush red(0xFFFF0000);
+        expected.Graphics.FillPath(&red, &path);
+        EXPECT_EQ(arrow.Pixels(), expected.Pixels()) << c.to.X << "," << c.to.Y;
+    }
 }
 
 } // namespace

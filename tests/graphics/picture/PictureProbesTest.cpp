@@ -21,6 +21,7 @@ TEST(PictureProbes, SizesFromHeaders) {
     const std::string jpg = files.Encoded("a.jpg", itJPEG, 9, 6, 0xFF00FF00);
     const std::string gif = files.Encoded("a.gif", itGIF, 11, 4, 0xFF00FF00);
     const std::string bmp = files.Bytes("a.bmp", test::SmallBmp);
+    const std::string tiff = files.Encoded("a.tiff", itTIFF, 13, 8, 0xFF00FF00);
     // Icons of 16, 32 and 256 pixels: the largest up to 128 wins.
     std::vector<uint8_t> ico = {0, 0, 1, 0, 3, 0};
     for (uint8_t size : {16, 32, 0}) {
@@ -38,6 +39,7 @@ TEST(PictureProbes, SizesFromHeaders) {
         {GetJPGSize, jpg, 9, 6},
         {GetGIFSize, gif, 11, 4},
         {GetBMPSize, bmp, 3, 2},
+        {GetTifSize, tiff, 13, 8},
         {GetICOSize, icon, 32, 32},
         {GetJPGSize, noFrame, 0, 0},
         {GetGIFSize, files.Path("none.gif"), 0, 0},
@@ -51,11 +53,14 @@ TEST(PictureProbes, SizesFromHeaders) {
     uint16_t width = 0, height = 0;
     EXPECT_THROW(GetPNGSize(files.Path("none.png"), width, height), EStreamError);
 
-    // A read-only bitmap loads with its size; a three-letter TIFF name is not probed.
+    // A read-only bitmap and a TIFF load with their sizes; a three-letter TIFF name is not
+    // probed.
     TAdvGDIPPicture picture;
     picture.LoadFromFile(bmp);
     EXPECT_FALSE(picture.Empty());
     EXPECT_EQ(picture.Width(), 3);
+    picture.LoadFromFile(tiff);
+    EXPECT_EQ(picture.Width(), 13);
     picture.GetImageSizesFromFileName(files.Bytes("c.tif", {'I', 'I', 42, 0}));
     EXPECT_EQ(picture.Width(), 0);
 }

@@ -1,0 +1,7 @@
+#include "tests/support/TestStartup.h"
+
+#include "app/main/AppStartup.h"
+
+void AddTestStartupSteps() {
+    app::AddProgramStartupSteps();
+}
