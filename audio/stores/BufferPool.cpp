@@ -20,6 +20,7 @@ std::atomic<TSLSmartBufferManager *> gPool{nullptr};
 // The hidden message target whose window timer trims the process-wide pool on the main loop.
 platform::HWND gTrimTarget = nullptr;
 constexpr platform::UINT_PTR kTrimTimerId = 1;
+constexpr platform::UINT kStartTrim = 0x0400; // the first message number free for own use
 
 void *HeapBlock(std::uint32_t ASize) {
     void *block = primitives::PrimAlignedAlloc_8u(std::int32_t(ASize));
@@ -72,18 +73,42 @@ TSLSmartBufferList &TSLSmartBufferManager::ListFor(std::uint32_t ASize) {
     return *ChainsList.back();
 }
 
+bool TSLSmartBufferManager::TrimWanted() {
+    if (FTrimRunning)
+        return false;
+    FTrimRunning = true;
+    return true;
+}
+
+void TSLSmartBufferManager::RequestTrim(bool wanted) {
+    if (wanted && OnTrimNeeded)
+        OnTrimNeeded();
+}
+
 void *TSLSmartBufferManager::Allocate(std::uint32_t ASize) {
     if (ASize == 0)
         return nullptr;
-    std::lock_guard guard(FLock);
-    TSLSmartBufferList &list = ListFor(ASize);
-    FHeapBlocks += list.FreeCount() == 0;
-    return list.Allocate();
+    void *block;
+    bool wanted;
+    {
+        std::lock_guard guard(FLock);
+        TSLSmartBufferList &list = ListFor(ASize);
+        FHeapBlocks += list.FreeCount() == 0;
+        wanted = TrimWanted();
+        block = list.Allocate();
+    }
+    RequestTrim(wanted);
+    return block;
 }
 
 void TSLSmartBufferManager::Deallocate(void *DataPtr, std::uint32_t ASize) {
-    std::lock_guard guard(FLock);
-    ListFor(ASize).Deallocate(DataPtr);
+    bool wanted;
+    {
+        std::lock_guard guard(FLock);
+        ListFor(ASize).Deallocate(DataPtr);
+        wanted = TrimWanted();
+    }
+    RequestTrim(wanted);
 }
 
 void TSLSmartBufferManager::ReleaseMemory() {
@@ -91,7 +116,7 @@ void TSLSmartBufferManager::ReleaseMemory() {
     ChainsList.clear();
 }
 
-void TSLSmartBufferManager::TrimPools() {
+bool TSLSmartBufferManager::TrimPools() {
     std::lock_guard guard(FLock);
     try {
         for (std::size_t i = ChainsList.size(); i-- > 0;)
@@ -100,6 +125,9 @@ void TSLSmartBufferManager::TrimPools() {
     } catch (...) {
         // A tick never fails; the next one carries on.
     }
+    // Decided under the lock, so a list made after this tick asks for the timer again.
+    FTrimRunning = !ChainsList.empty();
+    return FTrimRunning;
 }
 
 TSLSmartBufferManager::ListState TSLSmartBufferManager::StateOf(std::uint32_t ASize) {
@@ -145,13 +173,20 @@ void ReleasePoolMemory() {
 void StartBufferPool() {
     if (gPool.load())
         return;
-    gPool.store(new TSLSmartBufferManager, std::memory_order_release);
+    // The timer ticks only while free lists exist; a thread that makes the first one posts
+    // kStartTrim, since window timers start on the main thread.
     gTrimTarget = platform::AllocateHWnd([](platform::TMessage &message) {
-        if (message.Msg == platform::WM_TIMER)
-            if (TSLSmartBufferManager *pool = BufferPool())
-                pool->TrimPools();
+        TSLSmartBufferManager *pool = BufferPool();
+        if (!pool)
+            return;
+        if (message.Msg == kStartTrim)
+            platform::SetTimer(gTrimTarget, kTrimTimerId, kPoolTrimInterval);
+        else if (message.Msg == platform::WM_TIMER && !pool->TrimPools())
+            platform::KillTimer(gTrimTarget, kTrimTimerId);
     });
-    platform::SetTimer(gTrimTarget, kTrimTimerId, kPoolTrimInterval);
+    auto *pool = new TSLSmartBufferManager;
+    pool->OnTrimNeeded = [] { platform::PostMessage(gTrimTarget, kStartTrim, 0, 0); };
+    gPool.store(pool, std::memory_order_release);
 }
 
 void StopBufferPool() {

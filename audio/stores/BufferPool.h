@@ -3,6 +3,7 @@
 // The pool that recycles buffer memory by size, and the process-wide manager of it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -49,8 +50,13 @@ public:
     void Deallocate(void *DataPtr, std::uint32_t ASize);
     /// Frees every free block and list; blocks in use stay valid and come back into new lists.
     void ReleaseMemory();
-    /// One tick of the trim timer; never raises.
-    void TrimPools();
+    /// One tick of the trim timer; never raises. Returns whether lists are left to trim; when
+    /// none are, the timer may stop until OnTrimNeeded asks for it again.
+    bool TrimPools();
+
+    /// Called, outside the pool's lock and on the calling thread, when a free list appears
+    /// while the trim timer is stopped.
+    std::function<void()> OnTrimNeeded;
 
     /// Snapshot of one list for tests: free blocks and count-down, or nothing when absent.
     struct ListState {
@@ -66,10 +72,14 @@ public:
 
 private:
     TSLSmartBufferList &ListFor(std::uint32_t ASize);
+    // Under FLock: whether the trim timer must be started for a list that now exists.
+    bool TrimWanted();
+    void RequestTrim(bool wanted);
 
     std::mutex FLock;
     std::vector<std::unique_ptr<TSLSmartBufferList>> ChainsList;
     std::size_t FHeapBlocks = 0;
+    bool FTrimRunning = false; // under FLock: the trim timer ticks
 };
 
 /// Trim interval of the pool's timer, in milliseconds.

@@ -4,6 +4,8 @@
 #include "controls/common/DesignTime.h"
 #include "controls/common/VersionText.h"
 
+#include "graphics/wrappers/GPImage.h"
+
 #include "platform/gdi/Font.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/ui/KeyMessages.h"
@@ -96,7 +98,7 @@ TAdvSmoothGauge::TAdvSmoothGauge(TComponent *AOwner)
     FSections->OnChange = partChanged;
     FanimationTimer = Create<TTimer>(this);
     FanimationTimer->SetInterval(1);
-    FanimationTimer->SetEnabled(true);
+    FanimationTimer->SetEnabled(false);
     FanimationTimer->SetOnTimer(TNotifyEvent(this, &TAdvSmoothGauge::AnimateGauge));
     SetTabStop(true);
     CalculateImageRect();
@@ -112,7 +114,7 @@ TAdvSmoothGauge::~TAdvSmoothGauge() {
     Free(FValueFont);
     Free(FNeedle);
     Free(FOuterRim);
-    Free(FanimationTimer);
+    FreeAndNil(FanimationTimer);
     Free(FSections);
 }
 
@@ -135,15 +137,25 @@ bool TAdvSmoothGauge::Loading() const {
 }
 
 void TAdvSmoothGauge::Changed() {
+    FDialLayers.reset();
+    NeedleChanged();
+}
+
+void TAdvSmoothGauge::NeedleChanged() {
     if (ComponentState().Contains(csDestroying))
         return;
+    UpdateAnimationTimer();
     if (OnChange)
         OnChange(this);
     Invalidate();
 }
 
-void TAdvSmoothGauge::PartChanged(TObject *) {
-    Changed();
+void TAdvSmoothGauge::PartChanged(TObject *Sender) {
+    // The needle and its caps are drawn anew on every paint; the dial under them stays.
+    if (Sender == FNeedle)
+        NeedleChanged();
+    else
+        Changed();
 }
 
 void TAdvSmoothGauge::ReadState(TReader &Reader) {
@@ -163,6 +175,8 @@ void TAdvSmoothGauge::Loaded() {
     CalculateImageRect();
     CalculateCalibration();
     CalculateArcThresHold();
+    FDialLayers.reset();
+    UpdateAnimationTimer();
 }
 
 void TAdvSmoothGauge::ApplyRange(int32_t minValue, int32_t maxValue) {

@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ namespace graphics {
 class TGPGraphics;
 class TGPBrush;
 class TGPStringFormat;
+class TGPBitmap;
 } // namespace graphics
 
 namespace platform {
@@ -218,7 +220,16 @@ private:
         Changed();
     }
     void PartChanged(platform::TObject *Sender);
+    // Changed for what moves only the needle and the read-out: the dial's kept layers stay.
+    void NeedleChanged();
     void Draw(graphics::TGPGraphics &g);
+    // A bitmap of the dial's layers under the read-out (face to panel), to draw the read-out
+    // on: a copy of the kept one, rebuilt when stale.
+    std::unique_ptr<graphics::TGPBitmap> DialUnderReadout();
+    // Draws the face, circles, sections, ticks, numbers, arc, band and read-out panel.
+    void DrawDialLayers(graphics::TGPGraphics &b);
+    // The read-out's panel.
+    graphics::TGPRectF PanelRect() const;
     void DrawSections(graphics::TGPGraphics &g);
     void DrawCalibration(graphics::TGPGraphics &g);
     void DrawString(graphics::TGPGraphics &g, const std::string &Text, platform::TFont &AFont,
@@ -242,6 +253,8 @@ private:
     // The range writers' report: the value without animation, the tick table, the band, Changed.
     void RangeChanged();
     void XYToScale(int X, int Y);
+    // Runs the animation timer exactly while the shown value has yet to reach its target.
+    void UpdateAnimationTimer();
     bool Designing() const;
     bool Loading() const;
 
@@ -253,6 +266,8 @@ private:
     std::array<TCalibrationValue, 1001> FCalibrationValues{};
     bool FDesignTime = false;
     platform::TTimer *FanimationTimer = nullptr;
+    // The dial's layers under the read-out as last drawn; null when a change made them stale.
+    std::unique_ptr<graphics::TGPBitmap> FDialLayers;
     int32_t fminValue = 0;
     int32_t fmaxValue = 100;
     double fcurrentValue = 0;

@@ -43,49 +43,78 @@ void TAdvSmoothGauge::DrawGauge(TCanvas *ACanvas, const TRect &) {
     DrawPointer(g, fwidth / 2.0 + fxp, fheight / 2.0 + fyp);
 }
 
-void TAdvSmoothGauge::Draw(TGPGraphics &g) {
-    TGPBitmap backgroundImg(Width(), Height(), PixelFormat32bppARGB);
-    {
-        TGPGraphics b(&backgroundImg);
+TGPRectF TAdvSmoothGauge::PanelRect() const {
+    return {float(Width() / 2.0 - Width() / 5.0), float(Height() / 1.23), float(Width() / 2.5),
+            float(Height() / 9.0)};
+}
+
+std::unique_ptr<TGPBitmap> TAdvSmoothGauge::DialUnderReadout() {
+    const auto fresh = [this] {
+        auto bitmap = std::make_unique<TGPBitmap>(Width(), Height(), PixelFormat32bppARGB);
+        TGPGraphics b(bitmap.get());
         b.SetSmoothingMode(4);
         b.SetTextRenderingHint(RenderingHint());
-        if (FInnerCircle->Color() != clNone) {
-            TGPSolidBrush face(MakeColor(uint8_t(FInnerCircle->Opacity()), FInnerCircle->Color()));
-            b.FillEllipse(&face, float(fxp), float(fyp), float(fwidth), float(fheight));
+        DrawDialLayers(b);
+        return bitmap;
+    };
+    // A handler may give other texts on every paint, so with one nothing is kept.
+    if (OnGetValueText)
+        return fresh();
+    if (!FDialLayers || FDialLayers->GetWidth() != uint32_t(Width()) ||
+        FDialLayers->GetHeight() != uint32_t(Height()))
+        FDialLayers = fresh();
+    return std::unique_ptr<TGPBitmap>(FDialLayers->Clone());
+}
+
+void TAdvSmoothGauge::DrawDialLayers(TGPGraphics &b) {
+    if (FInnerCircle->Color() != clNone) {
+        TGPSolidBrush face(MakeColor(uint8_t(FInnerCircle->Opacity()), FInnerCircle->Color()));
+        b.FillEllipse(&face, float(fxp), float(fyp), float(fwidth), float(fheight));
+    }
+    if (FOuterCircle->Color() != clNone) {
+        TGPSolidBrush ring(MakeColor(uint8_t(FOuterCircle->Opacity()), FOuterCircle->Color()));
+        TGPPen pen(&ring, float(fwidth * FOuterCircle->Width()));
+        b.DrawEllipse(&pen, frectImg);
+    }
+    if (FOuterRim->Color() != clNone) {
+        TGPPen pen(MakeColor(uint8_t(FOuterRim->Opacity()), FOuterRim->Color()),
+                   float(FOuterRim->Width()));
+        b.DrawEllipse(&pen, float(fxp), float(fyp), float(fwidth), float(fheight));
+    }
+    DrawSections(b);
+    DrawCalibration(b);
+    const TAdvSmoothGaugeThreshold &threshold = *FArc->Threshold();
+    if (FArc->Color() != clNone) {
+        TGPPen pen(MakeColor(uint8_t(FArc->Opacity()), FArc->Color()), Width() / 40.0f);
+        double start = threshold.StartAngle(), sweep = threshold.SweepAngle();
+        if (threshold.ThresholdKind() == tkValue) {
+            start = GetAngle(threshold.StartValue());
+            sweep = GetAngle(threshold.EndValue()) - start;
         }
-        if (FOuterCircle->Color() != clNone) {
-            TGPSolidBrush ring(MakeColor(uint8_t(FOuterCircle->Opacity()), FOuterCircle->Color()));
-            TGPPen pen(&ring, float(fwidth * FOuterCircle->Width()));
-            b.DrawEllipse(&pen, frectImg);
-        }
-        if (FOuterRim->Color() != clNone) {
-            TGPPen pen(MakeColor(uint8_t(FOuterRim->Opacity()), FOuterRim->Color()),
-                       float(FOuterRim->Width()));
-            b.DrawEllipse(&pen, float(fxp), float(fyp), float(fwidth), float(fheight));
-        }
-        DrawSections(b);
-        DrawCalibration(b);
-        const TAdvSmoothGaugeThreshold &threshold = *FArc->Threshold();
-        if (FArc->Color() != clNone) {
-            TGPPen pen(MakeColor(uint8_t(FArc->Opacity()), FArc->Color()), Width() / 40.0f);
-            double start = threshold.StartAngle(), sweep = threshold.SweepAngle();
-            if (threshold.ThresholdKind() == tkValue) {
-                start = GetAngle(threshold.StartValue());
-                sweep = GetAngle(threshold.EndValue()) - start;
-            }
-            b.DrawArc(&pen, Frg, float(start), float(sweep));
-        }
-        if (threshold.Color() != clNone) {
-            TGPPen pen(MakeColor(uint8_t(threshold.Opacity()), threshold.Color()), Width() / 50.0f);
-            b.DrawArc(&pen, Frg, float(FSta), float(FSwpa));
-        }
+        b.DrawArc(&pen, Frg, float(start), float(sweep));
+    }
+    if (threshold.Color() != clNone) {
+        TGPPen pen(MakeColor(uint8_t(threshold.Opacity()), threshold.Color()), Width() / 50.0f);
+        b.DrawArc(&pen, Frg, float(FSta), float(FSwpa));
+    }
+    if (FDigit->Visible() && FDigit->BackGroundColor() != clNone) {
+        TGPSolidBrush brush(
+            MakeColor(uint8_t(FDigit->BackGroundOpacity()), FDigit->BackGroundColor()));
+        b.FillRectangle(&brush, PanelRect());
+    }
+}
+
+void TAdvSmoothGauge::Draw(TGPGraphics &g) {
+    // Everything under the read-out is kept between paints; what follows it (read-out, caption,
+    // focus outline) is drawn on a copy in the same order as ever, so the pixels are the same.
+    const std::unique_ptr<TGPBitmap> backgroundImg = DialUnderReadout();
+    {
+        TGPGraphics b(backgroundImg.get());
+        b.SetSmoothingMode(4);
+        b.SetTextRenderingHint(RenderingHint());
         if (FDigit->Visible()) {
             if (FDigit->BackGroundColor() != clNone) {
-                const TGPRectF panel{float(Width() / 2.0 - Width() / 5.0), float(Height() / 1.23),
-                                     float(Width() / 2.5), float(Height() / 9.0)};
-                TGPSolidBrush brush(
-                    MakeColor(uint8_t(FDigit->BackGroundOpacity()), FDigit->BackGroundColor()));
-                b.FillRectangle(&brush, panel);
+                const TGPRectF panel = PanelRect();
                 DisplayNumber(
                     b, fcurrentValue,
                     {panel.X, float(Height() / 1.21), panel.Width, float(Height() / 12.0)});
@@ -102,7 +131,7 @@ void TAdvSmoothGauge::Draw(TGPGraphics &g) {
             b.DrawPath(&pen, &path);
         }
     }
-    g.DrawImage(&backgroundImg, frectImg);
+    g.DrawImage(backgroundImg.get(), frectImg);
 }
 
 void TAdvSmoothGauge::DrawSections(TGPGraphics &g) {

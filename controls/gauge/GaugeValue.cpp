@@ -1,6 +1,8 @@
 // The gauge's value model: the range, the shown value and its target, and the animation step.
 #include "controls/gauge/AdvSmoothGauge.h"
 
+#include "platform/ui/Timer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -19,7 +21,7 @@ void TAdvSmoothGauge::SetValue(double x) {
     } else {
         FcurrentValueTo = v;
     }
-    Changed();
+    NeedleChanged();
 }
 
 void TAdvSmoothGauge::SetMaxValue(int32_t a) {
@@ -86,6 +88,7 @@ void TAdvSmoothGauge::AnimateGauge(platform::TObject *) {
     double c = fcurrentValue;
     if (FcurrentValueTo - eps < c && c < FcurrentValueTo + eps) {
         fcurrentValue = FcurrentValueTo;
+        UpdateAnimationTimer();
         return;
     }
     const double d = std::max(eps, step);
@@ -93,7 +96,15 @@ void TAdvSmoothGauge::AnimateGauge(platform::TObject *) {
     fcurrentValue = c;
     if (OnValueChanged)
         OnValueChanged(this, c);
-    Changed();
+    NeedleChanged();
+}
+
+void TAdvSmoothGauge::UpdateAnimationTimer() {
+    // Every write that can part the shown value from its target ends in Changed or
+    // NeedleChanged, which come here; an idle tick would only store the target again.
+    // Construction may come here before the timer exists.
+    if (FanimationTimer)
+        FanimationTimer->SetEnabled(FAnimation && !Designing() && fcurrentValue != FcurrentValueTo);
 }
 
 } // namespace controls

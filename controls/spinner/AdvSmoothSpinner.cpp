@@ -65,6 +65,7 @@ TAdvSmoothSpinner::TAdvSmoothSpinner(platform::TComponent *AOwner)
     FFill->OnChange = changed;
     FAnimateTimer = Create<platform::TTimer>(this);
     FAnimateTimer->SetInterval(1);
+    FAnimateTimer->SetEnabled(false);
     FAnimateTimer->SetOnTimer(TNotifyEvent(this, &TAdvSmoothSpinner::Animate));
     SetBounds(Left(), Top(), 200, 128);
     SetTabStop(true);

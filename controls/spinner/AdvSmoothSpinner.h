@@ -129,6 +129,8 @@ private:
     void FlickColumn(TAdvSmoothSpinnerColumn &column, int Y, int32_t t);
     // Moves one animated column one step toward its target; reports on arrival.
     void AnimateColumn(TAdvSmoothSpinnerColumn &column);
+    // Runs the animation timer; it stops itself once no column asks for a move.
+    void StartAnimateTimer();
     void MouseLeft();
     void ShowHintFor(platform::THintInfo &info);
     void DrawBackGround();

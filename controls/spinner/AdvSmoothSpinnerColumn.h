@@ -117,6 +117,8 @@ class TAdvSmoothSpinnerColumn : public platform::TCollectionItem {
     int64_t ScPosTo() const { return FScPosTo; }
     /// Whether an animation towards ScPosTo is asked for.
     bool Animating() const { return FAnimate; }
+    /// Asks for an animation towards ScPosTo, or gives it up.
+    void SetAnimate(bool value);
     /// The place among the visible columns.
     int32_t DrawIndex() const { return FDrawIndex; }
 

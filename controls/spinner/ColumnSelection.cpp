@@ -64,10 +64,16 @@ void TAdvSmoothSpinnerColumn::SelectedValueChanged() {
                                    FRangeType);
 }
 
+void TAdvSmoothSpinnerColumn::SetAnimate(bool value) {
+    FAnimate = value;
+    if (value && Fowner)
+        Fowner->StartAnimateTimer();
+}
+
 void TAdvSmoothSpinnerColumn::ScrollToValue(double Value, bool Animation, double AnimationSpeed) {
     if (std::isnan(Value) || Value == FSelectedValue || !FEnabled || !FVisible)
         return;
-    FAnimate = Animation;
+    SetAnimate(Animation);
     FSp = AnimationSpeed;
     FSelectedValue = ClampToRange(Value);
     FScPosTo = Value < GetRangeFrom() ? -TS() : RowPos(StepsFromTo(GetRangeFrom(), Value));

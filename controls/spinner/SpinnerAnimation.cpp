@@ -2,19 +2,31 @@
 // pixel per tick, and reports its selection on arrival.
 #include "controls/spinner/AdvSmoothSpinner.h"
 
+#include "platform/ui/Timer.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace controls {
 
 void TAdvSmoothSpinner::Animate(platform::TObject *) {
-    if (ComponentState().Contains(platform::csDesigning))
-        return;
-    for (int i = 0; i < FColumns->Count(); ++i) {
-        TAdvSmoothSpinnerColumn &column = *FColumns->Items(i);
-        if (column.FAnimate && column.Visible() && column.Enabled())
-            AnimateColumn(column);
+    bool pending = false;
+    if (!ComponentState().Contains(platform::csDesigning)) {
+        for (int i = 0; i < FColumns->Count(); ++i) {
+            TAdvSmoothSpinnerColumn &column = *FColumns->Items(i);
+            if (column.FAnimate && column.Visible() && column.Enabled())
+                AnimateColumn(column);
+            // A hidden or disabled column keeps its request and moves once shown again.
+            pending = pending || column.FAnimate;
+        }
     }
+    // With nothing left to move the ticks would find no work; a new request starts them again.
+    if (!pending)
+        FAnimateTimer->SetEnabled(false);
+}
+
+void TAdvSmoothSpinner::StartAnimateTimer() {
+    FAnimateTimer->SetEnabled(true);
 }
 
 void TAdvSmoothSpinner::AnimateColumn(TAdvSmoothSpinnerColumn &column) {

@@ -115,7 +115,7 @@ void TAdvSmoothSpinner::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TAdvSmoothSpinner::DragColumn(TAdvSmoothSpinnerColumn &column, int Y) {
     column.FSp = kDragSpeed;
-    column.FAnimate = false;
+    column.SetAnimate(false);
     const int32_t dy = Y - column.FDragY;
     int64_t e = column.FCurrentScPos;
     if (dy > 0) {
@@ -171,7 +171,7 @@ void TAdvSmoothSpinner::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
     TAdvSmoothSpinnerColumn &column = *FColumns->Items(k);
     if (column.FAnimating && column.FAnimate) {
         // Released while the drum still rolls: it stops where it is.
-        column.FAnimate = false;
+        column.SetAnimate(false);
         column.FScPosTo = column.FCurrentScPos;
         column.FScrollY = int32_t(std::clamp<int64_t>(column.FCurrentScPos, INT32_MIN, INT32_MAX));
         column.FTimeStart = column.FTimeStop = 0;
@@ -179,7 +179,7 @@ void TAdvSmoothSpinner::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
     column.FMouseDown = false;
     column.FMouseUp = true;
     column.FTimeStop = platform::GetTickCount();
-    column.FAnimate = Elapsed(column.FTimeStart, column.FTimeStop) > 0;
+    column.SetAnimate(Elapsed(column.FTimeStart, column.FTimeStop) > 0);
     FFocusedColumn = k;
     if (!FFocused) {
         FFocused = true;
@@ -213,7 +213,7 @@ void TAdvSmoothSpinner::MouseWheelHandler(platform::TMessage &Message) {
     column.FScPosTo += down ? column.TS() : -column.TS();
     if (!column.FCyclic)
         column.FScPosTo = column.ClampToRows(column.FScPosTo);
-    column.FAnimate = true;
+    column.SetAnimate(true);
 }
 
 void TAdvSmoothSpinner::KeyDown(uint16_t &Key, TShiftState Shift) {

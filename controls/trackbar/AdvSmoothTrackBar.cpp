@@ -92,6 +92,7 @@ TAdvSmoothTrackBar::TAdvSmoothTrackBar(platform::TComponent *owner)
     FProgressFont->OnChange = changed;
     FAnimationTimer = Create<platform::TTimer>(this);
     FAnimationTimer->SetInterval(10);
+    FAnimationTimer->SetEnabled(false);
     FAnimationTimer->SetOnTimer(TNotifyEvent(this, &TAdvSmoothTrackBar::AnimateGlow));
     FResize = false;
     SetBounds(Left(), Top(), 90, 250);
@@ -117,12 +118,14 @@ uint32_t TAdvSmoothTrackBar::GetVersionNr() {
 }
 
 void TAdvSmoothTrackBar::Changed() {
+    UpdateGlowTimer();
     Invalidate();
 }
 
 void TAdvSmoothTrackBar::ArmGlow() {
     if (FGlowPos == kNoGlow)
         FDoGlow = true;
+    UpdateGlowTimer();
 }
 
 bool TAdvSmoothTrackBar::Accepts(double value) const {

@@ -167,6 +167,9 @@ private:
 
     // Asks for the glow to run from the thumb unless one already runs.
     void ArmGlow();
+    // Runs the glow timer exactly while a glow run may move; every change that can start or
+    // allow one (ArmGlow, Changed) comes here.
+    void UpdateGlowTimer();
     // Whether a value is a new, acceptable Position.
     bool Accepts(double value) const;
     // The page step a release at (x, y) beside the thumb asks for, or NaN.

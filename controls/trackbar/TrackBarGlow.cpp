@@ -1,6 +1,8 @@
 // The track bar's glow: a light that sweeps along the progress up to the thumb after a change.
 #include "controls/trackbar/AdvSmoothTrackBar.h"
 
+#include "platform/ui/Timer.h"
+
 namespace controls {
 
 namespace {
@@ -21,7 +23,14 @@ void TAdvSmoothTrackBar::AnimateGlow(TObject *) {
         FGlowPos = kNoGlow;
         FDoGlow = false;
     }
+    UpdateGlowTimer();
     Invalidate();
+}
+
+void TAdvSmoothTrackBar::UpdateGlowTimer() {
+    // Construction may come here before the timer exists.
+    if (FAnimationTimer)
+        FAnimationTimer->SetEnabled(IsGlowAnimation());
 }
 
 } // namespace controls

@@ -110,6 +110,12 @@ TGPBitmap *TGPBitmap::FromStream(IStream *stream, bool useEmbeddedColorManagemen
     return new TGPBitmap(stream, useEmbeddedColorManagement);
 }
 
+TGPBitmap *TGPBitmap::Clone() {
+    GpBitmap *copy = nullptr;
+    SetStatus(GdipCloneImage(native_, &copy));
+    return new TGPBitmap(copy);
+}
+
 Status TGPBitmap::GetPixel(int32_t x, int32_t y, ARGB &color) {
     return SetStatus(GdipBitmapGetPixel(native_, x, y, &color));
 }

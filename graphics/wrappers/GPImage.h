@@ -63,6 +63,8 @@ public:
     /// A new bitmap decoded from the stream (caller frees).
     static TGPBitmap *FromStream(platform::IStream *stream,
                                  bool useEmbeddedColorManagement = false);
+    /// An independent copy of the bitmap (caller frees).
+    TGPBitmap *Clone();
     Status GetPixel(int32_t x, int32_t y, ARGB &color);
     Status SetPixel(int32_t x, int32_t y, ARGB color);
     Status GetHBITMAP(ARGB colorBackground, platform::HBITMAP &hbmReturn);

@@ -82,6 +82,16 @@ Status GdipDisposeImage(GpImage *image) {
     });
 }
 
+Status GdipCloneImage(GpImage *image, GpImage **cloneImage) {
+    if (!cloneImage)
+        return InvalidParameter;
+    return WithImage(image, [&](GpImage &i) {
+        // The pixels are shared until either side is drawn on.
+        *cloneImage = new GpImage(i);
+        return Ok;
+    });
+}
+
 Status GdipGetImageWidth(GpImage *image, uint32_t *width) {
     return WithImage(image, [&](GpImage &i) {
         if (!width)

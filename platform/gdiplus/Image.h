@@ -139,6 +139,8 @@ Status GdipCreateBitmapFromStreamICM(IStream *stream, GpBitmap **bitmap);
 Status GdipCreateBitmapFromScan0(int width, int height, int stride, int format, uint8_t *scan0,
                                  GpBitmap **bitmap);
 Status GdipDisposeImage(GpImage *image);
+/// A new image with the same pixels and formats; drawing on either leaves the other alone.
+Status GdipCloneImage(GpImage *image, GpImage **cloneImage);
 
 // Properties and pixels (straight ARGB).
 Status GdipGetImageWidth(GpImage *image, uint32_t *width);

@@ -93,4 +93,12 @@ bool KillTimer(HWND window, UINT_PTR id) {
     return target != nullptr && target->StopTimer(id);
 }
 
+std::size_t RunningTimerCount() {
+    std::lock_guard lock(Registry().mutex);
+    std::size_t count = 0;
+    for (const auto &[handle, target] : Registry().targets)
+        count += target->TimerCount();
+    return count;
+}
+
 } // namespace platform

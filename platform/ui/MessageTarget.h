@@ -4,6 +4,8 @@
 
 #include "platform/ui/Messages.h"
 
+#include <cstddef>
+
 namespace platform {
 
 /// Makes a hidden message target whose messages `handler` receives on the main thread, from any
@@ -31,5 +33,9 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse);
 
 /// Stops timer `id` of the target; false when there is no such timer or off the main thread.
 bool KillTimer(HWND window, UINT_PTR id);
+
+/// Number of window timers running on all targets (main thread only): what wakes an idle
+/// process's main loop.
+std::size_t RunningTimerCount();
 
 } // namespace platform

@@ -21,6 +21,8 @@ public:
     void StartTimer(UINT_PTR id, UINT elapse);
     /// Stops window timer `id`; false when it is not running.
     bool StopTimer(UINT_PTR id);
+    /// Number of window timers of this target that run.
+    std::size_t TimerCount() const { return FTimers.size(); }
     /// Drops every later message; deletes the object now, or after its running handler returns
     /// (from another thread: on the main thread).
     void Retire();

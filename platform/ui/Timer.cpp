@@ -18,12 +18,18 @@ TTimer::~TTimer() {
     DeallocateHWnd(FWindow);
 }
 
+// Writing the value it already has leaves a running timer's phase alone, so a control may
+// re-enable its timer on every change without postponing the next tick.
 void TTimer::SetEnabled(bool value) {
+    if (value == FEnabled)
+        return;
     FEnabled = value;
     UpdateTimer();
 }
 
 void TTimer::SetInterval(uint32_t value) {
+    if (value == FInterval)
+        return;
     FInterval = value;
     UpdateTimer();
 }

@@ -3,6 +3,7 @@
 #include "audio/stores/SmartMemoryBuffer.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/MessageTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,21 @@ TEST_F(PoolTest, UseOfASizeRestartsItsCountDown) {
     EXPECT_EQ(pool.StateOf(32).countDown, 9u); // free blocks after the append + 8
 }
 
+TEST_F(PoolTest, TheTrimTimerIsAskedForWhenAListAppearsWhileItRests) {
+    int asked = 0;
+    pool.OnTrimNeeded = [&] { ++asked; };
+    pool.Deallocate(pool.Allocate(64), 64);
+    pool.Deallocate(pool.Allocate(128), 128);
+    EXPECT_EQ(asked, 1) << "once for the first list; the timer then runs";
+    int ticks = 1;
+    while (pool.TrimPools())
+        ++ticks;
+    EXPECT_EQ(ticks, 9) << "one free block per list: both go on the ninth tick";
+    EXPECT_EQ(pool.ListCount(), 0u);
+    pool.Deallocate(pool.Allocate(64), 64);
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(PoolTest, ReleaseMemoryLeavesBlocksInUseValid) {
     auto *block = static_cast<char *>(pool.Allocate(16));
     pool.Deallocate(pool.Allocate(16), 16);
@@ -137,13 +153,19 @@ TEST_F(PoolTest, ReleaseMemoryLeavesBlocksInUseValid) {
     EXPECT_EQ(pool.StateOf(16).freeCount, 1u);
 }
 
-TEST(ProcessPool, TheMainLoopTimerTrimsAnIdleList) {
+TEST(ProcessPool, TheMainLoopTimerTrimsAnIdleListThenStops) {
     constexpr std::uint32_t size = 12345; // a size nothing else uses
     PoolDeallocate(PoolAllocate(size), size);
     ASSERT_TRUE(BufferPool()->StateOf(size).exists);
+    platform::Application->ProcessMessages(); // the timer starts on the main loop
+    const std::size_t running = platform::RunningTimerCount();
     // One free block: the list goes on the ninth tick of 200 ms.
     EXPECT_TRUE(platform::Application->ProcessMessagesUntil(
         [&] { return !BufferPool()->StateOf(size).exists; }, 5000));
+    // With no list left the timer stops itself: an idle process is not woken.
+    EXPECT_TRUE(platform::Application->ProcessMessagesUntil(
+        [&] { return BufferPool()->ListCount() == 0; }, 10000));
+    EXPECT_EQ(platform::RunningTimerCount(), running - 1);
 }
 
 TEST(ProcessPool, ReleasesAfterShutdownGoToTheHeap) {

@@ -4,6 +4,8 @@
 
 #include "controls/gauge/AdvSmoothGauge.h"
 
+#include "platform/ui/Timer.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -32,6 +34,14 @@ protected:
     void Tick(int ticks = 1) {
         for (int i = 0; i < ticks; ++i)
             gauge->AnimateGauge(gauge);
+    }
+
+    /// The gauge's animation timer.
+    platform::TTimer *AnimationTimer() const {
+        for (int i = 0; i < gauge->ComponentCount(); ++i)
+            if (auto *timer = dynamic_cast<platform::TTimer *>(gauge->Components(i)))
+                return timer;
+        return nullptr;
     }
 
     controls::TAdvSmoothGauge *gauge = nullptr;

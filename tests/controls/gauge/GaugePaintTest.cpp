@@ -9,6 +9,9 @@
 #include "platform/rtl/Reader.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 namespace gaugetest {
 
@@ -125,6 +128,39 @@ TEST_F(GaugePaintTest, SaveFailuresRaiseNamingTheFile) {
         } catch (const Exception &e) {
             EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
         }
+    }
+}
+
+// The dial's layers are kept between paints: after each change the gauge that kept them paints
+// exactly as a gauge read afresh and given all changes so far.
+TEST_F(GaugePaintTest, KeptDialLayersPaintAsAFreshGauge) {
+    const auto picture = [](TAdvSmoothGauge &g) {
+        const std::string path = (std::filesystem::path(testing::TempDir()) / "kept.png").string();
+        g.SaveToImage(path, g.Width(), g.Height(), graphics::itPNG, 100);
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::function<void(TAdvSmoothGauge &)> changes[] = {
+        [](TAdvSmoothGauge &g) { g.SetValue(73); },
+        [](TAdvSmoothGauge &g) { g.Needle()->SetInnerCenterColor(clLime); },
+        [](TAdvSmoothGauge &g) { g.SetDivisionColor(clYellow); },
+        [](TAdvSmoothGauge &g) { g.SetValue(12); },
+        [](TAdvSmoothGauge &g) { g.SetBounds(0, 0, 200, 200); },
+        [](TAdvSmoothGauge &g) { g.SetMaxValue(50); },
+    };
+    gauge->SetAnimation(false);
+    std::string before = picture(*gauge);
+    for (std::size_t step = 0; step < std::size(changes); ++step) {
+        changes[step](*gauge);
+        const std::string kept = picture(*gauge);
+        auto *fresh = static_cast<TAdvSmoothGauge *>(ReadComponentText(kStoredGauge, nullptr));
+        fresh->SetAnimation(false);
+        for (std::size_t i = 0; i <= step; ++i)
+            changes[i](*fresh);
+        EXPECT_TRUE(kept == picture(*fresh)) << "after change " << step;
+        EXPECT_FALSE(kept == before) << "change " << step << " shows";
+        before = kept;
+        Free(fresh);
     }
 }
 

@@ -30,6 +30,40 @@ TEST_F(GaugeTest, WithoutAnimationEveryWriteReportsTheValue) {
     EXPECT_EQ(recorder.values, (std::vector<double>{30, 30}));
 }
 
+TEST_F(GaugeTest, TheTimerRunsOnlyWhileTheShownValueHasAWayToGo) {
+    platform::TTimer *timer = AnimationTimer();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->Enabled()) << "idle from construction";
+    const auto settle = [&] {
+        int ticks = 0;
+        for (; timer->Enabled() && ticks < 1000; ++ticks)
+            Tick();
+        return ticks;
+    };
+    gauge->SetValue(40);
+    EXPECT_TRUE(timer->Enabled());
+    EXPECT_GT(settle(), 1);
+    EXPECT_EQ(gauge->Value(), 40);
+    gauge->SetValue(40);
+    EXPECT_FALSE(timer->Enabled()) << "a write that needs no move";
+    // A range that pulls the target in starts a glide as a write does.
+    gauge->SetMaxValue(30);
+    EXPECT_TRUE(timer->Enabled());
+    settle();
+    EXPECT_EQ(gauge->Value(), 30);
+    // Animation off freezes the needle half-way and the timer with it; on again, it goes on.
+    gauge->SetValue(0);
+    Tick();
+    gauge->SetAnimation(false);
+    EXPECT_FALSE(timer->Enabled());
+    const double frozen = gauge->Value();
+    EXPECT_GT(frozen, 0);
+    gauge->SetAnimation(true);
+    EXPECT_TRUE(timer->Enabled());
+    settle();
+    EXPECT_EQ(gauge->Value(), 0);
+}
+
 TEST_F(GaugeTest, AnimationCoversAFactorOfTheRemainingWayPerTick) {
     gauge->SetAnimation(false);
     gauge->SetValue(50);

@@ -1,6 +1,8 @@
 // The 1 ms easing of the spinner's drums, driven tick by tick.
 #include "tests/controls/spinner/SpinnerFixture.h"
 
+#include "platform/ui/Timer.h"
+
 namespace controltest {
 namespace {
 
@@ -22,6 +24,33 @@ TEST_F(SpinnerTest, AnAnimatedRollEasesOutAndReportsOnArrival) {
     EXPECT_EQ(Log{"0/2/2"}, events.Take());
     Tick();
     EXPECT_EQ(Log{}, events.Take()) << "an idle tick reports nothing";
+}
+
+TEST_F(SpinnerTest, TheTimerRunsOnlyWhileADrumIsAskedToMove) {
+    platform::TTimer *timer = nullptr;
+    for (int i = 0; i < spinner->ComponentCount(); ++i)
+        if (auto *found = dynamic_cast<platform::TTimer *>(spinner->Components(i)))
+            timer = found;
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->Enabled()) << "idle after loading";
+    Column().ScrollToValue(2, true, 4);
+    EXPECT_TRUE(timer->Enabled());
+    Settle();
+    EXPECT_FALSE(timer->Enabled()) << "stopped by the arrival tick";
+    Column().ScrollToValue(0, false, 4);
+    EXPECT_FALSE(timer->Enabled()) << "a jump needs no ticks";
+    // A hidden drum keeps its request, and the timer with it, until shown and arrived.
+    Column().Next(true);
+    Column().SetVisible(false);
+    Tick();
+    EXPECT_TRUE(timer->Enabled());
+    Column().SetVisible(true);
+    Settle();
+    EXPECT_FALSE(timer->Enabled());
+    EXPECT_EQ(30, Column().CurrentScPos());
+    Move(spinner, 90, 35);
+    Wheel(90, 35, true);
+    EXPECT_TRUE(timer->Enabled()) << "a wheel notch";
 }
 
 TEST_F(SpinnerTest, ACyclicDrumWrapsPastItsEndsWhileRolling) {

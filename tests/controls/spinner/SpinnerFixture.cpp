@@ -37,7 +37,7 @@ void SpinnerTest::SetUp() {
     spinner->SetParent(form);
     for (int i = 0; i < spinner->ComponentCount(); ++i)
         if (auto *timer = dynamic_cast<platform::TTimer *>(spinner->Components(i)))
-            timer->SetEnabled(false);
+            timer->SetInterval(kNeverTicks);
     Pump();
     spinner->OnSelectedValueChanged =
         controls::TAdvSmoothSpinnerSelectedValueChangedEvent(&events, &SpinnerEvents::Changed);

@@ -24,8 +24,8 @@ struct SpinnerEvents : platform::TObject {
 };
 
 /// The spinner as the main window stores spWave: 185 by 71, a border of 4, one custom column
-/// of three waveforms, rows 30 pixels apart. The animation timer is stopped: Tick drives it, and
-/// the tick count reads `now`.
+/// of three waveforms, rows 30 pixels apart. The animation timer's period outlasts any test:
+/// Tick drives it, and the tick count reads `now`.
 class SpinnerTest : public FormTest {
 protected:
     void SetUp() override;

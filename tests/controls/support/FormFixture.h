@@ -5,9 +5,14 @@
 #include "platform/ui/KeyMessages.h"
 #include "platform/ui/MouseMessages.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace controltest {
+
+/// A timer period longer than any test: a control's timer set to it ticks only when the test
+/// calls its handler, while its Enabled state still shows whether the control wants ticks.
+constexpr uint32_t kNeverTicks = 0x7FFFFFFF;
 
 /// Shows an empty form offscreen per test and frees it afterwards.
 class FormTest : public testing::Test {

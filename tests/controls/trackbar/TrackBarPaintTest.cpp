@@ -23,7 +23,7 @@ protected:
             if (auto *found = dynamic_cast<platform::TTimer *>(bar->Components(i)))
                 timer = found;
         ASSERT_NE(nullptr, timer);
-        timer->SetEnabled(false);
+        timer->SetInterval(kNeverTicks);
         for (int i = 0; i < 100 && bar->GlowPos() != TAdvSmoothTrackBar::kNoGlow; ++i)
             Tick();
     }
@@ -86,6 +86,25 @@ TEST_F(TrackBarPaintTest, AGlowRunSweepsToTheThumbOnceAndEnds) {
     bar->SetPosition(70);
     Tick();
     EXPECT_EQ(TAdvSmoothTrackBar::kNoGlow, bar->GlowPos());
+}
+
+TEST_F(TrackBarPaintTest, TheGlowTimerRunsOnlyDuringARun) {
+    for (int i = 0; i < 200 && timer->Enabled(); ++i)
+        Tick(); // the run the fixture's Position asked for
+    EXPECT_FALSE(timer->Enabled());
+    bar->SetPosition(60);
+    EXPECT_TRUE(timer->Enabled());
+    int ticks = 0;
+    for (; timer->Enabled() && ticks < 200; ++ticks)
+        Tick();
+    EXPECT_EQ(TAdvSmoothTrackBar::kNoGlow, bar->GlowPos());
+    EXPECT_GT(ticks, 1);
+    // A run asked for while the glow is off waits, without ticks, until it is on again.
+    bar->SetGlowAnimation(false);
+    bar->SetPosition(70);
+    EXPECT_FALSE(timer->Enabled());
+    bar->SetGlowAnimation(true);
+    EXPECT_TRUE(timer->Enabled());
 }
 
 TEST_F(TrackBarPaintTest, TheToolTipFollowsTheDragAndClearsOnRelease) {
