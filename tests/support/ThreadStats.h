@@ -17,11 +17,11 @@ struct ThreadStats {
     char state = '?';               // R running, S asleep in a wait, ...
 };
 
-/// The threads of this process by kernel thread id.
-inline std::map<int64_t, ThreadStats> ProcessThreads() {
+/// The threads of process `pid` ("self" for this one) by kernel thread id.
+inline std::map<int64_t, ThreadStats> ThreadsOf(const std::string &pid) {
     std::map<int64_t, ThreadStats> threads;
     std::error_code error;
-    for (const auto &task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    for (const auto &task : std::filesystem::directory_iterator("/proc/" + pid + "/task", error)) {
         ThreadStats stats;
         std::ifstream(task.path() / "comm") >> stats.name;
         std::ifstream(task.path() / "schedstat") >> stats.cpuNanos;
@@ -34,4 +34,9 @@ inline std::map<int64_t, ThreadStats> ProcessThreads() {
         threads[std::stoll(task.path().filename().string())] = stats;
     }
     return threads;
+}
+
+/// The threads of this process by kernel thread id.
+inline std::map<int64_t, ThreadStats> ProcessThreads() {
+    return ThreadsOf("self");
 }
