@@ -5,6 +5,10 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 namespace platform {
 
 PLATFORM_DESCRIBE(TIcon)
@@ -38,7 +42,37 @@ QSize TIcon::Measure(const std::vector<uint8_t> &b) const {
     return QSize(side(b[kHeader]), side(b[kHeader + 1]));
 }
 
+std::optional<QImage> TIcon::DecodeLargestPng() const {
+    const std::vector<uint8_t> &b = Bytes();
+    if (b.size() < kHeader)
+        return std::nullopt;
+    const size_t count = U16(b, 4);
+    if (count == 0 || kHeader + count * kEntry > b.size())
+        return std::nullopt;
+    const auto side = [](uint8_t v) { return v ? int(v) : 256; };
+    size_t best = 0;
+    for (size_t i = 1; i < count; ++i) {
+        const size_t at = kHeader + i * kEntry, bestAt = kHeader + best * kEntry;
+        if (side(b[at]) * side(b[at + 1]) > side(b[bestAt]) * side(b[bestAt + 1]))
+            best = i;
+    }
+    const size_t at = kHeader + best * kEntry;
+    const uint64_t size = U32(b, at + 8), offset = U32(b, at + 12);
+    static constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G'};
+    if (size < sizeof kPngSignature || offset + size > b.size() ||
+        !std::equal(std::begin(kPngSignature), std::end(kPngSignature), b.begin() + offset))
+        return std::nullopt;
+    QImage image;
+    if (!image.loadFromData(b.data() + offset, int(size), "PNG"))
+        return std::nullopt;
+    return image;
+}
+
 QImage TIcon::Decode() const {
+    // Loading the icon plugin costs far more than decoding: a largest image stored as PNG (as
+    // large icons are) is decoded directly, the only one read.
+    if (const std::optional<QImage> png = DecodeLargestPng())
+        return png->convertToFormat(QImage::Format_ARGB32);
     QByteArray data(reinterpret_cast<const char *>(Bytes().data()), qsizetype(Bytes().size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer, "ico");

@@ -3,6 +3,8 @@
 
 #include "platform/graphics/EncodedGraphic.h"
 
+#include <optional>
+
 namespace platform {
 
 /// An icon held as its icon-file bytes; its size is the first image's. Forms store the file
@@ -17,6 +19,11 @@ protected:
     /// Checks the directory: reserved 0, type icon or cursor, at least one image, every image
     /// within the data.
     QSize Measure(const std::vector<uint8_t> &bytes) const override;
+
+private:
+    // The image the directory lists as largest (the first of equal ones) when it is a PNG
+    // image that decodes; nothing otherwise.
+    std::optional<QImage> DecodeLargestPng() const;
 };
 
 } // namespace platform

@@ -194,6 +194,48 @@ TEST(Picture, IconDataAndTransparentDrawing) {
     Free(target);
 }
 
+TEST(Picture, IconDecodesItsLargestPngImageFirstOfEqualOnes) {
+    const QImage images[] = {Gradient(16, 16), Gradient(32, 32), Gradient(32, 32).mirrored()};
+    std::vector<QByteArray> pngs;
+    for (const QImage &image : images) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        pngs.push_back(png);
+    }
+    // An icon directory of three PNG images, then their bytes.
+    std::vector<uint8_t> ico = {0, 0, 1, 0, uint8_t(pngs.size()), 0};
+    uint32_t offset = uint32_t(6 + 16 * pngs.size());
+    for (std::size_t i = 0; i < pngs.size(); ++i) {
+        const auto side = uint8_t(images[i].width());
+        const auto size = uint32_t(pngs[i].size());
+        const uint8_t entry[16] = {side,
+                                   side,
+                                   0,
+                                   0,
+                                   1,
+                                   0,
+                                   32,
+                                   0,
+                                   uint8_t(size),
+                                   uint8_t(size >> 8),
+                                   uint8_t(size >> 16),
+                                   0,
+                                   uint8_t(offset),
+                                   uint8_t(offset >> 8),
+                                   uint8_t(offset >> 16),
+                                   0};
+        ico.insert(ico.end(), std::begin(entry), std::end(entry));
+        offset += size;
+    }
+    for (const QByteArray &png : pngs)
+        ico.insert(ico.end(), png.begin(), png.end());
+    TIcon *icon = Loaded<TIcon>(ico);
+    EXPECT_EQ(images[1].convertToFormat(QImage::Format_ARGB32), icon->Decode());
+    Free(icon);
+}
+
 TEST(Picture, HostileDataRaisesAndAllocatesNothingBeyondIt) {
     const std::vector<uint8_t> jpeg = Encoded(Gradient(16, 16), "jpg");
     std::vector<uint8_t> hugeJpeg = jpeg;
