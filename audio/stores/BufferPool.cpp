@@ -185,7 +185,10 @@ void StartBufferPool() {
             platform::KillTimer(gTrimTarget, kTrimTimerId);
     });
     auto *pool = new TSLSmartBufferManager;
-    pool->OnTrimNeeded = [] { platform::PostMessage(gTrimTarget, kStartTrim, 0, 0); };
+    // Called on any thread: it keeps its own copy of the handle, which StopBufferPool clears.
+    pool->OnTrimNeeded = [target = gTrimTarget] {
+        platform::PostMessage(target, kStartTrim, 0, 0);
+    };
     gPool.store(pool, std::memory_order_release);
 }
 
