@@ -86,8 +86,8 @@ Status GdipCloneImage(GpImage *image, GpImage **cloneImage) {
     if (!cloneImage)
         return InvalidParameter;
     return WithImage(image, [&](GpImage &i) {
-        // The pixels are shared until either side is drawn on.
-        *cloneImage = new GpImage(i);
+        // The pixels are shared until either side is drawn on; nothing else is carried over.
+        *cloneImage = new GpImage{i.pixels, i.pixelFormat, i.rawFormat};
         return Ok;
     });
 }
