@@ -112,7 +112,6 @@ Section Parse(std::string_view text) {
 struct Layout {
     std::string intDigits, fracDigits;
     int exponent = 0;
-    bool zero = true;
 };
 
 Layout Arrange(const Section &s, double magnitude) {
@@ -128,7 +127,6 @@ Layout Arrange(const Section &s, double magnitude) {
     } else {
         d.RoundToDecimals(s.fracPlaces);
     }
-    out.zero = d.IsZero();
     for (int power = std::max(d.Exponent - shift, 0) - 1; power >= 0; --power)
         out.intDigits += d.DigitAt(power + shift);
     if (out.intDigits.size() < size_t(s.minInt))
@@ -192,6 +190,10 @@ std::string Render(const Section &s, const Layout &layout) {
 
 } // namespace
 
+// The section and the sign follow the value before rounding: a negative value that rounds to
+// zero keeps its minus ("-0.00") or its negative section ("(0.00)"), and the zero section is
+// only for a value that is zero. Callers written against the class library rely on that, and
+// rounding first would let a tiny negative reading pass for a true zero.
 std::string FormatFloat(std::string_view format, double value) {
     if (format.empty() || !std::isfinite(value))
         return FloatToStr(value);
@@ -200,16 +202,10 @@ std::string FormatFloat(std::string_view format, double value) {
     const auto pick = [&](size_t index) {
         return index < sections.size() && !sections[index].empty() ? index : 0;
     };
-    size_t chosen = value < 0 ? pick(1) : 0;
-    Section section = Parse(sections[chosen]);
-    Layout layout = Arrange(section, std::fabs(value));
-    if (layout.zero && pick(2) != 0) {
-        chosen = 2;
-        section = Parse(sections[chosen]);
-        layout = Arrange(section, std::fabs(value));
-    }
-    const bool sign = value < 0 && chosen == 0 && !layout.zero;
-    return (sign ? "-" : "") + Render(section, layout);
+    const size_t chosen = value < 0 ? pick(1) : value == 0 ? pick(2) : 0;
+    const Section section = Parse(sections[chosen]);
+    const bool sign = value < 0 && chosen == 0;
+    return (sign ? "-" : "") + Render(section, Arrange(section, std::fabs(value)));
 }
 
 } // namespace platform

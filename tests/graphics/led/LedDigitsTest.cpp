@@ -49,6 +49,17 @@ TEST(LedDigits, MinusAndDigitsTakeEqualCellsAndLightTheirSegments) {
     }
 }
 
+TEST(LedDigits, ANegativeValueThatRoundsToZeroKeepsItsMinus) {
+    Display d("0", -0.2);
+    const float cell = 120.0f / 2; // "-0": two cells
+    for (int s = 0; s < 7; ++s) {
+        EXPECT_EQ(d.At(0, cell, kSegmentCentres[s][0], kSegmentCentres[s][1]) != kWhite, s == 6)
+            << "minus segment " << s;
+        EXPECT_EQ(d.At(cell, cell, kSegmentCentres[s][0], kSegmentCentres[s][1]) != kWhite, s != 6)
+            << "zero segment " << s;
+    }
+}
+
 TEST(LedDigits, SegmentsScaleWithTheCellWidth) {
     // The top segment spans grid 2.8..10 of its cell: with two cells it is 3/2 as wide as with
     // three.
