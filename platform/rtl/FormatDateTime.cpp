@@ -72,8 +72,10 @@ size_t AppendToken(std::string &out, std::string_view format, size_t i, const Pa
         out.append(format.substr(i + 1, end - i - 1));
         return end - i + 1;
     }
+    // "am/pm" and "a/p" write the half of the marker that applies, in the case the pattern
+    // spells it; only "ampm" writes the locale's fixed texts.
     if (StartsWithNoCase(rest, "am/pm")) {
-        out += pm ? "PM" : "AM";
+        out += rest.substr(pm ? 3 : 0, 2);
         return 5;
     }
     if (StartsWithNoCase(rest, "ampm")) {
@@ -81,7 +83,7 @@ size_t AppendToken(std::string &out, std::string_view format, size_t i, const Pa
         return 4;
     }
     if (StartsWithNoCase(rest, "a/p")) {
-        out += pm ? 'p' : 'a';
+        out += rest[pm ? 2 : 0];
         return 3;
     }
     switch (c) {

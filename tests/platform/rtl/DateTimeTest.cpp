@@ -88,8 +88,13 @@ TEST(FormatDateTime, PatternTable) {
         {"mmm mmmm", "Mar March"},
         {"hh:mm:ss.zzz", "14:07:09.045"},
         {"h:n:s z", "14:7:9 45"},
-        {"h:nn am/pm", "2:07 PM"},
+        // The clock marker takes the pattern's case; only "ampm" has fixed texts.
+        {"h:nn am/pm", "2:07 pm"},
+        {"h:nn AM/PM", "2:07 PM"},
+        {"h Am/Pm", "2 Pm"},
         {"hh a/p", "02 p"},
+        {"hh A/P", "02 P"},
+        {"h ampm", "2 PM"},
         {"'at' hh \"h\"", "at 14 h"},
         {"ddddd", "05/03/2024"},
         {"dddddd", "Tuesday, 5 March 2024"},
@@ -101,5 +106,7 @@ TEST(FormatDateTime, PatternTable) {
         EXPECT_EQ(c.expected, FormatDateTime(c.format, t)) << c.format;
     EXPECT_EQ("05/03/2024", FormatDateTime("c", EncodeDate(2024, 3, 5)));
     EXPECT_EQ("12 AM", FormatDateTime("h ampm", EncodeDate(2024, 3, 5)));
+    EXPECT_EQ("12 am", FormatDateTime("h am/pm", EncodeDate(2024, 3, 5)));
+    EXPECT_EQ("12 a", FormatDateTime("h a/p", EncodeDate(2024, 3, 5)));
     EXPECT_THROW(FormatDateTime("c", 1e7), EConvertError);
 }
