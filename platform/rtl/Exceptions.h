@@ -46,8 +46,12 @@ PLATFORM_EXCEPTION(EPropertyError, Exception);
 PLATFORM_EXCEPTION(EComponentError, Exception);
 /// An operation called on an object in the wrong state.
 PLATFORM_EXCEPTION(EInvalidOperation, Exception);
+/// A failed assertion: a caller broke a precondition ("Assertion failure").
+PLATFORM_EXCEPTION(EAssertionFailed, Exception);
 /// A list index outside the list, or an operation a list does not allow.
 PLATFORM_EXCEPTION(EListError, Exception);
+/// A string list operation its settings forbid (a duplicate where duplicates are errors).
+PLATFORM_EXCEPTION(EStringListError, EListError);
 /// Failure while streaming.
 PLATFORM_EXCEPTION(EStreamError, Exception);
 /// Failure while reading or writing a form.

@@ -50,10 +50,13 @@ void TStringList::InsertObject(int index, const std::string &text, TObject *obje
 
 int TStringList::AddObject(const std::string &text, TObject *object) {
     int index = Count();
-    if (sorted_) {
-        Find(text, index);
+    if (sorted_ && Find(text, index)) {
+        if (duplicates_ == dupIgnore)
+            return index;
+        if (duplicates_ == dupError)
+            throw EStringListError("String list does not allow duplicates");
         // Equal strings keep the order they came in.
-        while (index < Count() && SameText(items_[size_t(index)].text, text))
+        while (index < Count() && CompareStrings(items_[size_t(index)].text, text) == 0)
             ++index;
     }
     items_.insert(items_.begin() + index, Item{text, object});
@@ -74,6 +77,10 @@ void TStringList::Clear() {
     Changed();
 }
 
+int TStringList::CompareStrings(std::string_view a, std::string_view b) const {
+    return caseSensitive_ ? a.compare(b) : CompareText(a, b);
+}
+
 int TStringList::IndexOf(std::string_view text) const {
     if (!sorted_)
         return TStrings::IndexOf(text);
@@ -87,18 +94,28 @@ void TStringList::SetSorted(bool sorted) {
     sorted_ = sorted;
 }
 
+void TStringList::SetCaseSensitive(bool caseSensitive) {
+    if (caseSensitive == caseSensitive_)
+        return;
+    caseSensitive_ = caseSensitive;
+    if (sorted_)
+        Sort();
+}
+
 void TStringList::Sort() {
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const Item &a, const Item &b) { return CompareText(a.text, b.text) < 0; });
+    std::stable_sort(items_.begin(), items_.end(), [this](const Item &a, const Item &b) {
+        return CompareStrings(a.text, b.text) < 0;
+    });
     Changed();
 }
 
 bool TStringList::Find(std::string_view text, int &index) const {
-    const auto it = std::lower_bound(
-        items_.begin(), items_.end(), text,
-        [](const Item &item, std::string_view key) { return CompareText(item.text, key) < 0; });
+    const auto it = std::lower_bound(items_.begin(), items_.end(), text,
+                                     [this](const Item &item, std::string_view key) {
+                                         return CompareStrings(item.text, key) < 0;
+                                     });
     index = int(it - items_.begin());
-    return it != items_.end() && SameText(it->text, text);
+    return it != items_.end() && CompareStrings(it->text, text) == 0;
 }
 
 void TStringList::Changed() {

@@ -7,9 +7,13 @@
 
 namespace platform {
 
-/// A string list held in memory. Sorted keeps the strings in ASCII case-insensitive order (Add
-/// inserts in place, Insert and Put raise EListError); OnChange follows every change or, while
-/// updating, the last EndUpdate.
+/// What adding a string already in a sorted list does: nothing (the existing index is
+/// returned), add it anyway, or raise EStringListError.
+enum TDuplicates { dupIgnore, dupAccept, dupError };
+
+/// A string list held in memory. Sorted keeps the strings in order (Add inserts in place,
+/// Insert and Put raise EListError), compared with or without regard to ASCII case as
+/// CaseSensitive says; OnChange follows every change or, while updating, the last EndUpdate.
 class TStringList : public TStrings {
     PLATFORM_CLASS(TStrings)
 public:
@@ -32,10 +36,18 @@ public:
     /// On a sorted list: true with the index of `text`, or false with where it would go.
     bool Find(std::string_view text, int &index) const;
 
+    TDuplicates Duplicates() const { return duplicates_; }
+    /// How a sorted list treats a string it already holds; dupIgnore unless set.
+    void SetDuplicates(TDuplicates duplicates) { duplicates_ = duplicates; }
+    bool CaseSensitive() const { return caseSensitive_; }
+    /// Whether strings compare with regard to case (false unless set); re-sorts a sorted list.
+    void SetCaseSensitive(bool caseSensitive);
+
     /// Raised after each change, unless an update is open.
     TNotifyEvent OnChange;
 
 protected:
+    int CompareStrings(std::string_view a, std::string_view b) const override;
     void Changed() override;
     void SetUpdateState(bool updating) override;
 
@@ -49,6 +61,8 @@ private:
 
     std::vector<Item> items_;
     bool sorted_ = false;
+    bool caseSensitive_ = false;
+    TDuplicates duplicates_ = dupIgnore;
 };
 
 } // namespace platform

@@ -16,9 +16,13 @@ int TStrings::AddObject(const std::string &text, TObject *object) {
 
 int TStrings::IndexOf(std::string_view text) const {
     for (int i = 0; i < Count(); ++i)
-        if (SameText(Get(i), text))
+        if (CompareStrings(Get(i), text) == 0)
             return i;
     return -1;
+}
+
+int TStrings::CompareStrings(std::string_view a, std::string_view b) const {
+    return CompareText(a, b);
 }
 
 int TStrings::IndexOfObject(const TObject *object) const {

@@ -30,11 +30,11 @@ public:
     virtual int AddObject(const std::string &text, TObject *object);
     int Add(const std::string &text) { return AddObject(text, nullptr); }
     void Insert(int index, const std::string &text) { InsertObject(index, text, nullptr); }
-    /// The index of the first string equal to `text` ignoring ASCII case, or -1.
+    /// The index of the first string equal to `text` by CompareStrings, or -1.
     virtual int IndexOf(std::string_view text) const;
     int IndexOfObject(const TObject *object) const;
 
-    /// The strings each ended by a line break.
+    /// The strings each ended by LF (not CR LF: see docs/ARCHITECTURE.md).
     std::string Text() const;
     /// Replaces the strings by the lines of a text (CR LF, LF or CR end a line).
     void SetText(std::string_view text);
@@ -49,6 +49,8 @@ public:
     void DefineProperties(TFiler &filer) override;
 
 protected:
+    /// Orders two strings for IndexOf and sorting: ASCII case-insensitive here.
+    virtual int CompareStrings(std::string_view a, std::string_view b) const;
     /// Called by every change; the base of the concrete lists sends OnChange through it.
     virtual void Changed() {}
     /// Called when updating starts (true) or ends (false).

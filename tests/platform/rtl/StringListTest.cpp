@@ -96,6 +96,62 @@ TEST(StringList, SortedListsKeepTheirOrder) {
     EXPECT_EQ(Joined(list), Joined(copy));
 }
 
+TEST(StringList, SortedListsTreatDuplicatesAsSet) {
+    // Adding "B" to a sorted list of "a", "b", "c".
+    const struct {
+        TDuplicates duplicates;
+        bool caseSensitive;
+        const char *joined;
+        int indexOfCapital;
+    } cases[] = {
+        {dupIgnore, false, "a|b|c|", 1},   // the default: nothing added, the existing index
+        {dupAccept, false, "a|b|B|c|", 2}, // equal strings keep the order they came in
+        {dupIgnore, true, "B|a|b|c|", 0},  // "B" differs from "b" and sorts before "a"
+    };
+    for (const auto &c : cases) {
+        TStringList list;
+        list.SetSorted(true);
+        list.SetDuplicates(c.duplicates);
+        list.SetCaseSensitive(c.caseSensitive);
+        for (const char *s : {"c", "a", "b"})
+            list.Add(s);
+        EXPECT_EQ(c.indexOfCapital, list.Add("B")) << c.joined;
+        EXPECT_EQ(c.joined, Joined(list));
+    }
+    TStringList defaults;
+    EXPECT_EQ(dupIgnore, defaults.Duplicates());
+    EXPECT_FALSE(defaults.CaseSensitive());
+
+    TStringList strict;
+    strict.SetSorted(true);
+    strict.SetDuplicates(dupError);
+    strict.Add("one");
+    try {
+        strict.Add("ONE");
+        ADD_FAILURE() << "no error";
+    } catch (const EListError &e) {
+        EXPECT_EQ("String list does not allow duplicates", e.Message());
+    }
+    EXPECT_EQ(1, strict.Count());
+}
+
+TEST(StringList, CaseSensitivityGovernsLookupAndOrder) {
+    TStringList list;
+    list.SetText("beta\nAlpha\nalpha");
+    list.SetCaseSensitive(true);
+    EXPECT_EQ(-1, list.IndexOf("BETA"));
+    EXPECT_EQ(2, list.IndexOf("alpha"));
+    list.SetSorted(true);
+    EXPECT_EQ("Alpha|alpha|beta|", Joined(list));
+    list.SetCaseSensitive(false);
+    EXPECT_EQ(2, list.IndexOf("BETA"));
+    // Unsorted lists keep duplicates whatever Duplicates says.
+    TStringList plain;
+    plain.SetDuplicates(dupError);
+    plain.Add("x");
+    EXPECT_EQ(1, plain.Add("x"));
+}
+
 namespace {
 
 // A component with a string list property, as a list box stores its items.
