@@ -32,11 +32,14 @@ void HSVtoRGB(double H, double S, double V, double &R, double &G, double &B) {
     }
     if (H == 360)
         H = 0;
-    // Truncated towards zero, so hues just below 0 still fall in the first sector; a hue with
-    // no sector (NaN included) leaves the outputs as they were.
+    // Truncated towards zero, so hues just below 0 still fall in the first sector. A hue with
+    // no sector (NaN included) gives the grey of V rather than leaving a caller's variables
+    // unwritten.
     const double sectorValue = std::trunc(H / 60);
-    if (!(sectorValue >= 0 && sectorValue <= 5))
+    if (!(sectorValue >= 0 && sectorValue <= 5)) {
+        R = G = B = V;
         return;
+    }
     const int sector = int(sectorValue);
     const double f = H / 60 - sector;
     const double p = V * (1 - S);

@@ -20,7 +20,7 @@ public:
 void RGBtoHSV(double R, double G, double B, double &H, double &S, double &V);
 
 /// The RGB colour of a hue, saturation and value; raises EColorError for S = 0 with a hue.
-/// A hue outside every sector leaves the outputs unchanged.
+/// A hue outside every sector gives (V, V, V).
 void HSVtoRGB(double H, double S, double V, double &R, double &G, double &B);
 
 /// The colour (system colours resolved) with `amount` added to each channel, clamped to

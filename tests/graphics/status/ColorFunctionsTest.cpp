@@ -60,13 +60,13 @@ TEST(ColorFunctions, GreyWithAHueRaises) {
     }
 }
 
-TEST(ColorFunctions, HueWithoutASectorLeavesTheOutputs) {
+TEST(ColorFunctions, HueWithoutASectorGivesTheGreyOfV) {
     for (double hue : {-60.0, 400.0, std::nan("")}) {
         double r = -1, g = -2, b = -3;
         HSVtoRGB(hue, 0.5, 90, r, g, b);
-        EXPECT_EQ(r, -1) << hue;
-        EXPECT_EQ(g, -2);
-        EXPECT_EQ(b, -3);
+        EXPECT_EQ(r, 90) << hue;
+        EXPECT_EQ(g, 90);
+        EXPECT_EQ(b, 90);
     }
 }
 
