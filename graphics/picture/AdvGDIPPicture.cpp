@@ -105,6 +105,8 @@ void TAdvGDIPPicture::Assign(TPersistent *Source) {
     GetImageSizes();
 }
 
+// An empty graphic saves no bytes, so the picture stays empty: reporting an image it does not
+// hold would stream as an empty "Data" block that reads back empty.
 void TAdvGDIPPicture::CopyGraphic(TGraphic *graphic) {
     FDecoded.reset();
     FDatastream->Clear();

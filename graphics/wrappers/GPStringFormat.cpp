@@ -20,7 +20,7 @@ TGPStringFormat::~TGPStringFormat() {
 
 void TGPStringFormat::Assign(const TGPStringFormat *format) {
     if (!format)
-        throw Exception("Assertion failure");
+        throw EAssertionFailed("Assertion failure");
     GdipDeleteStringFormat(native_);
     native_ = nullptr;
     lastResult = GdipCloneStringFormat(format->Native(), &native_);

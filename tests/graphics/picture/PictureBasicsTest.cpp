@@ -4,6 +4,7 @@
 #include "tests/graphics/support/ChangeCount.h"
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Icon.h"
 #include "platform/graphics/Picture.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -61,6 +62,30 @@ TEST(PictureBasics, APictureWithoutGraphicEmptiesAndABitmapIsCopiedAsBmp) {
     EXPECT_EQ(copied.Bytes()[1], 'M');
     Free(bitmap);
     Free(holder);
+}
+
+TEST(PictureBasics, AnEmptyBitmapOrIconGivesAnEmptyPicture) {
+    // Empty graphics save no bytes: a picture claiming an image it does not hold would stream
+    // as an empty "Data" block and read back empty.
+    auto *bitmap = Create<TBitmap>();
+    auto *icon = Create<TIcon>();
+    for (TGraphic *source : {static_cast<TGraphic *>(bitmap), static_cast<TGraphic *>(icon)}) {
+        TAdvGDIPPicture picture;
+        TMemoryStream bytes;
+        const uint8_t data[] = {1, 2, 3};
+        bytes.Write(data, 3);
+        picture.LoadFromStream(bytes);
+        test::ChangeCount events;
+        picture.OnChange = events.Bind();
+        picture.Assign(source);
+        EXPECT_TRUE(picture.Empty());
+        EXPECT_EQ(events.Count, 1);
+        TMemoryStream left;
+        picture.SaveToStream(left);
+        EXPECT_EQ(left.Size(), 0);
+    }
+    Free(bitmap);
+    Free(icon);
 }
 
 TEST(PictureBasics, BitmapStreamHoldsTheBmpAndStandsAfterIt) {

@@ -98,7 +98,7 @@ TEST(WrapperStatus, StringFormatAssignOfNothingIsAnAssertionFailure) {
     try {
         format.Assign(nullptr);
         FAIL() << "no exception";
-    } catch (const Exception &e) {
+    } catch (const EAssertionFailed &e) {
         EXPECT_EQ(e.Message(), "Assertion failure");
     }
     TGPStringFormat centred;
