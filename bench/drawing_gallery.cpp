@@ -264,27 +264,39 @@ void LedSheet(const std::filesystem::path &dir) {
     sheet.Save(dir / "leds.png");
 }
 
+// A progress painter that shows its glow, which only subclasses may paint.
+struct GlowingProgress : TGDIPProgress {
+    using TGDIPProgress::DrawGlow;
+};
+
 void ProgressSheet(const std::filesystem::path &dir) {
-    Sheet sheet(4, 1);
+    Sheet sheet(4, 2);
     const double positions[] = {0, 35, 70, 100};
-    for (int i = 0; i < 4; ++i)
-        sheet.Cell(i, 0, "progress " + std::to_string(int(positions[i])) + "%",
-                   [&](TGPGraphics &g, const TGPRectF &rect) {
-                       TGDIPProgress progress;
-                       progress.BackGroundFill()->SetColor(0x00E0E0E0);
-                       progress.BackGroundFill()->SetColorTo(0x00B0B0B0);
-                       progress.BackGroundFill()->SetBorderColor(0x00808080);
-                       progress.ProgressFill()->SetColor(0x0040C040);
-                       progress.ProgressFill()->SetColorTo(0x00108010);
-                       progress.SetValueVisible(true);
-                       progress.SetValueType(vtPercentage);
-                       progress.Font()->SetName("Arial");
-                       progress.ProgressFont()->SetName("Arial");
-                       progress.ProgressFont()->SetColor(clWhite);
-                       const TRect r{int32_t(rect.X), int32_t(rect.Y + 10),
-                                     int32_t(rect.X + rect.Width), int32_t(rect.Y + 32)};
-                       progress.Draw(&g, r, 0, 100, positions[i]);
-                   });
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 4; ++i) {
+            const std::string label = "progress " + std::to_string(int(positions[i])) + "%";
+            sheet.Cell(i, row, row ? label + ", glow" : label,
+                       [&](TGPGraphics &g, const TGPRectF &rect) {
+                           GlowingProgress progress;
+                           progress.BackGroundFill()->SetColor(0x00E0E0E0);
+                           progress.BackGroundFill()->SetColorTo(0x00B0B0B0);
+                           progress.BackGroundFill()->SetBorderColor(0x00808080);
+                           progress.ProgressFill()->SetColor(0x0040C040);
+                           progress.ProgressFill()->SetColorTo(0x00108010);
+                           progress.SetValueVisible(row == 0);
+                           progress.SetValueType(vtPercentage);
+                           progress.Font()->SetName("Arial");
+                           progress.ProgressFont()->SetName("Arial");
+                           progress.ProgressFont()->SetColor(clWhite);
+                           const TRect r{int32_t(rect.X), int32_t(rect.Y + 10),
+                                         int32_t(rect.X + rect.Width), int32_t(rect.Y + 32)};
+                           progress.Draw(&g, r, 0, 100, positions[i]);
+                           // The glow sits where the progress ends.
+                           if (row)
+                               progress.DrawGlow(&g, r, 0, 100, positions[i],
+                                                 rect.X + rect.Width * float(positions[i]) / 100);
+                       });
+        }
     sheet.Save(dir / "progress.png");
 }
 

@@ -84,6 +84,12 @@ public:
     /// Raised with the formatted value text, which it may replace.
     TGDIPProgressDrawValueEvent OnDrawValue;
 
+protected:
+    /// A white glow on the progress for `Position`, in two 30-pixel bands meeting at X (alpha
+    /// 0 to 120 to 0), clipped to the progress rectangle.
+    void DrawGlow(TGPGraphics *g, const TRect &r, double Min, double Max, double Position,
+                  float X) const;
+
 private:
     template <class V> void Write(V &field, const V &value);
     void Changed();

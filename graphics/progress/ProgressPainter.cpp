@@ -9,6 +9,7 @@
 #include "graphics/surface/WideText.h"
 #include "graphics/wrappers/GPBrushes.h"
 #include "graphics/wrappers/GPFont.h"
+#include "graphics/wrappers/GPRegion.h"
 #include "graphics/wrappers/GPStringFormat.h"
 
 #include "platform/gdi/Font.h"
@@ -67,6 +68,19 @@ void TGDIPProgress::DrawOverlay(TGPGraphics *g, const TRect &i) const {
              platform::LinearGradientModeVertical);
     FillBand(g, {float(i.Left), float(i.Bottom) - h / 5, w, h / 5}, white(0), white(255),
              platform::LinearGradientModeVertical);
+}
+
+void TGDIPProgress::DrawGlow(TGPGraphics *g, const TRect &r, double Min, double Max,
+                             double Position, float X) const {
+    const TGPRectF inside = GetInsideRectF(r);
+    const TGPRegion clip(CalculateProgressRectangle(r, Min, Max, Position));
+    g->SetClip(&clip);
+    const auto white = [](uint8_t alpha) { return MakeColor(alpha, 255, 255, 255); };
+    FillBand(g, {X - 30, inside.Y, 30, inside.Height}, white(0), white(120),
+             platform::LinearGradientModeHorizontal);
+    FillBand(g, {X, inside.Y, 30, inside.Height}, white(120), white(0),
+             platform::LinearGradientModeHorizontal);
+    g->ResetClip();
 }
 
 void TGDIPProgress::Draw(TGPGraphics *g, const TRect &r, double Min, double Max, double Position) {

@@ -1,5 +1,6 @@
 #include "graphics/fill/GDIPFill.h"
 #include "graphics/progress/GDIPProgress.h"
+#include "graphics/wrappers/GPBrushes.h"
 #include "tests/graphics/support/Surface.h"
 
 #include "platform/gdi/Font.h"
@@ -68,6 +69,26 @@ TEST(ProgressPainter, PaintsTheProgressUpToItsPositionAndNothingBelowTheMinimum)
         EXPECT_EQ(surface.Pixel(78, 10), drawn ? 0xFFFF0000u : 0xFFC0C0C0u) << position;
         EXPECT_EQ(surface.Pixel(82, 10), 0xFFC0C0C0u) << position;
     }
+}
+
+TEST(ProgressPainter, GlowRisesToItsCentreAndStaysOnTheProgress) {
+    struct GlowingProgress : FlatProgress {
+        using TGDIPProgress::DrawGlow;
+    } progress;
+    test::Surface surface(210, 30);
+    const TRect r{0, 0, 201, 21};
+    progress.Draw(&surface.Graphics, r, 0, 100, 50); // red progress over x 0..100
+    progress.DrawGlow(&surface.Graphics, r, 0, 100, 50, 90);
+    const auto green = [&](int x) { return int(surface.Pixel(x, 10) >> 8 & 0xFF); };
+    EXPECT_LT(green(61), 15);                       // the band starts clear
+    EXPECT_NEAR(green(75), 60, 12);                 // half way up
+    EXPECT_NEAR(green(89), 118, 10);                // white of alpha 120 over red
+    EXPECT_NEAR(green(96), 96, 12);                 // falling again in the second band
+    EXPECT_EQ(surface.Pixel(110, 10), 0xFFC0C0C0u); // clipped to the progress
+    // The clip is gone afterwards.
+    const TGPSolidBrush black(0xFF000000);
+    surface.Graphics.FillRectangle(&black, TGPRectF{150, 0, 10, 10});
+    EXPECT_EQ(surface.Pixel(155, 5), 0xFF000000u);
 }
 
 TEST(ProgressPainter, TransparentPaintsOnlyTheProgress) {
