@@ -1,5 +1,5 @@
-// A fill on the clipboard: the component stream of a saver that carries the fill's published
-// settings, in one global block of exactly the stream's size.
+// A fill on the clipboard: the binary component stream of a saver that carries the fill's
+// published settings, in one global block of exactly the stream's size.
 #include "graphics/persistence/FillClipboard.h"
 
 #include "graphics/fill/GDIPFill.h"

@@ -1,8 +1,7 @@
 #include "graphics/persistence/Saver.h"
 
+#include "platform/rtl/BinaryForm.h"
 #include "platform/rtl/ClassBuilder.h"
-#include "platform/rtl/Reader.h"
-#include "platform/rtl/Writer.h"
 
 #include <memory>
 
@@ -26,11 +25,11 @@ std::unique_ptr<TSaver, SaverDeleter> SaverOf(platform::TPersistent &object) {
 } // namespace
 
 std::string WriteSaverStream(platform::TPersistent &Object) {
-    return platform::WriteComponentText(*SaverOf(Object));
+    return platform::WriteComponentBinary(*SaverOf(Object));
 }
 
 void ReadSaverStream(platform::TPersistent &Object, std::string_view Stream) {
-    platform::LoadForm(*SaverOf(Object), Stream);
+    platform::LoadFormBinary(*SaverOf(Object), Stream);
 }
 
 } // namespace graphics

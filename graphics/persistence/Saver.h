@@ -22,10 +22,11 @@ private:
     platform::TPersistent *FSaveObject = nullptr;
 };
 
-/// The component stream of a saver carrying `Object`.
+/// The binary component stream of a saver carrying `Object`.
 std::string WriteSaverStream(platform::TPersistent &Object);
-/// Reads a saver's component stream into `Object` through its published writers, never
-/// beyond `Stream`; malformed data raises EReadError.
+/// Reads a saver's binary component stream into `Object` through its published writers, never
+/// beyond `Stream`; malformed data raises EReadError (bytes that are not a binary form at all
+/// before any setting changes).
 void ReadSaverStream(platform::TPersistent &Object, std::string_view Stream);
 
 } // namespace graphics

@@ -187,10 +187,12 @@ FormToken TextLexer::ScanNumber() {
             Fail("Invalid number");
     };
     t.kind = isFloat ? FormToken::Float : FormToken::Integer;
-    if (isFloat)
+    if (isFloat) {
         parse(t.number);
-    else
+        t.text = number;
+    } else {
         parse(t.integer);
+    }
     return t;
 }
 

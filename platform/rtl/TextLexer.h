@@ -43,7 +43,7 @@ private:
 /// One token of the text form.
 struct FormToken {
     enum Kind { End, Symbol, Integer, Float, String, Binary, Char } kind = End;
-    std::string text;    // symbol (may be dotted), decoded string (UTF-8)
+    std::string text;    // symbol (may be dotted), decoded string (UTF-8), float as spelled
     int64_t integer = 0; // Integer
     double number = 0;   // Float
     TValueType stringKind = TValueType::vaString;

@@ -3,12 +3,10 @@
 #include "platform/rtl/Class.h"
 #include "platform/rtl/Collection.h"
 #include "platform/rtl/Component.h"
+#include "platform/rtl/FormText.h"
 #include "platform/rtl/IntegerConsts.h"
 #include "platform/rtl/PropAccess.h"
 #include "platform/rtl/Utf8.h"
-
-#include <charconv>
-#include <cmath>
 
 namespace platform {
 
@@ -16,54 +14,6 @@ namespace {
 
 // Nested persistents deeper than this are taken for a cycle.
 constexpr int kMaxNesting = 64;
-constexpr size_t kBinaryBytesPerLine = 32;
-
-// The shortest text that reads back to the same value, always recognisable as a float.
-std::string FloatText(double value, TFloatType type) {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value < 0 ? "-Inf" : "Inf";
-    char buf[64];
-    const auto result = type == TFloatType::ftSingle
-                            ? std::to_chars(buf, buf + sizeof buf, float(value))
-                            : std::to_chars(buf, buf + sizeof buf, value);
-    std::string text(buf, result.ptr);
-    if (text.find_first_of(".e") == std::string::npos)
-        text += ".0";
-    return text;
-}
-
-// 'quoted' printable ASCII and raw UTF-8, #n for control characters.
-std::string QuotedText(std::string_view s) {
-    std::string out;
-    bool quoted = false;
-    const auto quote = [&](bool on) {
-        if (quoted != on)
-            out += '\'';
-        quoted = on;
-    };
-    for (size_t i = 0; i < s.size();) {
-        const size_t n = Utf8SequenceLength(s, i);
-        if (n == 0)
-            throw EWriteError("String is not valid UTF-8");
-        const uint32_t cp = DecodeUtf8(s, i, n);
-        if (cp < 32 || cp == 127) {
-            quote(false);
-            out += "#" + std::to_string(cp);
-        } else {
-            quote(true);
-            out.append(s.substr(i, n));
-            if (cp == '\'')
-                out += '\'';
-        }
-        i += n;
-    }
-    if (out.empty())
-        return "''";
-    quote(false);
-    return out;
-}
 
 std::string SetText(const TTypeInfo &type, int64_t bits) {
     std::string out = "[";
@@ -309,16 +259,8 @@ void TWriter::WriteBoolean(bool value) {
 }
 
 void TWriter::WriteBinary(const std::vector<uint8_t> &bytes) {
-    static const char kHex[] = "0123456789ABCDEF";
     BeginValue();
-    Raw("{");
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (i % kBinaryBytesPerLine == 0)
-            Raw("\n" + Indent(2 + state_.listDepth));
-        out_ += kHex[bytes[i] >> 4];
-        out_ += kHex[bytes[i] & 15];
-    }
-    Raw("}");
+    Raw(BinaryText(bytes, Indent(2 + state_.listDepth)));
 }
 
 void TWriter::DefineProperty(const std::string &name, const ReaderProc &, const WriterProc &write,

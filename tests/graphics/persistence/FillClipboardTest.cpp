@@ -2,6 +2,7 @@
 #include "graphics/fill/GDIPFill.h"
 #include "tests/graphics/persistence/NewFill.h"
 
+#include "platform/rtl/BinaryForm.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Clipboard.h"
 
@@ -21,6 +22,18 @@ void PutOnClipboard(const std::string &bytes) {
     std::memcpy(platform::GlobalLock(block), bytes.data(), bytes.size());
     platform::GlobalUnlock(block);
     platform::Clipboard()->SetAsHandle(CF_GDIPFILL, block);
+}
+
+// Copies a fill with Rounding 8 and returns the clipboard block's bytes.
+std::string RoundingOnClipboard() {
+    auto source = NewFill();
+    source->SetRounding(8);
+    source->SaveToClipBoard();
+    const platform::HGLOBAL block = platform::Clipboard()->GetAsHandle(CF_GDIPFILL);
+    const std::string bytes(static_cast<const char *>(platform::GlobalLock(block)),
+                            platform::GlobalSize(block));
+    platform::GlobalUnlock(block);
+    return bytes;
 }
 
 TEST(FillClipboard, StartUpRegisteredTheFormatOnce) {
@@ -47,6 +60,16 @@ TEST(FillClipboard, CarriesChangedSettingsButNotDefaults) {
     EXPECT_EQ(target->Glow(), gmRadial);
 }
 
+TEST(FillClipboard, HoldsTheBinaryComponentStreamOfASaver) {
+    const std::string bytes = RoundingOnClipboard();
+    // Signature, root class name, empty component name; then the settings, a small integer in
+    // one byte; then the ends of the properties and of the children.
+    EXPECT_EQ(bytes.substr(0, 12), std::string("TPF0\x06TSaver\x00", 12));
+    EXPECT_NE(bytes.find("\x13SaveObject.Rounding\x02\x08"), std::string::npos);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), std::string("\0\0", 2));
+    EXPECT_EQ(platform::ObjectBinaryToText(bytes).substr(0, 14), "object TSaver\n");
+}
+
 TEST(FillClipboard, WithoutTheFormatNothingChanges) {
     platform::Clipboard()->Clear();
     auto fill = NewFill();
@@ -55,18 +78,13 @@ TEST(FillClipboard, WithoutTheFormatNothingChanges) {
 }
 
 TEST(FillClipboard, MalformedBlocksRaiseReadErrors) {
-    auto source = NewFill();
-    source->SetRounding(8);
-    source->SaveToClipBoard();
-    const platform::HGLOBAL good = platform::Clipboard()->GetAsHandle(CF_GDIPFILL);
-    const std::string stream(static_cast<const char *>(platform::GlobalLock(good)),
-                             platform::GlobalSize(good));
-    platform::GlobalUnlock(good);
+    const std::string stream = RoundingOnClipboard();
 
     const std::string cases[] = {
         stream.substr(0, stream.size() / 2), // cut off within the block
-        "object : TSaver\n  SaveObject.Rounding = x\nend\n",
-        "object : TSaver\n  SaveObject.NoSuchSetting = 1\nend\n",
+        platform::ObjectTextToBinary("object TSaver\n  SaveObject.Rounding = x\nend\n"),
+        platform::ObjectTextToBinary("object TSaver\n  SaveObject.NoSuchSetting = 1\nend\n"),
+        "object TSaver\nend\n", // the text form is not the clipboard's
         std::string("\0\xFF\x01", 3),
     };
     for (const std::string &bytes : cases) {

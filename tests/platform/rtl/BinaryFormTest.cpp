@@ -1,0 +1,194 @@
+#include "tests/platform/rtl/Fixtures.h"
+
+#include "platform/rtl/BinaryForm.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
+
+#include <gtest/gtest.h>
+
+using namespace rtltest;
+using namespace std::string_literals;
+
+namespace {
+
+// A form as the writer writes it, with integers of every width, floats of each declared type
+// and the special ones, non-ASCII text, sets, a collection, a nested persistent with binary
+// data, a list-valued defined property, references and events, and nested components.
+const char kForm[] = R"(object Root: TTestForm
+  Size = 100000
+  Level = 200
+  Shape = shTriangle
+  Icons = [biMinimize, biMaximize]
+  Frequency = 1e+300
+  gain = 0.3
+  Stamp = 45000.5
+  Big = -5000000000
+  Caption = 'line'#10'Ünï'
+  Letter = 'Ж'
+  Font.Name = 'Courier'
+  Font.Height = 1000
+  Font.Data = {
+    000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F
+    20}
+  Sections = <
+    item
+      Caption = 'a'
+      Big = 9223372036854775807
+    end
+    item
+      Span = -Inf
+    end>
+  OnClick = ButtonClick
+  Pairs = (
+    (
+      Phase
+      NaN))
+  object panel1: TPanel
+    Size = -129
+    Buddy = widget2
+    object inner: TPanel
+      Enabled = False
+    end
+  end
+  object widget2: TWidget
+    Icons = []
+    Buddy = Root
+  end
+end
+)";
+
+class BinaryForm : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterFixtureClasses();
+        g_events.clear();
+        form = Create<TTestForm>(nullptr);
+    }
+    void TearDown() override { Free(form); }
+    TTestForm *form;
+};
+
+// The bytes of a one-property form of class TWidget holding `value`.
+std::string OneProperty(const std::string &name, const std::string &value) {
+    return std::string("TPF0\x07TWidget\x00", 13) + char(name.size()) + name + value +
+           std::string("\x00\x00", 2);
+}
+
+} // namespace
+
+TEST_F(BinaryForm, TextGoesToBinaryAndBackUnchangedAndReadsTheSame) {
+    const std::string binary = ObjectTextToBinary(kForm);
+    EXPECT_EQ(kForm, ObjectBinaryToText(binary));
+
+    LoadFormBinary(*form, binary);
+    EXPECT_EQ(kForm, WriteComponentText(*form));
+    EXPECT_EQ(binary, WriteComponentBinary(*form));
+    ASSERT_TRUE(form->panel1 && form->widget2);
+    EXPECT_EQ(form->widget2, form->panel1->Buddy);
+    EXPECT_EQ(-5000000000, form->Big);
+    EXPECT_EQ(2, form->Sections->Count());
+    EXPECT_EQ(33u, form->Font->Data.size());
+
+    TComponent *made = ReadComponentBinary(binary, nullptr);
+    EXPECT_EQ("TTestForm", made->ClassName());
+    EXPECT_EQ(kForm, WriteComponentText(*made));
+    Free(made);
+}
+
+TEST_F(BinaryForm, ValuesTakeTheirTagsAndWidths) {
+    const struct {
+        const char *text;
+        std::string bytes;
+    } cases[] = {
+        {"0", {"\x02\x00", 2}},
+        {"-128", "\x02\x80"},
+        {"127", "\x02\x7F"},
+        {"128", "\x03\x80\x00"s},
+        {"-32769", "\x04\xFF\x7F\xFF\xFF"},
+        {"2147483648", "\x13\x00\x00\x00\x80\x00\x00\x00\x00"s},
+        {"1.5", "\x15\x00\x00\x00\x00\x00\x00\xF8\x3F"s}, // shortest: a double
+        {"1.500000000000000000", "\x05\x00\x00\x00\x00\x00\x00\x00\xC0\xFF\x3F"s},
+        {"'ab'", "\x06\x02"
+                 "ab"},
+        {"#233", "\x06\x01\xE9"},
+        {"'Ж'", "\x14\x02\x00\x00\x00\xD0\x96"s},
+        {"#1046", "\x12\x01\x00\x00\x00\x16\x04"s},
+        {"shSquare", "\x07\x08shSquare"},
+        {"False", "\x08"},
+        {"True", "\x09"},
+        {"nil", "\x0D"},
+        {"{0A0B}", "\x0A\x02\x00\x00\x00\x0A\x0B"s},
+        {"[a, bc]", "\x0B\x01"
+                    "a\x02"
+                    "bc\x00"s},
+        {"(1 x)", "\x01\x02\x01\x07\x01x\x00"s},
+        {"<item P = 1 end>", "\x0E\x01\x01P\x02\x01\x00\x00"s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(OneProperty("P", c.bytes),
+                  ObjectTextToBinary(std::string("object TWidget\n  P = ") + c.text + "\nend\n"))
+            << c.text;
+    const std::string longText(300, 'x');
+    EXPECT_EQ(OneProperty("P", "\x0C\x2C\x01\x00\x00"s + longText),
+              ObjectTextToBinary("object TWidget\n  P = '" + longText + "'\nend\n"));
+}
+
+TEST_F(BinaryForm, TagsTheTextFormDoesNotWriteStillRead) {
+    const struct {
+        std::string bytes;
+        const char *text;
+    } cases[] = {
+        {"\x05\x00\x00\x00\x00\x00\x00\x00\xC0\xFF\x3F"s, "1.500000000000000000"},
+        {"\x0F\x00\x00\xC0\x3F"s, "1.5"},                         // single
+        {"\x15\x00\x00\x00\x00\x00\x00\xF8\x3F"s, "1.5"},         // double
+        {"\x11\x00\x00\x00\x00\x00\x00\xF8\x3F"s, "1.5"},         // date
+        {"\x10\x98\x3A\x00\x00\x00\x00\x00\x00"s, "1.5"},         // currency, ten-thousandths
+        {"\x05\x00\x00\x00\x00\x00\x00\x00\x80\xFE\x7F"s, "Inf"}, // beyond a double
+        {"\x0C\x01\x00\x00\x00\xE9"s, "'\xC3\xA9'"},              // long string, Latin-1
+        {"\x0E\x02\x03\x01\x01P\x02\x01\x00\x00"s,                // item after its number
+         "<\n    item\n      P = 1\n    end>"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(std::string("object TWidget\n  P = ") + c.text + "\nend\n",
+                  ObjectBinaryToText(OneProperty("P", c.bytes)))
+            << c.text;
+}
+
+TEST_F(BinaryForm, MalformedBytesRaiseTheReadErrorAndBuildNothing) {
+    const std::string binary = ObjectTextToBinary(kForm);
+    for (size_t n = 0; n < binary.size(); ++n) {
+        EXPECT_THROW(LoadFormBinary(*form, binary.substr(0, n)), EReadError) << n;
+        ASSERT_EQ(0, form->ComponentCount()) << n;
+    }
+    const std::string cases[] = {
+        "TPF1" + binary.substr(4),                // signature
+        binary + '\0',                            // bytes after the root
+        OneProperty("P", "\x16"),                 // unknown tag
+        OneProperty("P", "\x0A\xFF\xFF\xFF\xFF"), // negative length
+        OneProperty("P", "\x0A\xFF\xFF\xFF\x7F"), // length beyond the data
+        OneProperty("P", "\x07\x03"
+                         "a b"),                            // identifier with a blank
+        OneProperty("end", "\x02\x01"),                     // a name the text keeps for itself
+        OneProperty("P", "\x14\x01\x00\x00\x00\xFF"s),      // UTF-8 that is not
+        OneProperty("P", "\x0E\x07\x00"s),                  // item without its list
+        std::string("TPF0\xF1\x07TWidget\x00\x00\x00", 16), // inherited component
+        std::string("TPF0\x07TWidget\x00\x01P", 15) + std::string(300, '\x01'), // too deep
+    };
+    for (const std::string &bytes : cases) {
+        EXPECT_THROW(ObjectBinaryToText(bytes), EReadError) << testing::PrintToString(bytes);
+        EXPECT_THROW(ReadComponentBinary(bytes, nullptr), EReadError);
+    }
+    try {
+        ObjectBinaryToText(binary.substr(0, 20));
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError &e) {
+        EXPECT_EQ("Stream read error", e.Message());
+    }
+    try {
+        ObjectTextToBinary("object TWidget\n  P = [a,]\nend\n");
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError &e) {
+        EXPECT_EQ("Error reading form at line 2: Set element expected", e.Message());
+    }
+}
