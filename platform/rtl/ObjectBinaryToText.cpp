@@ -22,8 +22,10 @@ static_assert(std::numeric_limits<long double>::digits == 64,
               "extended values are read into the 80-bit long double");
 
 // A name the text form can hold where it stands: letters, digits and '_', not starting with a
-// digit, with dots between parts where `dotted`.
+// digit, with dots between parts where `dotted`; not NaN or Inf, which the text reads as floats.
 bool IsName(std::string_view name, bool dotted) {
+    if (name == "NaN" || name == "Inf")
+        return false;
     bool partStart = true;
     for (char c : name) {
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';

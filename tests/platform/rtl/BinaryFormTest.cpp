@@ -170,6 +170,7 @@ TEST_F(BinaryForm, MalformedBytesRaiseTheReadErrorAndBuildNothing) {
         OneProperty("P", "\x07\x03"
                          "a b"),                            // identifier with a blank
         OneProperty("end", "\x02\x01"),                     // a name the text keeps for itself
+        OneProperty("Inf", "\x02\x01"),                     // a name the text reads as a float
         OneProperty("P", "\x14\x01\x00\x00\x00\xFF"s),      // UTF-8 that is not
         OneProperty("P", "\x0E\x07\x00"s),                  // item without its list
         std::string("TPF0\xF1\x07TWidget\x00\x00\x00", 16), // inherited component
