@@ -35,6 +35,10 @@ std::string FloatText(double value, TFloatType type) {
 std::string ExtendedText(double value) {
     if (!std::isfinite(value))
         return FloatText(value, TFloatType::ftDouble);
+    // A tiny negative value is spelled "-0.000000000000000000", which reads back as -0.0: that
+    // must be spelled the same way again.
+    if (value == 0 && std::signbit(value))
+        return "-" + ExtendedText(0.0);
     // Forms always spell floats with '.', whatever separator the process uses.
     std::string text = FloatToStrF(value, TFloatFormat::ffFixed, 16, 18);
     std::replace(text.begin(), text.end(), DecimalSeparator(), '.');

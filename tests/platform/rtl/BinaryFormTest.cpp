@@ -109,6 +109,7 @@ TEST_F(BinaryForm, ValuesTakeTheirTagsAndWidths) {
         {"2147483648", "\x13\x00\x00\x00\x80\x00\x00\x00\x00"s},
         {"1.5", "\x15\x00\x00\x00\x00\x00\x00\xF8\x3F"s}, // shortest: a double
         {"1.500000000000000000", "\x05\x00\x00\x00\x00\x00\x00\x00\xC0\xFF\x3F"s},
+        {"-0.000000000000000000", "\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x80"s},
         {"'ab'", "\x06\x02"
                  "ab"},
         {"#233", "\x06\x01\xE9"},
