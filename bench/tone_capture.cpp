@@ -4,7 +4,9 @@
 // itself after a fixed number of blocks, so what it plays depends on no timing. Writes
 // tone-<waveform>.wav into --out DIR (default: the current directory), prints the underruns and
 // fails when there were any (a gap of silence would differ from run to run).
-// --seconds N (default 20); --benchmark_min_time=... runs one short round.
+// --seconds N (default 20); --rate HZ (44100), --channels N (2), --bits N (16), --block FRAMES
+// (1024) choose the format; --no-wav plays without files (counts only);
+// --benchmark_min_time=... runs one short round.
 
 #include "audio/AudioStartup.h"
 #include "audio/generators/SignalGen.h"
@@ -15,6 +17,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -22,16 +25,24 @@
 
 namespace {
 
-constexpr uint32_t kRate = 44100;
-constexpr uint32_t kBlockFrames = 1024;
+/// The format every generator plays.
+struct Format {
+    uint32_t rate = 44100;
+    uint32_t channels = 2;
+    uint32_t bits = 16;
+    uint32_t blockFrames = 1024;
+};
 
 /// A signal generator that changes its settings at fixed blocks and stops after the last one.
 class ScriptedGen final : public audio::TALSignalGen {
 public:
-    ScriptedGen(audio::TALSignalType type, int blocks)
+    ScriptedGen(audio::TALSignalType type, int blocks, const Format &format)
         : audio::TALSignalGen(nullptr), FBlocks(blocks) {
         SetEnabled(false);
-        AudioFormat()->SetSampleRate(kRate);
+        AudioFormat()->SetSampleRate(format.rate);
+        AudioFormat()->SetChannels(format.channels);
+        AudioFormat()->SetBits(format.bits);
+        AudioFormat()->SetBufferSize(format.blockFrames);
         SetSignalType(type);
         SetAmplitude(10000);
         SetFrequency(528.0);
@@ -69,70 +80,92 @@ void RunFor(std::chrono::milliseconds duration) {
 int main(int argc, char **argv) {
     double seconds = 20;
     std::string outDir = ".";
+    bool writeWav = true;
+    Format format;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seconds" && i + 1 < argc)
             seconds = std::stod(argv[++i]);
+        else if (arg == "--rate" && i + 1 < argc)
+            format.rate = static_cast<uint32_t>(std::stoul(argv[++i]));
+        else if (arg == "--channels" && i + 1 < argc)
+            format.channels = static_cast<uint32_t>(std::stoul(argv[++i]));
+        else if (arg == "--bits" && i + 1 < argc)
+            format.bits = static_cast<uint32_t>(std::stoul(argv[++i]));
+        else if (arg == "--block" && i + 1 < argc)
+            format.blockFrames = static_cast<uint32_t>(std::stoul(argv[++i]));
         else if (arg == "--out" && i + 1 < argc)
             outDir = argv[++i];
+        else if (arg == "--no-wav")
+            writeWav = false;
         else if (arg.rfind("--benchmark_min_time", 0) == 0)
             seconds = 0.7;
     }
     platform::CoreEventLoop loop(argc, argv);
     audio::AddAudioStartupSteps();
     platform::RunStartup();
-    auto backend = std::make_shared<platform::CaptureBackend>();
-    platform::SelectWaveBackend(backend);
-
-    const int blocks = static_cast<int>(seconds * kRate / kBlockFrames + 0.5);
+    const int blocks = static_cast<int>(seconds * format.rate / format.blockFrames + 0.5);
     const struct {
         audio::TALSignalType type;
         const char *name;
     } waveforms[] = {
         {audio::atTone, "sine"}, {audio::atTriangle, "triangle"}, {audio::atSquare, "square"}};
-    std::vector<std::pair<ScriptedGen *, audio::TALAudioOut *>> roads;
+    // One capture device per road, each writing its own file as it plays: nothing is kept in
+    // memory, so the widest formats cost the service thread no more than a file write.
+    struct Road {
+        const char *name;
+        std::shared_ptr<platform::CaptureBackend> backend;
+        ScriptedGen *generator;
+        audio::TALAudioOut *out;
+    };
+    std::vector<Road> roads;
     for (const auto &waveform : waveforms) {
+        const std::string path =
+            writeWav ? outDir + "/tone-" + waveform.name + ".wav" : std::string();
+        auto backend = std::make_shared<platform::CaptureBackend>(
+            platform::CaptureOptions{path, {"Capture"}, false});
         auto *out = platform::Create<audio::TALAudioOut>(nullptr);
-        auto *generator = platform::Create<ScriptedGen>(waveform.type, blocks);
+        auto *generator = platform::Create<ScriptedGen>(waveform.type, blocks, format);
         if (!generator->OutputPin()->Connect(out->InputPin())) {
             std::fprintf(stderr, "cannot link the %s generator to its output\n", waveform.name);
             return 1;
         }
-        roads.emplace_back(generator, out);
+        roads.push_back({waveform.name, backend, generator, out});
     }
-    for (auto &road : roads)
-        road.first->SetEnabled(true);
+    // The start opens the device at once, on the back-end selected then.
+    for (Road &road : roads) {
+        platform::SelectWaveBackend(road.backend);
+        road.generator->SetEnabled(true);
+    }
+    platform::SelectWaveBackend(nullptr);
 
     // Every block made, then what the devices still hold played out.
-    const uint64_t expectedBytes = uint64_t(blocks) * kBlockFrames * 4;
+    const uint64_t expectedFrames = uint64_t(blocks) * format.blockFrames;
     const auto limit = std::chrono::steady_clock::now() +
                        std::chrono::milliseconds(static_cast<int>(seconds * 1000) + 10000);
-    auto allPlayed = [&] {
-        for (const platform::CaptureSession &session : backend->Sessions())
-            if (session.bytes.size() < expectedBytes)
-                return false;
-        return backend->Sessions().size() == roads.size();
+    auto played = [&](const Road &road) {
+        const std::vector<platform::CaptureSession> progress = road.backend->Progress();
+        return progress.size() == 1 &&
+               progress[0].playedFrames >= expectedFrames + progress[0].underrunFrames;
     };
-    while (!allPlayed() && std::chrono::steady_clock::now() < limit)
+    while (!std::all_of(roads.begin(), roads.end(), played) &&
+           std::chrono::steady_clock::now() < limit)
         RunFor(std::chrono::milliseconds(250));
 
     int status = 0;
-    const std::vector<platform::CaptureSession> sessions = backend->Sessions();
-    for (size_t i = 0; i < sessions.size() && i < roads.size(); ++i) {
-        const platform::CaptureSession &session = sessions[i];
-        const std::string path = outDir + "/tone-" + waveforms[i].name + ".wav";
-        platform::WavFile file(path, session.format.record);
-        file.Append(session.bytes.data(), session.bytes.size());
-        std::printf("%s: %zu bytes of %llu, %u underruns\n", path.c_str(), session.bytes.size(),
-                    static_cast<unsigned long long>(expectedBytes), session.underruns);
-        if (session.underruns > 0 || session.bytes.size() != expectedBytes || !file.Good())
+    for (Road &road : roads) {
+        platform::Free(road.generator);
+        platform::Free(road.out);
+        const std::vector<platform::CaptureSession> progress = road.backend->Progress();
+        const platform::CaptureSession session =
+            progress.empty() ? platform::CaptureSession() : progress[0];
+        std::printf("%s: %llu frames of %llu, %u underruns (%llu frames)\n", road.name,
+                    static_cast<unsigned long long>(session.playedFrames),
+                    static_cast<unsigned long long>(expectedFrames), session.underruns,
+                    static_cast<unsigned long long>(session.underrunFrames));
+        if (progress.size() != 1 || session.underruns > 0 || session.playedFrames != expectedFrames)
             status = 1;
-    }
-    if (sessions.size() != roads.size())
-        status = 1;
-    for (auto &road : roads) {
-        platform::Free(road.first);
-        platform::Free(road.second);
+        road.backend.reset(); // the last reference: the file is finished
     }
     platform::SelectWaveBackend(nullptr);
     platform::RunShutdown();

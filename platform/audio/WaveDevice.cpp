@@ -83,7 +83,7 @@ MMRESULT WaveDevice::Write(WAVEHDR *header) {
     // that has run out of frames is woken.
     const bool starving = written_ == queue_.size() && !paused_;
     queue_.push_back({header, MonotonicNanos()});
-    if (starving)
+    if (starving || dry_)
         service_->Wake(*this);
     else if (!paused_)
         service_->Replan(*this); // the run being played may grow
@@ -141,8 +141,11 @@ MMRESULT WaveDevice::Execute(Command command, std::unique_lock<std::mutex> &lock
         break;
     case Command::Restart:
         result = sink_->Restart();
-        if (result == MMSYSERR_NOERROR)
+        if (result == MMSYSERR_NOERROR) {
             paused_ = false;
+            dry_ = false;
+            cushionFrames_ = FramesUnfed();
+        }
         Note(WaveCall::Restart, 0, result);
         break;
     case Command::Reset: {
@@ -159,6 +162,7 @@ MMRESULT WaveDevice::Execute(Command command, std::unique_lock<std::mutex> &lock
         queue_.clear();
         written_ = 0;
         offset_ = 0;
+        dry_ = false;
         lock.unlock();
         Deliver(finished);
         lock.lock();
@@ -235,7 +239,11 @@ ServiceWait WaveDevice::PlanWait() {
     std::optional<int64_t> deadline;
     size_t last = 0;
     room_.clear();
-    if (!paused_ && written_ < queue_.size()) {
+    if (dry_ && !paused_) {
+        // Nothing is fed while the cushion gathers: only its end is waited for.
+        if (written_ < queue_.size())
+            deadline = queue_[written_].queuedAt + Nanos(cushionFrames_);
+    } else if (!paused_ && written_ < queue_.size()) {
         // Frames wait for room: a sink paced by time has it once the batch it plays ends.
         room_ = sink_->RoomDescriptors();
         if (room_.empty()) {
@@ -280,6 +288,21 @@ int64_t WaveDevice::Slack(size_t last) const {
                                Nanos(FramesOf(*queue_[last].header)));
 }
 
+uint64_t WaveDevice::FramesUnfed() const {
+    return FramesOf(written_, queue_.size()) - offset_ / format_.blockAlign;
+}
+
+bool WaveDevice::Holding(int64_t now) {
+    if (!dry_)
+        return false;
+    if (written_ < queue_.size() && (FramesUnfed() >= cushionFrames_ ||
+                                     now >= queue_[written_].queuedAt + Nanos(cushionFrames_))) {
+        dry_ = false;
+        sink_->SilenceUntil(now); // the wait was silence; play resumes now
+    }
+    return dry_;
+}
+
 uint64_t WaveDevice::FramesOf(size_t first, size_t end) const {
     uint64_t frames = 0;
     for (size_t i = first; i < end; ++i)
@@ -295,6 +318,13 @@ void WaveDevice::Feed() {
     const uint32_t align = format_.blockAlign;
     while (written_ < queue_.size()) {
         const Queued &next = queue_[written_];
+        if (offset_ == 0 && cushionFrames_ > 0 && !dry_) {
+            // Written after the sink had played all it was given: it ran dry before this one.
+            const std::optional<int64_t> drained = sink_->TimeOfPosition(sink_->Written());
+            dry_ = drained && *drained < next.queuedAt;
+        }
+        if (Holding(MonotonicNanos()))
+            break;
         if (offset_ == 0)
             sink_->SilenceUntil(next.queuedAt);
         const uint64_t room = sink_->Writable();
@@ -313,8 +343,11 @@ void WaveDevice::Feed() {
         }
     }
     const uint64_t room = sink_->Writable();
-    if (room > 0)
-        sink_->Starve(room);
+    if (room == 0)
+        return;
+    sink_->Starve(room);
+    if (cushionFrames_ > 0 && written_ == queue_.size() && sink_->Played() >= sink_->Written())
+        dry_ = true;
 }
 
 WaveDevice::Finished WaveDevice::MarkDone(WAVEHDR *header) {

@@ -84,6 +84,12 @@ private:
     MMRESULT RunCommand(Command command);
     MMRESULT Execute(Command command, std::unique_lock<std::mutex> &lock);
     void Feed();
+    /// Frames queued and not yet given to the sink.
+    uint64_t FramesUnfed() const;
+    /// A device that ran dry waits, silent, until it holds its cushion again or the first
+    /// header written since has waited as long as the cushion plays; true while it waits, and
+    /// the wait's silence is played once it ends.
+    bool Holding(int64_t now);
     /// Takes the played headers off the queue, marked done.
     std::vector<Finished> TakePlayed();
     /// Marks a header done; what its callback needs.
@@ -107,6 +113,11 @@ private:
     size_t written_ = 0;  // headers at the queue's head whose frames all went to the sink
     uint32_t offset_ = 0; // bytes of the next header already written
     bool paused_ = false;
+    // Frames queued when the device last started playing: the cushion its writer chose. A
+    // device that runs dry gathers it again before it plays on, or a writer that only keeps
+    // pace would play every later block on its last frame and gap at each late one.
+    uint64_t cushionFrames_ = 0;
+    bool dry_ = false;           // ran out of frames while playing; holds until the cushion is back
     bool opened_ = false;        // WOM_OPEN delivered
     bool closed_ = false;        // closed by a command
     bool closeSent_ = false;     // WOM_CLOSE delivered

@@ -145,13 +145,22 @@ MMRESULT CaptureBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat
         std::lock_guard lock(mutex_);
         // The file takes the format of the first device opened; a file that cannot be made
         // fails the open, where the caller hears of it.
-        if (!options_.wavPath.empty() && !file_) {
-            file_ = std::make_unique<WavFile>(options_.wavPath, format.record, options_.wavLimit);
-            if (!file_->Good()) {
-                cause = options_.wavPath + " cannot be created: " + file_->Error();
-                file_.reset();
+        if (!options_.wavPath.empty() && !writer_) {
+            auto file =
+                std::make_unique<WavFile>(options_.wavPath, format.record, options_.wavLimit);
+            if (!file->Good()) {
+                cause = options_.wavPath + " cannot be created: " + file->Error();
                 return MMSYSERR_ERROR;
             }
+            writer_ = std::make_unique<WavWriter>(
+                std::move(file), [this](WavFile::Appended appended, const std::string &error) {
+                    if (appended == WavFile::Appended::Full)
+                        Tell("is full (a WAV file holds at most 4 GiB); it is finished and the "
+                             "rest is not written",
+                             "");
+                    else
+                        Tell("cannot be written", error);
+                });
         }
         sessions_.push_back({handle, format, {}, 0, 0, 0});
     }
@@ -205,18 +214,8 @@ void CaptureBackend::Played(HWAVEOUT handle, const WaveFormat &format, uint64_t 
         session->bytes.insert(session->bytes.end(), data, data + frames * align);
     }
     // Devices opened in another format than the file's stay out of it.
-    if (!file_ || file_->Format() != format.record || fileDone_)
-        return;
-    WavFile::Appended appended = file_->AppendSilence(gapFrames * align, silence);
-    if (appended == WavFile::Appended::All)
-        appended = file_->Append(data, frames * align);
-    if (appended == WavFile::Appended::Full)
-        Tell("is full (a WAV file holds at most 4 GiB); it is finished and the rest is not "
-             "written",
-             "");
-    else if (appended == WavFile::Appended::Failed)
-        Tell("cannot be written", file_->Error());
-    fileDone_ = appended != WavFile::Appended::All;
+    if (writer_ && writer_->Format() == format.record)
+        writer_->Append(gapFrames * align, silence, data, frames * align);
 }
 
 void CaptureBackend::Tell(const char *what, const std::string &cause) const {
@@ -229,9 +228,34 @@ std::vector<WaveEvent> CaptureBackend::Events() const {
     return events_;
 }
 
+void CaptureBackend::WaitForFile() const {
+    WavWriter *writer = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        writer = writer_.get();
+    }
+    // Made once and kept for the back-end's life: safe to wait on without the lock.
+    if (writer)
+        writer->Drain();
+}
+
 std::vector<CaptureSession> CaptureBackend::Sessions() const {
+    WaitForFile();
     std::lock_guard lock(mutex_);
     return sessions_;
+}
+
+std::vector<CaptureSession> CaptureBackend::Progress() const {
+    std::lock_guard lock(mutex_);
+    std::vector<CaptureSession> progress;
+    for (const CaptureSession &session : sessions_)
+        progress.push_back({session.handle,
+                            session.format,
+                            {},
+                            session.playedFrames,
+                            session.underruns,
+                            session.underrunFrames});
+    return progress;
 }
 
 void CaptureBackend::ClearHistory() {

@@ -3,7 +3,7 @@
 // The capture back-end: a sound card without sound that writes a WAV file in real time.
 
 #include "platform/audio/WaveBackend.h"
-#include "platform/audio/backends/WavFile.h"
+#include "platform/audio/backends/WavWriter.h"
 
 #include <map>
 #include <mutex>
@@ -50,8 +50,13 @@ public:
     void FailNext(WaveCall call, MMRESULT code, int times = 1);
     /// Every watched call and event so far.
     std::vector<WaveEvent> Events() const;
-    /// What each open played, in open order.
+    /// What each open played, in open order, once the file holds it too.
     std::vector<CaptureSession> Sessions() const;
+    /// Returns once the file holds everything played so far: it is written on a thread of its
+    /// own, a little behind the play.
+    void WaitForFile() const;
+    /// The same without the played frames: cheap enough to poll while devices play.
+    std::vector<CaptureSession> Progress() const;
     /// Forgets events and sessions.
     void ClearHistory();
 
@@ -75,8 +80,7 @@ private:
     std::map<WaveCall, Failure> failures_;
     std::vector<WaveEvent> events_;
     std::vector<CaptureSession> sessions_;
-    std::unique_ptr<WavFile> file_;
-    bool fileDone_ = false; // the file is full or failed: it takes nothing more
+    std::unique_ptr<WavWriter> writer_; // the file, written off the playing thread
 };
 
 } // namespace platform

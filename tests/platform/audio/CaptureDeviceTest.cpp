@@ -68,6 +68,7 @@ protected:
             Queue(handle, block);
         EXPECT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == values.size(); }));
         Finish(handle, blocks);
+        backend->WaitForFile();
         std::ifstream in(path, std::ios::binary);
         const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), {}};
         std::remove(path.c_str());
@@ -402,6 +403,63 @@ TEST_F(CaptureDeviceTest, WavFileHoldsWhatWasPlayed) {
     EXPECT_EQ(file[68] | file[69] << 8, 1234);
 }
 
+// A file that takes its writes slowly (here a FIFO nobody reads yet) holds back only its own
+// writer: the device plays every block on time, and the file gets all of them once read.
+TEST_F(CaptureDeviceTest, AFileThatIsSlowToWriteDoesNotHoldBackThePlay) {
+    const std::string path = testing::TempDir() + "slow-file-" + std::to_string(getpid());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    Use(CaptureOptions{path, {"Capture"}, false});
+    const HWAVEOUT handle = Open(true);
+    std::vector<Block> blocks;
+    for (int i = 0; i < 40; ++i) // 160 KB: more than the pipe holds
+        blocks.emplace_back(1024, static_cast<int16_t>(i + 1));
+    for (Block &block : blocks)
+        Queue(handle, block);
+    EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
+    EXPECT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == blocks.size(); }));
+    EXPECT_EQ(backend->Progress()[0].underruns, 0u);
+
+    // The reader empties the pipe at last: every block reaches it, and the writer ends.
+    const size_t samples = blocks.size() * 1024 * 4;
+    size_t got = 0;
+    std::vector<uint8_t> chunk(65536);
+    EXPECT_TRUE(WaitFor([&] {
+        const ssize_t read = ::read(reader, chunk.data(), chunk.size());
+        got += read > 0 ? size_t(read) : 0;
+        return got >= samples + 68;
+    }));
+    Finish(handle, blocks);
+    backend.reset();
+    SelectWaveBackend(nullptr);
+    close(reader);
+    std::remove(path.c_str());
+}
+
+// A restarted device that runs dry gathers the cushion it started with before it plays on: a
+// writer that then only keeps pace still has that much queued, instead of a gap at every late
+// block.
+TEST_F(CaptureDeviceTest, ADeviceThatRanDryGathersItsCushionAgain) {
+    constexpr uint32_t kCushion = 4 * 1024;
+    const HWAVEOUT handle = Open(true);
+    std::vector<Block> blocks;
+    for (int i = 0; i < 5; ++i)
+        blocks.emplace_back(1024, static_cast<int16_t>(i + 1));
+    for (int i = 0; i < 4; ++i)
+        Queue(handle, blocks[i]);
+    EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 4; }));
+    // Played out before one block more comes: it waits as long as the cushion plays.
+    Queue(handle, blocks[4]);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 5; }));
+    Finish(handle, blocks);
+    const CaptureSession session = backend->Sessions()[0];
+    EXPECT_EQ(session.underruns, 1u);
+    EXPECT_GE(session.underrunFrames, kCushion);
+    EXPECT_EQ(session.playedFrames, 5 * 1024 + session.underrunFrames);
+}
+
 TEST_F(CaptureDeviceTest, AGapIn8BitAudioIsTheMiddleLevel) {
     format = ExtensibleFormat(2, kRate, 8);
     const HWAVEOUT handle = Open();
@@ -476,6 +534,7 @@ TEST_F(CaptureDeviceTest, AWavFileOnAPipeIsStreamedWithoutSeeking) {
         Queue(handle, block);
     ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == blocks.size(); }));
     Finish(handle, blocks);
+    backend->WaitForFile();
     Use(CaptureOptions{}); // closes the file
     std::vector<uint8_t> file(1 << 16);
     const ssize_t got = read(reader, file.data(), file.size());

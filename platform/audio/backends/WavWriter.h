@@ -1,0 +1,67 @@
+#pragma once
+
+// Writes a capture device's WAV file on a thread of its own.
+
+#include "platform/audio/backends/WavFile.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+/// Appends to a WAV file on a thread of its own: a disk that is slow to take a write, or a
+/// reader that is slow to empty a pipe, holds back only this thread, never the one that plays
+/// every device and paces every clock. What is handed over is written in order; the first
+/// append that fills the file or fails ends the writing and is told once. A writer still alive
+/// when the process exits writes what it holds first, for a few seconds at most.
+class WavWriter {
+public:
+    /// Told on the writer's thread when the file is full or failed.
+    using Ended = std::function<void(WavFile::Appended, const std::string &error)>;
+
+    WavWriter(std::unique_ptr<WavFile> file, Ended ended);
+    /// Writes what is still queued, then ends the thread.
+    ~WavWriter();
+    WavWriter(const WavWriter &) = delete;
+    WavWriter &operator=(const WavWriter &) = delete;
+
+    /// The format record of the file.
+    const std::vector<uint8_t> &Format() const { return format_; }
+    /// Queues `gapBytes` of silence at `level`, then `bytes` of data.
+    void Append(uint64_t gapBytes, uint8_t level, const uint8_t *data, size_t bytes);
+    /// Returns once everything queued so far is in the file (or the writing has ended).
+    void Drain();
+    /// Drain, for at most `limit`; false when it took longer.
+    bool DrainFor(std::chrono::milliseconds limit);
+
+private:
+    struct Chunk {
+        uint64_t gapBytes;
+        uint8_t level;
+        std::vector<uint8_t> data;
+    };
+
+    void Run();
+    /// Everything handed over is written, or nothing more will be; called with the lock held.
+    bool Settled() const { return done_ || (queue_.empty() && !writing_); }
+    /// Writes one chunk; false once the file takes nothing more.
+    bool Write(const Chunk &chunk);
+
+    const std::unique_ptr<WavFile> file_; // touched only by the writer's thread after start
+    const std::vector<uint8_t> format_;
+    const Ended ended_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Chunk> queue_;
+    bool writing_ = false; // the thread holds chunks taken off the queue
+    bool done_ = false;    // the file takes nothing more
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+} // namespace platform
