@@ -2,8 +2,10 @@
 // charged to a thread woken on an absolute deadline once per 1024-frame block (23.2 ms) that
 // then does nothing, reads one byte of each of 256 distinct 4 KiB pages, or reads as many bytes
 // from one 2 MiB page; and the CPU charged to a second thread that the first wakes through a
-// futex each time, as a timer thread releases a clock thread. Each variant runs in turn;
-// medians of the rounds.
+// futex each time, as a timer thread releases a clock thread; and, for the same empty wake-up,
+// the ways of waiting the service thread may choose: ppoll with a timeout over an eventfd (as
+// it waits now), ppoll over an absolute timerfd and the eventfd, a futex wait on an absolute
+// deadline, and clock_nanosleep on one. Each variant runs in turn; medians of the rounds.
 // --wakes N per variant (default 200), --rounds R (default 3); --benchmark_min_time=... runs one
 // short round.
 
@@ -14,9 +16,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <linux/futex.h>
+#include <poll.h>
 #include <string>
+#include <sys/eventfd.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
+#include <sys/timerfd.h>
 #include <thread>
 #include <time.h>
 #include <unistd.h>
@@ -60,18 +65,79 @@ void FutexWake(std::atomic<int> &count) {
     syscall(SYS_futex, &count, FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
 }
 
-/// CPU microseconds charged to this thread per wake-up on the block grid, reading `touch`
-/// and then waking `next` when given.
-double TimedWakes(int wakes, const Touch *touch, std::atomic<int> *next = nullptr) {
+/// How a thread sleeps until its next deadline.
+enum class Wait {
+    Sleep,       // clock_nanosleep on the absolute deadline
+    PollTimeout, // ppoll over an eventfd with the time left as its timeout
+    PollTimer,   // ppoll over an absolute timerfd and an eventfd, without a timeout
+    Futex,       // a futex wait with an absolute deadline, which another thread could cut short
+};
+
+/// Sleeps until the absolute monotonic time `due` the given way.
+class Sleeper {
+public:
+    explicit Sleeper(Wait wait)
+        : wait_(wait), event_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+          timer_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {}
+    ~Sleeper() {
+        close(event_);
+        close(timer_);
+    }
+    Sleeper(const Sleeper &) = delete;
+    Sleeper &operator=(const Sleeper &) = delete;
+
+    void Until(int64_t due) {
+        const timespec until{static_cast<time_t>(due / kNanosPerSecond),
+                             static_cast<long>(due % kNanosPerSecond)};
+        pollfd polled[2] = {{event_, POLLIN, 0}, {timer_, POLLIN, 0}};
+        switch (wait_) {
+        case Wait::Sleep:
+            while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != 0) {
+            }
+            break;
+        case Wait::PollTimeout:
+            while (true) {
+                const int64_t left = std::max<int64_t>(due - Clock(CLOCK_MONOTONIC), 0);
+                const timespec timeout{static_cast<time_t>(left / kNanosPerSecond),
+                                       static_cast<long>(left % kNanosPerSecond)};
+                if (ppoll(polled, 1, &timeout, nullptr) == 0 && Clock(CLOCK_MONOTONIC) >= due)
+                    break;
+            }
+            break;
+        case Wait::Futex:
+            while (Clock(CLOCK_MONOTONIC) < due)
+                syscall(SYS_futex, &word_, FUTEX_WAIT_BITSET_PRIVATE, 0, &until, nullptr,
+                        FUTEX_BITSET_MATCH_ANY);
+            break;
+        case Wait::PollTimer: {
+            const itimerspec setting{{0, 0}, until};
+            timerfd_settime(timer_, TFD_TIMER_ABSTIME, &setting, nullptr);
+            while (ppoll(polled, 2, nullptr, nullptr) <= 0 || !(polled[1].revents & POLLIN)) {
+            }
+            uint64_t expirations = 0;
+            (void)!read(timer_, &expirations, sizeof expirations);
+            break;
+        }
+        }
+    }
+
+private:
+    const Wait wait_;
+    const int event_;
+    const int timer_;
+    int word_ = 0; // what the futex wait sleeps on; nobody wakes it here
+};
+
+/// CPU microseconds charged to this thread per wake-up on the block grid, waiting the given
+/// way, reading `touch` and then waking `next` when given.
+double TimedWakes(int wakes, const Touch *touch, std::atomic<int> *next = nullptr,
+                  Wait wait = Wait::Sleep) {
+    Sleeper sleeper(wait);
     const int64_t start = Clock(CLOCK_MONOTONIC);
     const int64_t cpu = Clock(CLOCK_THREAD_CPUTIME_ID);
     unsigned sum = 0;
     for (int n = 1; n <= wakes; ++n) {
-        const int64_t due = start + n * kBlockNanos;
-        const timespec until{static_cast<time_t>(due / kNanosPerSecond),
-                             static_cast<long>(due % kNanosPerSecond)};
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != 0) {
-        }
+        sleeper.Until(start + n * kBlockNanos);
         for (size_t page = 0; touch && page < kPages; ++page)
             sum += touch->memory[page * touch->stride];
         if (next)
@@ -125,15 +191,21 @@ int main(int argc, char **argv) {
     const Touch smallPages{small.data(), kSmallPage};
     const Touch hugePage{static_cast<uint8_t *>(huge), kHugePage / kPages};
 
-    std::vector<double> idle, spread, packed, released;
+    std::vector<double> idle, spread, packed, released, pollTimeout, pollTimer, futex;
     for (int round = 0; round < rounds; ++round) {
         idle.push_back(TimedWakes(wakes, nullptr));
+        pollTimeout.push_back(TimedWakes(wakes, nullptr, nullptr, Wait::PollTimeout));
+        pollTimer.push_back(TimedWakes(wakes, nullptr, nullptr, Wait::PollTimer));
+        futex.push_back(TimedWakes(wakes, nullptr, nullptr, Wait::Futex));
         spread.push_back(TimedWakes(wakes, &smallPages));
         packed.push_back(TimedWakes(wakes, &hugePage));
         released.push_back(ReleasedWakes(wakes));
     }
     std::printf("CPU per wake-up, one per 1024-frame block, medians of %d x %d:\n", rounds, wakes);
-    std::printf("  %-40s %8.1f us\n", "nothing done", Median(idle));
+    std::printf("  %-40s %8.1f us\n", "nothing done (clock_nanosleep)", Median(idle));
+    std::printf("  %-40s %8.1f us\n", "nothing done (ppoll timeout, eventfd)", Median(pollTimeout));
+    std::printf("  %-40s %8.1f us\n", "nothing done (ppoll timerfd, eventfd)", Median(pollTimer));
+    std::printf("  %-40s %8.1f us\n", "nothing done (futex, absolute deadline)", Median(futex));
     std::printf("  %-40s %8.1f us\n", "256 distinct 4 KiB pages read", Median(spread));
     std::printf("  %-40s %8.1f us\n", "the same reads within one 2 MiB page", Median(packed));
     std::printf("  %-40s %8.1f us\n", "a thread the timed one wakes (futex)", Median(released));
