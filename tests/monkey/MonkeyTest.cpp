@@ -166,8 +166,10 @@ TEST_F(MonkeyTest, AMinuteOfRandomInputWhilePlaying) {
     std::vector<Session> sessions;
     Clock::time_point stoppedAt;
     // Notes a start or stop right after the input that made it (clicks and keys are handled
-    // synchronously).
-    const auto notePlaying = [&] {
+    // synchronously). A session starts when the input began: under load the generator may
+    // deliver blocks before the input returns, and counting from later would make the clock
+    // look ahead of time.
+    const auto notePlaying = [&](Clock::time_point actedAt) {
         const bool playing = !sessions.empty() && sessions.back().seconds == 0;
         if (form->sg1->Enabled() == playing)
             return;
@@ -178,18 +180,20 @@ TEST_F(MonkeyTest, AMinuteOfRandomInputWhilePlaying) {
             sessions.back().blocks = tap->blocks - sessions.back().blocksAtStart;
             stoppedAt = now;
         } else {
-            sessions.push_back({now, 0, tap->blocks, 0});
+            sessions.push_back({actedAt, 0, tap->blocks, 0});
         }
     };
 
+    Clock::time_point actedAt = Clock::now();
     QTest::mouseClick(Window(), Qt::LeftButton, {}, OnForm(form->btnStart) + QPoint(10, 10));
     ASSERT_TRUE(form->sg1->Enabled());
-    notePlaying();
+    notePlaying(actedAt);
     const auto end = Clock::now() + length;
     int actions = 0;
     while (Clock::now() < end) {
+        actedAt = Clock::now();
         Act();
-        notePlaying();
+        notePlaying(actedAt);
         ++actions;
         platform::Application->ProcessMessages();
         if (Chance(0.2))
@@ -198,13 +202,15 @@ TEST_F(MonkeyTest, AMinuteOfRandomInputWhilePlaying) {
         // A user who stopped the tone starts it again after a while.
         if (!form->sg1->Enabled() && Clock::now() - stoppedAt > 300ms &&
             form->btnStart->Showing()) {
+            actedAt = Clock::now();
             form->btnStart->Click();
-            notePlaying();
+            notePlaying(actedAt);
         }
     }
     if (form->sg1->Enabled()) {
+        actedAt = Clock::now();
         form->btnStop->Click();
-        notePlaying();
+        notePlaying(actedAt);
     }
     // The device plays out every block written to it.
     ASSERT_TRUE(PlayOut());
