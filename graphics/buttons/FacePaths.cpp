@@ -14,11 +14,12 @@ namespace {
 // The arc of the circle through the chord of width W at height T + H - a whose lowest point
 // is (L + W div 2, T + H): from the left end of the chord down and up to the right end.
 void AddFaceCurve(TGPGraphicsPath &path, const TRect &rect, int32_t a) {
-    const int32_t L = rect.Left, T = rect.Top, W = rect.Right - rect.Left,
-                  H = rect.Bottom - rect.Top;
-    const double half = W / 2.0;
+    // 64 bits: stored sizes and bulges reach the ends of the 32-bit range.
+    const int64_t L = rect.Left, T = rect.Top, W = int64_t(rect.Right) - rect.Left,
+                  H = int64_t(rect.Bottom) - rect.Top;
+    const double half = double(W) / 2.0;
     const double c = (half * half + double(a) * a) / (2.0 * a);
-    const int32_t g = Round(c);
+    const int64_t g = Round(c);
     const double start = c - a == 0 ? 0 : 90 + std::atan(half / (c - a)) * 180 / std::numbers::pi;
     path.AddArc(float(L + W / 2 - g), float(T + H - 2 * g), float(2 * g), float(2 * g),
                 float(start), float(180 - 2 * start));
@@ -31,8 +32,8 @@ namespace {
 // The measures both face parts are built from, as floats.
 struct FaceMeasures {
     FaceMeasures(const TRect &rect, int32_t r, int32_t a)
-        : L(float(rect.Left)), T(float(rect.Top)), W(float(rect.Right - rect.Left)),
-          H(float(rect.Bottom - rect.Top)), R(float(r)), D(2 * R), A(float(a)) {}
+        : L(float(rect.Left)), T(float(rect.Top)), W(float(int64_t(rect.Right) - rect.Left)),
+          H(float(int64_t(rect.Bottom) - rect.Top)), R(float(r)), D(2 * R), A(float(a)) {}
     float L, T, W, H, R, D, A;
 };
 
