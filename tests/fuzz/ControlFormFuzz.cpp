@@ -16,32 +16,13 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/EventLoopApplication.h"
 #include "platform/ui/PaintMessages.h"
+#include "tests/support/PaintTree.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 using namespace platform;
-
-namespace {
-
-// Erases and paints a control and, on top, its visible children, each at its own place.
-void PaintTree(TControl &control, HDC dc, TPoint origin) {
-    SetWindowOrgEx(dc, -origin.X, -origin.Y, nullptr);
-    if (dynamic_cast<TWinControl *>(&control))
-        control.Perform(WM_ERASEBKGND, WPARAM(dc), 0);
-    control.Perform(WM_PAINT, WPARAM(dc), 0);
-    auto *parent = dynamic_cast<TWinControl *>(&control);
-    if (!parent)
-        return;
-    for (int i = 0; i < parent->ControlCount(); ++i) {
-        TControl &child = *parent->Controls(i);
-        if (child.Visible())
-            PaintTree(child, dc, Point(origin.X + child.Left(), origin.Y + child.Top()));
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -61,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         // What a window shows: a picture of the client area's top-left, whatever its size.
         TBitmap *bitmap = Create<TBitmap>();
         bitmap->SetSize(320, 240);
-        PaintTree(*form, bitmap->Canvas()->Handle(), Point(0, 0));
+        testsupport::PaintTree(*form, bitmap->Canvas()->Handle(), Point(0, 0));
         Free(bitmap);
     } catch (const Exception &) {
     }

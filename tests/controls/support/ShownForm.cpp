@@ -9,32 +9,13 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MouseMessages.h"
 #include "platform/ui/PaintMessages.h"
+#include "tests/support/PaintTree.h"
 
 #include <filesystem>
 
 namespace controlstest {
 
 using namespace platform;
-
-namespace {
-
-// Erases and paints a control and, on top, its visible children, each at its own place.
-void PaintTree(TControl &control, HDC dc, TPoint origin) {
-    SetWindowOrgEx(dc, -origin.X, -origin.Y, nullptr);
-    if (dynamic_cast<TWinControl *>(&control))
-        control.Perform(WM_ERASEBKGND, WPARAM(dc), 0);
-    control.Perform(WM_PAINT, WPARAM(dc), 0);
-    auto *parent = dynamic_cast<TWinControl *>(&control);
-    if (!parent)
-        return;
-    for (int i = 0; i < parent->ControlCount(); ++i) {
-        TControl &child = *parent->Controls(i);
-        if (child.Visible())
-            PaintTree(child, dc, Point(origin.X + child.Left(), origin.Y + child.Top()));
-    }
-}
-
-} // namespace
 
 Pixels::Pixels(TBitmap &bitmap) {
     const Ref<IStream> stream = graphics::CreateStream(bitmap);
@@ -82,7 +63,7 @@ void ShownFormTest::Click(TControl &control, int x, int y) {
 TBitmap *ShownFormTest::Render(TWinControl &control) {
     auto *bitmap = Create<TBitmap>();
     bitmap->SetSize(control.ClientWidth(), control.ClientHeight());
-    PaintTree(control, bitmap->Canvas()->Handle(), Point(0, 0));
+    testsupport::PaintTree(control, bitmap->Canvas()->Handle(), Point(0, 0));
     SetWindowOrgEx(bitmap->Canvas()->Handle(), 0, 0, nullptr);
     return bitmap;
 }
