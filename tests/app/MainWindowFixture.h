@@ -57,7 +57,11 @@ protected:
     std::vector<int16_t> PlayedNext(uint64_t frames);
 
     std::shared_ptr<platform::CaptureBackend> backend =
-        std::make_shared<platform::CaptureBackend>(platform::CaptureOptions{"", {"Capture"}, true});
+        std::make_shared<platform::CaptureBackend>([] {
+            platform::CaptureOptions options;
+            options.waitWhenDry = true; // what plays does not hang on the machine's speed
+            return options;
+        }());
     std::vector<ShownBox> boxes;
     std::vector<std::string> opened;
     Owned<app::TForm1> form;

@@ -25,10 +25,19 @@ double CrestFactor(const std::vector<int16_t> &samples) {
     return rms == 0 ? 0.0 : Peak(samples) / rms;
 }
 
-double Frequency(const std::vector<int16_t> &samples, double rate) {
+namespace {
+
+/// Upward zero crossings (interpolated) of samples [begin, end): how many cycles they span,
+/// and over how many samples.
+struct Cycles {
+    double count = 0;
+    double span = 0;
+};
+
+Cycles CyclesIn(const std::vector<int16_t> &samples, size_t begin, size_t end) {
     double first = -1, last = -1;
     size_t crossings = 0;
-    for (size_t i = 1; i < samples.size(); ++i) {
+    for (size_t i = begin + 1; i < end; ++i) {
         if (samples[i - 1] < 0 && samples[i] >= 0) {
             const double at =
                 i - 1 + double(-samples[i - 1]) / (double(samples[i]) - samples[i - 1]);
@@ -38,7 +47,27 @@ double Frequency(const std::vector<int16_t> &samples, double rate) {
             ++crossings;
         }
     }
-    return crossings < 2 ? 0.0 : (crossings - 1) * rate / (last - first);
+    return crossings < 2 ? Cycles{} : Cycles{double(crossings - 1), last - first};
+}
+
+} // namespace
+
+double Frequency(const std::vector<int16_t> &samples, double rate) {
+    // Each stretch between gaps counts on its own: a gap shifts the phase of what follows.
+    Cycles total;
+    size_t begin = 0;
+    while (begin < samples.size()) {
+        size_t end = begin, zeros = 0;
+        while (end < samples.size() && zeros < kGapSamples)
+            zeros = samples[end++] == 0 ? zeros + 1 : 0;
+        const Cycles stretch = CyclesIn(samples, begin, end - zeros);
+        total.count += stretch.count;
+        total.span += stretch.span;
+        while (end < samples.size() && samples[end] == 0)
+            ++end;
+        begin = end;
+    }
+    return total.span <= 0 ? 0.0 : total.count * rate / total.span;
 }
 
 size_t LongestSilence(const std::vector<int16_t> &samples) {

@@ -18,8 +18,11 @@ double Rms(const std::vector<int16_t> &samples);
 /// Peak over root mean square; 0 for none or silence.
 double CrestFactor(const std::vector<int16_t> &samples);
 
-/// Frequency in Hz from the upward zero crossings (interpolated) of `samples` at `rate`; 0
-/// with fewer than two crossings.
+/// Zero samples in a row that make a gap (a device that ran dry), not a tone passing zero.
+constexpr size_t kGapSamples = 3;
+
+/// Frequency in Hz from the upward zero crossings (interpolated) of `samples` at `rate`,
+/// measured across the stretches between gaps; 0 with fewer than two crossings in each.
 double Frequency(const std::vector<int16_t> &samples, double rate);
 
 /// Longest run of consecutive zero samples.

@@ -27,8 +27,10 @@ int64_t NanosFor(uint64_t frames, uint32_t rate) {
 // silence owed since it ran dry.
 class CaptureSink : public WaveSink {
 public:
-    CaptureSink(CaptureBackend &backend, HWAVEOUT handle, const WaveFormat &format)
-        : backend_(backend), handle_(handle), format_(format), runStart_(MonotonicNanos()) {}
+    CaptureSink(CaptureBackend &backend, HWAVEOUT handle, const WaveFormat &format,
+                bool waitWhenDry)
+        : backend_(backend), handle_(handle), format_(format), waitWhenDry_(waitWhenDry),
+          runStart_(MonotonicNanos()) {}
 
     uint64_t Writable() override { return Due(MonotonicNanos()) - position_; }
 
@@ -42,6 +44,10 @@ public:
     }
 
     void Starve(uint64_t frames) override {
+        if (playedAny_ && waitWhenDry_) {
+            stalled_ += frames; // the clock stands still instead
+            return;
+        }
         // Silence before the first frame or after the last one is no gap; it becomes one only
         // when more frames follow.
         if (playedAny_)
@@ -62,6 +68,7 @@ public:
         const MMRESULT result = backend_.TakeFailure(WaveCall::Pause);
         if (result == MMSYSERR_NOERROR && !paused_) {
             dueBeforeRun_ = Due(MonotonicNanos());
+            stalled_ = 0;
             paused_ = true;
         }
         return result;
@@ -81,6 +88,7 @@ public:
         if (result == MMSYSERR_NOERROR) {
             position_ = 0;
             dueBeforeRun_ = 0;
+            stalled_ = 0;
             runStart_ = MonotonicNanos();
             owedSilence_ = 0;
             playedAny_ = false;
@@ -94,7 +102,7 @@ public:
             return std::nullopt;
         if (position <= dueBeforeRun_)
             return runStart_;
-        return runStart_ + NanosFor(position - dueBeforeRun_, format_.rate);
+        return runStart_ + NanosFor(position - dueBeforeRun_ + stalled_, format_.rate);
     }
 
 private:
@@ -102,14 +110,18 @@ private:
     uint64_t Due(int64_t timeNs) const {
         if (paused_ || timeNs <= runStart_)
             return dueBeforeRun_;
-        return dueBeforeRun_ + FramesIn(timeNs - runStart_, format_.rate);
+        // Times from before a stall ask for no more than was due then.
+        const uint64_t run = FramesIn(timeNs - runStart_, format_.rate);
+        return dueBeforeRun_ + (run > stalled_ ? run - stalled_ : 0);
     }
 
     CaptureBackend &backend_;
     const HWAVEOUT handle_;
     const WaveFormat format_;
+    const bool waitWhenDry_;
     int64_t runStart_;
     uint64_t dueBeforeRun_ = 0;
+    uint64_t stalled_ = 0; // frames the clock stood still while dry, since the run began
     uint64_t position_ = 0;
     uint64_t owedSilence_ = 0;
     bool playedAny_ = false;
@@ -164,7 +176,7 @@ MMRESULT CaptureBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat
         }
         sessions_.push_back({handle, format, {}, 0, 0, 0});
     }
-    sink = std::make_unique<CaptureSink>(*this, handle, format);
+    sink = std::make_unique<CaptureSink>(*this, handle, format, options_.waitWhenDry);
     return MMSYSERR_NOERROR;
 }
 

@@ -16,6 +16,9 @@ struct CaptureOptions {
     std::vector<std::string> deviceNames{"Capture"}; // the listed devices
     bool keepHistory = true;                         // keep events and played frames for tests
     uint64_t wavLimit = WavFile::kSizeLimit;         // most sample bytes the file takes
+    // A device that runs dry waits for frames instead of playing silence, as if its clock
+    // stopped: what it plays then does not depend on how fast the machine feeds it.
+    bool waitWhenDry = false;
 };
 
 /// What one open of a capture device played.
@@ -30,8 +33,8 @@ struct CaptureSession {
 
 /// A sound card without sound: every open device consumes frames at its format's rate on the
 /// monotonic clock, writes what it plays to a WAV file, plays silence when it runs dry and
-/// counts that as an underrun once more frames arrive. Tests read back every call and can make
-/// calls fail.
+/// counts that as an underrun once more frames arrive (or waits, when asked to). Tests read back
+/// every call and can make calls fail.
 class CaptureBackend : public WaveBackend, public WaveObserver {
 public:
     explicit CaptureBackend(CaptureOptions options = {});

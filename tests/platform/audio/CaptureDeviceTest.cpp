@@ -460,6 +460,35 @@ TEST_F(CaptureDeviceTest, ADeviceThatRanDryGathersItsCushionAgain) {
     EXPECT_EQ(session.playedFrames, 5 * 1024 + session.underrunFrames);
 }
 
+// Asked to wait when dry, the device plays every frame it is given back to back however late
+// they come: through a dry spell after the start and one after a restart with its cushion.
+TEST_F(CaptureDeviceTest, ADeviceThatWaitsWhenDryPlaysNoGap) {
+    CaptureOptions options;
+    options.waitWhenDry = true;
+    Use(options);
+    const HWAVEOUT handle = Open(true);
+    std::vector<Block> blocks;
+    for (int i = 0; i < 6; ++i)
+        blocks.emplace_back(1024, static_cast<int16_t>(i + 1));
+    Queue(handle, blocks[0]);
+    EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // dry for at least this long
+    for (int i = 1; i < 5; ++i)
+        Queue(handle, blocks[i]);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 5; }));
+    Queue(handle, blocks[5]);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 6; }));
+    Finish(handle, blocks);
+    const CaptureSession session = backend->Sessions()[0];
+    EXPECT_EQ(session.underruns, 0u);
+    EXPECT_EQ(session.playedFrames, 6 * 1024u);
+    ASSERT_EQ(session.bytes.size(), 6 * 1024 * 4u);
+    const auto *samples = reinterpret_cast<const int16_t *>(session.bytes.data());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(samples[i * 1024 * 2], i + 1) << "block " << i;
+}
+
 TEST_F(CaptureDeviceTest, AGapIn8BitAudioIsTheMiddleLevel) {
     format = ExtensibleFormat(2, kRate, 8);
     const HWAVEOUT handle = Open();
