@@ -1,8 +1,8 @@
 // Resize speed beside libvips (single-threaded) and stb_image_resize: 4K to 1080p and back with
-// linear, cubic and Lanczos, for 8-bit four- and three-channel, 16-bit one-channel and float
-// one- and four-channel images (float through the engine, which no entry point offers).
-// Prints destination megapixels per second of process CPU time (so that other load on a shared
-// machine does not inflate the figures) and our / their ratio. Best of several rounds;
+// nearest neighbour, linear, cubic and Lanczos, for 8-bit four- and three-channel, 16-bit
+// one-channel and float one- and four-channel images (float through the engine, which no entry
+// point offers). Prints destination megapixels per second of process CPU time (so that other load
+// on a shared machine does not inflate the figures) and our / their ratio. Best of several rounds;
 // --benchmark_min_time=0.001 runs one short round; --kernel=NAME runs that kernel only.
 #include "resize/Resize.h"
 #include "resize/ResizeEngine.h"
@@ -30,6 +30,7 @@ struct Kernel {
 };
 
 const Kernel kKernels[] = {
+    {"nearest", kResizeNearest, VIPS_KERNEL_NEAREST, 0},
     {"linear", kResizeLinear, VIPS_KERNEL_LINEAR, STBIR_FILTER_TRIANGLE},
     {"cubic", kResizeCubic, VIPS_KERNEL_CUBIC, STBIR_FILTER_CATMULLROM},
     {"lanczos", kResizeLanczos, VIPS_KERNEL_LANCZOS3, 0},

@@ -24,6 +24,11 @@ bool ResizeVectorsAvailable() {
     return ResizeVectors() != ResizeVectorWidth::kNone;
 }
 
+bool ResizeByteShufflesAvailable() {
+    static const bool vbmi = __builtin_cpu_supports("avx512vbmi");
+    return vbmi && ResizeVectors() == ResizeVectorWidth::kEight;
+}
+
 void LimitResizeVectors(ResizeVectorWidth widest) {
     g_limit = widest;
 }

@@ -13,6 +13,10 @@ ResizeVectorWidth ResizeVectors();
 /// True when at least the four-lane forms are in use.
 bool ResizeVectorsAvailable();
 
+/// True when the eight-lane forms are in use and the processor permutes bytes across a whole
+/// vector (AVX-512 VBMI).
+bool ResizeByteShufflesAvailable();
+
 /// Lets a test run narrower forms than the processor offers (kNone: the scalar forms); call it
 /// before any resize starts.
 void LimitResizeVectors(ResizeVectorWidth widest);

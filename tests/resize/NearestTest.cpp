@@ -1,4 +1,5 @@
 #include "tests/resize/ReferenceResize.h"
+#include "tests/resize/VectorForms.h"
 
 #include <gtest/gtest.h>
 #include <vips/vips.h>
@@ -97,6 +98,14 @@ TEST_F(ResizeNearest, FractionalFactorsAndInnerRegions) {
             EXPECT_EQ(ours.bytes, ReferenceNearest(source, c.region, c.fx, c.fy, dw, dh).bytes)
                 << c.fx << " x " << c.fy;
         }
+}
+
+// Rows built by byte shuffles equal the pixel-by-pixel copies in every layout, enlarged and
+// shrunk, with odd widths whose last block is partial and regions at and off the image's edges.
+TEST(ResizeNearestVectors, EqualScalarForms) {
+    if (VectorWidths().empty())
+        GTEST_SKIP() << "no vector forms";
+    ExpectEngineVectorsEqualScalar(kResizeNearest, kEngineLayouts, std::size(kEngineLayouts), 5);
 }
 
 } // namespace
