@@ -33,7 +33,7 @@ struct FrameSave {
 /// The image's pixels as encoders take them: straight alpha, or opaque.
 QImage EncodedPixels(const GpImage &image);
 
-/// Encodes all the frames of a save into one file: GIF only, NotImplemented for the others.
+/// Encodes all the frames of a save into one file: GIF and TIFF, NotImplemented for the others.
 Status EncodeFrames(const FrameSave &save, QByteArray &encoded);
 
 } // namespace platform::gdiplus

@@ -1,9 +1,10 @@
-// The encoders: PNG, BMP and TIFF through Qt's writers, JPEG with its quality, GIF (of one or
-// several frames) with giflib.
+// The encoders: PNG and BMP through Qt's writers, JPEG with its quality, GIF with giflib and TIFF
+// with libtiff (both of one or several frames).
 
 #include "platform/gdiplus/Call.h"
 #include "platform/gdiplus/Codecs.h"
 #include "platform/gdiplus/GifEncoder.h"
+#include "platform/gdiplus/TiffEncoder.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -16,7 +17,8 @@ using gdiplus::Call;
 
 namespace {
 
-/// One encoder: its identifier, the raw format it writes, its names and Qt's writer.
+/// One encoder: its identifier, the raw format it writes, its names, and Qt's writer or our own
+/// writer of frames.
 struct Encoder {
     TGUID clsid;
     TGUID format;
@@ -25,19 +27,20 @@ struct Encoder {
     std::u16string_view extensions;
     std::u16string_view mimeType;
     const char *writerFormat;
+    QByteArray (*writeFrames)(const std::vector<QImage> &frames);
 };
 
 constexpr Encoder encoders[] = {
     {TGUID::Parse("{5D3A1F11-7C21-4F4B-9A6E-2B1C0D3E4F50}"), ImageFormatBMP, u"BMP encoder", u"BMP",
-     u"*.BMP;*.DIB", u"image/bmp", "bmp"},
+     u"*.BMP;*.DIB", u"image/bmp", "bmp", nullptr},
     {TGUID::Parse("{5D3A1F12-7C21-4F4B-9A6E-2B1C0D3E4F50}"), ImageFormatJPEG, u"JPEG encoder",
-     u"JPEG", u"*.JPG;*.JPEG;*.JPE;*.JFIF", u"image/jpeg", "jpeg"},
+     u"JPEG", u"*.JPG;*.JPEG;*.JPE;*.JFIF", u"image/jpeg", "jpeg", nullptr},
     {TGUID::Parse("{5D3A1F13-7C21-4F4B-9A6E-2B1C0D3E4F50}"), ImageFormatGIF, u"GIF encoder", u"GIF",
-     u"*.GIF", u"image/gif", nullptr},
+     u"*.GIF", u"image/gif", nullptr, gdiplus::EncodeGif},
     {TGUID::Parse("{5D3A1F14-7C21-4F4B-9A6E-2B1C0D3E4F50}"), ImageFormatTIFF, u"TIFF encoder",
-     u"TIFF", u"*.TIF;*.TIFF", u"image/tiff", "tiff"},
+     u"TIFF", u"*.TIF;*.TIFF", u"image/tiff", nullptr, gdiplus::EncodeTiff},
     {TGUID::Parse("{5D3A1F15-7C21-4F4B-9A6E-2B1C0D3E4F50}"), ImageFormatPNG, u"PNG encoder", u"PNG",
-     u"*.PNG", u"image/png", "png"},
+     u"*.PNG", u"image/png", "png", nullptr},
 };
 
 /// Bytes of a string with its terminator.
@@ -98,9 +101,9 @@ QImage gdiplus::EncodedPixels(const GpImage &image) {
 
 Status gdiplus::EncodeFrames(const FrameSave &save, QByteArray &encoded) {
     const Encoder *encoder = FindEncoder(save.clsid);
-    if (!encoder || encoder->writerFormat)
+    if (!encoder || !encoder->writeFrames)
         return NotImplemented;
-    encoded = EncodeGif(save.frames);
+    encoded = encoder->writeFrames(save.frames);
     return encoded.isEmpty() ? Win32Error : Ok;
 }
 

@@ -165,7 +165,7 @@ Status GdipSaveImageToStream(GpImage *image, IStream *stream, const TGUID *clsid
                              const EncoderParameters *encoderParams);
 /// Goes on with a file of several frames begun by GdipSaveImageToFile with EncoderSaveFlag
 /// EncoderValueMultiFrame: EncoderValueFrameDimensionPage adds `newImage` as the next frame,
-/// EncoderValueFlush finishes the file. GIF writes frames; other encoders NotImplemented.
+/// EncoderValueFlush finishes the file. GIF and TIFF write frames; other encoders NotImplemented.
 Status GdipSaveAddImage(GpImage *image, GpImage *newImage, const EncoderParameters *encoderParams);
 
 } // namespace platform

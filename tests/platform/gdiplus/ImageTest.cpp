@@ -1,5 +1,5 @@
 // Images: decoding each format with its size and pixel format, the encoders and writing PNG,
-// JPEG and GIF back, drawing on the pixel grid and colour keys.
+// JPEG, GIF and TIFF back, drawing on the pixel grid and colour keys.
 
 #include "tests/platform/gdiplus/GdiplusFixture.h"
 
@@ -235,7 +235,7 @@ TEST_F(GdipImages, PngJpegAndGifAreWrittenAndReadBack) {
     EXPECT_EQ(FileNotFound, GdipSaveImageToFile(canvas, png.c_str(), &unknown, nullptr));
 }
 
-TEST_F(GdipImages, GifFilesGainAFramePerAddedImage) {
+TEST_F(GdipImages, GifAndTiffFilesGainAFramePerAddedImage) {
     auto flagged = [](uint32_t &value) {
         return EncoderParameters{1, {{EncoderSaveFlag, 1, EncoderParameterValueTypeLong, &value}}};
     };
@@ -246,25 +246,47 @@ TEST_F(GdipImages, GifFilesGainAFramePerAddedImage) {
     MakeCanvas(4, 4, Red);
     GpBitmap *second = nullptr;
     ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(4, 4, 0, PixelFormat24bppRGB, nullptr, &second));
-    const TGUID gifEncoder = EncoderFor(u"image/gif"), pngEncoder = EncoderFor(u"image/png");
     EXPECT_EQ(WrongState, GdipSaveAddImage(canvas, second, &next)); // nothing begun
 
-    const std::u16string gif = PathOf("frames.gif");
-    ASSERT_EQ(Ok, GdipSaveImageToFile(canvas, gif.c_str(), &gifEncoder, &begin));
-    ASSERT_EQ(Ok, GdipSaveAddImage(canvas, second, &next));
-    EXPECT_EQ(InvalidParameter, GdipSaveAddImage(canvas, second, nullptr));
-    ASSERT_EQ(Ok, GdipSaveAddImage(canvas, canvas, &next));
-    ASSERT_EQ(Ok, GdipSaveAddImage(canvas, second, &finish));
-    EXPECT_EQ(WrongState, GdipSaveAddImage(canvas, second, &next)); // finished
-    QImageReader reader(QString::fromStdU16String(gif));
-    EXPECT_EQ(3, reader.imageCount());
-    for (ARGB expected : {Red, 0xFF000000u, Red}) {
-        const QImage frame = reader.read();
-        ASSERT_FALSE(frame.isNull());
-        EXPECT_EQ(expected, frame.pixel(1, 1));
+    for (const auto &[mime, name] :
+         {std::pair{u"image/gif", "frames.gif"}, std::pair{u"image/tiff", "frames.tiff"}}) {
+        SCOPED_TRACE(name);
+        const TGUID encoder = EncoderFor(mime);
+        const std::u16string file = PathOf(name);
+        ASSERT_EQ(Ok, GdipSaveImageToFile(canvas, file.c_str(), &encoder, &begin));
+        ASSERT_EQ(Ok, GdipSaveAddImage(canvas, second, &next));
+        EXPECT_EQ(InvalidParameter, GdipSaveAddImage(canvas, second, nullptr));
+        ASSERT_EQ(Ok, GdipSaveAddImage(canvas, canvas, &next));
+        ASSERT_EQ(Ok, GdipSaveAddImage(canvas, second, &finish));
+        EXPECT_EQ(WrongState, GdipSaveAddImage(canvas, second, &next)); // finished
+        EXPECT_EQ(3, QImageReader(QString::fromStdU16String(file)).imageCount());
+        // GIF frames are read in turn; TIFF pages are jumped to.
+        const auto frameAt = [&](int index) {
+            QImageReader reader(QString::fromStdU16String(file));
+            if (reader.jumpToImage(index))
+                return reader.read();
+            QImage frame;
+            for (int i = 0; i <= index; ++i)
+                frame = reader.read();
+            return frame;
+        };
+        int index = 0;
+        for (ARGB expected : {Red, 0xFF000000u, Red}) {
+            const QImage frame = frameAt(index++);
+            ASSERT_FALSE(frame.isNull());
+            EXPECT_EQ(QSize(4, 4), frame.size());
+            EXPECT_EQ(expected, frame.pixel(1, 1));
+        }
+        // Loading gives the first frame.
+        GpImage *back = Load(file);
+        ARGB first = 0;
+        EXPECT_EQ(Ok, GdipBitmapGetPixel(back, 1, 1, &first));
+        EXPECT_EQ(Red, first);
+        GdipDisposeImage(back);
     }
 
-    // Only GIF writes frames; PNG keeps its one picture.
+    // Only GIF and TIFF write frames; PNG keeps its one picture.
+    const TGUID pngEncoder = EncoderFor(u"image/png");
     const std::u16string png = PathOf("frames.png");
     ASSERT_EQ(Ok, GdipSaveImageToFile(canvas, png.c_str(), &pngEncoder, &begin));
     EXPECT_EQ(NotImplemented, GdipSaveAddImage(canvas, second, &next));
