@@ -91,7 +91,7 @@ Status GdipGraphicsClear(GpGraphics *graphics, ARGB color) {
     return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!g.Attach())
             return WrongState;
-        PaintScope scope(g, Placement::Grid);
+        PaintScope scope(g, Placement::Grid, Compositing::Copy);
         scope.painter.setTransform(QTransform());
         scope.painter.setCompositionMode(QPainter::CompositionMode_Source);
         scope.painter.fillRect(g.deviceBounds, QColor::fromRgba(color));

@@ -14,8 +14,11 @@ namespace platform {
 using gdiplus::Call;
 using gdiplus::WithGraphics;
 
-gdiplus::PaintScope::PaintScope(GpGraphics &g, Placement placement)
-    : graphics(g), painter(*g.painter) {
+gdiplus::PaintScope::PaintScope(GpGraphics &g, Placement placement, Compositing compositing)
+    : graphics(g), FLayer(compositing == Compositing::Over && GammaCorrected(g.compositingQuality)
+                              ? std::make_unique<LinearLayer>(g.deviceBounds.size())
+                              : nullptr),
+      painter(FLayer ? FLayer->painter : *g.painter) {
     painter.save();
     if (g.clipped) {
         painter.setTransform(QTransform());
@@ -31,6 +34,12 @@ gdiplus::PaintScope::PaintScope(GpGraphics &g, Placement placement)
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::NoBrush);
+}
+
+gdiplus::PaintScope::~PaintScope() {
+    painter.restore();
+    if (FLayer)
+        FLayer->Compose(*graphics.painter);
 }
 
 bool GpGraphics::Attach() {

@@ -17,7 +17,8 @@ enum SmoothingMode : int {
     SmoothingModeAntiAlias8x8 = 5,
 };
 
-/// Compositing qualities (passed as plain integers); stored, not otherwise used.
+/// Compositing qualities (passed as plain integers): GammaCorrected and HighQuality blend in
+/// linear light, the others blend the encoded values.
 enum CompositingQuality : int {
     CompositingQualityInvalid = -1,
     CompositingQualityDefault = 0,

@@ -3,6 +3,7 @@
 
 #include "platform/gdiplus/Call.h"
 #include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/LinearLayer.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -61,18 +62,36 @@ template <class Body> Status WithGraphics(GpGraphics *graphics, Body body) {
 /// whole coordinates; images sit on the pixel grid.
 enum class Placement { Vector, Grid };
 
+/// Whether a drawing mixes with what is under it, or replaces it.
+enum class Compositing { Over, Copy };
+
 /// Saves the painter, applies the clip, transform and hints of an attached graphics, and
-/// restores the painter at its end.
+/// restores the painter at its end. Under gamma-corrected compositing the drawing goes to a
+/// layer that is blended over the target in linear light at the end.
 class PaintScope {
 public:
-    PaintScope(GpGraphics &graphics, Placement placement);
-    ~PaintScope() { painter.restore(); }
+    PaintScope(GpGraphics &graphics, Placement placement,
+               Compositing compositing = Compositing::Over);
+    ~PaintScope();
     PaintScope(const PaintScope &) = delete;
     PaintScope &operator=(const PaintScope &) = delete;
 
     GpGraphics &graphics;
+
+private:
+    // Made before `painter`, which paints on it when there is one.
+    std::unique_ptr<LinearLayer> FLayer;
+
+public:
     QPainter &painter;
 };
+
+/// Whether a compositing quality blends in linear light: the platform gamma-corrects for
+/// GammaCorrected and HighQuality.
+inline bool GammaCorrected(int compositingQuality) {
+    return compositingQuality == CompositingQualityGammaCorrected ||
+           compositingQuality == CompositingQualityHighQuality;
+}
 
 /// Whether a smoothing mode draws anti-aliased.
 inline bool AntiAliased(int smoothingMode) {

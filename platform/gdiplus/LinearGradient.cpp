@@ -2,6 +2,7 @@
 // point where t = 0 and the point one gradient-length further, where t = 1.
 
 #include "platform/gdiplus/LinearGradient.h"
+#include "platform/gdiplus/LinearLight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,14 +39,6 @@ LinearFill LinearOverRect(const QRectF &rect, ARGB color1, ARGB color2, double a
 
 namespace {
 
-/// One colour channel in linear light, and back, with gamma 2.2.
-double ToLinear(int channel) {
-    return std::pow(channel / 255.0, 2.2);
-}
-int FromLinear(double value) {
-    return int(std::lround(std::pow(value, 1 / 2.2) * 255));
-}
-
 QColor Straight(ARGB c) {
     return QColor::fromRgba(c);
 }
@@ -54,7 +47,7 @@ QColor Straight(ARGB c) {
 QColor MixGamma(ARGB a, ARGB b, double t) {
     auto mix = [&](int shift) {
         const int ca = int((a >> shift) & 0xFF), cb = int((b >> shift) & 0xFF);
-        return FromLinear(ToLinear(ca) + (ToLinear(cb) - ToLinear(ca)) * t);
+        return int(std::lround(FromLinear(ToLinear(ca) + (ToLinear(cb) - ToLinear(ca)) * t)));
     };
     const double alpha = (a >> 24) + (double(b >> 24) - (a >> 24)) * t;
     return QColor(mix(16), mix(8), mix(0), int(std::lround(alpha)));

@@ -2,6 +2,7 @@
 // triangle the centre's barycentric weight is exactly t, so each row is an affine run.
 
 #include "platform/gdiplus/PathGradientRaster.h"
+#include "platform/gdiplus/LinearLight.h"
 #include "platform/gdiplus/PathObject.h"
 
 #include <algorithm>
@@ -23,11 +24,16 @@ Channels Mix(const Channels &a, const Channels &b, double t) {
             a[3] + (b[3] - a[3]) * t};
 }
 
-/// The colour channels raised to `power` (alpha kept): 2.2 takes them into linear light, where
-/// a gamma-corrected gradient mixes, and 1 / 2.2 back.
-Channels Powered(Channels c, double power) {
+/// The colour channels (alpha kept) in linear light on the 0 to 255 scale, where a
+/// gamma-corrected gradient mixes, and back.
+Channels Linear(Channels c) {
     for (int k = 1; k < 4; ++k)
-        c[k] = 255 * std::pow(c[k] / 255, power);
+        c[k] = 255 * ToLinear(c[k]);
+    return c;
+}
+Channels Encoded(Channels c) {
+    for (int k = 1; k < 4; ++k)
+        c[k] = FromLinear(c[k] / 255);
     return c;
 }
 
@@ -38,7 +44,7 @@ QRgb ToPremultiplied(const Channels &c) {
 
 /// A colour's channels in the space the gradient mixes in.
 Channels MixedSpace(const PathGradientFill &fill, ARGB c) {
-    return fill.gammaCorrected ? Powered(ToChannels(c), 2.2) : ToChannels(c);
+    return fill.gammaCorrected ? Linear(ToChannels(c)) : ToChannels(c);
 }
 
 /// The colour at `t` of a blend whose positions rise from 0 to 1, mixed as the gradient mixes.
@@ -164,7 +170,7 @@ void PaintTriangle(QImage &image, const QRect &area, const PathGradientFill &fil
                 color = Mix(edge, centerColor, t);
             }
             if (fill.gammaCorrected)
-                color = Powered(color, 1 / 2.2);
+                color = Encoded(color);
             line[x - area.left()] = ToPremultiplied(color);
         }
     }

@@ -192,5 +192,39 @@ TEST_F(GdipDrawing, DegenerateGeometryDrawsNothing) {
     GdipDeletePen(pen);
 }
 
+TEST_F(GdipDrawing, GammaCorrectedCompositingBlendsInLinearLight) {
+    // Half-transparent white over black: mixed in linear light, half the light is 186.
+    const struct {
+        int quality;
+        int grey;
+    } cases[] = {{CompositingQualityDefault, 128},
+                 {CompositingQualityHighSpeed, 128},
+                 {CompositingQualityAssumeLinear, 128},
+                 {CompositingQualityGammaCorrected, 186},
+                 {CompositingQualityHighQuality, 186}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.quality);
+        MakeCanvas(6, 6, 0xFF000000);
+        ASSERT_EQ(Ok, GdipSetCompositingQuality(graphics, c.quality));
+        ASSERT_EQ(Ok, GdipSetClipRect(graphics, 0, 0, 6, 3, CombineModeReplace));
+        FillRect(0x80FFFFFF, 1, 1, 4, 4);
+        FillRect(Red, 0, 0, 1, 1); // opaque stays exact
+        const ARGB grey = 0xFF000000u | ARGB(c.grey) * 0x010101u;
+        EXPECT_LE(ColorDistance(grey, Pixel(2, 2)), 1);
+        EXPECT_EQ(Red, Pixel(0, 0));
+        EXPECT_EQ(0xFF000000u, Pixel(5, 5)); // outside the shape
+        EXPECT_EQ(0xFF000000u, Pixel(2, 3)); // outside the clip
+        // Clearing replaces in every quality; over nothing a colour keeps its own value.
+        ASSERT_EQ(Ok, GdipResetClip(graphics));
+        ASSERT_EQ(Ok, GdipGraphicsClear(graphics, 0x00000000));
+        FillRect(0x80FFFFFF, 1, 1, 4, 4);
+        EXPECT_LE(ColorDistance(0x80FFFFFF, Pixel(2, 2)), 1);
+        GdipDeleteGraphics(graphics);
+        GdipDisposeImage(canvas);
+        graphics = nullptr;
+        canvas = nullptr;
+    }
+}
+
 } // namespace
 } // namespace platform
