@@ -304,6 +304,81 @@ void Texts(const QString &file) {
     s.Save(file);
 }
 
+void Compositing(const QString &file) {
+    Sheet s(640, 330);
+    // Translucent discs over black and white stripes, blended as stored and in linear light.
+    const int qualities[] = {CompositingQualityDefault, CompositingQualityGammaCorrected};
+    const char16_t *names[] = {u"default compositing", u"gamma-corrected compositing"};
+    for (int q = 0; q < 2; ++q) {
+        const float x = 10.f + 320 * float(q);
+        s.Label(x, 5, names[q]);
+        for (int stripe = 0; stripe < 6; ++stripe) {
+            GpBrush *b = nullptr;
+            GdipCreateSolidFill(stripe % 2 ? 0xFFFFFFFF : 0xFF000000, &b);
+            s.Fill(b, x + 50.f * float(stripe), 20, 50, 120);
+        }
+        GdipSetCompositingQuality(s.g, qualities[q]);
+        const ARGB discs[] = {0x80FF0000, 0x8000FF00, 0x800000FF};
+        for (int d = 0; d < 3; ++d) {
+            GpBrush *b = nullptr;
+            GdipCreateSolidFill(discs[d], &b);
+            GdipFillEllipse(s.g, b, x + 30.f + 70 * float(d), 40.f + 20 * float(d % 2), 110, 80);
+            GdipDeleteBrush(b);
+        }
+        GpRectF ramp{x, 150, 300, 40};
+        GpBrush *b = nullptr;
+        GdipCreateSolidFill(0xFF000000, &b);
+        s.Fill(b, ramp.X, ramp.Y, ramp.Width, ramp.Height);
+        for (int step = 0; step < 10; ++step) {
+            GdipCreateSolidFill(ARGB(step * 255 / 9) << 24 | 0xFFFFFF, &b);
+            s.Fill(b, x + 30.f * float(step), ramp.Y, 30, ramp.Height);
+        }
+        s.Label(x, 195, u"white at alpha 0 to 255 over black");
+        GdipSetCompositingQuality(s.g, CompositingQualityDefault);
+    }
+    s.Save(file);
+}
+
+void WrappedTiles(const QString &file) {
+    Sheet s(640, 420);
+    GpPath *path = nullptr;
+    GdipCreatePath(FillModeAlternate, &path);
+    GdipAddPathEllipse(path, 0, 0, 40, 30);
+    const WrapMode modes[] = {WrapModeTile, WrapModeTileFlipX, WrapModeTileFlipXY};
+    const char16_t *names[] = {u"tile", u"flip x", u"flip x and y"};
+    const float angles[] = {0, 30};
+    for (int a = 0; a < 2; ++a)
+        for (int m = 0; m < 3; ++m) {
+            const float x = 10.f + 210 * float(m), y = 20.f + 200 * float(a);
+            s.Label(x, y - 15,
+                    std::u16string(names[m]) + (angles[a] != 0 ? u", turned 30 degrees" : u""));
+            GpBrush *b = nullptr;
+            GdipCreatePathGradientFromPath(path, &b);
+            GdipSetPathGradientCenterColor(b, 0xFFFFF0A0);
+            ARGB surround = 0xFF203080;
+            int count = 1;
+            GdipSetPathGradientSurroundColorsWithCount(b, &surround, &count);
+            const GpPointF centre{12, 10};
+            GdipSetPathGradientCenterPoint(b, &centre);
+            GdipSetPathGradientWrapMode(b, modes[m]);
+            GpRegion *clip = nullptr;
+            const GpRectF cell{x, y, 200, 175};
+            GdipCreateRegionRect(&cell, &clip);
+            GdipSetClipRegion(s.g, clip, CombineModeReplace);
+            GdipDeleteRegion(clip);
+            GpMatrix *world = nullptr;
+            GdipCreateMatrix2(1, 0, 0, 1, x + 20, y + 20, &world);
+            GdipRotateMatrix(world, angles[a], MatrixOrderPrepend);
+            GdipSetWorldTransform(s.g, world);
+            GdipDeleteMatrix(world);
+            s.Fill(b, -300, -300, 600, 600);
+            GdipResetWorldTransform(s.g);
+            GdipResetClip(s.g);
+        }
+    GdipDeletePath(path);
+    s.Save(file);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -322,6 +397,8 @@ int main(int argc, char **argv) {
     Hatches(folder + "/hatches.png");
     Paths(folder + "/paths.png");
     Texts(folder + "/text.png");
+    Compositing(folder + "/compositing.png");
+    WrappedTiles(folder + "/tiles.png");
     GdiplusShutdown(token);
     return 0;
 }

@@ -79,6 +79,46 @@ QPen QtPen(const GpPen &pen, const QTransform &toDevice) {
     return qpen;
 }
 
+/// Where the tiles of a wrapped path gradient lie: the outline's bounds, repeated along the
+/// world axes as the world transform turns them, one tile pixel to a device pixel on each axis.
+struct TileFrame {
+    TileFrame(const QRectF &bounds, const QTransform &worldToDevice) : toDevice(worldToDevice) {
+        const QPointF zero = toDevice.map(QPointF(0, 0));
+        const QPointF ex = toDevice.map(QPointF(1, 0)) - zero;
+        const QPointF ey = toDevice.map(QPointF(0, 1)) - zero;
+        const double lx = std::hypot(ex.x(), ex.y()), ly = std::hypot(ey.x(), ey.y());
+        axes = lx > 0 && ly > 0
+                   ? QTransform(ex.x() / lx, ex.y() / lx, ey.x() / ly, ey.y() / ly, 0, 0)
+                   : QTransform();
+        extent = QSizeF(bounds.width() * lx, bounds.height() * ly);
+        const QPointF corner = toDevice.map(bounds.topLeft());
+        origin = QPointF(std::floor(corner.x()), std::floor(corner.y()));
+    }
+    /// Whole tile pixels; the tiles repeat at this period. A turned extent carries rounding,
+    /// which must not add a pixel.
+    QSize TileSize() const {
+        constexpr double slack = 1.0 / 1024;
+        return QSize(int(std::ceil(extent.width() - slack)),
+                     int(std::ceil(extent.height() - slack)));
+    }
+    /// World to tile pixels, whose centres sit at whole coordinates.
+    QTransform WorldToTile() const {
+        return toDevice * QTransform::fromTranslate(-origin.x(), -origin.y()) * axes.inverted();
+    }
+    /// A brush's tile space (pixel i covering i to i + 1) to device space, centre on centre.
+    QTransform TileToDevice() const {
+        return QTransform::fromTranslate(-0.5, -0.5) * axes *
+               QTransform::fromTranslate(origin.x() + 0.5, origin.y() + 0.5);
+    }
+
+    QTransform toDevice;
+    /// The unit directions of the world axes on the device.
+    QTransform axes;
+    /// The tile's size in device pixels, and the device pixel its first corner is on.
+    QSizeF extent;
+    QPointF origin;
+};
+
 } // namespace
 
 void FillShape(PaintScope &scope, const Fill &fill, const QPainterPath &shape) {
@@ -89,29 +129,32 @@ void FillShape(PaintScope &scope, const Fill &fill, const QPainterPath &shape) {
         return;
     }
     // Render over the shape's device pixels, whose centres sit at whole coordinates. Clamped,
-    // the gradient paints its own outline only; the other modes repeat the outline's bounds
-    // (on the device axes), mirrored for the flips.
+    // the gradient paints its own outline only; the other modes repeat the outline's bounds.
     const QTransform toPixels = painter.transform();
     const QRect shapeArea =
         toPixels.map(shape).boundingRect().toAlignedRect().intersected(scope.graphics.deviceBounds);
     if (shapeArea.isEmpty())
         return;
-    // The tile is as large as the outline, so it repeats at the outline's own period; one too
-    // large to hold (or placed beyond any device) paints as clamped.
-    const QRectF outline = scope.graphics.ToDevice().map(gradient->outline).boundingRect();
+    const TileFrame frame(gradient->outline.boundingRect(), scope.graphics.ToDevice());
+    // A tile too large to hold (or placed beyond any device) paints as clamped.
     constexpr double maxTilePixels = 1 << 24, maxOffset = 1 << 28;
-    const bool clamped = gradient->wrapMode == WrapModeClamp || !(outline.width() >= 1) ||
-                         !(outline.height() >= 1) ||
-                         !(outline.width() * outline.height() <= maxTilePixels) ||
-                         !(std::abs(outline.left()) + std::abs(outline.top()) < maxOffset);
-    const QRect area =
-        clamped ? shapeArea
-                : QRect(QPoint(int(std::floor(outline.left())), int(std::floor(outline.top()))),
-                        QSize(int(std::ceil(outline.width())), int(std::ceil(outline.height()))));
-    const QImage rendered = RenderPathGradient(*gradient, scope.graphics.ToDevice(), area);
-    QBrush brush(clamped ? rendered : WrappedTile(rendered, gradient->wrapMode));
-    // Filled in device pixels, so the image lands on whole pixels and Qt copies it untransformed.
-    brush.setTransform(QTransform::fromTranslate(area.x(), area.y()));
+    const bool clamped = gradient->wrapMode == WrapModeClamp || !(frame.extent.width() >= 1) ||
+                         !(frame.extent.height() >= 1) ||
+                         !(frame.extent.width() * frame.extent.height() <= maxTilePixels) ||
+                         !(std::abs(frame.origin.x()) + std::abs(frame.origin.y()) < maxOffset);
+    QBrush brush;
+    if (clamped) {
+        brush = QBrush(RenderPathGradient(*gradient, scope.graphics.ToDevice(), shapeArea));
+        brush.setTransform(QTransform::fromTranslate(shapeArea.x(), shapeArea.y()));
+    } else {
+        const QImage tile = RenderPathGradient(*gradient, frame.WorldToTile(),
+                                               QRect(QPoint(0, 0), frame.TileSize()));
+        brush = QBrush(WrappedTile(tile, gradient->wrapMode));
+        brush.setTransform(frame.TileToDevice());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              frame.axes.type() >= QTransform::TxRotate);
+    }
+    // Filled in device pixels, so an unrotated image lands on whole pixels and Qt copies it.
     painter.setTransform(QTransform());
     painter.fillPath(toPixels.map(shape), brush);
 }

@@ -3,6 +3,8 @@
 
 #include "tests/platform/gdiplus/GdiplusFixture.h"
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -22,6 +24,19 @@ protected:
         ASSERT_NE(nullptr, brush);
         EXPECT_EQ(Ok, GdipFillRectangle(graphics, brush, 0, 0, float(width), float(height)));
         GdipDeleteBrush(brush);
+    }
+
+    /// A path gradient from a black outline to the white centre at `centre`, in a wrap mode.
+    GpBrush *ShadedGradient(GpPath *path, GpPointF centre, WrapMode wrap, BOOL gamma = 0) {
+        GpBrush *brush = nullptr;
+        EXPECT_EQ(Ok, GdipCreatePathGradientFromPath(path, &brush));
+        ARGB black = Black;
+        int one = 1;
+        EXPECT_EQ(Ok, GdipSetPathGradientSurroundColorsWithCount(brush, &black, &one));
+        EXPECT_EQ(Ok, GdipSetPathGradientCenterPoint(brush, &centre));
+        EXPECT_EQ(Ok, GdipSetPathGradientWrapMode(brush, wrap));
+        EXPECT_EQ(Ok, GdipSetPathGradientGammaCorrection(brush, gamma));
+        return brush;
     }
 };
 
@@ -194,17 +209,9 @@ TEST_F(GdipBrushes, PathGradientWrapsAndCorrectsGamma) {
     const ARGB Blue = 0xFF0000FF;
     MakeCanvas(60, 40, Blue);
     auto gradient = [&](WrapMode wrap, BOOL gamma) {
-        GpBrush *brush = nullptr;
-        EXPECT_EQ(Ok, GdipCreatePathGradientFromPath(path, &brush));
-        ARGB black = Black;
-        int one = 1;
-        EXPECT_EQ(Ok, GdipSetPathGradientSurroundColorsWithCount(brush, &black, &one));
-        const GpPointF centre{4, 10}; // off the middle, so mirrored tiles differ from plain ones
-        EXPECT_EQ(Ok, GdipSetPathGradientCenterPoint(brush, &centre));
-        EXPECT_EQ(Ok, GdipSetPathGradientWrapMode(brush, wrap));
-        EXPECT_EQ(Ok, GdipSetPathGradientGammaCorrection(brush, gamma));
         GdipGraphicsClear(graphics, Blue);
-        FillCanvas(brush, 60, 40);
+        // Off the middle, so mirrored tiles differ from plain ones.
+        FillCanvas(ShadedGradient(path, {4, 10}, wrap, gamma), 60, 40);
     };
     gradient(WrapModeClamp, 0);
     const ARGB half = Pixel(2, 10); // half-way from the edge to the white centre
@@ -222,6 +229,43 @@ TEST_F(GdipBrushes, PathGradientWrapsAndCorrectsGamma) {
     EXPECT_EQ(Pixel(3, 7), Pixel(43, 27));
     gradient(WrapModeTileFlipY, 0);
     EXPECT_EQ(Pixel(3, 7), Pixel(3, 32));
+    GdipDeletePath(path);
+}
+
+TEST_F(GdipBrushes, WrappedPathGradientTilesTurnWithTheWorld) {
+    // A 50 x 50 outline turned by the 3-4-5 angle: its world axes run along (0.8, 0.6) and
+    // (-0.6, 0.8), so whole world points of these cases land on whole device pixels.
+    GpPath *path = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePath(FillModeAlternate, &path));
+    ASSERT_EQ(Ok, GdipAddPathRectangle(path, 0, 0, 50, 50));
+    GpMatrix *turn = nullptr;
+    ASSERT_EQ(Ok, GdipCreateMatrix2(0.8f, 0.6f, -0.6f, 0.8f, 60, 10, &turn));
+    const auto device = [](GpPointF p) {
+        return std::pair{int(std::lround(0.8 * p.X - 0.6 * p.Y + 60)),
+                         int(std::lround(0.6 * p.X + 0.8 * p.Y + 10))};
+    };
+    const struct {
+        WrapMode wrap;
+        GpPointF a, b; // the same place in two tiles
+    } cases[] = {
+        {WrapModeTile, {2, 1}, {52, 1}},      // the next tile along the turned x axis
+        {WrapModeTile, {2, 1}, {2, 51}},      // and along the turned y axis
+        {WrapModeTileFlipX, {2, 1}, {97, 1}}, // mirrored: 2 from the left, 2 from the right
+        {WrapModeTileFlipX, {2, 1}, {102, 1}},
+    };
+    MakeCanvas(180, 130);
+    ASSERT_EQ(Ok, GdipSetWorldTransform(graphics, turn));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.wrap);
+        GpBrush *brush = ShadedGradient(path, {12, 20}, c.wrap);
+        EXPECT_EQ(Ok, GdipFillRectangle(graphics, brush, -200, -200, 400, 400));
+        GdipDeleteBrush(brush);
+        const auto [ax, ay] = device(c.a);
+        const auto [bx, by] = device(c.b);
+        EXPECT_LE(ColorDistance(Pixel(ax, ay), Pixel(bx, by)), 2)
+            << ax << "," << ay << " against " << bx << "," << by;
+    }
+    GdipDeleteMatrix(turn);
     GdipDeletePath(path);
 }
 
