@@ -24,10 +24,14 @@ public:
         GdipSetTextRenderingHint(g, TextRenderingHintAntiAlias);
         GdipCreateFontFamilyFromName(u"Arial", nullptr, &family);
         GdipCreateFont(family, 8, FontStyleRegular, UnitPoint, &small);
+        GdipCreateFont(family, 12, FontStyleRegular, UnitPoint, &body);
         GdipCreateSolidFill(0xFF000000, &ink);
+        GdipCreatePen1(0xFFC0C0C0, 1, UnitWorld, &frame);
     }
     ~Sheet() {
+        GdipDeletePen(frame);
         GdipDeleteBrush(ink);
+        GdipDeleteFont(body);
         GdipDeleteFont(small);
         GdipDeleteFontFamily(family);
         GdipDeleteGraphics(g);
@@ -63,8 +67,21 @@ public:
     GpGraphics *g = nullptr;
     GpFontFamily *family = nullptr;
     GpFont *small = nullptr;
+    /// Text of the text sheets, and the grey pen of the boxes it is laid out in.
+    GpFont *body = nullptr;
     GpBrush *ink = nullptr;
+    GpPen *frame = nullptr;
 };
+
+/// A path gradient over the path from one surround colour to the centre colour.
+GpBrush *PathGradient(GpPath *path, ARGB centre, ARGB surround) {
+    GpBrush *brush = nullptr;
+    GdipCreatePathGradientFromPath(path, &brush);
+    GdipSetPathGradientCenterColor(brush, centre);
+    int one = 1;
+    GdipSetPathGradientSurroundColorsWithCount(brush, &surround, &one);
+    return brush;
+}
 
 void Gradients(const QString &file) {
     Sheet s(640, 400);
@@ -239,10 +256,8 @@ void Paths(const QString &file) {
 
 void Texts(const QString &file) {
     Sheet s(640, 420);
-    GpFont *font = nullptr;
-    GdipCreateFont(s.family, 12, FontStyleRegular, UnitPoint, &font);
-    GpPen *frame = nullptr;
-    GdipCreatePen1(0xFFC0C0C0, 1, UnitWorld, &frame);
+    GpFont *font = s.body;
+    GpPen *frame = s.frame;
     GpStringFormat *format = nullptr;
     GdipCreateStringFormat(0, 0, &format);
     // Alignment by line alignment in a 3x3 grid of boxes.
@@ -299,8 +314,55 @@ void Texts(const QString &file) {
     GdipDeleteBrush(gradient);
     GdipDeleteStringFormat(noWrap);
     GdipDeleteStringFormat(format);
-    GdipDeletePen(frame);
-    GdipDeleteFont(font);
+    s.Save(file);
+}
+
+void TextFlags(const QString &file) {
+    Sheet s(640, 420);
+    GpFont *font = s.body;
+    GpPen *frame = s.frame;
+    // One string in a box with a format of the flags, captioned.
+    const auto boxed = [&](const GpRectF &box, int flags, const std::u16string &text,
+                           const std::u16string &caption, GpBrush *brush = nullptr) {
+        GpStringFormat *format = nullptr;
+        GdipCreateStringFormat(flags, 0, &format);
+        GdipDrawRectangle(s.g, frame, box.X, box.Y, box.Width, box.Height);
+        GdipDrawString(s.g, text.c_str(), -1, font, &box, format, brush ? brush : s.ink);
+        GdipDeleteStringFormat(format);
+        s.Label(box.X, box.Y - 14, caption);
+    };
+    const int rtl = StringFormatFlagsDirectionRightToLeft,
+              vertical = StringFormatFlagsDirectionVertical;
+    boxed({10, 20, 190, 50}, 0, u"Hello, world!", u"left to right");
+    boxed({10, 90, 190, 50}, rtl, u"Hello, world!", u"right to left");
+    boxed({10, 160, 190, 50}, rtl, u"\u05e9\u05dc\u05d5\u05dd 123 abc", u"right to left, Hebrew");
+    boxed({220, 20, 60, 190}, vertical, u"Vertical text here", u"vertical");
+    boxed({300, 20, 60, 190}, vertical, u"First column\nSecond", u"vertical");
+    boxed({380, 20, 60, 190}, vertical | rtl, u"First column\nSecond", u"vertical rtl");
+    GpRectF band{460, 20, 60, 190};
+    GpBrush *gradient = nullptr;
+    GdipCreateLineBrushFromRect(&band, 0xFFC00000, 0xFF0000C0, LinearGradientModeVertical,
+                                WrapModeTile, &gradient);
+    boxed(band, vertical, u"Red to blue downwards", u"vertical, ramp", gradient);
+    GdipDeleteBrush(gradient);
+    // Outlines filled by a path gradient: the glyphs in their reading order, turned for vertical.
+    GpPath *area = nullptr;
+    GdipCreatePath(FillModeAlternate, &area);
+    GdipAddPathRectangle(area, 430, 250, 190, 150);
+    GpBrush *shaded = PathGradient(area, 0xFFFF8000, 0xFF004000);
+    boxed({430, 250, 190, 40}, rtl, u"\u05e9\u05dc\u05d5\u05dd 123 abc", u"rtl, path gradient",
+          shaded);
+    boxed({430, 310, 190, 90}, vertical, u"Turned\nshaded", u"vertical, path gradient", shaded);
+    GdipDeleteBrush(shaded);
+    GdipDeletePath(area);
+    const float lines = 2.5f * 18.4f;
+    boxed({10, 250, 190, lines}, StringFormatFlagsNoClip, u"One\nTwo\nThree",
+          u"2.5 lines, no clip");
+    boxed({220, 250, 190, lines}, StringFormatFlagsNoClip | StringFormatFlagsLineLimit,
+          u"One\nTwo\nThree", u"the same, line limit");
+    boxed({10, 350, 190, 40}, 0, u"Snow \u2603 man", u"font fallback");
+    boxed({220, 350, 190, 40}, StringFormatFlagsNoFontFallback, u"Snow \u2603 man",
+          u"no font fallback");
     s.Save(file);
 }
 
@@ -352,12 +414,7 @@ void WrappedTiles(const QString &file) {
             const float x = 10.f + 210 * float(m), y = 20.f + 200 * float(a);
             s.Label(x, y - 15,
                     std::u16string(names[m]) + (angles[a] != 0 ? u", turned 30 degrees" : u""));
-            GpBrush *b = nullptr;
-            GdipCreatePathGradientFromPath(path, &b);
-            GdipSetPathGradientCenterColor(b, 0xFFFFF0A0);
-            ARGB surround = 0xFF203080;
-            int count = 1;
-            GdipSetPathGradientSurroundColorsWithCount(b, &surround, &count);
+            GpBrush *b = PathGradient(path, 0xFFFFF0A0, 0xFF203080);
             const GpPointF centre{12, 10};
             GdipSetPathGradientCenterPoint(b, &centre);
             GdipSetPathGradientWrapMode(b, modes[m]);
@@ -397,6 +454,7 @@ int main(int argc, char **argv) {
     Hatches(folder + "/hatches.png");
     Paths(folder + "/paths.png");
     Texts(folder + "/text.png");
+    TextFlags(folder + "/text-flags.png");
     Compositing(folder + "/compositing.png");
     WrappedTiles(folder + "/tiles.png");
     GdiplusShutdown(token);

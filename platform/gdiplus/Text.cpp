@@ -7,6 +7,8 @@
 #include "platform/gdiplus/PathObject.h"
 #include "platform/gdiplus/TextCache.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
 #include <cmath>
 
 namespace platform {
@@ -28,12 +30,31 @@ QFont FontForHint(const GpFont &font, TextRenderingHint hint) {
                                  hint != TextRenderingHintSingleBitPerPixelGridFit);
 }
 
-/// The outlines of the laid-out lines.
+/// The outline of one line. A right-to-left line takes its glyphs as shaped in reading order.
+QPainterPath LineOutline(const LaidOutLine &line, const QFont &font, double ascent) {
+    QPainterPath outline;
+    if (!line.rightToLeft) {
+        outline.addText(line.origin + QPointF(0, ascent), font, line.text);
+        return outline;
+    }
+    QTextLayout layout;
+    PrepareLine(layout, line, font);
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            outline.addPath(raw.pathForGlyph(glyphs[i]).translated(line.origin + positions[i]));
+    }
+    return outline;
+}
+
+/// The outlines of the laid-out lines, in world units.
 QPainterPath Outlines(const TextBlock &block, const QFont &font) {
     QPainterPath outlines;
     for (const LaidOutLine &line : block.lines)
-        outlines.addText(line.origin + QPointF(0, block.ascent), font, line.text);
-    return outlines;
+        outlines.addPath(LineOutline(line, font, block.ascent));
+    return block.toWorld.map(outlines);
 }
 
 } // namespace
@@ -44,7 +65,7 @@ Status GdipMeasureString(GpGraphics *graphics, const WCHAR *string, int length, 
     return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!string || !font || !layoutRect || !boundingBox || !FiniteRect(*layoutRect))
             return InvalidParameter;
-        const QFont qfont = FontForHint(*font, g.textRenderingHint);
+        const QFont qfont = FormatFont(FontForHint(*font, g.textRenderingHint), stringFormat);
         const TextBlock block = LayOutSurfaceText(CallText(string, length), qfont, font->emPixels,
                                                   ToRect(*layoutRect), stringFormat);
         const QRectF box =
@@ -64,7 +85,7 @@ Status GdipDrawString(GpGraphics *graphics, const WCHAR *string, int length, con
     return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!string || !font || !layoutRect || !brush || !FiniteRect(*layoutRect))
             return InvalidParameter;
-        const QFont qfont = FontForHint(*font, g.textRenderingHint);
+        const QFont qfont = FormatFont(FontForHint(*font, g.textRenderingHint), stringFormat);
         const TextBlock block = LayOutSurfaceText(CallText(string, length), qfont, font->emPixels,
                                                   ToRect(*layoutRect), stringFormat);
         if (!g.Attach())
@@ -79,9 +100,13 @@ Status GdipDrawString(GpGraphics *graphics, const WCHAR *string, int length, con
             FillShape(scope, brush->fill, Outlines(block, qfont));
             return Ok;
         }
+        // The brush lies in world units; the lines are drawn in their own frame.
+        QBrush ink = PlainBrushOf(scope, brush->fill);
+        ink.setTransform(ink.transform() * block.toWorld.inverted());
         QPen pen;
-        pen.setBrush(PlainBrushOf(scope, brush->fill));
+        pen.setBrush(ink);
         painter.setPen(pen);
+        painter.setTransform(block.toWorld, true);
         for (const LaidOutLine &line : block.lines)
             DrawLine(painter, line, qfont);
         return Ok;
@@ -95,7 +120,7 @@ Status GdipAddPathString(GpPath *path, const WCHAR *string, int length, const Gp
         if (!path || !string || !family || !layoutRect || !FiniteRect(*layoutRect) ||
             !std::isfinite(emSize) || emSize <= 0)
             return InvalidParameter;
-        const QFont qfont = QtFont(family->name, style, emSize);
+        const QFont qfont = FormatFont(QtFont(family->name, style, emSize), format);
         const TextBlock block =
             LayOutText(CallText(string, length), qfont, emSize, ToRect(*layoutRect), format);
         QPainterPath outlines = Outlines(block, qfont);

@@ -17,12 +17,13 @@ namespace {
 // Past this many entries a table starts afresh: far above what the controls of one window show.
 constexpr size_t kMaxEntries = 2048;
 
-// A font by what makes its glyphs: family, style bits, size and anti-aliasing.
+// A font by what makes its glyphs: family, style bits, size, anti-aliasing and fallback faces.
 struct FontKey {
     QString family;
     int style;
     double size;
     bool antialiased;
+    bool fallback;
     bool operator==(const FontKey &) const = default;
 };
 
@@ -38,6 +39,7 @@ struct LineKey {
     FontKey font;
     QString text;
     int hotkey;
+    bool rightToLeft;
     bool operator==(const LineKey &) const = default;
 };
 
@@ -49,7 +51,7 @@ size_t HashOf(const FontKey &k) {
     size_t h = qHash(k.family);
     h = Mix(h, size_t(k.style));
     h = Mix(h, std::hash<double>()(k.size));
-    return Mix(h, size_t(k.antialiased));
+    return Mix(Mix(h, size_t(k.antialiased)), size_t(k.fallback));
 }
 
 struct KeyHash {
@@ -62,7 +64,8 @@ struct KeyHash {
         return Mix(Mix(h, size_t(k.trimming)), size_t(k.hotkeyPrefix));
     }
     size_t operator()(const LineKey &k) const {
-        return Mix(Mix(HashOf(k.font), qHash(k.text)), size_t(k.hotkey));
+        const size_t h = Mix(Mix(HashOf(k.font), qHash(k.text)), size_t(k.hotkey));
+        return Mix(h, size_t(k.rightToLeft));
     }
 };
 
@@ -105,7 +108,8 @@ FontKey KeyOf(const QFont &font) {
     const int style = (font.bold() ? FontStyleBold : 0) | (font.italic() ? FontStyleItalic : 0) |
                       (font.underline() ? FontStyleUnderline : 0) |
                       (font.strikeOut() ? FontStyleStrikeout : 0);
-    return {font.family(), style, font.pointSizeF(), font.styleStrategy() != QFont::NoAntialias};
+    return {font.family(), style, font.pointSizeF(), !(font.styleStrategy() & QFont::NoAntialias),
+            !(font.styleStrategy() & QFont::NoFontMerging)};
 }
 
 QFont MakeSurfaceFont(const GpFont &font, bool antialiased) {
@@ -128,19 +132,20 @@ QFont SurfaceFont(const GpFont &font, bool antialiased) {
     Cache *c = UsableCache();
     if (!c)
         return MakeSurfaceFont(font, antialiased);
-    return c->fonts.Get({font.family, font.style, font.emPixels, antialiased},
+    return c->fonts.Get({font.family, font.style, font.emPixels, antialiased, true},
                         [&] { return MakeSurfaceFont(font, antialiased); });
 }
 
 TextBlock LayOutSurfaceText(const QString &text, const QFont &font, double emPixels,
                             const QRectF &layout, const GpStringFormat *format) {
     Cache *c = UsableCache();
-    const auto breakText = [&] { return BreakText(text, font, emPixels, layout.width(), format); };
+    const double lineLength = FrameOf(layout, format).rect.width();
+    const auto breakText = [&] { return BreakText(text, font, emPixels, lineLength, format); };
     if (!c)
         return PlaceText(breakText(), emPixels, layout, format);
     const GpStringFormat defaults{0, 0};
     const GpStringFormat &f = format ? *format : defaults;
-    const BreakKey key{KeyOf(font),     text,          emPixels, layout.width(), f.flags,
+    const BreakKey key{KeyOf(font),     text,          emPixels, lineLength, f.flags,
                        int(f.trimming), f.hotkeyPrefix};
     return PlaceText(c->breaks.Get(key, breakText), emPixels, layout, format);
 }
@@ -151,7 +156,7 @@ void DrawLine(QPainter &painter, const LaidOutLine &line, const QFont &font) {
         ShapedLine(line, font)->draw(&painter, line.origin);
         return;
     }
-    const LineKey key{KeyOf(font), line.text, line.hotkey};
+    const LineKey key{KeyOf(font), line.text, line.hotkey, line.rightToLeft};
     c->lines.Get(key, [&] { return ShapedLine(line, font); })->draw(&painter, line.origin);
 }
 

@@ -87,16 +87,60 @@ double Aligned(StringAlignment align, double room, double extent) {
     return 0;
 }
 
+/// Near as far and far as near.
+StringAlignment Mirrored(StringAlignment align) {
+    return StringAlignment(StringAlignmentFar - align);
+}
+
+/// Whether any character of the text is written right to left.
+bool HasRightToLeft(const QString &text) {
+    for (const char32_t c : text.toUcs4())
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+            return true;
+        default:
+            break;
+        }
+    return false;
+}
+
+bool Has(const GpStringFormat &format, int flag) {
+    return (format.flags & flag) != 0;
+}
+
 } // namespace
 
-BrokenText BreakText(const QString &source, const QFont &font, double emPixels, double layoutWidth,
+LineFrame FrameOf(const QRectF &layout, const GpStringFormat *format) {
+    if (!format || !Has(*format, StringFormatFlagsDirectionVertical))
+        return {layout, QTransform()};
+    // Frame x runs down from the top, frame y leftwards from the right edge.
+    return {QRectF(0, 0, layout.height(), layout.width()),
+            QTransform(0, 1, -1, 0, layout.x() + layout.width(), layout.y())};
+}
+
+QFont FormatFont(const QFont &font, const GpStringFormat *format) {
+    if (!format || !Has(*format, StringFormatFlagsNoFontFallback))
+        return font;
+    QFont own = font;
+    own.setStyleStrategy(QFont::StyleStrategy(own.styleStrategy() | QFont::NoFontMerging));
+    return own;
+}
+
+BrokenText BreakText(const QString &source, const QFont &font, double emPixels, double lineLength,
                      const GpStringFormat *format) {
     const GpStringFormat defaults{0, 0};
     const GpStringFormat &f = format ? *format : defaults;
     const QFontMetricsF metrics(font);
     const double pad = emPixels / 6;
-    const bool wrap = !(f.flags & StringFormatFlagsNoWrap) && layoutWidth > 0;
-    const double room = layoutWidth > 0 ? std::max(0.0, layoutWidth - 2 * pad) : 0;
+    const bool wrap = !Has(f, StringFormatFlagsNoWrap) && lineLength > 0;
+    const double room = lineLength > 0 ? std::max(0.0, lineLength - 2 * pad) : 0;
+    // Vertical columns read top to bottom whatever the direction, which orders the columns.
+    const bool rightToLeft = Has(f, StringFormatFlagsDirectionRightToLeft) &&
+                             !Has(f, StringFormatFlagsDirectionVertical);
 
     int hotkey = -1;
     const QString text = ResolveHotkeys(source, f.hotkeyPrefix, &hotkey);
@@ -111,6 +155,9 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels, 
     qsizetype offset = 0;
     for (const QString &paragraph : text.split(u'\n')) {
         const QString body = paragraph.endsWith(u'\r') ? paragraph.chopped(1) : paragraph;
+        // Cursor positions follow the text only while all of it reads left to right; a
+        // paragraph with right-to-left runs has its lines measured by their advance.
+        const bool mixed = HasRightToLeft(body);
         QTextLayout breaker(body, font);
         breaker.setTextOption(option);
         breaker.beginLayout();
@@ -122,6 +169,8 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels, 
                 while (!(f.flags & StringFormatFlagsMeasureTrailingSpaces) && visible > 0 &&
                        body[start + visible - 1].isSpace())
                     --visible;
+                if (mixed)
+                    return metrics.horizontalAdvance(body.mid(start, visible));
                 return line.cursorToX(start + visible) - line.cursorToX(start);
             };
             if (wrap) {
@@ -142,7 +191,7 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels, 
             LaidOutLine out;
             out.text = body.mid(start, length);
             out.width = measured();
-            if (!wrap && layoutWidth > 0 && !Fits(out.width, room) &&
+            if (!wrap && lineLength > 0 && !Fits(out.width, room) &&
                 f.trimming != StringTrimmingNone) {
                 out.text = Trimmed(out.text, metrics, room, f.trimming);
                 out.width = metrics.horizontalAdvance(out.text);
@@ -150,8 +199,10 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels, 
             const qsizetype at = hotkey - offset - start;
             if (hotkey >= 0 && at >= 0 && at < out.text.size())
                 out.hotkey = int(at);
+            out.end = int(offset + start + length);
+            out.rightToLeft = rightToLeft;
             broken.lines.push_back(out);
-            broken.codepointsFitted = int(offset + start + length);
+            broken.codepointsFitted = out.end;
         }
         breaker.endLayout();
         offset += paragraph.size() + 1;
@@ -163,45 +214,73 @@ TextBlock PlaceText(const BrokenText &broken, double emPixels, const QRectF &lay
                     const GpStringFormat *format) {
     const GpStringFormat defaults{0, 0};
     const GpStringFormat &f = format ? *format : defaults;
+    const LineFrame frame = FrameOf(layout, format);
+    const QRectF &rect = frame.rect;
     const double pad = emPixels / 6;
-    const bool fromOrigin = layout.width() <= 0 && layout.height() <= 0;
-    const double room = layout.width() > 0 ? std::max(0.0, layout.width() - 2 * pad) : 0;
+    const double room = rect.width() > 0 ? std::max(0.0, rect.width() - 2 * pad) : 0;
+    const double lineHeight = broken.lineSpacing;
     TextBlock block;
     block.lines = broken.lines;
     block.codepointsFitted = broken.codepointsFitted;
     block.ascent = broken.ascent;
+    block.toWorld = frame.toWorld;
+    // Under the line limit only lines wholly inside the rectangle are laid out.
+    if (Has(f, StringFormatFlagsLineLimit) && rect.height() > 0 && lineHeight > 0) {
+        const double whole = std::floor(rect.height() / lineHeight + 1.0 / 1024);
+        if (double(block.lines.size()) > whole) {
+            block.lines.resize(size_t(whole));
+            block.codepointsFitted = block.lines.empty() ? 0 : block.lines.back().end;
+        }
+    }
     if (block.lines.empty())
         return block;
 
-    const double lineHeight = broken.lineSpacing;
-    const double height = lineHeight * double(block.lines.size());
-    const double top = layout.y() + Aligned(f.lineAlign, layout.height(), height);
+    // Right-to-left lines start at the far end. Vertical columns read left to right unless
+    // right-to-left; the frame's quarter turn stacks them leftwards, so left to right they
+    // are placed from the frame's far side, the last line nearest.
+    const bool vertical = Has(f, StringFormatFlagsDirectionVertical);
+    const bool rightToLeft = Has(f, StringFormatFlagsDirectionRightToLeft);
+    const StringAlignment align = rightToLeft && !vertical ? Mirrored(f.align) : f.align;
+    const bool reversed = vertical && !rightToLeft;
+    const StringAlignment lineAlign = reversed ? Mirrored(f.lineAlign) : f.lineAlign;
+    const size_t count = block.lines.size();
+    const double height = lineHeight * double(count);
+    const double top = rect.y() + Aligned(lineAlign, rect.height(), height);
     double left = INFINITY, right = -INFINITY;
-    for (size_t i = 0; i < block.lines.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         LaidOutLine &line = block.lines[i];
-        const double x = fromOrigin || layout.width() <= 0
-                             ? layout.x() + pad + Aligned(f.align, 0, line.width + 2 * pad)
-                             : layout.x() + pad + Aligned(f.align, room, line.width);
-        line.origin = QPointF(x, top + lineHeight * double(i));
+        const double x = rect.width() <= 0
+                             ? rect.x() + pad + Aligned(align, 0, line.width + 2 * pad)
+                             : rect.x() + pad + Aligned(align, room, line.width);
+        const size_t slot = reversed ? count - 1 - i : i;
+        line.origin = QPointF(x, top + lineHeight * double(slot));
         left = std::min(left, x - pad);
         right = std::max(right, x + line.width + pad);
     }
-    block.box = QRectF(left, top, right - left, height);
-    if (layout.width() > 0 && layout.height() > 0)
-        block.box = block.box.intersected(layout);
-    block.clip = !(f.flags & StringFormatFlagsNoClip) && layout.width() > 0 && layout.height() > 0;
+    QRectF box(left, top, right - left, height);
+    if (rect.width() > 0 && rect.height() > 0)
+        box = box.intersected(rect);
+    block.box = frame.toWorld.mapRect(box);
+    block.clip = !Has(f, StringFormatFlagsNoClip) && layout.width() > 0 && layout.height() > 0;
     return block;
 }
 
 TextBlock LayOutText(const QString &text, const QFont &font, double emPixels, const QRectF &layout,
                      const GpStringFormat *format) {
-    return PlaceText(BreakText(text, font, emPixels, layout.width(), format), emPixels, layout,
-                     format);
+    return PlaceText(BreakText(text, font, emPixels, FrameOf(layout, format).rect.width(), format),
+                     emPixels, layout, format);
 }
 
 void PrepareLine(QTextLayout &layout, const LaidOutLine &line, const QFont &font) {
     layout.setText(line.text);
     layout.setFont(font);
+    if (line.rightToLeft) {
+        // Reordered within the line, which still starts at its origin.
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+        layout.setTextOption(option);
+    }
     if (line.hotkey >= 0) {
         QTextLayout::FormatRange underline;
         underline.start = line.hotkey;

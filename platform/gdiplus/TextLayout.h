@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
+#include <QTransform>
 #include <vector>
 
 namespace platform::gdiplus {
@@ -14,16 +15,19 @@ namespace platform::gdiplus {
 /// The text of a call: `length` code units (-1: up to the terminator; never past it).
 QString CallText(const WCHAR *string, int length);
 
-/// One laid-out line: its text, the range underlined as hotkey (or -1), and its top-left.
+/// One laid-out line: its text, the range underlined as hotkey (or -1), its top-left in the
+/// lines' frame, the code points of the text up to its end, and its reading order.
 struct LaidOutLine {
     QString text;
     int hotkey = -1;
     QPointF origin;
     double width = 0;
+    int end = 0;
+    bool rightToLeft = false;
 };
 
-/// Lines placed in the layout rectangle, with the box they cover (padded by a sixth of the em
-/// on each side, trailing spaces excluded unless the format measures them).
+/// Lines placed in the layout rectangle, with the box they cover in world units (padded by a
+/// sixth of the em on each side, trailing spaces excluded unless the format measures them).
 struct TextBlock {
     std::vector<LaidOutLine> lines;
     QRectF box;
@@ -31,7 +35,24 @@ struct TextBlock {
     double ascent = 0;
     /// Whether drawing is clipped to the layout rectangle.
     bool clip = false;
+    /// From the lines' frame to world units: a quarter turn for vertical text.
+    QTransform toWorld;
 };
+
+/// The layout rectangle in the lines' own frame (x along a line, y across the lines), and the
+/// map from that frame to world units.
+struct LineFrame {
+    QRectF rect;
+    QTransform toWorld;
+};
+
+/// The lines' frame of a layout rectangle: itself for horizontal text; for vertical text a
+/// quarter turn clockwise, so lines run down and the glyphs' tops face right.
+LineFrame FrameOf(const QRectF &layout, const GpStringFormat *format);
+
+/// The font as the format draws it: without fallback faces for characters it lacks when the
+/// format says NoFontFallback (they show as the font's missing-glyph box).
+QFont FormatFont(const QFont &font, const GpStringFormat *format);
 
 /// Lines broken for a font, format and layout width, not yet placed: what placing needs of the
 /// text and the font.
@@ -42,12 +63,14 @@ struct BrokenText {
     double lineSpacing = 0;
 };
 
-/// Breaks `text` into lines for a layout rectangle `layoutWidth` wide (0 or less: unbounded) with
-/// the format's wrapping, trimming and hotkey handling; the expensive half of laying out.
-BrokenText BreakText(const QString &text, const QFont &font, double emPixels, double layoutWidth,
+/// Breaks `text` into lines `lineLength` long (the width of the frame's rectangle; 0 or less:
+/// unbounded) with the format's wrapping, trimming and hotkey handling; the expensive half of
+/// laying out.
+BrokenText BreakText(const QString &text, const QFont &font, double emPixels, double lineLength,
                      const GpStringFormat *format);
 
-/// Places broken lines in `layout` by the format's alignment and measures their box.
+/// Places broken lines in `layout` by the format's alignment, direction and line limit, and
+/// measures their box.
 TextBlock PlaceText(const BrokenText &broken, double emPixels, const QRectF &layout,
                     const GpStringFormat *format);
 
@@ -56,7 +79,8 @@ TextBlock PlaceText(const BrokenText &broken, double emPixels, const QRectF &lay
 TextBlock LayOutText(const QString &text, const QFont &font, double emPixels, const QRectF &layout,
                      const GpStringFormat *format);
 
-/// A QTextLayout of one line, with its hotkey underlined, ready to draw at its origin.
+/// A QTextLayout of one line in its reading order, with its hotkey underlined, ready to draw at
+/// its origin.
 void PrepareLine(QTextLayout &layout, const LaidOutLine &line, const QFont &font);
 
 } // namespace platform::gdiplus

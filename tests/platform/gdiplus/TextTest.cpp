@@ -5,8 +5,11 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRect>
+#include <algorithm>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -218,6 +221,146 @@ TEST_F(GdipText, DrawsInsideTheLayoutRectangleAndClipsToIt) {
         }
     EXPECT_TRUE(inked);
     EXPECT_FALSE(spilled);
+    GdipDeleteBrush(black);
+}
+
+TEST_F(GdipText, DirectionFlagsPlaceAndTurnTheLines) {
+    // Vertical lines run down with the glyphs' tops facing right; the columns read left to
+    // right unless right-to-left. Right-to-left lines start at the far end.
+    const QFontMetricsF metrics = Metrics();
+    const double pad = 16.0 / 6, line = metrics.lineSpacing();
+    const double hello = metrics.horizontalAdvance("Hello") + 2 * pad;
+    // Hebrew reads right to left within any line.
+    const QString mixed = QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd abc");
+    const double mixedWidth = metrics.horizontalAdvance(mixed) + 2 * pad;
+    const int rtl = StringFormatFlagsDirectionRightToLeft,
+              vertical = StringFormatFlagsDirectionVertical;
+    const struct {
+        int flags;
+        const char16_t *text;
+        StringAlignment lineAlign;
+        double left, top, width, height;
+    } cases[] = {
+        {0, u"Hello", StringAlignmentNear, 10, 20, hello, line},
+        {rtl, u"Hello", StringAlignmentNear, 210 - hello, 20, hello, line},
+        {vertical, u"Hello", StringAlignmentNear, 10, 20, line, hello},
+        {vertical, u"Hello", StringAlignmentFar, 210 - line, 20, line, hello},
+        {vertical | rtl, u"Hello", StringAlignmentNear, 210 - line, 20, line, hello},
+        {vertical, u"Hello\nHello", StringAlignmentNear, 10, 20, 2 * line, hello},
+        {0, u"\u05e9\u05dc\u05d5\u05dd abc", StringAlignmentNear, 10, 20, mixedWidth, line},
+        {rtl, u"\u05e9\u05dc\u05d5\u05dd abc", StringAlignmentNear, 210 - mixedWidth, 20,
+         mixedWidth, line},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.flags);
+        GpStringFormat *format = nullptr;
+        ASSERT_EQ(Ok, GdipCreateStringFormat(c.flags, 0, &format));
+        ASSERT_EQ(Ok, GdipSetStringFormatLineAlign(format, c.lineAlign));
+        const GpRectF box = Measure(c.text, -1, {10, 20, 200, 100}, format);
+        EXPECT_NEAR(c.left, box.X, 0.5);
+        EXPECT_NEAR(c.top, box.Y, 0.5);
+        EXPECT_NEAR(c.width, box.Width, 0.5);
+        EXPECT_NEAR(c.height, box.Height, 0.5);
+        GdipDeleteStringFormat(format);
+    }
+}
+
+TEST_F(GdipText, DirectionFlagsTurnAndReorderTheDrawnText) {
+    GpBrush *black = nullptr;
+    ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
+    // The ink's extent, and the mean column of the ink above the middle row (tall glyphs).
+    const auto ink = [&](int flags, const char16_t *text) {
+        GdipGraphicsClear(graphics, 0xFFFFFFFF);
+        GpStringFormat *format = nullptr;
+        EXPECT_EQ(Ok, GdipCreateStringFormat(flags, 0, &format));
+        const GpRectF layout{0, 0, 200, 60};
+        EXPECT_EQ(Ok, GdipDrawString(graphics, text, -1, font, &layout, format, black));
+        GdipDeleteStringFormat(format);
+        QRect extent;
+        double tallSum = 0;
+        int tall = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (Pixel(x, y) != 0xFFFFFFFF) {
+                    extent |= QRect(x, y, 1, 1);
+                    if (y < 9) {
+                        tallSum += x;
+                        ++tall;
+                    }
+                }
+        return std::pair{extent, tall ? tallSum / tall : -1.0};
+    };
+    // "A" then dots: left to right the tall glyph leads; right to left the trailing dots take
+    // the line's direction and stand before it, and the line ends at the right edge.
+    const auto [ltr, ltrTall] = ink(0, u"A.....");
+    const auto [rtl, rtlTall] = ink(StringFormatFlagsDirectionRightToLeft, u"A.....");
+    EXPECT_LT(ltr.right(), 100);
+    EXPECT_LT(ltrTall, ltr.center().x());
+    EXPECT_GT(rtl.left(), 100);
+    EXPECT_GT(rtlTall, rtl.center().x());
+    EXPECT_NEAR(ltr.width(), rtl.width(), 1);
+    // Vertical: the same line stands on end at the left.
+    const auto [turned, unused] = ink(StringFormatFlagsDirectionVertical, u"WWW");
+    const auto [upright, unused2] = ink(0, u"WWW");
+    EXPECT_LT(turned.left(), 20);
+    EXPECT_NEAR(upright.width(), turned.height(), 2);
+    EXPECT_NEAR(upright.height(), turned.width(), 2);
+    GdipDeleteBrush(black);
+}
+
+TEST_F(GdipText, LineLimitLaysOutWholeLinesOnly) {
+    const double line = Metrics().lineSpacing();
+    const struct {
+        int flags;
+        double height;
+        int lines, fitted;
+    } cases[] = {
+        {0, 2.5 * line, 3, 5},                          // the last line shows in part
+        {StringFormatFlagsLineLimit, 2.5 * line, 2, 3}, // "a\nb"
+        {StringFormatFlagsLineLimit, 3 * line, 3, 5},
+        {StringFormatFlagsLineLimit, 0.5 * line, 0, 0},
+        {StringFormatFlagsLineLimit | StringFormatFlagsDirectionVertical, 2.5 * line, 2, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.height);
+        GpStringFormat *format = nullptr;
+        ASSERT_EQ(Ok, GdipCreateStringFormat(c.flags, 0, &format));
+        const bool vertical = c.flags & StringFormatFlagsDirectionVertical;
+        const GpRectF layout{0, 0, vertical ? float(c.height) : 100,
+                             vertical ? 100 : float(c.height)};
+        GpRectF box{};
+        int fitted = -1, lines = -1;
+        EXPECT_EQ(Ok, GdipMeasureString(graphics, u"a\nb\nc", -1, font, &layout, format, &box,
+                                        &fitted, &lines));
+        EXPECT_EQ(c.lines, lines);
+        EXPECT_EQ(c.fitted, fitted);
+        EXPECT_NEAR(std::min(c.height, line * c.lines), vertical ? box.Width : box.Height, 0.5);
+        GdipDeleteStringFormat(format);
+    }
+}
+
+TEST_F(GdipText, NoFontFallbackShowsTheFontsOwnMissingGlyph) {
+    // A snowman is not in the face the alias names, but a fallback face has one.
+    GpBrush *black = nullptr;
+    ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
+    const auto drawn = [&](int flags) {
+        GdipGraphicsClear(graphics, 0xFFFFFFFF);
+        GpStringFormat *format = nullptr;
+        EXPECT_EQ(Ok, GdipCreateStringFormat(flags, 0, &format));
+        const GpRectF at{0, 0, 0, 0};
+        EXPECT_EQ(Ok, GdipDrawString(graphics, u"\u2603", -1, font, &at, format, black));
+        GdipDeleteStringFormat(format);
+        std::vector<ARGB> pixels;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                pixels.push_back(Pixel(x, y));
+        return pixels;
+    };
+    QFont face("Liberation Sans");
+    face.setStyleStrategy(QFont::NoFontMerging);
+    ASSERT_FALSE(QFontMetricsF(face).inFont(QChar(0x2603)));
+    EXPECT_NE(drawn(0), drawn(StringFormatFlagsNoFontFallback));
+    EXPECT_EQ(drawn(StringFormatFlagsNoFontFallback), drawn(StringFormatFlagsNoFontFallback));
     GdipDeleteBrush(black);
 }
 
