@@ -1,5 +1,6 @@
 #include "resize/LanczosFilters.h"
 
+#include "resize/LanczosRowPlan.h"
 #include "resize/LanczosSimd.h"
 #include "resize/StoreRounded.h"
 #include "resize/VectorSupport.h"
@@ -42,18 +43,11 @@ void filterInterior(const T *line, std::ptrdiff_t stride, const std::ptrdiff_t *
 
 } // namespace
 
-// Column indices never decrease, so the columns whose taps need no clamping form one run in the
-// middle.
 template <class T, int Channels>
 void LanczosFilterRow(const T *line, std::ptrdiff_t stride, const std::ptrdiff_t *columns,
                       const float *weights, float *out, std::int32_t count, std::int32_t left,
-                      std::int32_t right) {
-    std::int32_t begin = 0;
-    while (begin < count && columns[begin] / stride - 2 < -left)
-        ++begin;
-    std::int32_t end = count;
-    while (end > begin && columns[end - 1] / stride + 3 > right - 1)
-        --end;
+                      std::int32_t right, const LanczosRowPlan *plan) {
+    const auto [begin, end] = LanczosInteriorColumns(columns, stride, count, left, right);
     auto edgeColumn = [&](std::int32_t i) {
         const std::ptrdiff_t j = columns[i] / stride;
         const T *taps[6];
@@ -63,7 +57,10 @@ void LanczosFilterRow(const T *line, std::ptrdiff_t stride, const std::ptrdiff_t
     };
     for (std::int32_t i = 0; i < begin; ++i)
         edgeColumn(i);
-    filterInterior<T, Channels>(line, stride, columns, weights, out, begin, end);
+    if (plan != nullptr && plan->Interior().begin == begin && plan->Interior().end == end)
+        plan->Apply(line, out);
+    else
+        filterInterior<T, Channels>(line, stride, columns, weights, out, begin, end);
     for (std::int32_t i = end; i < count; ++i)
         edgeColumn(i);
 }
@@ -72,9 +69,13 @@ template <class T, bool Ac4>
 void LanczosCombineRows(T *out, std::int32_t count, const float *weights,
                         const float *const rows[6]) {
     std::int32_t done = 0;
-    if constexpr (std::is_same_v<T, std::uint8_t> && !Ac4)
-        if (ResizeVectorsAvailable() && count > 0)
-            done = LanczosCombine8u(out, count, weights, rows);
+    if constexpr (!Ac4) {
+        if (ResizeVectors() == ResizeVectorWidth::kEight)
+            done = LanczosCombineWide(out, count, weights, rows);
+        else if constexpr (std::is_same_v<T, std::uint8_t>)
+            if (ResizeVectorsAvailable() && count > 0)
+                done = LanczosCombine8u(out, count, weights, rows);
+    }
     const double w0 = weights[0], w1 = weights[1], w2 = weights[2], w3 = weights[3],
                  w4 = weights[4], w5 = weights[5];
     // Locals, as a store through a byte pointer could otherwise change them for the compiler.
@@ -97,31 +98,37 @@ void LanczosCombineRows(T *out, std::int32_t count, const float *weights,
 // The forms the kernels and the named filters use.
 template void LanczosFilterRow<std::uint8_t, 1>(const std::uint8_t *, std::ptrdiff_t,
                                                 const std::ptrdiff_t *, const float *, float *,
-                                                std::int32_t, std::int32_t, std::int32_t);
+                                                std::int32_t, std::int32_t, std::int32_t,
+                                                const LanczosRowPlan *);
 template void LanczosFilterRow<std::uint8_t, 3>(const std::uint8_t *, std::ptrdiff_t,
                                                 const std::ptrdiff_t *, const float *, float *,
-                                                std::int32_t, std::int32_t, std::int32_t);
+                                                std::int32_t, std::int32_t, std::int32_t,
+                                                const LanczosRowPlan *);
 template void LanczosFilterRow<std::uint8_t, 4>(const std::uint8_t *, std::ptrdiff_t,
                                                 const std::ptrdiff_t *, const float *, float *,
-                                                std::int32_t, std::int32_t, std::int32_t);
+                                                std::int32_t, std::int32_t, std::int32_t,
+                                                const LanczosRowPlan *);
 template void LanczosFilterRow<std::uint16_t, 1>(const std::uint16_t *, std::ptrdiff_t,
                                                  const std::ptrdiff_t *, const float *, float *,
-                                                 std::int32_t, std::int32_t, std::int32_t);
+                                                 std::int32_t, std::int32_t, std::int32_t,
+                                                 const LanczosRowPlan *);
 template void LanczosFilterRow<std::uint16_t, 3>(const std::uint16_t *, std::ptrdiff_t,
                                                  const std::ptrdiff_t *, const float *, float *,
-                                                 std::int32_t, std::int32_t, std::int32_t);
+                                                 std::int32_t, std::int32_t, std::int32_t,
+                                                 const LanczosRowPlan *);
 template void LanczosFilterRow<std::uint16_t, 4>(const std::uint16_t *, std::ptrdiff_t,
                                                  const std::ptrdiff_t *, const float *, float *,
-                                                 std::int32_t, std::int32_t, std::int32_t);
+                                                 std::int32_t, std::int32_t, std::int32_t,
+                                                 const LanczosRowPlan *);
 template void LanczosFilterRow<float, 1>(const float *, std::ptrdiff_t, const std::ptrdiff_t *,
                                          const float *, float *, std::int32_t, std::int32_t,
-                                         std::int32_t);
+                                         std::int32_t, const LanczosRowPlan *);
 template void LanczosFilterRow<float, 3>(const float *, std::ptrdiff_t, const std::ptrdiff_t *,
                                          const float *, float *, std::int32_t, std::int32_t,
-                                         std::int32_t);
+                                         std::int32_t, const LanczosRowPlan *);
 template void LanczosFilterRow<float, 4>(const float *, std::ptrdiff_t, const std::ptrdiff_t *,
                                          const float *, float *, std::int32_t, std::int32_t,
-                                         std::int32_t);
+                                         std::int32_t, const LanczosRowPlan *);
 template void LanczosCombineRows<std::uint8_t, false>(std::uint8_t *, std::int32_t, const float *,
                                                       const float *const[6]);
 template void LanczosCombineRows<std::uint8_t, true>(std::uint8_t *, std::int32_t, const float *,

@@ -10,12 +10,15 @@
 
 namespace resize {
 
+class LanczosRowPlan;
+
 /// The row filter with edge handling of element type T and Channels channels (1, 3 or 4),
-/// pixels stride elements apart; the named row filters below are its forms.
+/// pixels stride elements apart; the named row filters below are its forms. A plan made for
+/// the same columns, weights and edges filters the interior run.
 template <class T, int Channels>
 void LanczosFilterRow(const T *source, std::ptrdiff_t stride, const std::ptrdiff_t *columns,
                       const float *weights, float *out, std::int32_t count, std::int32_t left,
-                      std::int32_t right);
+                      std::int32_t right, const LanczosRowPlan *plan = nullptr);
 
 /// The column combiner into elements of type T, plain or (Ac4) three channels into four-element
 /// pixels; the named combiners below are its forms.

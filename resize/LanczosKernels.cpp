@@ -1,11 +1,13 @@
 #include "resize/LanczosKernels.h"
 
 #include "resize/LanczosFilters.h"
+#include "resize/LanczosRowPlan.h"
 #include "resize/RowWindow.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace resize {
 
@@ -23,9 +25,14 @@ template <class T, int Channels, bool Inner> void resizeLanczos(const KernelArgu
         for (int k = 0; k < 6; ++k)
             needed[k] = std::clamp<std::ptrdiff_t>(a.rows[i] + k - 2, -a.above, a.down - 1);
     };
+    // Every source row is filtered with the same columns and weights: their gathering is
+    // planned once.
+    const LanczosRowPlan plan(a.columns, columnWeights,
+                              LanczosInteriorColumns(a.columns, stride, a.width, a.left, a.right),
+                              Channels, stride, sizeof(T), std::is_floating_point_v<T>);
     auto filter = [&](std::ptrdiff_t row, float *out) {
         LanczosFilterRow<T, Channels>(source + row * a.sourceStep, stride, a.columns, columnWeights,
-                                      out, a.width, a.left, a.right);
+                                      out, a.width, a.left, a.right, plan ? &plan : nullptr);
     };
     auto combine = [&](std::int32_t i, const RowWindow<float, 6> &r) {
         T *out = static_cast<T *>(a.destination) + i * a.destinationStep;

@@ -57,4 +57,72 @@ __attribute__((target("avx2"))) std::int32_t LanczosCombine8u(std::uint8_t *out,
     return k;
 }
 
+// The eight-lane combiners are built for AVX-512 (clang spells it differently).
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2,avx512f,avx512bw,avx512dq,avx512vl"))),   \
+                             apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2,avx512f,avx512bw,avx512dq,avx512vl")
+#endif
+
+namespace {
+
+// w0 r0 + ... + w5 r5 of eight elements, summed left to right.
+inline __m512d sumEight(const __m512d (&w)[6], const float *const rows[6], std::int32_t k) {
+    __m512d sum = _mm512_mul_pd(w[0], _mm512_maskz_cvtps_pd(0xFF, _mm256_loadu_ps(rows[0] + k)));
+    for (int t = 1; t < 6; ++t)
+        sum = _mm512_add_pd(
+            sum, _mm512_mul_pd(w[t], _mm512_maskz_cvtps_pd(0xFF, _mm256_loadu_ps(rows[t] + k))));
+    return sum;
+}
+
+// trunc(sum + 0.5000001) clamped to 0 ... top as the scalar store does; the clamp comes first,
+// in double, so that no value can overflow the conversion (and NaN gives 0, as there).
+inline __m256i roundedEight(__m512d sum, double top) {
+    const __m512d rounded = _mm512_add_pd(sum, _mm512_set1_pd(0.5000001));
+    return _mm512_maskz_cvttpd_epi32(
+        0xFF, _mm512_maskz_min_pd(0xFF, _mm512_maskz_max_pd(0xFF, rounded, _mm512_setzero_pd()),
+                                  _mm512_set1_pd(top)));
+}
+
+inline void storeEight(std::uint8_t *out, __m512d sum) {
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(out),
+                     _mm256_maskz_cvtepi32_epi8(0xFF, roundedEight(sum, 255.0)));
+}
+inline void storeEight(std::uint16_t *out, __m512d sum) {
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out),
+                     _mm256_maskz_cvtepi32_epi16(0xFF, roundedEight(sum, 65535.0)));
+}
+inline void storeEight(float *out, __m512d sum) {
+    _mm256_storeu_ps(out, _mm512_maskz_cvtpd_ps(0xFF, sum));
+}
+
+} // namespace
+
+template <class T>
+std::int32_t LanczosCombineWide(T *out, std::int32_t count, const float *weights,
+                                const float *const rows[6]) {
+    __m512d w[6];
+    for (int t = 0; t < 6; ++t)
+        w[t] = _mm512_set1_pd(weights[t]);
+    std::int32_t k = 0;
+    for (; k + 8 <= count; k += 8)
+        storeEight(out + k, sumEight(w, rows, k));
+    return k;
+}
+
+template std::int32_t LanczosCombineWide<std::uint8_t>(std::uint8_t *, std::int32_t, const float *,
+                                                       const float *const[6]);
+template std::int32_t LanczosCombineWide<std::uint16_t>(std::uint16_t *, std::int32_t,
+                                                        const float *, const float *const[6]);
+template std::int32_t LanczosCombineWide<float>(float *, std::int32_t, const float *,
+                                                const float *const[6]);
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
 } // namespace resize

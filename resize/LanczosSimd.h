@@ -1,6 +1,6 @@
 #pragma once
 
-// The vectorised Lanczos row filter of four-channel 8-bit pixels.
+// Vector forms of the Lanczos row filter of four-channel 8-bit pixels and of the combiners.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,5 +19,11 @@ void LanczosInteriorRow8uC4(const std::uint8_t *line, const std::ptrdiff_t *colu
 /// returns how many it wrote.
 std::int32_t LanczosCombine8u(std::uint8_t *out, std::int32_t count, const float *weights,
                               const float *const rows[6]);
+
+/// The six-row combiner with eight double lanes (AVX-512) into the leading whole groups of 8 of
+/// count consecutive elements of type T (8u, 16u or float); returns how many it wrote.
+template <class T>
+std::int32_t LanczosCombineWide(T *out, std::int32_t count, const float *weights,
+                                const float *const rows[6]);
 
 } // namespace resize

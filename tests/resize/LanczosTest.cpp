@@ -1,6 +1,7 @@
 #include "resize/LanczosKernels.h"
 #include "resize/LanczosWeights.h"
 #include "tests/resize/ReferenceResize.h"
+#include "tests/resize/VectorForms.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -113,6 +114,15 @@ TEST(ResizeLanczos, BorderFreeKernelsMatchInsideTheImage) {
         EXPECT_NE(edge.bytes, TestImage(kWidth, kHeight, channels).bytes);
         EXPECT_EQ(inner.bytes, edge.bytes) << channels << " channels";
     }
+}
+
+// The vector row filters and combiners give the scalar double sums bit for bit in every layout,
+// enlarged and shrunk (by up to about three, and beyond, where the filter falls back), with
+// regions at and off the image's edges and widths that leave partial groups.
+TEST(ResizeLanczos, VectorFormsEqualScalarForms) {
+    if (VectorWidths().empty())
+        GTEST_SKIP() << "no vector forms";
+    ExpectEngineVectorsEqualScalar(kResizeLanczos, kEngineLayouts, std::size(kEngineLayouts), 17);
 }
 
 } // namespace

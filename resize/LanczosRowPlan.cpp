@@ -1,0 +1,148 @@
+#include "resize/LanczosRowPlan.h"
+
+#include "resize/VectorSupport.h"
+
+#include <algorithm>
+#include <cstring>
+#include <immintrin.h>
+
+namespace resize {
+
+namespace {
+
+constexpr int kLanes = 8;
+constexpr std::int64_t kWindow = 128;
+
+// One group's plan: for each lane the window bytes of its first tap (4 per lane, those past the
+// element size unused), the six weights of each lane, and where the window lies in the row.
+struct GroupPlan {
+    std::uint8_t index[64];
+    float weights[6][kLanes];
+    std::int64_t base;
+    std::uint64_t loadLow, loadHigh;
+    std::int64_t pad;
+};
+
+// The bytes of each 32-bit lane that hold an element of the given size.
+std::uint64_t elementBytesMask(int elementBytes) {
+    const std::uint64_t lane = (std::uint64_t{1} << elementBytes) - 1;
+    std::uint64_t mask = 0;
+    for (int l = 0; l < 16; ++l)
+        mask |= lane << (4 * l);
+    return mask;
+}
+
+// The low eight of sixteen 32-bit lanes (spelled out: the intrinsic starts from an undefined
+// vector, which the compiler warns about).
+__attribute__((target("avx512f"))) inline __m256i lowHalf(__m512i v) {
+    using Sixteen = std::int32_t __attribute__((vector_size(64)));
+    const Sixteen lanes = (Sixteen)v;
+    return (__m256i)__builtin_shufflevector(lanes, lanes, 0, 1, 2, 3, 4, 5, 6, 7);
+}
+
+// The window bytes of one group's lanes at tap t, as doubles.
+template <bool Float>
+__attribute__((target("avx512f,avx512bw,avx512dq,avx512vl,avx512vbmi"))) inline __m512d
+tapValues(__m512i low, __m512i high, __m512i index, std::uint64_t keep) {
+    const __m512i lanes = _mm512_maskz_permutex2var_epi8(keep, low, index, high);
+    if constexpr (Float)
+        return _mm512_maskz_cvtps_pd(0xFF, _mm256_castsi256_ps(lowHalf(lanes)));
+    else
+        return _mm512_maskz_cvtepi32_pd(0xFF, lowHalf(lanes));
+}
+
+template <bool Float>
+__attribute__((target("avx512f,avx512bw,avx512dq,avx512vl,avx512vbmi"))) void
+applyGroups(const GroupPlan *plans, std::int64_t groups, std::int64_t values, std::int32_t tapBytes,
+            std::uint64_t keep, const std::uint8_t *line, float *out) {
+    const __m512i step = _mm512_set1_epi8(static_cast<char>(tapBytes));
+    for (std::int64_t g = 0; g < groups; ++g) {
+        const GroupPlan &p = plans[g];
+        const std::uint8_t *window = line + p.base;
+        const __m512i low = _mm512_maskz_loadu_epi8(p.loadLow, window);
+        const __m512i high = _mm512_maskz_loadu_epi8(p.loadHigh, window + 64);
+        __m512i index = _mm512_loadu_si512(p.index);
+        __m512d sum = _mm512_mul_pd(_mm512_maskz_cvtps_pd(0xFF, _mm256_loadu_ps(p.weights[0])),
+                                    tapValues<Float>(low, high, index, keep));
+        for (int t = 1; t < 6; ++t) {
+            index = _mm512_add_epi8(index, step);
+            sum = _mm512_add_pd(
+                sum, _mm512_mul_pd(_mm512_maskz_cvtps_pd(0xFF, _mm256_loadu_ps(p.weights[t])),
+                                   tapValues<Float>(low, high, index, keep)));
+        }
+        const std::int64_t left = values - g * kLanes;
+        const __mmask8 lanes = left >= kLanes ? 0xFF : static_cast<__mmask8>((1u << left) - 1);
+        _mm256_mask_storeu_ps(out + g * kLanes, lanes, _mm512_maskz_cvtpd_ps(0xFF, sum));
+    }
+}
+
+} // namespace
+
+LanczosInterior LanczosInteriorColumns(const std::ptrdiff_t *columns, std::ptrdiff_t stride,
+                                       std::int32_t count, std::int32_t left, std::int32_t right) {
+    std::int32_t begin = 0;
+    while (begin < count && columns[begin] / stride - 2 < -left)
+        ++begin;
+    std::int32_t end = count;
+    while (end > begin && columns[end - 1] / stride + 3 > right - 1)
+        --end;
+    return {begin, end};
+}
+
+LanczosRowPlan::LanczosRowPlan(const std::ptrdiff_t *columns, const float *weights,
+                               LanczosInterior interior, int channels, std::ptrdiff_t stride,
+                               int elementBytes, bool isFloat)
+    : interior_(interior), channels_(channels),
+      values_(std::int64_t{interior.end - interior.begin} * channels),
+      groups_((values_ + kLanes - 1) / kLanes),
+      tapBytes_(static_cast<std::int32_t>(stride * elementBytes)), elementBytes_(elementBytes),
+      isFloat_(isFloat),
+      plan_(ResizeByteShufflesAvailable() ? groups_ * std::int64_t{sizeof(GroupPlan)} : 0) {
+    if (!plan_ || tapBytes_ * 5 >= kWindow)
+        return;
+    auto *plans = reinterpret_cast<GroupPlan *>(plan_.get());
+    const std::int64_t first = std::int64_t{interior.begin} * channels;
+    for (std::int64_t g = 0; g < groups_; ++g) {
+        GroupPlan &p = plans[g];
+        std::memset(&p, 0, sizeof p);
+        const std::int64_t lanes = std::min<std::int64_t>(kLanes, values_ - g * kLanes);
+        // Byte of each lane's first tap from the row's start.
+        std::int64_t firstTap[kLanes];
+        for (std::int64_t l = 0; l < lanes; ++l) {
+            const std::int64_t k = first + g * kLanes + l;
+            const std::int64_t column = k / channels;
+            firstTap[l] = (columns[column] - 2 * stride + k % channels) * elementBytes;
+            for (int t = 0; t < 6; ++t)
+                p.weights[t][l] = weights[6 * column + t];
+        }
+        const std::int64_t low = *std::min_element(firstTap, firstTap + lanes);
+        const std::int64_t high =
+            *std::max_element(firstTap, firstTap + lanes) + 5 * tapBytes_ + elementBytes - 1;
+        const std::int64_t span = high - low + 1;
+        if (span > kWindow)
+            return;
+        for (std::int64_t l = 0; l < lanes; ++l)
+            for (int b = 0; b < elementBytes; ++b)
+                p.index[4 * l + b] = static_cast<std::uint8_t>(firstTap[l] - low + b);
+        p.base = low;
+        auto bits = [](std::int64_t n) {
+            return n >= 64 ? ~std::uint64_t{0} : n <= 0 ? 0 : (std::uint64_t{1} << n) - 1;
+        };
+        p.loadLow = bits(span);
+        p.loadHigh = bits(span - 64);
+    }
+    ready_ = true;
+}
+
+void LanczosRowPlan::Apply(const void *line, float *out) const {
+    const auto *plans = reinterpret_cast<const GroupPlan *>(plan_.get());
+    const auto *bytes = static_cast<const std::uint8_t *>(line);
+    float *first = out + std::int64_t{interior_.begin} * channels_;
+    const std::uint64_t keep = elementBytesMask(elementBytes_);
+    if (isFloat_)
+        applyGroups<true>(plans, groups_, values_, tapBytes_, keep, bytes, first);
+    else
+        applyGroups<false>(plans, groups_, values_, tapBytes_, keep, bytes, first);
+}
+
+} // namespace resize
