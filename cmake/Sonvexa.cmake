@@ -74,5 +74,5 @@ function(sv_tests folder)
   target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT 300 LABELS ${folder} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SV_AUDIO=null")
+    PROPERTIES TIMEOUT 300 LABELS ${folder} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()

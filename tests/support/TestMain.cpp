@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv) {
+    // Tests draw offscreen and play on no sound card unless a test picks an output itself;
+    // set here, as ctest's environment list keeps only its first entry for discovered tests.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SV_AUDIO", "null", 0);
     testing::InitGoogleTest(&argc, argv);
     // Below ctest's own limit, so a hung test names itself.
     InstallTestWatchdog(std::chrono::seconds(240));
