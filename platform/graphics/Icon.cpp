@@ -1,5 +1,6 @@
 #include "platform/graphics/Icon.h"
 
+#include "platform/graphics/PngCodec.h"
 #include "platform/rtl/ClassBuilder.h"
 
 #include <QBuffer>
@@ -62,17 +63,14 @@ std::optional<QImage> TIcon::DecodeLargestPng() const {
     if (size < sizeof kPngSignature || offset + size > b.size() ||
         !std::equal(std::begin(kPngSignature), std::end(kPngSignature), b.begin() + offset))
         return std::nullopt;
-    QImage image;
-    if (!image.loadFromData(b.data() + offset, int(size), "PNG"))
-        return std::nullopt;
-    return image;
+    return DecodePng(b.data() + offset, size);
 }
 
 QImage TIcon::Decode() const {
-    // Loading the icon plugin costs far more than decoding: a largest image stored as PNG (as
-    // large icons are) is decoded directly, the only one read.
+    // Qt's readers load every image format plugin first, which costs far more than decoding: a
+    // largest image stored as PNG (as large icons are) is decoded directly, the only one read.
     if (const std::optional<QImage> png = DecodeLargestPng())
-        return png->convertToFormat(QImage::Format_ARGB32);
+        return *png;
     QByteArray data(reinterpret_cast<const char *>(Bytes().data()), qsizetype(Bytes().size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer, "ico");
