@@ -1,5 +1,6 @@
 #include "platform/controls/ControlWidget.h"
 
+#include "platform/controls/SharedBackBuffer.h"
 #include "platform/controls/WinControl.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/WindowMessages.h"
@@ -18,9 +19,10 @@ ControlWidget::ControlWidget(TWinControl *control, QWidget *parent)
 }
 
 void ControlWidget::paintEvent(QPaintEvent *) {
-    RunHandler([&] { FControl->PaintBuffer(FBuffer); });
+    SharedBackBuffer buffer(FControl->BufferSize());
+    RunHandler([&] { FControl->PaintBuffer(buffer.Image()); });
     QPainter painter(this);
-    painter.drawImage(0, 0, FBuffer);
+    painter.drawImage(0, 0, buffer.Image());
 }
 
 void ControlWidget::resizeEvent(QResizeEvent *) {

@@ -2,7 +2,6 @@
 // The widget of a windowed control (platform-private): shows the back buffer the control's
 // paint fills.
 
-#include <QImage>
 #include <QWidget>
 
 namespace platform {
@@ -22,7 +21,6 @@ protected:
 
 private:
     TWinControl *const FControl;
-    QImage FBuffer;
 };
 
 } // namespace platform

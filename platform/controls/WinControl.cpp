@@ -502,9 +502,13 @@ TPoint TWinControl::ClientOrigin() const {
     return Point(origin.x(), origin.y());
 }
 
+QSize TWinControl::BufferSize() const {
+    return {std::max(ClientWidth(), 1), std::max(ClientHeight(), 1)};
+}
+
 void TWinControl::PaintBuffer(QImage &buffer) {
     FPaintPending = false;
-    const QSize size(std::max(ClientWidth(), 1), std::max(ClientHeight(), 1));
+    const QSize size = BufferSize();
     if (buffer.size() != size)
         buffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
     buffer.fill(Qt::transparent);

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QImage;
+class QSize;
 class QWidget;
 
 namespace platform {
@@ -157,6 +158,7 @@ private:
     void DestroyHandle();
     void PlaceWidget();
     void UpdateShowing();
+    QSize BufferSize() const;         // the back buffer's size: the client area, at least 1 x 1
     void PaintBuffer(QImage &buffer); // erase, paint and children into the back buffer
     void HandleKeyMessage(TMessage &message);
     void FreeChildren();
