@@ -49,6 +49,12 @@ inline std::uint32_t ReverseBits(std::uint32_t v, int bits) {
 /// read and write whole, and they stay the faster.
 inline constexpr int kInOrderWritesMin = 11;
 
+/// Smallest order whose out-of-place first pass, writing the middles in order, takes middles B and
+/// B + half by turns, so that a source row straddling two cache lines finds the other half of
+/// each line still there. Measured on arrays that start half a line in: from this order the
+/// whole transform gains 5 to 10 percent; at orders 11 and 12 the turns cost a little.
+inline constexpr int kNeighbourRowsMin = 13;
+
 /// How many middles of complex order m >= 4 bit reversal exchanges in pairs and how many it leaves
 /// in place (the palindromes of m - 4 bits).
 struct MiddleCounts {
@@ -109,7 +115,12 @@ SV_WIDE_DISPATCH void PermuteFirstStage(const T *src, T *dst, int m, const std::
     };
     const bool wholeLines = 8 * sizeof(T) == 64 && reinterpret_cast<std::uintptr_t>(dst) % 64 == 0;
     if (src != dst && m >= kInOrderWritesMin && !wholeLines) {
-        for (std::size_t B = 0; B < (std::size_t{1} << (m - 4)); ++B) {
+        // From kNeighbourRowsMin, middles B and B + half take turns: they read the neighbouring
+        // source rows rev(B) and rev(B) + 1.
+        const std::size_t count = std::size_t{1} << (m - 4);
+        const int turns = m >= kNeighbourRowsMin ? 1 : 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t B = (i >> turns) | ((i << (m - 4 - turns)) & (count - 1));
             V x[4][kRow];
             load(ReverseBits(std::uint32_t(B), m - 4), x);
             butterflies(x, B);
