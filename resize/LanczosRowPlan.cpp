@@ -1,5 +1,6 @@
 #include "resize/LanczosRowPlan.h"
 
+#include "resize/TapWindow.h"
 #include "resize/VectorSupport.h"
 
 #include <algorithm>
@@ -11,26 +12,12 @@ namespace resize {
 namespace {
 
 constexpr int kLanes = 8;
-constexpr std::int64_t kWindow = 128;
 
-// One group's plan: for each lane the window bytes of its first tap (4 per lane, those past the
-// element size unused), the six weights of each lane, and where the window lies in the row.
+// One group's plan: its window and the six weights of each lane.
 struct GroupPlan {
-    std::uint8_t index[64];
+    TapWindow window;
     float weights[6][kLanes];
-    std::int64_t base;
-    std::uint64_t loadLow, loadHigh;
-    std::int64_t pad;
 };
-
-// The bytes of each 32-bit lane that hold an element of the given size.
-std::uint64_t elementBytesMask(int elementBytes) {
-    const std::uint64_t lane = (std::uint64_t{1} << elementBytes) - 1;
-    std::uint64_t mask = 0;
-    for (int l = 0; l < 16; ++l)
-        mask |= lane << (4 * l);
-    return mask;
-}
 
 // The low eight of sixteen 32-bit lanes (spelled out: the intrinsic starts from an undefined
 // vector, which the compiler warns about).
@@ -42,9 +29,9 @@ __attribute__((target("avx512f"))) inline __m256i lowHalf(__m512i v) {
 
 // The window bytes of one group's lanes at tap t, as doubles.
 template <bool Float>
-__attribute__((target("avx512f,avx512bw,avx512dq,avx512vl,avx512vbmi"))) inline __m512d
-tapValues(__m512i low, __m512i high, __m512i index, std::uint64_t keep) {
-    const __m512i lanes = _mm512_maskz_permutex2var_epi8(keep, low, index, high);
+SV_TAP_WINDOW_TARGET inline __m512d tapValues(const WindowBytes &bytes, __m512i index,
+                                              std::uint64_t keep) {
+    const __m512i lanes = TapLanes(bytes, index, keep);
     if constexpr (Float)
         return _mm512_maskz_cvtps_pd(0xFF, _mm256_castsi256_ps(lowHalf(lanes)));
     else
@@ -52,23 +39,21 @@ tapValues(__m512i low, __m512i high, __m512i index, std::uint64_t keep) {
 }
 
 template <bool Float>
-__attribute__((target("avx512f,avx512bw,avx512dq,avx512vl,avx512vbmi"))) void
-applyGroups(const GroupPlan *plans, std::int64_t groups, std::int64_t values, std::int32_t tapBytes,
-            std::uint64_t keep, const std::uint8_t *line, float *out) {
+SV_TAP_WINDOW_TARGET void applyGroups(const GroupPlan *plans, std::int64_t groups,
+                                      std::int64_t values, std::int32_t tapBytes,
+                                      std::uint64_t keep, const std::uint8_t *line, float *out) {
     const __m512i step = _mm512_set1_epi8(static_cast<char>(tapBytes));
     for (std::int64_t g = 0; g < groups; ++g) {
         const GroupPlan &p = plans[g];
-        const std::uint8_t *window = line + p.base;
-        const __m512i low = _mm512_maskz_loadu_epi8(p.loadLow, window);
-        const __m512i high = _mm512_maskz_loadu_epi8(p.loadHigh, window + 64);
-        __m512i index = _mm512_loadu_si512(p.index);
+        const WindowBytes bytes = LoadTapWindow(p.window, line);
+        __m512i index = _mm512_loadu_si512(p.window.index);
         __m512d sum = _mm512_mul_pd(_mm512_maskz_cvtps_pd(0xFF, _mm256_loadu_ps(p.weights[0])),
-                                    tapValues<Float>(low, high, index, keep));
+                                    tapValues<Float>(bytes, index, keep));
         for (int t = 1; t < 6; ++t) {
             index = _mm512_add_epi8(index, step);
             sum = _mm512_add_pd(
                 sum, _mm512_mul_pd(_mm512_maskz_cvtps_pd(0xFF, _mm256_loadu_ps(p.weights[t])),
-                                   tapValues<Float>(low, high, index, keep)));
+                                   tapValues<Float>(bytes, index, keep)));
         }
         const std::int64_t left = values - g * kLanes;
         const __mmask8 lanes = left >= kLanes ? 0xFF : static_cast<__mmask8>((1u << left) - 1);
@@ -98,7 +83,7 @@ LanczosRowPlan::LanczosRowPlan(const std::ptrdiff_t *columns, const float *weigh
       tapBytes_(static_cast<std::int32_t>(stride * elementBytes)), elementBytes_(elementBytes),
       isFloat_(isFloat),
       plan_(ResizeByteShufflesAvailable() ? groups_ * std::int64_t{sizeof(GroupPlan)} : 0) {
-    if (!plan_ || tapBytes_ * 5 >= kWindow)
+    if (!plan_)
         return;
     auto *plans = reinterpret_cast<GroupPlan *>(plan_.get());
     const std::int64_t first = std::int64_t{interior.begin} * channels;
@@ -115,21 +100,8 @@ LanczosRowPlan::LanczosRowPlan(const std::ptrdiff_t *columns, const float *weigh
             for (int t = 0; t < 6; ++t)
                 p.weights[t][l] = weights[6 * column + t];
         }
-        const std::int64_t low = *std::min_element(firstTap, firstTap + lanes);
-        const std::int64_t high =
-            *std::max_element(firstTap, firstTap + lanes) + 5 * tapBytes_ + elementBytes - 1;
-        const std::int64_t span = high - low + 1;
-        if (span > kWindow)
+        if (!PlanTapWindow(firstTap, static_cast<int>(lanes), 6, tapBytes_, elementBytes, p.window))
             return;
-        for (std::int64_t l = 0; l < lanes; ++l)
-            for (int b = 0; b < elementBytes; ++b)
-                p.index[4 * l + b] = static_cast<std::uint8_t>(firstTap[l] - low + b);
-        p.base = low;
-        auto bits = [](std::int64_t n) {
-            return n >= 64 ? ~std::uint64_t{0} : n <= 0 ? 0 : (std::uint64_t{1} << n) - 1;
-        };
-        p.loadLow = bits(span);
-        p.loadHigh = bits(span - 64);
     }
     ready_ = true;
 }
@@ -138,7 +110,7 @@ void LanczosRowPlan::Apply(const void *line, float *out) const {
     const auto *plans = reinterpret_cast<const GroupPlan *>(plan_.get());
     const auto *bytes = static_cast<const std::uint8_t *>(line);
     float *first = out + std::int64_t{interior_.begin} * channels_;
-    const std::uint64_t keep = elementBytesMask(elementBytes_);
+    const std::uint64_t keep = LaneElementBytes(elementBytes_);
     if (isFloat_)
         applyGroups<true>(plans, groups_, values_, tapBytes_, keep, bytes, first);
     else

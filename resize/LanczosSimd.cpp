@@ -1,5 +1,7 @@
 #include "resize/LanczosSimd.h"
 
+#include "resize/Avx512Region.h"
+
 #include <immintrin.h>
 
 namespace resize {
@@ -57,14 +59,8 @@ __attribute__((target("avx2"))) std::int32_t LanczosCombine8u(std::uint8_t *out,
     return k;
 }
 
-// The eight-lane combiners are built for AVX-512 (clang spells it differently).
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,avx512f,avx512bw,avx512dq,avx512vl"))),   \
-                             apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2,avx512f,avx512bw,avx512dq,avx512vl")
-#endif
+// The eight-lane combiners are built for AVX-512.
+SV_AVX512_BEGIN
 
 namespace {
 
@@ -119,10 +115,6 @@ template std::int32_t LanczosCombineWide<std::uint16_t>(std::uint16_t *, std::in
 template std::int32_t LanczosCombineWide<float>(float *, std::int32_t, const float *,
                                                 const float *const[6]);
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+SV_AVX512_END
 
 } // namespace resize

@@ -1,8 +1,12 @@
 #include "resize/LinearKernels.h"
 
+#include "resize/LinearCombine.h"
+#include "resize/LinearRowPlan.h"
 #include "resize/RowWindow.h"
+#include "resize/VectorSupport.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace resize {
 
@@ -16,12 +20,16 @@ template <> struct LinearMath<std::uint8_t> {
     using Work = std::uint16_t;
     using Weight = std::uint16_t;
     static constexpr int kColumnWeights = 2;
+    static constexpr std::int32_t kRound = 128;
+    static constexpr int kShift = 8;
     static Work horizontal(std::int32_t left, std::int32_t right, const Weight *w) {
-        return static_cast<Work>((left * w[0] + right * w[1] + 128) >> 8);
+        return static_cast<Work>((left * w[0] + right * w[1] + kRound) >> kShift);
     }
+    static constexpr std::int32_t kRoundDown = 524288;
+    static constexpr int kShiftDown = 20;
     static std::uint8_t vertical(std::int32_t upper, std::int32_t lower, Weight w) {
         return static_cast<std::uint8_t>(
-            (upper * (kLinearOne - w) + lower * std::int32_t{w} + 524288) >> 20);
+            (upper * (kLinearOne - w) + lower * std::int32_t{w} + kRoundDown) >> kShiftDown);
     }
 };
 
@@ -29,12 +37,16 @@ template <> struct LinearMath<std::uint16_t> {
     using Work = std::uint16_t;
     using Weight = std::uint16_t;
     static constexpr int kColumnWeights = 2;
+    static constexpr std::int32_t kRound = 8192;
+    static constexpr int kShift = 14;
     static Work horizontal(std::int32_t left, std::int32_t right, const Weight *w) {
-        return static_cast<Work>((left * w[0] + right * w[1] + 8192) >> 14);
+        return static_cast<Work>((left * w[0] + right * w[1] + kRound) >> kShift);
     }
+    static constexpr std::int32_t kRoundDown = 8192;
+    static constexpr int kShiftDown = 14;
     static std::uint16_t vertical(std::int32_t upper, std::int32_t lower, Weight w) {
         return static_cast<std::uint16_t>(
-            (upper * (kLinearOne - w) + lower * std::int32_t{w} + 8192) >> 14);
+            (upper * (kLinearOne - w) + lower * std::int32_t{w} + kRoundDown) >> kShiftDown);
     }
 };
 
@@ -65,8 +77,22 @@ template <class T, int Channels> void resizeLinear(const KernelArguments &a) {
         needed[0] = a.rows[i];
         needed[1] = a.rows[i] + 1;
     };
+    // Fixed-point rows gather their taps by a plan made once for every source row.
+    constexpr bool kFixedPoint = !std::is_floating_point_v<T>;
+    const LinearRowPlan plan = [&] {
+        if constexpr (kFixedPoint)
+            return LinearRowPlan(a.columns, columnWeights, width, Channels, stride, sizeof(T),
+                                 M::kRound, M::kShift);
+        else
+            return LinearRowPlan(nullptr, nullptr, 0, Channels, stride, sizeof(T), 0, 0);
+    }();
     auto filter = [&](std::ptrdiff_t row, Work *out) {
         const T *line = source + row * a.sourceStep;
+        if constexpr (kFixedPoint)
+            if (plan) {
+                plan.Apply(line, out);
+                return;
+            }
         for (std::int32_t j = 0; j < width; ++j) {
             const T *pixel = line + a.columns[j];
             const auto *w = columnWeights + M::kColumnWeights * j;
@@ -74,13 +100,20 @@ template <class T, int Channels> void resizeLinear(const KernelArguments &a) {
                 out[j * Channels + c] = M::horizontal(pixel[c], pixel[stride + c], w);
         }
     };
+    const bool wide = ResizeVectors() == ResizeVectorWidth::kEight;
     auto combine = [&](std::int32_t i, const RowWindow<Work, 2> &window) {
         T *out = static_cast<T *>(a.destination) + i * a.destinationStep;
         const Work *upper = window[0];
         const Work *lower = window[1];
         const auto w = rowWeights[i];
+        std::int32_t done = 0;
+        if constexpr (kFixedPoint)
+            if (wide && stride == Channels)
+                done = LinearCombineWide(out, width * Channels, upper, lower, w, M::kRoundDown,
+                                         M::kShiftDown);
         WriteDestinationRow<Channels>(
-            out, width, stride, [&](std::int32_t k) { return M::vertical(upper[k], lower[k], w); });
+            out, width, stride, [&](std::int32_t k) { return M::vertical(upper[k], lower[k], w); },
+            done);
     };
     RunSeparable<Work, 2>(a.workRows, a.height, rowsOf, filter, combine);
 }

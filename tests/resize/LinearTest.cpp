@@ -1,5 +1,6 @@
 #include "tests/resize/ReferenceResize.h"
 #include "tests/resize/StbReference.h"
+#include "tests/resize/VectorForms.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,14 @@ TEST(ResizeLinear, CornersMapOntoCornersAndHalfwayRoundsUp) {
         EXPECT_EQ(out.at(x, 1, 0), 128);
         EXPECT_EQ(out.at(x, 2, 0), 255);
     }
+}
+
+// Rows whose taps are gathered by byte permutations equal the scalar filter's in every layout,
+// enlarged and shrunk (beyond the window too, where it falls back), with partial groups.
+TEST(ResizeLinear, VectorFormsEqualScalarForms) {
+    if (VectorWidths().empty())
+        GTEST_SKIP() << "no vector forms";
+    ExpectEngineVectorsEqualScalar(kResizeLinear, kEngineLayouts, std::size(kEngineLayouts), 23);
 }
 
 } // namespace

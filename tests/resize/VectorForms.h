@@ -67,10 +67,10 @@ struct EngineLayout {
 };
 
 // Every engine layout the comparison covers: float one, three and four channels, three of four,
-// and the integer formats of the entry points.
+// the integer formats of the entry points, and 16-bit pixels of several channels.
 inline constexpr EngineLayout kEngineLayouts[] = {
-    {4, 1, 1}, {4, 3, 3}, {4, 4, 4}, {4, 4, 3}, {1, 4, 3},
-    {1, 1, 1}, {1, 3, 3}, {1, 4, 4}, {2, 1, 1},
+    {4, 1, 1}, {4, 3, 3}, {4, 4, 4}, {4, 4, 3}, {1, 4, 3}, {1, 1, 1},
+    {1, 3, 3}, {1, 4, 4}, {2, 1, 1}, {2, 4, 4}, {2, 4, 3},
 };
 
 // A source of the layout with rows padded by three elements. Floats take both signs over many
