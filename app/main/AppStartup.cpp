@@ -13,18 +13,19 @@
 #include "platform/stdctrls/StdCtrlsStartup.h"
 
 #include <string>
-#include <string_view>
 
 namespace app {
 
 namespace {
 
-// The stored layout embedded under the name of the form class that reads it.
+// The stored layout embedded under the name of the form class that reads it, read from the
+// resources only while a form is made: the main form's is about 240 KB of text.
 void RegisterLayout(const std::string &className) {
-    platform::TResourceStream layout(platform::HInstance, className, platform::RT_RCDATA);
-    platform::RegisterFormLayout(className,
-                                 std::string_view(reinterpret_cast<const char *>(layout.Memory()),
-                                                  static_cast<size_t>(layout.Size())));
+    platform::RegisterFormLayout(className, [className] {
+        platform::TResourceStream layout(platform::HInstance, className, platform::RT_RCDATA);
+        return std::string(reinterpret_cast<const char *>(layout.Memory()),
+                           static_cast<size_t>(layout.Size()));
+    });
 }
 
 void StartApplication() {

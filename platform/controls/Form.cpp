@@ -24,8 +24,8 @@
 namespace platform {
 namespace {
 
-std::map<std::string, std::string> &Layouts() {
-    static std::map<std::string, std::string> layouts;
+std::map<std::string, std::function<std::string()>> &Layouts() {
+    static std::map<std::string, std::function<std::string()>> layouts;
     return layouts;
 }
 
@@ -44,7 +44,11 @@ private:
 } // namespace
 
 void RegisterFormLayout(const std::string &className, std::string_view text) {
-    Layouts()[className] = std::string(text);
+    RegisterFormLayout(className, [text = std::string(text)] { return text; });
+}
+
+void RegisterFormLayout(const std::string &className, std::function<std::string()> load) {
+    Layouts()[className] = std::move(load);
 }
 
 TCustomForm *GetParentForm(const TControl *control) {
@@ -74,7 +78,7 @@ void TCustomForm::AfterConstruction() {
     inherited::AfterConstruction();
     const auto layout = Layouts().find(ClassName());
     if (layout != Layouts().end())
-        LoadForm(*this, layout->second);
+        LoadForm(*this, layout->second());
     DoCreate();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/controls/WinControl.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -157,5 +158,8 @@ TCustomForm *GetParentForm(const TControl *control);
 
 /// Registers the stored layout (text form) that forms of class `className` read when made.
 void RegisterFormLayout(const std::string &className, std::string_view text);
+/// Registers where that layout comes from: `load` gives its text each time a form of the class
+/// is made, so a large layout is held only while a form reads it.
+void RegisterFormLayout(const std::string &className, std::function<std::string()> load);
 
 } // namespace platform
