@@ -19,25 +19,6 @@ struct GroupPlan {
     float weights[6][kLanes];
 };
 
-// The low eight of sixteen 32-bit lanes (spelled out: the intrinsic starts from an undefined
-// vector, which the compiler warns about).
-__attribute__((target("avx512f"))) inline __m256i lowHalf(__m512i v) {
-    using Sixteen = std::int32_t __attribute__((vector_size(64)));
-    const Sixteen lanes = (Sixteen)v;
-    return (__m256i)__builtin_shufflevector(lanes, lanes, 0, 1, 2, 3, 4, 5, 6, 7);
-}
-
-// The window bytes of one group's lanes at tap t, as doubles.
-template <bool Float>
-SV_TAP_WINDOW_TARGET inline __m512d tapValues(const WindowBytes &bytes, __m512i index,
-                                              std::uint64_t keep) {
-    const __m512i lanes = TapLanes(bytes, index, keep);
-    if constexpr (Float)
-        return _mm512_maskz_cvtps_pd(0xFF, _mm256_castsi256_ps(lowHalf(lanes)));
-    else
-        return _mm512_maskz_cvtepi32_pd(0xFF, lowHalf(lanes));
-}
-
 template <bool Float>
 SV_TAP_WINDOW_TARGET void applyGroups(const GroupPlan *plans, std::int64_t groups,
                                       std::int64_t values, std::int32_t tapBytes,
@@ -48,12 +29,12 @@ SV_TAP_WINDOW_TARGET void applyGroups(const GroupPlan *plans, std::int64_t group
         const WindowBytes bytes = LoadTapWindow(p.window, line);
         __m512i index = _mm512_loadu_si512(p.window.index);
         __m512d sum = _mm512_mul_pd(_mm512_maskz_cvtps_pd(0xFF, _mm256_loadu_ps(p.weights[0])),
-                                    tapValues<Float>(bytes, index, keep));
+                                    TapDoubles<Float>(bytes, index, keep));
         for (int t = 1; t < 6; ++t) {
             index = _mm512_add_epi8(index, step);
             sum = _mm512_add_pd(
                 sum, _mm512_mul_pd(_mm512_maskz_cvtps_pd(0xFF, _mm256_loadu_ps(p.weights[t])),
-                                   tapValues<Float>(bytes, index, keep)));
+                                   TapDoubles<Float>(bytes, index, keep)));
         }
         const std::int64_t left = values - g * kLanes;
         const __mmask8 lanes = left >= kLanes ? 0xFF : static_cast<__mmask8>((1u << left) - 1);

@@ -52,6 +52,20 @@ template std::int32_t LinearCombineWide<std::uint16_t>(std::uint16_t *, std::int
                                                        const std::uint16_t *, const std::uint16_t *,
                                                        std::uint16_t, std::int32_t, int);
 
+std::int32_t LinearCombineWide(float *out, std::int32_t count, const float *upper,
+                               const float *lower, float t) {
+    const __m512d lowerWeight = _mm512_set1_pd(t);
+    const __m512d upperWeight = _mm512_set1_pd(1.0 - double{t});
+    std::int32_t k = 0;
+    for (; k + 8 <= count; k += 8) {
+        const __m512d value = _mm512_add_pd(
+            _mm512_mul_pd(lowerWeight, _mm512_maskz_cvtps_pd(0xFF, _mm256_loadu_ps(lower + k))),
+            _mm512_mul_pd(upperWeight, _mm512_maskz_cvtps_pd(0xFF, _mm256_loadu_ps(upper + k))));
+        _mm256_storeu_ps(out + k, _mm512_maskz_cvtpd_ps(0xFF, value));
+    }
+    return k;
+}
+
 SV_AVX512_END
 
 } // namespace resize

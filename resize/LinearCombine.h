@@ -1,6 +1,6 @@
 #pragma once
 
-// The fixed-point linear combiner, sixteen elements at a time.
+// The linear combiners, a vector of elements at a time.
 
 #include <cstdint>
 
@@ -13,5 +13,10 @@ template <class T>
 std::int32_t LinearCombineWide(T *out, std::int32_t count, const std::uint16_t *upper,
                                const std::uint16_t *lower, std::uint16_t w, std::int32_t round,
                                int shift);
+
+/// Combines float rows likewise into t lower + (1 - t) upper, formed in eight double lanes as
+/// the scalar combiner forms it and stored as floats.
+std::int32_t LinearCombineWide(float *out, std::int32_t count, const float *upper,
+                               const float *lower, float t);
 
 } // namespace resize

@@ -72,27 +72,26 @@ template <class T, int Channels> void resizeLinear(const KernelArguments &a) {
     const auto *rowWeights = static_cast<const typename M::Weight *>(a.rowWeights);
     const auto *columnWeights = static_cast<const typename M::Weight *>(a.columnWeights);
     const std::int32_t width = a.width;
+    constexpr bool kFixedPoint = !std::is_floating_point_v<T>;
 
     auto rowsOf = [&](std::int32_t i, std::ptrdiff_t(&needed)[2]) {
         needed[0] = a.rows[i];
         needed[1] = a.rows[i] + 1;
     };
-    // Fixed-point rows gather their taps by a plan made once for every source row.
-    constexpr bool kFixedPoint = !std::is_floating_point_v<T>;
+    // Every source row gathers its taps by a plan made once.
     const LinearRowPlan plan = [&] {
         if constexpr (kFixedPoint)
             return LinearRowPlan(a.columns, columnWeights, width, Channels, stride, sizeof(T),
                                  M::kRound, M::kShift);
         else
-            return LinearRowPlan(nullptr, nullptr, 0, Channels, stride, sizeof(T), 0, 0);
+            return LinearRowPlan(a.columns, columnWeights, width, Channels, stride);
     }();
     auto filter = [&](std::ptrdiff_t row, Work *out) {
         const T *line = source + row * a.sourceStep;
-        if constexpr (kFixedPoint)
-            if (plan) {
-                plan.Apply(line, out);
-                return;
-            }
+        if (plan) {
+            plan.Apply(line, out);
+            return;
+        }
         for (std::int32_t j = 0; j < width; ++j) {
             const T *pixel = line + a.columns[j];
             const auto *w = columnWeights + M::kColumnWeights * j;
@@ -107,10 +106,13 @@ template <class T, int Channels> void resizeLinear(const KernelArguments &a) {
         const Work *lower = window[1];
         const auto w = rowWeights[i];
         std::int32_t done = 0;
-        if constexpr (kFixedPoint)
-            if (wide && stride == Channels)
+        if (wide && stride == Channels) {
+            if constexpr (kFixedPoint)
                 done = LinearCombineWide(out, width * Channels, upper, lower, w, M::kRoundDown,
                                          M::kShiftDown);
+            else
+                done = LinearCombineWide(out, width * Channels, upper, lower, w);
+        }
         WriteDestinationRow<Channels>(
             out, width, stride, [&](std::int32_t k) { return M::vertical(upper[k], lower[k], w); },
             done);

@@ -48,4 +48,23 @@ SV_TAP_WINDOW_TARGET inline __m512i TapLanes(const WindowBytes &bytes, __m512i i
     return _mm512_maskz_permutex2var_epi8(keep, bytes.low, index, bytes.high);
 }
 
+/// The low eight of sixteen 32-bit lanes (spelled out: the intrinsic starts from an undefined
+/// vector, which the compiler warns about).
+SV_TAP_WINDOW_TARGET inline __m256i LowLanes(__m512i v) {
+    using Sixteen = std::int32_t __attribute__((vector_size(64)));
+    const Sixteen lanes = (Sixteen)v;
+    return (__m256i)__builtin_shufflevector(lanes, lanes, 0, 1, 2, 3, 4, 5, 6, 7);
+}
+
+/// The elements of the low eight lanes as doubles: floats, or unsigned integers.
+template <bool Float>
+SV_TAP_WINDOW_TARGET inline __m512d TapDoubles(const WindowBytes &bytes, __m512i index,
+                                               std::uint64_t keep) {
+    const __m256i lanes = LowLanes(TapLanes(bytes, index, keep));
+    if constexpr (Float)
+        return _mm512_maskz_cvtps_pd(0xFF, _mm256_castsi256_ps(lanes));
+    else
+        return _mm512_maskz_cvtepi32_pd(0xFF, lanes);
+}
+
 } // namespace resize
