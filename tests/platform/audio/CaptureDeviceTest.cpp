@@ -152,69 +152,45 @@ TEST_F(CaptureDeviceTest, TheDeviceWakesOncePerRunOfBlocksWhenTheirLastFrameIsDu
 }
 
 // A writer that refills the queue as headers come back, as the audio output does, keeps the
-// runs long: the run after each refill takes in the headers written behind it. Only runs after
-// a prompt refill are judged: on a loaded machine the writer may fall behind, and then the
-// device rightly plays what it has.
+// runs long: the run after each refill takes in the headers written behind it.
 TEST_F(CaptureDeviceTest, RunsTakeInTheHeadersWrittenBehindThem) {
     constexpr size_t kQueued = 14; // about 325 ms of 1024-frame blocks, as after the prefill
     constexpr size_t kBlocks = 100;
-    CaptureOptions options;
-    options.waitWhenDry = true; // a late writer stalls the device instead of starving it
-    Use(options);
     const HWAVEOUT handle = Open(true);
     std::vector<Block> blocks;
     for (size_t i = 0; i < kBlocks; ++i)
         blocks.emplace_back(1024, static_cast<int16_t>(i + 1));
-    std::vector<int64_t> writeTimes;
-    auto write = [&](size_t index) {
-        Queue(handle, blocks[index]);
-        writeTimes.push_back(MonotonicNanos());
-    };
     size_t written = 0;
     for (; written < kQueued; ++written)
-        write(written);
+        Queue(handle, blocks[written]);
     EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
     while (written < kBlocks) {
         const size_t done = messages.Count(WOM_DONE);
         ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) > done; }));
         for (size_t target = std::min(kBlocks, messages.Count(WOM_DONE) + kQueued);
              written < target; ++written)
-            write(written);
+            Queue(handle, blocks[written]);
     }
     const int64_t writerDone = MonotonicNanos();
     ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == kBlocks; }));
 
-    // Headers delivered within a millisecond of each other came back in one run, planned when
-    // the run before it came back; the tail after the writer stopped is not judged.
-    struct Run {
-        int64_t back; // when its headers came back
-        size_t length;
-    };
-    std::vector<Run> runs;
+    // Headers delivered within a millisecond of each other came back in one run; the first
+    // run was planned before any refill, the tail after the writer stopped.
+    std::vector<size_t> runs;
+    int64_t last = 0;
     for (const Message &message : messages.List()) {
         if (message.message != WOM_DONE || message.timeNs > writerDone)
             continue;
-        if (runs.empty() || message.timeNs - runs.back().back > 1000000)
-            runs.push_back({message.timeNs, 0});
-        runs.back().back = message.timeNs;
-        ++runs.back().length;
+        if (runs.empty() || message.timeNs - last > 1000000)
+            runs.push_back(0);
+        ++runs.back();
+        last = message.timeNs;
     }
-    // A run is judged when the writer refilled what the run before it returned within 50 ms,
-    // long before that run ends.
-    size_t judged = 0;
-    for (size_t i = 1; i < runs.size(); ++i) {
-        const int64_t back = runs[i - 1].back;
-        const auto refilled =
-            size_t(std::count_if(writeTimes.begin(), writeTimes.end(), [&](int64_t t) {
-                return t > back - 1000000 && t < back + 50000000;
-            }));
-        if (refilled < runs[i - 1].length)
-            continue; // the writer was behind
-        ++judged;
-        EXPECT_GE(runs[i].length, 6u) << "run " << i << " after a prompt refill";
-    }
-    std::printf("%zu of %zu runs followed a prompt refill\n", judged, runs.size());
+    ASSERT_GT(runs.size(), 4u);
+    const size_t steady = std::accumulate(runs.begin() + 1, runs.end(), size_t{0});
+    EXPECT_GE(double(steady) / double(runs.size() - 1), 6.0) << "seven a run while refilled";
     Finish(handle, blocks);
+    EXPECT_EQ(backend->Sessions()[0].underruns, 0u);
 }
 
 TEST_F(CaptureDeviceTest, PauseHoldsTheQueueUntilRestart) {
