@@ -100,8 +100,34 @@ bool MainWindowTest::PlayUntil(uint64_t frames) const {
 }
 
 std::vector<int16_t> MainWindowTest::PlayedNext(uint64_t frames) {
-    // Past what was queued at the change (the prefill, about a third of a second).
-    const uint64_t first = PlayedFrames() + 44100 / 2;
+    // Whatever the device holds at the change is old: count from the end of the first block
+    // written after it. Blocks made while the output was busy reach the device later, in a
+    // burst, so half a second more is skipped before the frames returned.
+    const size_t seen = backend->Events().size();
+    uint64_t first = 0;
+    PumpUntil([&] {
+        const std::vector<platform::CaptureSession> sessions = backend->Sessions();
+        if (sessions.empty())
+            return false;
+        const std::vector<platform::WaveEvent> events = backend->Events();
+        uint64_t written = 0;
+        for (size_t i = 0; i < events.size(); ++i) {
+            const platform::WaveEvent &event = events[i];
+            if (event.handle != sessions.back().handle)
+                continue;
+            if (event.call == platform::WaveCall::Open)
+                written = 0; // a handle may come back in a later session
+            if (event.call != platform::WaveCall::Write ||
+                event.result != platform::MMSYSERR_NOERROR)
+                continue;
+            written += event.amount;
+            if (i >= seen) {
+                first = written / sessions.back().format.blockAlign + 44100 / 2;
+                return true;
+            }
+        }
+        return false;
+    });
     PlayUntil(first + frames);
     std::vector<int16_t> after = PlayedLeft();
     after.erase(after.begin(), after.begin() + std::min<size_t>(after.size(), first));

@@ -53,7 +53,7 @@ protected:
     uint64_t PlayedFrames() const;
     /// Pumps the loop until the last session played `frames` frames; false after 10 s.
     bool PlayUntil(uint64_t frames) const;
-    /// The next `frames` frames of the left channel played past what was queued before now.
+    /// The next `frames` frames of the left channel made after now, past all queued before.
     std::vector<int16_t> PlayedNext(uint64_t frames);
 
     std::shared_ptr<platform::CaptureBackend> backend =
