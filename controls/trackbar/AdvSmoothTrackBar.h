@@ -153,7 +153,6 @@ private:
     // Copies an object-valued setting into the owned object; the object is never replaced.
     void AssignPart(platform::TPersistent *part, platform::TPersistent *value);
     double ScaleLength() const;
-    bool IsFillOpaque() const;
     void DrawProgress(graphics::TGPGraphics &g) const;
     void DrawNumbers(graphics::TGPGraphics &g);
     void DrawOverlay(graphics::TGPGraphics &g) const;

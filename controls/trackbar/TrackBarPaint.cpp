@@ -60,7 +60,10 @@ void TAdvSmoothTrackBar::WndProc(platform::TMessage &message) {
         message.Result = 1;
         return;
     case platform::WM_PAINT:
-        if (!IsFillOpaque() && Parent())
+        // The parent's background goes beneath every fill, an opaque one too: the fill's
+        // antialiased edge and rounded corners leave pixels it covers only in part, and those
+        // must show the parent rather than whatever the window held before.
+        if (Parent())
             PaintParentBackground(reinterpret_cast<platform::HDC>(message.WParam));
         inherited::WndProc(message);
         return;
@@ -71,11 +74,6 @@ void TAdvSmoothTrackBar::WndProc(platform::TMessage &message) {
     default:
         inherited::WndProc(message);
     }
-}
-
-bool TAdvSmoothTrackBar::IsFillOpaque() const {
-    return FFill->Opacity() == 255 && FFill->OpacityTo() == 255 && FFill->OpacityMirror() == 255 &&
-           FFill->OpacityMirrorTo() == 255;
 }
 
 void TAdvSmoothTrackBar::Paint() {

@@ -10,9 +10,6 @@
 #include "platform/rtl/Reader.h"
 #include "platform/ui/Application.h"
 
-#include <QRegion>
-#include <QWidget>
-
 #include <stdexcept>
 
 namespace render {
@@ -49,21 +46,6 @@ QImage Stage::Picture() {
 
 QImage Stage::Picture(TControl &control) {
     return WindowPicture(*form_, control);
-}
-
-QImage WindowPicture(TForm &form, TControl &control) {
-    Stage::Pump();
-    QWidget *window = form.Widget();
-    const QRect area = &control == &form ? window->rect()
-                                         : QRect(control.Parent()->Widget()->mapTo(
-                                                     window, QPoint(control.Left(), control.Top())),
-                                                 QSize(control.Width(), control.Height()));
-    // Pixels no control paints keep this colour rather than whatever memory held, so they are
-    // the same on every run and stand out in the pictures.
-    QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(kUnpainted);
-    window->render(&picture, QPoint(), QRegion(area));
-    return picture.convertToFormat(QImage::Format_ARGB32);
 }
 
 std::string ControlLayout(const char *className, int width, int height, const char *formColor,

@@ -10,6 +10,7 @@
 
 #include "tests/render/RenderCase.h"
 #include "tests/support/Owned.h"
+#include "tests/support/WindowPicture.h"
 
 #include <QImage>
 #include <functional>
@@ -45,11 +46,7 @@ private:
     platform::TForm *form_;
 };
 
-/// The colour of pixels in a window picture that nothing paints.
-inline constexpr QRgb kUnpainted = 0xFFFF00FF;
-
-/// What a shown window paints of `control` (the window itself for the whole client area).
-QImage WindowPicture(platform::TForm &form, platform::TControl &control);
+using testsupport::WindowPicture;
 
 /// A row of a control's table: the case, its state, the control's layout lines beyond the
 /// table's own, what is done to the shown control before the picture, and a size of its own.

@@ -2,6 +2,9 @@
 #include "tests/controls/support/ShownForm.h"
 #include "tests/controls/trackbar/TrackBarFixture.h"
 
+#include "tests/support/WindowPicture.h"
+
+#include "platform/gdi/Color.h"
 #include "platform/rtl/Object.h"
 #include "platform/ui/Timer.h"
 
@@ -154,6 +157,46 @@ TEST_F(TrackBarPaintTest, TheFirstGripLineTakesTheBorderColourAndClNoneIsWhite) 
         controlstest::Pixels pixels(*picture);
         const int line = pixels.Gray(x, y), thumb = pixels.Gray(x - 3, y);
         EXPECT_GT(c.shade * (line - thumb), 20) << line << " over " << thumb;
+    }
+}
+
+// The window shows the bar's own pixels over its parent's background and nothing of what lay in
+// the window before: the antialiased edge of the fill and the corners a rounding leaves, with an
+// opaque fill as much as with a translucent one.
+TEST_F(TrackBarPaintTest, EveryPixelShowsTheBarOverItsParentAndNothingOlder) {
+    constexpr platform::TColor kFormColor = 0x808000; // teal: neither of the colours beneath
+    form->SetColor(kFormColor);
+    const struct {
+        const char *fill;
+        int rounding;
+        platform::TColor border;
+        uint8_t opacity;
+    } cases[] = {
+        {"the main window's", 0, platform::clSilver, 255},
+        {"rounded without a border", 10, platform::clNone, 255},
+        {"translucent", 0, platform::clSilver, 100},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fill);
+        bar->Fill()->SetRounding(c.rounding);
+        bar->Fill()->SetBorderColor(c.border);
+        bar->Fill()->SetOpacity(c.opacity);
+        bar->Fill()->SetOpacityTo(c.opacity);
+        const QImage overMagenta = testsupport::WindowPicture(*form, *bar);
+        const QImage overGreen = testsupport::WindowPicture(*form, *bar, 0xFF00FF00);
+        int stale = 0;
+        for (int y = 0; y < overGreen.height(); ++y)
+            for (int x = 0; x < overGreen.width(); ++x)
+                stale += overMagenta.pixel(x, y) != overGreen.pixel(x, y);
+        EXPECT_EQ(0, stale) << "pixels showing what lay beneath the bar";
+        if (c.rounding > 0) {
+            // The rounded-off corner is the parent's teal, lightened a little by the edge of
+            // the glass frame, which is not rounded.
+            const QRgb corner = overGreen.pixel(0, 0);
+            EXPECT_LT(qRed(corner), 24) << std::hex << corner;
+            EXPECT_NEAR(0x80, qGreen(corner), 12) << std::hex << corner;
+            EXPECT_NEAR(0x80, qBlue(corner), 12) << std::hex << corner;
+        }
     }
 }
 
