@@ -10,8 +10,9 @@
 //   fakesink sync=true), both counted the same way for --play seconds (default 20) after a
 //   second of settling;
 // - peak resident memory (VmHWM) of the program after playing and of the bare window after idle.
-// Prints every figure with the program's ratio to its peer, the idle threads that woke, and
-// the load average. --starts K (default 7); --benchmark_min_time=... runs one short round.
+// Prints every figure with the program's ratio to its peer, the threads that woke (idle and
+// playing), and the load average. --starts K (default 7); --benchmark_min_time=... runs one
+// short round.
 
 #include "app/main/AppStartup.h"
 #include "app/main/Form1.h"
@@ -322,6 +323,8 @@ int main(int argc, char **argv) {
     std::printf("  playing, beside GStreamer's paced audiotestsrc:\n");
     PrintRow("playing wake-ups", programPlay.wakeUps, peerPlay.wakeUps, "per s");
     PrintRow("playing CPU", programPlay.cpuMs, peerPlay.cpuMs, "ms/s");
+    PrintThreads("program", programPlay);
+    PrintThreads("GStreamer", peerPlay);
     std::printf("load average after: %s\n", LoadAverage().c_str());
     return 0;
 }

@@ -2,11 +2,13 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/startup/Startup.h"
+#include "platform/threads/Timing.h"
 #include "platform/ui/MessageTarget.h"
 #include "primitives/core/Aligned.h"
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace audio {
 
@@ -14,6 +16,8 @@ namespace {
 
 // Idle ticks a list keeps all of its blocks.
 constexpr std::uint32_t kIdleTicks = 8;
+constexpr std::int64_t kNanosPerMilli = 1000000;
+constexpr std::int64_t kTickNanos = std::int64_t(kPoolTrimInterval) * kNanosPerMilli;
 
 std::atomic<TSLSmartBufferManager *> gPool{nullptr};
 
@@ -48,6 +52,14 @@ void *TSLSmartBufferList::Allocate() {
 void TSLSmartBufferList::Deallocate(void *DataPtr) {
     BufferList.push_back(DataPtr);
     FCountDown = std::uint32_t(BufferList.size()) + kIdleTicks;
+}
+
+std::uint32_t TSLSmartBufferList::TicksToWork() const {
+    // The count-down reaches the free blocks, then frees one on the next tick; an empty list
+    // ends when it reaches 0.
+    if (BufferList.empty())
+        return std::max<std::uint32_t>(FCountDown, 1);
+    return FCountDown >= BufferList.size() ? FCountDown - std::uint32_t(BufferList.size()) + 1 : 1;
 }
 
 bool TSLSmartBufferList::DownSize() {
@@ -96,6 +108,7 @@ void *TSLSmartBufferManager::Allocate(std::uint32_t ASize) {
         FHeapBlocks += list.FreeCount() == 0;
         wanted = TrimWanted();
         block = list.Allocate();
+        list.SetUsedAt(platform::MonotonicNanos());
     }
     RequestTrim(wanted);
     return block;
@@ -105,7 +118,9 @@ void TSLSmartBufferManager::Deallocate(void *DataPtr, std::uint32_t ASize) {
     bool wanted;
     {
         std::lock_guard guard(FLock);
-        ListFor(ASize).Deallocate(DataPtr);
+        TSLSmartBufferList &list = ListFor(ASize);
+        list.Deallocate(DataPtr);
+        list.SetUsedAt(platform::MonotonicNanos());
         wanted = TrimWanted();
     }
     RequestTrim(wanted);
@@ -116,18 +131,57 @@ void TSLSmartBufferManager::ReleaseMemory() {
     ChainsList.clear();
 }
 
-bool TSLSmartBufferManager::TrimPools() {
-    std::lock_guard guard(FLock);
+void TSLSmartBufferManager::RunTicks(std::int64_t ticks, std::int64_t from) {
     try {
-        for (std::size_t i = ChainsList.size(); i-- > 0;)
-            if (ChainsList[i]->DownSize())
+        for (std::size_t i = ChainsList.size(); i-- > 0;) {
+            TSLSmartBufferList &list = *ChainsList[i];
+            const std::int64_t used = list.UsedAt() - from;
+            const std::int64_t after =
+                used < 0 ? ticks : ticks - std::min(ticks, used / kTickNanos);
+            bool ended = false;
+            for (std::int64_t tick = 0; tick < after && !ended; ++tick)
+                ended = list.DownSize();
+            if (ended)
                 ChainsList.erase(ChainsList.begin() + std::ptrdiff_t(i));
+        }
     } catch (...) {
         // A tick never fails; the next one carries on.
     }
+}
+
+bool TSLSmartBufferManager::TrimPools() {
+    std::lock_guard guard(FLock);
+    RunTicks(1, std::numeric_limits<std::int64_t>::max());
     // Decided under the lock, so a list made after this tick asks for the timer again.
     FTrimRunning = !ChainsList.empty();
     return FTrimRunning;
+}
+
+unsigned TSLSmartBufferManager::MillisecondsToWork(std::int64_t now) {
+    FTrimRunning = !ChainsList.empty();
+    if (!FTrimRunning)
+        return 0;
+    std::uint32_t ticks = std::numeric_limits<std::uint32_t>::max();
+    for (const auto &list : ChainsList)
+        ticks = std::min(ticks, list->TicksToWork());
+    const std::int64_t at = FTickAt + std::int64_t(ticks) * kTickNanos;
+    return unsigned(std::max<std::int64_t>(1, (at - now + kNanosPerMilli - 1) / kNanosPerMilli));
+}
+
+unsigned TSLSmartBufferManager::BeginTrimTicks(std::int64_t now) {
+    std::lock_guard guard(FLock);
+    FTickAt = now;
+    return MillisecondsToWork(now);
+}
+
+unsigned TSLSmartBufferManager::TrimTicksDue(std::int64_t now) {
+    std::lock_guard guard(FLock);
+    // The timer wakes about on a tick of the grid: late by less than half a tick counts as on.
+    const std::int64_t ticks =
+        std::max<std::int64_t>(1, (now - FTickAt + kTickNanos / 2) / kTickNanos);
+    RunTicks(ticks, FTickAt);
+    FTickAt += ticks * kTickNanos;
+    return MillisecondsToWork(now);
 }
 
 TSLSmartBufferManager::ListState TSLSmartBufferManager::StateOf(std::uint32_t ASize) {
@@ -179,9 +233,18 @@ void StartBufferPool() {
         TSLSmartBufferManager *pool = BufferPool();
         if (!pool)
             return;
+        unsigned next;
         if (message.Msg == kStartTrim)
-            platform::SetTimer(gTrimTarget, kTrimTimerId, kPoolTrimInterval);
-        else if (message.Msg == platform::WM_TIMER && !pool->TrimPools())
+            next = pool->BeginTrimTicks(platform::MonotonicNanos());
+        else if (message.Msg == platform::WM_TIMER)
+            next = pool->TrimTicksDue(platform::MonotonicNanos());
+        else
+            return;
+        // Woken only for the tick that frees something: a steady stream of blocks keeps
+        // every list in use, and the timer wakes the main thread once per idle count-down.
+        if (next > 0)
+            platform::SetTimer(gTrimTarget, kTrimTimerId, next);
+        else
             platform::KillTimer(gTrimTarget, kTrimTimerId);
     });
     auto *pool = new TSLSmartBufferManager;

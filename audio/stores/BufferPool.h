@@ -24,15 +24,22 @@ public:
     void Deallocate(void *DataPtr);
     /// One trim tick: counts down and frees the blocks beyond the count; True once it reached 0.
     bool DownSize();
+    /// Trim ticks until DownSize would free a block or end the list, if it is left alone.
+    std::uint32_t TicksToWork() const;
 
     std::uint32_t Size() const { return FSize; }
     std::size_t FreeCount() const { return BufferList.size(); }
     std::uint32_t CountDown() const { return FCountDown; }
+    /// When it was last used, in monotonic nanoseconds.
+    std::int64_t UsedAt() const { return FUsedAt; }
+    /// Marks it used at `now`.
+    void SetUsedAt(std::int64_t now) { FUsedAt = now; }
 
 private:
     std::uint32_t FSize;
     std::vector<void *> BufferList;
     std::uint32_t FCountDown = 0;
+    std::int64_t FUsedAt = 0;
 };
 
 /// The process-wide pool of 32-byte-aligned blocks: one free list per exact size asked for,
@@ -53,6 +60,13 @@ public:
     /// One tick of the trim timer; never raises. Returns whether lists are left to trim; when
     /// none are, the timer may stop until OnTrimNeeded asks for it again.
     bool TrimPools();
+    /// Starts the trim ticks' 200 ms grid at `now` (monotonic nanoseconds); returns the
+    /// milliseconds until a tick would change anything (0: no list, nothing to trim).
+    unsigned BeginTrimTicks(std::int64_t now);
+    /// Runs the grid's ticks passed by `now` at once, each list counting only those after its
+    /// last use, so the timer need not wake for ticks that change nothing; returns as
+    /// BeginTrimTicks does, and 0 lets the timer stop until OnTrimNeeded asks for it again.
+    unsigned TrimTicksDue(std::int64_t now);
 
     /// Called, outside the pool's lock and on the calling thread, when a free list appears
     /// while the trim timer is stopped.
@@ -75,11 +89,17 @@ private:
     // Under FLock: whether the trim timer must be started for a list that now exists.
     bool TrimWanted();
     void RequestTrim(bool wanted);
+    // Under FLock: runs `ticks` ticks of the grid after the time `from`; a list used since
+    // counts only the ticks after its use. Ends the lists that reach 0; never raises.
+    void RunTicks(std::int64_t ticks, std::int64_t from);
+    // Under FLock: the milliseconds from `now` until the first tick that changes a list.
+    unsigned MillisecondsToWork(std::int64_t now);
 
     std::mutex FLock;
     std::vector<std::unique_ptr<TSLSmartBufferList>> ChainsList;
     std::size_t FHeapBlocks = 0;
     bool FTrimRunning = false; // under FLock: the trim timer ticks
+    std::int64_t FTickAt = 0;  // under FLock: the time of the grid's last tick run
 };
 
 /// Trim interval of the pool's timer, in milliseconds.

@@ -2,6 +2,7 @@
 #include "audio/stores/MediaStores.h"
 #include "audio/stores/SmartMemoryBuffer.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/threads/Timing.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageTarget.h"
 
@@ -126,6 +127,35 @@ TEST_F(PoolTest, UseOfASizeRestartsItsCountDown) {
     EXPECT_EQ(pool.StateOf(32).countDown, 9u); // free blocks before the take + 8
     pool.Deallocate(block, 32);
     EXPECT_EQ(pool.StateOf(32).countDown, 9u); // free blocks after the append + 8
+}
+
+TEST_F(PoolTest, TicksRunTogetherKeepTheScheduleCountingOnlyThoseAfterTheLastUse) {
+    constexpr std::int64_t tick = std::int64_t(kPoolTrimInterval) * 1000000;
+    void *blocks[3];
+    for (auto &b : blocks)
+        b = pool.Allocate(256);
+    for (auto *b : blocks)
+        pool.Deallocate(b, 256);
+    pool.Deallocate(pool.Allocate(64), 64);
+    // Both lists were last used between the grid's fifth and sixth ticks: 1 to 5 do not count.
+    const std::int64_t begin = platform::MonotonicNanos() - 5 * tick - tick / 2;
+    EXPECT_EQ(pool.BeginTrimTicks(begin), 9 * kPoolTrimInterval) << "ms to the ninth tick";
+    const struct {
+        int tick;            // of the grid, when the timer wakes
+        std::size_t free256; // free blocks of each list; 0 once it is gone
+        bool has64;
+        unsigned nextMs; // until the next tick that changes a list
+    } cases[] = {
+        {8, 3, true, 6 * kPoolTrimInterval}, // three idle ticks: nothing freed
+        {14, 2, false, kPoolTrimInterval},   // six at once: the ninth idle one frees a block
+        {16, 0, false, 0},                   // the 256-byte list goes on its eleventh
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(pool.TrimTicksDue(begin + c.tick * tick), c.nextMs) << c.tick;
+        EXPECT_EQ(pool.StateOf(256).freeCount, c.free256) << c.tick;
+        EXPECT_EQ(pool.StateOf(64).exists, c.has64) << c.tick;
+    }
+    EXPECT_EQ(pool.ListCount(), 0u);
 }
 
 TEST_F(PoolTest, TheTrimTimerIsAskedForWhenAListAppearsWhileItRests) {
