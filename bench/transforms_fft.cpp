@@ -1,8 +1,12 @@
 // Forward complex and real FFTs side by side with FFTW (estimated and measured plans), out of
-// place and in place, on the same 32-byte-aligned arrays. Prints, per order, the time of one
-// transform and our time divided by FFTW's. --benchmark_min_time=0.001 runs one short round
-// over two orders only: measured FFTW plans of the large orders take minutes to make.
-// --orders=6,14 runs the given orders only.
+// place and in place, on the same 32-byte-aligned arrays. The three take turns batch by batch
+// in one process (see bench::InterleavedRounds); each round gives our time divided by FFTW's,
+// and the ratios printed are the medians over the rounds, with the quartiles of the ratio to the
+// measured plan beside them: on a shared machine the load moves both sides of one round alike,
+// where the best times of separate runs could each have caught a different quiet moment. The
+// times printed are the best per call. --benchmark_min_time=0.001 runs one short round over two
+// orders only: measured FFTW plans of the large orders take minutes to make. --orders=6,14 runs
+// the given orders only.
 
 #include "transforms/FFT.h"
 
@@ -11,6 +15,7 @@
 #include "bench/transforms_timing.h"
 #include "tests/support/RandomData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,9 +26,18 @@ namespace {
 
 double g_minSeconds = 0.2; // per measurement
 
+/// One printed row: times and ratios of one kind and order.
 struct Row {
-    double ours, estimate, measure;
+    double ours, estimate, measure; // best microseconds per call
+    double perEstimate, perMeasure; // medians of the per-round ratios
+    double measureLow, measureHigh; // quartiles of the per-round ratio to the measured plan
 };
+
+/// The value at fraction q of the sorted values.
+double Quantile(std::vector<double> values, double q) {
+    std::sort(values.begin(), values.end());
+    return values[std::size_t(q * double(values.size() - 1) + 0.5)];
+}
 
 /// One kind of transform: real or complex input, in place or out of place.
 struct Kind {
@@ -74,12 +88,26 @@ Row Measure(const Kind &kind, int order) {
             ippsFFTFwd_CToC_64fc(reinterpret_cast<const TOWRealComplex *>(in.get()),
                                  reinterpret_cast<TOWRealComplex *>(dst), spec, workBytes);
     };
-    const auto best = bench::InterleavedMicrosPerCall(
-        g_minSeconds, ours, [&] { fftw_execute(estimated); }, [&] { fftw_execute(measured); });
+    // Ours and the measured plan run next to each other in every round, forwards or backwards.
+    const auto rounds = bench::InterleavedRounds(
+        g_minSeconds, ours, [&] { fftw_execute(measured); }, [&] { fftw_execute(estimated); });
     fftw_destroy_plan(estimated);
     fftw_destroy_plan(measured);
     (kind.real ? ippsFFTFree_R_64f : ippsFFTFree_C_64fc)(spec);
-    return Row{best[0], best[1], best[2]};
+    Row row{1e30, 1e30, 1e30, 0, 0, 0, 0};
+    std::vector<double> perMeasure, perEstimate;
+    for (const auto &round : rounds) {
+        row.ours = std::min(row.ours, round[0]);
+        row.measure = std::min(row.measure, round[1]);
+        row.estimate = std::min(row.estimate, round[2]);
+        perMeasure.push_back(round[0] / round[1]);
+        perEstimate.push_back(round[0] / round[2]);
+    }
+    row.perEstimate = Quantile(perEstimate, 0.5);
+    row.perMeasure = Quantile(perMeasure, 0.5);
+    row.measureLow = Quantile(perMeasure, 0.25);
+    row.measureHigh = Quantile(perMeasure, 0.75);
+    return row;
 }
 
 /// The orders of --orders=a,b,... (to look at a few closely), or the fallback.
@@ -109,15 +137,15 @@ int main(int argc, char **argv) {
         OrdersOf(argc, argv,
                  smoke ? std::vector<int>{6, 10}
                        : std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20});
-    std::printf("%-8s %-6s %5s %12s %12s %12s %10s %10s\n", "kind", "place", "order", "ours us",
-                "est us", "meas us", "/est", "/meas");
+    std::printf("%-8s %-6s %5s %12s %12s %12s %8s %8s %13s\n", "kind", "place", "order", "ours us",
+                "est us", "meas us", "/est", "/meas", "/meas q1-q3");
     for (const Kind kind : {Kind{"complex", false, false}, Kind{"complex", false, true},
                             Kind{"real", true, false}, Kind{"real", true, true}})
         for (int order : orders) {
             const Row r = Measure(kind, order);
-            std::printf("%-8s %-6s %5d %12.3f %12.3f %12.3f %10.2f %10.2f\n", kind.name,
+            std::printf("%-8s %-6s %5d %12.3f %12.3f %12.3f %8.2f %8.2f %8.2f-%4.2f\n", kind.name,
                         kind.inPlace ? "in" : "out", order, r.ours, r.estimate, r.measure,
-                        r.ours / r.estimate, r.ours / r.measure);
+                        r.perEstimate, r.perMeasure, r.measureLow, r.measureHigh);
             std::fflush(stdout);
         }
     return 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,18 @@ inline double MinSeconds(int argc, char **argv, double fallback) {
     return fallback;
 }
 
-/// Best time per call in microseconds of each routine, over batches of calls that take about
-/// minSeconds per routine in all. The routines take turns batch by batch, so a load that comes
-/// and goes on a shared machine slows them alike. A batch runs for about a millisecond: the
-/// clock reads and the loop cost next to nothing per call, and after its first call a batch
-/// finds the routine's own tables and data in the caches, as a steady stream of calls would.
+/// Time per call in microseconds of each routine, one entry per round, over batches of calls
+/// that take about minSeconds per routine in all. Each round runs one batch of every routine,
+/// in turn, so a load that comes and goes on a shared machine slows them alike; the order
+/// reverses from round to round, so that no routine always runs first or right after another. A
+/// batch runs for about a millisecond: the clock reads and the loop cost next to nothing per
+/// call, and after its first call a batch finds the routine's own tables and data in the caches,
+/// as a steady stream of calls would.
 template <typename... Runs>
-std::array<double, sizeof...(Runs)> InterleavedMicrosPerCall(double minSeconds, Runs &&...runs) {
+std::vector<std::array<double, sizeof...(Runs)>> InterleavedRounds(double minSeconds,
+                                                                   Runs &&...runs) {
     using Clock = std::chrono::steady_clock;
+    constexpr std::size_t kRuns = sizeof...(Runs);
     auto secondsOf = [](auto &run, long calls) {
         const auto start = Clock::now();
         for (long i = 0; i < calls; ++i)
@@ -39,20 +44,34 @@ std::array<double, sizeof...(Runs)> InterleavedMicrosPerCall(double minSeconds, 
             batch *= 2;
         return batch;
     };
-    const std::array<long, sizeof...(Runs)> batch{batchOf(runs)...};
-    std::array<double, sizeof...(Runs)> best, spent{};
-    best.fill(1e30);
+    const std::array<long, kRuns> batch{batchOf(runs)...};
+    // One indirect call per batch, none per call.
+    const std::array<std::function<double(long)>, kRuns> timed{
+        [&](long calls) { return secondsOf(runs, calls); }...};
+    std::vector<std::array<double, kRuns>> rounds;
+    std::array<double, kRuns> spent{};
     while (*std::min_element(spent.begin(), spent.end()) < minSeconds) {
-        std::size_t i = 0;
-        (
-            [&](auto &run) {
-                const double seconds = secondsOf(run, batch[i]);
-                spent[i] += seconds;
-                best[i] = std::min(best[i], seconds / double(batch[i]) * 1e6);
-                ++i;
-            }(runs),
-            ...);
+        std::array<double, kRuns> round;
+        const bool reversed = rounds.size() % 2 == 1;
+        for (std::size_t turn = 0; turn < kRuns; ++turn) {
+            const std::size_t i = reversed ? kRuns - 1 - turn : turn;
+            const double seconds = timed[i](batch[i]);
+            spent[i] += seconds;
+            round[i] = seconds / double(batch[i]) * 1e6;
+        }
+        rounds.push_back(round);
     }
+    return rounds;
+}
+
+/// Best time per call in microseconds of each routine (see InterleavedRounds).
+template <typename... Runs>
+std::array<double, sizeof...(Runs)> InterleavedMicrosPerCall(double minSeconds, Runs &&...runs) {
+    std::array<double, sizeof...(Runs)> best;
+    best.fill(1e30);
+    for (const auto &round : InterleavedRounds(minSeconds, runs...))
+        for (std::size_t i = 0; i < best.size(); ++i)
+            best[i] = std::min(best[i], round[i]);
     return best;
 }
 
