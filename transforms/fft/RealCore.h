@@ -31,6 +31,17 @@ SV_LOOP_INLINE Lanes<double>::V Conjugate(Lanes<double>::V v) {
     return reinterpret_cast<Lanes<double>::V>(reinterpret_cast<Bits>(v) ^ kMask);
 }
 
+/// P times the recombination twiddles of indices k, k+1 (k even), as MultiplySplit<Inverse> gives
+/// it with (w1, w1) and (-w0, w0): P * w1 -/+ swapped P * w0 lane by lane, where a product with
+/// the forward table's -w0 is the negated product with w0 and turns the subtraction MultiplySplit
+/// makes into the addition AddSub makes, value for value.
+SV_LOOP_INLINE Lanes<double>::V TimesRecombineTwiddles(Lanes<double>::V P, const double *table,
+                                                       std::size_t k) {
+    using L = Lanes<double>;
+    const L::V w = Load(table + 2 * k);
+    return L::AddSub(P * L::DupRe(w), L::Swap(P) * L::DupIm(w));
+}
+
 /// Stores the two complex values of v apart: the first at first, the second at second.
 SV_LOOP_INLINE void StoreApart(double *first, double *second, Lanes<double>::V v) {
     std::memcpy(first, &v, 2 * sizeof(double));
@@ -43,7 +54,7 @@ template <std::size_t Shift, typename T>
 SV_LOOP_INLINE void ForwardRecombineOne(T *z, std::size_t M, std::size_t k, const T *table) {
     const std::size_t j = M - k;
     const T b = z[2 * k], e = z[2 * k + 1], c = z[2 * j], d = z[2 * j + 1];
-    const RecombineTwiddle<T> w(table, k);
+    const RecombineTwiddle<true, T> w(table, k);
     const T ar = w.w0, ai = w.w1;
     const T diff = b - c, f = e + d;
     const T g = diff * ai + f * ar, h = f * ai - diff * ar;
@@ -76,7 +87,7 @@ SV_VECTOR_DISPATCH void ForwardRecombine(T *z, std::size_t M, const T *table) {
             const V lower = Load(z + 2 * (M - k - 2));
             const V K = Load(z + 2 * k), Jc = Conjugate(MirrorOf(upper, lower));
             const V P = K - Jc; // (diff, f)
-            const V G = MultiplySplit<T, true>(P, Load(table + 4 * k), Load(table + 4 * k + 4));
+            const V G = TimesRecombineTwiddles(P, table, k);
             Store(z + 2 * k - Shift, Jc + G);
             StoreApart(z + 2 * (M - k) - Shift, z + 2 * (M - k - 1) - Shift, Conjugate(K - G));
             upper = lower;
@@ -95,7 +106,7 @@ SV_LOOP_INLINE void InverseRecombineOne(const T *s, T *t, std::size_t M, std::si
     const std::size_t j = M - k;
     const T c = s[2 * k - Shift], e = s[2 * k + 1 - Shift], d = s[2 * j - Shift],
             f = s[2 * j + 1 - Shift];
-    const RecombineTwiddle<T> w(table, k);
+    const RecombineTwiddle<false, T> w(table, k);
     const T br = w.w0, bi = w.w1;
     const T h = (c - d) * bi - (e + f) * br, g = (c - d) * br + (e + f) * bi;
     t[2 * k] = c + d + h;
@@ -122,10 +133,9 @@ SV_VECTOR_DISPATCH void InverseRecombine(const T *s, T *t, std::size_t M, const 
             const V lower = Load(s + 2 * (M - k - 2) - Shift);
             const V next = Load(s + 2 * (k + 2) - Shift);
             const V Jc = Conjugate(MirrorOf(upper, lower));
-            const V P = K - Jc; // (c - d, e + f)
-            const V H = MultiplySplit<T, false>(P, Load(table + 4 * k),
-                                                Load(table + 4 * k + 4)); // (h, g)
-            const V S = K + Jc;                                           // (c + d, e - f)
+            const V P = K - Jc;                              // (c - d, e + f)
+            const V H = TimesRecombineTwiddles(P, table, k); // (h, g)
+            const V S = K + Jc;                              // (c + d, e - f)
             Store(t + 2 * k, S + H);
             StoreApart(t + 2 * (M - k), t + 2 * (M - k - 1), Conjugate(S - H));
             upper = lower;

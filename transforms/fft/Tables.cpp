@@ -262,8 +262,8 @@ template <typename Spec> PrimitiveStatus BuildTablesOf(Spec *spec) {
             return kPrimNoMemory;
         for (std::uint64_t k = 0; k < quarter; ++k) {
             const double c = wave.table[quarter - k], s = wave.table[k];
-            SetRecombineTwiddle(spec->recombineForward, k, T(0.5 * c), T(0.5 - 0.5 * s));
-            SetRecombineTwiddle(spec->recombineInverse, k, T(c), T(-s));
+            SetRecombineTwiddle<true>(spec->recombineForward, k, T(0.5 * c), T(0.5 - 0.5 * s));
+            SetRecombineTwiddle<false>(spec->recombineInverse, k, T(c), T(-s));
         }
     }
     return kPrimOk;
