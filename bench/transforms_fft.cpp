@@ -1,12 +1,12 @@
-// Forward complex and real FFTs side by side with FFTW (estimated and measured plans), out of
-// place and in place, on the same 32-byte-aligned arrays. The three take turns batch by batch
-// in one process (see bench::InterleavedRounds); each round gives our time divided by FFTW's,
-// and the ratios printed are the medians over the rounds, with the quartiles of the ratio to the
-// measured plan beside them: on a shared machine the load moves both sides of one round alike,
-// where the best times of separate runs could each have caught a different quiet moment. The
-// times printed are the best per call. --benchmark_min_time=0.001 runs one short round over two
-// orders only: measured FFTW plans of the large orders take minutes to make. --orders=6,14 runs
-// the given orders only.
+// Forward complex and real FFTs side by side with FFTW (estimated and measured plans, the
+// measured one the fastest of three, see FastestMeasuredPlan), out of place and in place, on the
+// same 32-byte-aligned arrays. The three take turns batch by batch in one process (see
+// bench::InterleavedRounds); each round gives our time divided by FFTW's, and the ratios printed
+// are the medians over the rounds, with the quartiles of the ratio to the measured plan beside
+// them: on a shared machine the load moves both sides of one round alike, where the best times
+// of separate runs could each have caught a different quiet moment. The times printed are the
+// best per call. --benchmark_min_time=0.001 runs one short round over two orders only: measured
+// FFTW plans of the large orders take minutes to make. --orders=6,14 runs the given orders only.
 
 #include "transforms/FFT.h"
 
@@ -55,6 +55,37 @@ struct Array {
     double *get() const { return data.get(); }
 };
 
+/// The fastest of three plans made with FFTW_MEASURE, each from no wisdom, timed against each
+/// other by turns; the others are destroyed. The plan FFTW measures best varies from run to run
+/// on a loaded machine (five plans of the real in-place order 16 ran at medians of 185 to 252 us),
+/// which moved single rows by a tenth and more; the fastest of three steadies FFTW's side, and
+/// can only favour it.
+template <typename MakePlan> fftw_plan FastestMeasuredPlan(MakePlan make) {
+    fftw_plan plans[3];
+    for (fftw_plan &plan : plans) {
+        fftw_forget_wisdom();
+        plan = make(FFTW_MEASURE);
+    }
+    const auto rounds = bench::InterleavedRounds(
+        g_minSeconds / 4, [&] { fftw_execute(plans[0]); }, [&] { fftw_execute(plans[1]); },
+        [&] { fftw_execute(plans[2]); });
+    std::size_t fastest = 0;
+    double best = 1e30;
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::vector<double> times;
+        for (const auto &round : rounds)
+            times.push_back(round[i]);
+        if (const double median = Quantile(times, 0.5); median < best) {
+            best = median;
+            fastest = i;
+        }
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        if (i != fastest)
+            fftw_destroy_plan(plans[i]);
+    return plans[fastest];
+}
+
 Row Measure(const Kind &kind, int order) {
     const std::size_t N = std::size_t{1} << order, values = 2 * N + 2;
     const auto x = RandomValues(kind.real ? N : 2 * N, 42);
@@ -78,8 +109,8 @@ Row Measure(const Kind &kind, int order) {
                          : fftw_plan_dft_1d(int(N), reinterpret_cast<fftw_complex *>(in.get()),
                                             spectrum, FFTW_FORWARD, flags);
     };
-    fftw_plan estimated = plan(FFTW_ESTIMATE), measured = plan(FFTW_MEASURE);
-    reset(); // planning with FFTW_MEASURE overwrites the input
+    fftw_plan estimated = plan(FFTW_ESTIMATE), measured = FastestMeasuredPlan(plan);
+    reset(); // planning with FFTW_MEASURE overwrites the input, and so may running the plans
     // Repeated in-place calls let the values grow; both sides see the same kind of data.
     auto ours = [&] {
         if (kind.real)
