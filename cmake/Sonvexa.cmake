@@ -20,6 +20,12 @@ function(sv_library target)
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")
   if(cpp)
     add_library(${target} STATIC ${sources})
+    # Eight sources per compiler run: Qt's headers are most of a source's compile time, and CI
+    # builds every library three times. Numeric libraries compile alone, so their kernels stay
+    # as measured (several define lane widths before including a shared body).
+    if(NOT SV_NUMERIC)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${SV_DEPS})
     if(SV_NUMERIC)

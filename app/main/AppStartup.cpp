@@ -47,7 +47,7 @@ void AddProgramStartupSteps() {
     platform::AddStdCtrlsStartupSteps();
     controls::AddControlsStartupSteps();
     audio::AddAudioStartupSteps();
-    platform::AddStartupStep({platform::StartupRank::Application, "application windows",
+    platform::AddStartupStep({platform::StartupRank::ApplicationWindows, "application windows",
                               &StartApplication, &StopApplication});
 }
 

@@ -57,7 +57,7 @@ namespace {
 
 constexpr double kDefaultDateSpan = 20; // days from the first date to the last
 
-TAdvSmoothSpinner *SpinnerOf(platform::TCollection *collection) {
+TAdvSmoothSpinner *SpinnerOfColumns(platform::TCollection *collection) {
     auto *columns = dynamic_cast<TAdvSmoothSpinnerColumns *>(collection);
     return columns ? columns->Spinner() : nullptr;
 }
@@ -65,8 +65,8 @@ TAdvSmoothSpinner *SpinnerOf(platform::TCollection *collection) {
 } // namespace
 
 TAdvSmoothSpinnerColumn::TAdvSmoothSpinnerColumn(platform::TCollection *Collection)
-    : TCollectionItem(Collection), Fowner(SpinnerOf(Collection)), FDateRangeFrom(platform::Now()),
-      FDateRangeTo(FDateRangeFrom + kDefaultDateSpan),
+    : TCollectionItem(Collection), Fowner(SpinnerOfColumns(Collection)),
+      FDateRangeFrom(platform::Now()), FDateRangeTo(FDateRangeFrom + kDefaultDateSpan),
       FCustomItems(Create<TAdvSmoothSpinnerCustomItems>(Fowner)), FFont(Create<platform::TFont>()),
       FSaveDateRangeFrom(FDateRangeFrom), FSaveDateRangeto(FDateRangeTo) {
     FCustomItems->OnChange = platform::TNotifyEvent(this, &TAdvSmoothSpinnerColumn::PartChanged);

@@ -21,7 +21,7 @@ PLATFORM_DESCRIBE(TAdvSmoothSpinnerCustomItems,
 
 namespace {
 
-TAdvSmoothSpinner *SpinnerOf(platform::TCollection *collection) {
+TAdvSmoothSpinner *SpinnerOfItems(platform::TCollection *collection) {
     auto *items = dynamic_cast<TAdvSmoothSpinnerCustomItems *>(collection);
     return items ? items->Spinner() : nullptr;
 }
@@ -29,7 +29,7 @@ TAdvSmoothSpinner *SpinnerOf(platform::TCollection *collection) {
 } // namespace
 
 TAdvSmoothSpinnerCustomItem::TAdvSmoothSpinnerCustomItem(platform::TCollection *Collection)
-    : TCollectionItem(Collection), FOwner(SpinnerOf(Collection)) {}
+    : TCollectionItem(Collection), FOwner(SpinnerOfItems(Collection)) {}
 
 void TAdvSmoothSpinnerCustomItem::Assign(platform::TPersistent *Source) {
     auto *source = dynamic_cast<TAdvSmoothSpinnerCustomItem *>(Source);

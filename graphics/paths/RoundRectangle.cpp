@@ -14,17 +14,17 @@ struct Coord {
 };
 
 // One segment of an outline: a line between two points, or one corner arc.
-struct Segment {
+struct OutlineSegment {
     enum Kind : uint8_t { Line, TopLeft, TopRight, BottomRight, BottomLeft } kind;
     Coord x1{}, y1{}, x2{}, y2{};
 };
 
-using S = Segment;
+using S = OutlineSegment;
 constexpr Coord O{0, 0}, OR{0, 1}, F{1, 0}, FR{1, -1};
 
 // The segments of each rounding type, in order; GDI+ joins a segment to the previous end.
-const std::vector<Segment> &Outline(TFillRoundingType type) {
-    static const std::vector<Segment> outlines[] = {
+const std::vector<OutlineSegment> &Outline(TFillRoundingType type) {
+    static const std::vector<OutlineSegment> outlines[] = {
         // rtNone
         {{S::Line, O, O, F, O},
          {S::Line, F, O, F, F},
@@ -86,11 +86,11 @@ void AddRoundRectangle(TGPGraphicsPath &path, const TGPRectF &R, int32_t Radius,
         double ax, ay;
         float start;
     } arcs[] = {{x, y, 180}, {x + w - d, y, 270}, {x + w - d, y + h - d, 0}, {x, y + h - d, 90}};
-    for (const Segment &s : Outline(RoundingType)) {
-        if (s.kind == Segment::Line) {
+    for (const OutlineSegment &s : Outline(RoundingType)) {
+        if (s.kind == OutlineSegment::Line) {
             path.AddLine(X(s.x1), Y(s.y1), X(s.x2), Y(s.y2));
         } else {
-            const auto &a = arcs[s.kind - Segment::TopLeft];
+            const auto &a = arcs[s.kind - OutlineSegment::TopLeft];
             path.AddArc(float(a.ax), float(a.ay), float(d), float(d), a.start, 90);
         }
     }

@@ -1,5 +1,7 @@
 #include "platform/audio/WaveDevice.h"
 
+#include "platform/threads/Timing.h"
+
 #include "platform/threads/WakeBatch.h"
 
 #include <algorithm>
@@ -9,7 +11,6 @@ namespace platform {
 
 namespace {
 
-constexpr int64_t kNanosPerSecond = 1000000000;
 // Frames queued behind the block being fed that let the device be served late: well above
 // what one late wake-up could use up.
 constexpr int64_t kCushionNanos = 100000000;

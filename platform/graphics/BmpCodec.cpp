@@ -1,6 +1,7 @@
 #include "platform/graphics/BmpCodec.h"
 
 #include "platform/graphics/Graphic.h"
+#include "platform/graphics/LittleEndian.h"
 
 #include <algorithm>
 #include <bit>
@@ -12,13 +13,6 @@ namespace {
 constexpr size_t kFileHeader = 14;
 constexpr uint32_t kInfoHeader = 40;
 enum : uint32_t { BI_RGB = 0, BI_BITFIELDS = 3 };
-
-uint32_t U16(const std::vector<uint8_t> &b, size_t at) {
-    return uint32_t(b[at] | b[at + 1] << 8);
-}
-uint32_t U32(const std::vector<uint8_t> &b, size_t at) {
-    return U16(b, at) | U16(b, at + 2) << 16;
-}
 
 [[noreturn]] void Invalid(const std::string &why) {
     throw EInvalidGraphic("Invalid bitmap: " + why);
@@ -38,16 +32,16 @@ uint8_t Channel(uint32_t pixel, uint32_t mask) {
 QImage DecodeBmp(const std::vector<uint8_t> &b) {
     if (b.size() < kFileHeader + 12 || b[0] != 'B' || b[1] != 'M')
         Invalid("no BMP header");
-    const uint64_t pixelOffset = U32(b, 10);
-    const uint32_t headerSize = U32(b, kFileHeader);
+    const uint64_t pixelOffset = LittleU32(b, 10);
+    const uint32_t headerSize = LittleU32(b, kFileHeader);
     if (headerSize < 12 || kFileHeader + uint64_t(headerSize) > b.size())
         Invalid("bad header size");
     const bool core = headerSize == 12;
-    const int64_t width = core ? int16_t(U16(b, 18)) : int32_t(U32(b, 18));
-    const int64_t rawHeight = core ? int16_t(U16(b, 20)) : int32_t(U32(b, 22));
-    const uint32_t bpp = U16(b, core ? 24 : 28);
-    const uint32_t compression = core || headerSize < 20 ? BI_RGB : U32(b, 30);
-    const uint32_t colorsUsed = headerSize >= 36 ? U32(b, 46) : 0;
+    const int64_t width = core ? int16_t(LittleU16(b, 18)) : int32_t(LittleU32(b, 18));
+    const int64_t rawHeight = core ? int16_t(LittleU16(b, 20)) : int32_t(LittleU32(b, 22));
+    const uint32_t bpp = LittleU16(b, core ? 24 : 28);
+    const uint32_t compression = core || headerSize < 20 ? BI_RGB : LittleU32(b, 30);
+    const uint32_t colorsUsed = headerSize >= 36 ? LittleU32(b, 46) : 0;
     const int64_t height = rawHeight < 0 ? -rawHeight : rawHeight;
     if (width <= 0 || height <= 0 || width > 65535 || height > 65535)
         Invalid("size " + std::to_string(width) + " x " + std::to_string(rawHeight));
@@ -68,8 +62,8 @@ QImage DecodeBmp(const std::vector<uint8_t> &b) {
         if (at + 12 > b.size())
             Invalid("masks beyond the data");
         for (int i = 0; i < 3; ++i)
-            masks[i] = U32(b, at + size_t(i) * 4);
-        masks[3] = headerSize >= 56 ? U32(b, at + 12) : 0;
+            masks[i] = LittleU32(b, at + size_t(i) * 4);
+        masks[3] = headerSize >= 56 ? LittleU32(b, at + 12) : 0;
         if (headerSize < 52)
             paletteAt += 12;
     }

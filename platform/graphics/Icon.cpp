@@ -1,5 +1,6 @@
 #include "platform/graphics/Icon.h"
 
+#include "platform/graphics/LittleEndian.h"
 #include "platform/graphics/PngCodec.h"
 #include "platform/rtl/ClassBuilder.h"
 
@@ -18,24 +19,18 @@ namespace {
 
 constexpr size_t kHeader = 6, kEntry = 16;
 
-uint32_t U16(const std::vector<uint8_t> &b, size_t at) {
-    return uint32_t(b[at] | b[at + 1] << 8);
-}
-uint32_t U32(const std::vector<uint8_t> &b, size_t at) {
-    return U16(b, at) | U16(b, at + 2) << 16;
-}
-
 } // namespace
 
 QSize TIcon::Measure(const std::vector<uint8_t> &b) const {
-    if (b.size() < kHeader || U16(b, 0) != 0 || (U16(b, 2) != 1 && U16(b, 2) != 2))
+    if (b.size() < kHeader || LittleU16(b, 0) != 0 ||
+        (LittleU16(b, 2) != 1 && LittleU16(b, 2) != 2))
         throw EInvalidGraphic("Invalid icon: no icon header");
-    const size_t count = U16(b, 4);
+    const size_t count = LittleU16(b, 4);
     if (count == 0 || kHeader + count * kEntry > b.size())
         throw EInvalidGraphic("Invalid icon: directory beyond the data");
     for (size_t i = 0; i < count; ++i) {
         const size_t at = kHeader + i * kEntry;
-        const uint64_t size = U32(b, at + 8), offset = U32(b, at + 12);
+        const uint64_t size = LittleU32(b, at + 8), offset = LittleU32(b, at + 12);
         if (size == 0 || offset < kHeader + count * kEntry || offset + size > b.size())
             throw EInvalidGraphic("Invalid icon: image " + std::to_string(i) + " beyond the data");
     }
@@ -47,7 +42,7 @@ std::optional<QImage> TIcon::DecodeLargestPng() const {
     const std::vector<uint8_t> &b = Bytes();
     if (b.size() < kHeader)
         return std::nullopt;
-    const size_t count = U16(b, 4);
+    const size_t count = LittleU16(b, 4);
     if (count == 0 || kHeader + count * kEntry > b.size())
         return std::nullopt;
     const auto side = [](uint8_t v) { return v ? int(v) : 256; };
@@ -58,7 +53,7 @@ std::optional<QImage> TIcon::DecodeLargestPng() const {
             best = i;
     }
     const size_t at = kHeader + best * kEntry;
-    const uint64_t size = U32(b, at + 8), offset = U32(b, at + 12);
+    const uint64_t size = LittleU32(b, at + 8), offset = LittleU32(b, at + 12);
     static constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G'};
     if (size < sizeof kPngSignature || offset + size > b.size() ||
         !std::equal(std::begin(kPngSignature), std::end(kPngSignature), b.begin() + offset))

@@ -18,14 +18,14 @@ PLATFORM_DESCRIBE(TPicture)
 
 namespace {
 
-struct Registry {
+struct FormatRegistry {
     std::mutex mutex;
     std::vector<const TClass *> classes{&TBitmap::StaticClass(), &TJPEGImage::StaticClass(),
                                         &TIcon::StaticClass()};
 };
 
-Registry &Classes() {
-    static Registry registry;
+FormatRegistry &Classes() {
+    static FormatRegistry registry;
     return registry;
 }
 
@@ -62,14 +62,14 @@ TPicture::~TPicture() {
 }
 
 void TPicture::RegisterGraphicClass(const TClass &cls) {
-    Registry &r = Classes();
+    FormatRegistry &r = Classes();
     std::lock_guard lock(r.mutex);
     if (std::find(r.classes.begin(), r.classes.end(), &cls) == r.classes.end())
         r.classes.push_back(&cls);
 }
 
 const TClass *TPicture::FindGraphicClass(std::string_view name) {
-    Registry &r = Classes();
+    FormatRegistry &r = Classes();
     std::lock_guard lock(r.mutex);
     for (const TClass *cls : r.classes)
         if (SameText(cls->Name(), name))

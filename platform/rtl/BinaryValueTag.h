@@ -5,6 +5,10 @@
 
 namespace platform {
 
+/// Deepest nesting of components or lists a stored form may have: deeper is refused rather
+/// than allowed to exhaust the stack.
+inline constexpr int kMaxFormDepth = 200;
+
 /// Value tags of the binary form, numbered as the format fixes them.
 enum class TBinaryValueTag : uint8_t {
     Null = 0, // ends a list, a property list or a child list

@@ -87,20 +87,20 @@ const TClass *TClass::FindFieldClass(std::string_view className) const {
 
 namespace {
 
-struct Registry {
+struct ClassRegistry {
     std::mutex mutex;
     std::vector<const TClass *> classes;
 };
 
-Registry &TheRegistry() {
-    static Registry registry;
+ClassRegistry &TheClassRegistry() {
+    static ClassRegistry registry;
     return registry;
 }
 
 } // namespace
 
 void RegisterClass(const TClass &cls) {
-    Registry &r = TheRegistry();
+    ClassRegistry &r = TheClassRegistry();
     std::lock_guard lock(r.mutex);
     if (std::find(r.classes.begin(), r.classes.end(), &cls) == r.classes.end())
         r.classes.push_back(&cls);
@@ -112,13 +112,13 @@ void RegisterClasses(std::initializer_list<const TClass *> classes) {
 }
 
 void UnRegisterClass(const TClass &cls) {
-    Registry &r = TheRegistry();
+    ClassRegistry &r = TheClassRegistry();
     std::lock_guard lock(r.mutex);
     std::erase(r.classes, &cls);
 }
 
 const TClass *GetClass(std::string_view name) {
-    Registry &r = TheRegistry();
+    ClassRegistry &r = TheClassRegistry();
     std::lock_guard lock(r.mutex);
     for (const TClass *c : r.classes)
         if (SameText(c->Name(), name))

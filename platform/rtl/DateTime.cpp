@@ -10,7 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr double kMillisecondsPerDay = 86400000.0;
 // Day numbers of 1 January 0001 and 31 December 9999.
 constexpr double kFirstDay = -693593.0;
 constexpr double kLastDay = 2958465.0;

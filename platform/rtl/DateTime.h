@@ -6,6 +6,9 @@
 
 namespace platform {
 
+/// Milliseconds in a day: the unit of a date-time's fraction.
+inline constexpr double kMillisecondsPerDay = 86400000.0;
+
 /// Days since 30 December 1899; the fraction's size is the time of day.
 using TDateTime = double;
 

@@ -1,5 +1,6 @@
 #include "platform/rtl/DateTimeText.h"
 
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QDate>
@@ -12,7 +13,6 @@ namespace platform {
 namespace {
 
 constexpr double kMostDays = 2958466.0; // 1 January 10000
-constexpr double kMillisecondsPerDay = 86400000.0;
 
 } // namespace
 

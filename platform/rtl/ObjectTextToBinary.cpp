@@ -13,9 +13,6 @@ namespace platform {
 
 namespace {
 
-// Deeper nesting than this is refused, as the text reader refuses it.
-constexpr int kMaxDepth = 200;
-
 static_assert(std::numeric_limits<long double>::digits == 64,
               "extended values are written from the 80-bit long double");
 
@@ -57,7 +54,7 @@ private:
         lexer_.Next();
     }
     void Enter() {
-        if (++depth_ > kMaxDepth)
+        if (++depth_ > kMaxFormDepth)
             Fail("Nesting too deep");
     }
 

@@ -1,5 +1,6 @@
 #include "platform/rtl/Reader.h"
 
+#include "platform/rtl/BinaryValueTag.h"
 #include "platform/rtl/Class.h"
 #include "platform/rtl/Collection.h"
 #include "platform/rtl/Component.h"
@@ -12,9 +13,6 @@
 namespace platform {
 
 namespace {
-
-// Deeper nesting than this is refused rather than allowed to exhaust the stack.
-constexpr int kMaxDepth = 200;
 
 // Said where a form starts a component that builds on another form's: the reader makes each
 // component from its class alone.
@@ -57,7 +55,7 @@ void TReader::Raise(const std::string &message) {
 }
 
 void TReader::Enter() {
-    if (++depth_ > kMaxDepth)
+    if (++depth_ > kMaxFormDepth)
         Raise("Nesting too deep");
 }
 
@@ -345,7 +343,7 @@ void TReader::ReadCollection(TCollection *collection) {
     // References waiting in the items that are about to go go with them.
     std::erase_if(fixups_, [&](const Fixup &f) {
         const TPersistent *p = dynamic_cast<const TPersistent *>(f.instance);
-        for (int hops = 0; p && hops < kMaxDepth; ++hops, p = p->GetOwner())
+        for (int hops = 0; p && hops < kMaxFormDepth; ++hops, p = p->GetOwner())
             if (p == collection)
                 return true;
         return false;

@@ -6,14 +6,14 @@
 namespace platform {
 namespace {
 
-struct Registry {
+struct StepRegistry {
     std::mutex mutex;
     std::vector<StartupStep> steps;
     std::vector<StartupStep> started;
 };
 
-Registry &registry() {
-    static Registry instance;
+StepRegistry &registry() {
+    static StepRegistry instance;
     return instance;
 }
 

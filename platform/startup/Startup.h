@@ -19,7 +19,7 @@ enum class StartupRank : int {
     PrimitiveBinders = 410,
     AudioTypes = 500,
     BufferPool = 510,
-    Application = 900,
+    ApplicationWindows = 900,
 };
 
 /// One start-up step and its matching shutdown (either may be null).

@@ -12,7 +12,6 @@
 namespace platform {
 namespace {
 
-constexpr std::int64_t kNanosPerSecond = 1000000000;
 constexpr std::int64_t kNanosPerMillisecond = 1000000;
 
 static_assert(sizeof(std::atomic<std::int32_t>) == sizeof(std::int32_t) &&

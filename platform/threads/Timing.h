@@ -21,6 +21,9 @@ using TTickCountSource = std::uint32_t (*)();
 /// Replaces the clock of GetTickCount (nullptr: the monotonic clock); returns the previous one.
 TTickCountSource SetTickCountSource(TTickCountSource source);
 
+/// Nanoseconds in a second.
+inline constexpr std::int64_t kNanosPerSecond = 1000000000;
+
 /// Nanoseconds on the monotonic clock.
 std::int64_t MonotonicNanos();
 

@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 // The service threads alive, by the tick source their clients wait on.
-struct Registry {
+struct ThreadRegistry {
     struct Entry {
         const TTickSource *source;
         std::weak_ptr<ServiceThread> service;
@@ -23,8 +23,8 @@ struct Registry {
     std::vector<Entry> entries;
 };
 
-Registry &TheRegistry() {
-    static auto *registry = new Registry; // service threads may outlive static destruction
+ThreadRegistry &TheThreadRegistry() {
+    static auto *registry = new ThreadRegistry; // service threads may outlive static destruction
     return *registry;
 }
 
@@ -36,10 +36,10 @@ bool AnyReady(std::span<const pollfd> descriptors) {
 } // namespace
 
 std::shared_ptr<ServiceThread> ServiceThread::Of(const std::shared_ptr<TTickSource> &source) {
-    Registry &registry = TheRegistry();
+    ThreadRegistry &registry = TheThreadRegistry();
     std::lock_guard lock(registry.mutex);
     std::erase_if(registry.entries, [](const auto &entry) { return entry.service.expired(); });
-    for (const Registry::Entry &entry : registry.entries)
+    for (const ThreadRegistry::Entry &entry : registry.entries)
         if (entry.source == source.get())
             if (auto service = entry.service.lock())
                 return service;

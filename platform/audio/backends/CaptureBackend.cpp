@@ -1,12 +1,12 @@
 #include "platform/audio/backends/CaptureBackend.h"
 
+#include "platform/threads/Timing.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace platform {
 namespace {
-
-constexpr int64_t kNanosPerSecond = 1000000000;
 
 // Frames due after `nanos` at `rate`, without overflow for any realistic run time.
 uint64_t FramesIn(int64_t nanos, uint32_t rate) {
