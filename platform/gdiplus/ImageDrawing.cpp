@@ -37,6 +37,43 @@ QImage WrappedSource(const QImage &image, const QRect &source, const GpImageAttr
     return pixels;
 }
 
+/// Whether a value is a whole number.
+bool Whole(qreal v) {
+    return v == std::floor(v);
+}
+
+/// Draws the pixels into the destination rectangle with the painter's settings. Qt hands a fill
+/// of 96 or more spans to its thread pool and waits for it, which on a busy machine costs more
+/// than the fill; every span is computed on its own, so the same pixels come out of a draw split
+/// into bands of rows with fewer spans each. A copy onto whole pixels is not filtered at all, so
+/// it goes without filtering, which lets Qt blend it directly where it can.
+void DrawPixels(QPainter &painter, const QRectF &destination, const QImage &pixels) {
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale) {
+        painter.drawImage(destination, pixels);
+        return;
+    }
+    const QRectF onDevice = device.mapRect(destination);
+    if (device.type() <= QTransform::TxTranslate && onDevice.size() == QSizeF(pixels.size()) &&
+        Whole(onDevice.x()) && Whole(onDevice.y()))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // An anti-aliased rectangle gives at most three spans a row.
+    constexpr int bandRows = 95 / 3;
+    constexpr int wide = 1 << 28;
+    // Clipped with no world transform, where the painter's units differ from the device's by a
+    // whole-pixel offset at most, so a band holds exactly its rows.
+    const QTransform world = painter.transform();
+    const QRect rows = world.mapRect(destination).toAlignedRect();
+    for (int y = rows.top(); y <= rows.bottom(); y += bandRows) {
+        painter.save();
+        painter.setTransform(QTransform());
+        painter.setClipRect(QRect(-wide, y, 2 * wide, bandRows), Qt::IntersectClip);
+        painter.setTransform(world);
+        painter.drawImage(destination, pixels);
+        painter.restore();
+    }
+}
+
 /// Draws the source part of the image into the destination rectangle (world units).
 Status Draw(GpGraphics &graphics, GpImage *image, const QRectF &destination, const QRectF &source,
             const GpImageAttributes *attributes) {
@@ -62,7 +99,7 @@ Status Draw(GpGraphics &graphics, GpImage *image, const QRectF &destination, con
     if (attributes)
         pixels = attributes->Applied(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     PaintScope scope(graphics, Placement::Grid);
-    scope.painter.drawImage(destination, pixels);
+    DrawPixels(scope.painter, destination, pixels);
     return Ok;
 }
 
