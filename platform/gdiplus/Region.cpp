@@ -9,13 +9,44 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 using gdiplus::Call;
 using gdiplus::ValidCombineMode;
 
+namespace {
+
+/// The device rectangle a shape is when it is one with whole corners on the device: its pixels
+/// are exactly those the rasteriser would give it, top-left inclusive, bottom-right exclusive.
+std::optional<QRect> WholeRectangle(const QPainterPath &shape, const QTransform &toDevice) {
+    if (shape.elementCount() != 5 || toDevice.type() > QTransform::TxScale ||
+        !shape.elementAt(0).isMoveTo())
+        return std::nullopt;
+    QPointF c[5];
+    for (int i = 0; i < 5; ++i) {
+        const QPainterPath::Element e = shape.elementAt(i);
+        if (i > 0 && !e.isLineTo())
+            return std::nullopt;
+        c[i] = toDevice.map(QPointF(e.x, e.y));
+        if (c[i].x() != std::floor(c[i].x()) || c[i].y() != std::floor(c[i].y()))
+            return std::nullopt;
+    }
+    const bool levelFirst = c[0].y() == c[1].y() && c[1].x() == c[2].x() && c[2].y() == c[3].y() &&
+                            c[3].x() == c[0].x();
+    const bool uprightFirst = c[0].x() == c[1].x() && c[1].y() == c[2].y() &&
+                              c[2].x() == c[3].x() && c[3].y() == c[0].y();
+    if (c[4].x() != c[0].x() || c[4].y() != c[0].y() || !(levelFirst || uprightFirst))
+        return std::nullopt;
+    return QRectF(c[0], c[2]).normalized().toRect();
+}
+
+} // namespace
+
 QRegion gdiplus::RasterizedShape(const QPainterPath &shape, const QTransform &toDevice,
                                  const QRect &bounds) {
+    if (const std::optional<QRect> rect = WholeRectangle(shape, toDevice))
+        return QRegion(rect->intersected(bounds));
     const QTransform transform = toDevice * gdiplus::PixelCentreShift(false);
     const QRect area = transform.map(shape).boundingRect().toAlignedRect().intersected(bounds);
     if (area.isEmpty())

@@ -157,6 +157,45 @@ TEST_F(GdipDrawing, RegionOfRectMinusPathClips) {
     GdipDeleteRegion(region);
 }
 
+// A rectangle with whole corners on the device is clipped to without rasterising it; the pixels
+// must be those of the same outline given with one more point, which is rasterised.
+TEST_F(GdipDrawing, WholeRectangleClipsAsItsRasterisedOutline) {
+    struct Case {
+        float m11, m22, dx, dy;    // world transform
+        float x, y, width, height; // the rectangle in world units
+    };
+    const Case cases[] = {{1, 1, 0, 0, 2, 1, 5, 3},  {2, 2, 1, 0, 1, 1, 2, 1.5f},
+                          {-1, 1, 9, 0, 2, 2, 3, 4}, {1, 1, 0, 0, -3, -2, 6, 4},
+                          {1, 1, 0, 0, 3, 2, 4, 0},  {0.5f, 1, 0, 0, 1, 1, 3, 2}};
+    MakeCanvas(10, 8);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m11 << " " << c.dx << " " << c.x << " " << c.width);
+        GpMatrix *matrix = nullptr;
+        ASSERT_EQ(Ok, GdipCreateMatrix2(c.m11, 0, 0, c.m22, c.dx, c.dy, &matrix));
+        const auto clipped = [&](int points) {
+            const GpPointF outline[] = {{c.x, c.y},
+                                        {c.x + c.width, c.y},
+                                        {c.x + c.width, c.y + c.height},
+                                        {c.x, c.y + c.height},
+                                        {c.x, c.y + c.height / 2}};
+            GpPath *path = nullptr;
+            EXPECT_EQ(Ok, GdipCreatePath(FillModeAlternate, &path));
+            EXPECT_EQ(Ok, GdipAddPathPolygon(path, outline, points));
+            EXPECT_EQ(Ok, GdipResetWorldTransform(graphics));
+            EXPECT_EQ(Ok, GdipResetClip(graphics));
+            EXPECT_EQ(Ok, GdipGraphicsClear(graphics, White));
+            EXPECT_EQ(Ok, GdipSetWorldTransform(graphics, matrix));
+            EXPECT_EQ(Ok, GdipSetClipPath(graphics, path, CombineModeReplace));
+            EXPECT_EQ(Ok, GdipResetWorldTransform(graphics));
+            FillRect(Blue, 0, 0, 10, 8);
+            GdipDeletePath(path);
+            return Rows(10, 8);
+        };
+        EXPECT_EQ(clipped(5), clipped(4));
+        GdipDeleteMatrix(matrix);
+    }
+}
+
 TEST_F(GdipDrawing, WorldTransformMovesShapes) {
     MakeCanvas(6, 6);
     GpMatrix *matrix = nullptr;
