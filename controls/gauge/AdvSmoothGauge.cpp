@@ -138,6 +138,7 @@ bool TAdvSmoothGauge::Loading() const {
 
 void TAdvSmoothGauge::Changed() {
     FDialLayers.reset();
+    ForgetNeedleLayers();
     NeedleChanged();
 }
 
@@ -151,11 +152,13 @@ void TAdvSmoothGauge::NeedleChanged() {
 }
 
 void TAdvSmoothGauge::PartChanged(TObject *Sender) {
-    // The needle and its caps are drawn anew on every paint; the dial under them stays.
-    if (Sender == FNeedle)
-        NeedleChanged();
-    else
+    // The needle's colours are in the needle layer only; the dial under it stays.
+    if (Sender != FNeedle) {
         Changed();
+        return;
+    }
+    ForgetNeedleLayers();
+    NeedleChanged();
 }
 
 void TAdvSmoothGauge::ReadState(TReader &Reader) {
@@ -176,6 +179,7 @@ void TAdvSmoothGauge::Loaded() {
     CalculateCalibration();
     CalculateArcThresHold();
     FDialLayers.reset();
+    ForgetNeedleLayers();
     UpdateAnimationTimer();
 }
 

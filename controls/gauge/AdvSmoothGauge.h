@@ -239,6 +239,10 @@ private:
     void DrawDigit(graphics::TGPGraphics &g, int digit, graphics::TGPPointF origin,
                    bool decimalPoint, int h);
     void DrawPointer(graphics::TGPGraphics &g, double X, double Y);
+    // The needle layer for the needle's outline: the needle and the caps and gloss over it.
+    std::unique_ptr<graphics::TGPBitmap> NeedleLayer(const TArrayOfPointF &p);
+    // Drops the kept needle layer and covers, after a change to what they show.
+    void ForgetNeedleLayers();
     void DrawCenterPoint(graphics::TGPGraphics &g, int X, int Y);
     void DrawGloss(graphics::TGPGraphics &g);
     platform::TextRenderingHint RenderingHint() const;
@@ -268,6 +272,11 @@ private:
     platform::TTimer *FanimationTimer = nullptr;
     // The dial's layers under the read-out as last drawn; null when a change made them stale.
     std::unique_ptr<graphics::TGPBitmap> FDialLayers;
+    // The caps and gloss alone on a clear layer; null when a change made them stale.
+    std::unique_ptr<graphics::TGPBitmap> FCoversAlone;
+    // The needle layer as last drawn, and the needle outline it shows.
+    std::unique_ptr<graphics::TGPBitmap> FNeedleLayer;
+    TArrayOfPointF FNeedleLayerAt;
     int32_t fminValue = 0;
     int32_t fmaxValue = 100;
     double fcurrentValue = 0;

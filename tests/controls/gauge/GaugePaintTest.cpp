@@ -145,6 +145,9 @@ TEST_F(GaugePaintTest, KeptDialLayersPaintAsAFreshGauge) {
         [](TAdvSmoothGauge &g) { g.Needle()->SetInnerCenterColor(clLime); },
         [](TAdvSmoothGauge &g) { g.SetDivisionColor(clYellow); },
         [](TAdvSmoothGauge &g) { g.SetValue(12); },
+        [](TAdvSmoothGauge &g) { g.InnerCircle()->Gloss()->SetColor(clAqua); },
+        [](TAdvSmoothGauge &g) { g.Needle()->SetColor(clBlue); },
+        [](TAdvSmoothGauge &g) { g.SetValue(88); },
         [](TAdvSmoothGauge &g) { g.SetBounds(0, 0, 200, 200); },
         [](TAdvSmoothGauge &g) { g.SetMaxValue(50); },
     };
