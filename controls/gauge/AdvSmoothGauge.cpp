@@ -137,9 +137,14 @@ bool TAdvSmoothGauge::Loading() const {
 }
 
 void TAdvSmoothGauge::Changed() {
-    FDialLayers.reset();
+    ForgetDial();
     ForgetNeedleLayers();
     NeedleChanged();
+}
+
+void TAdvSmoothGauge::ForgetDial() {
+    FDialLayers.reset();
+    FDialShown.reset();
 }
 
 void TAdvSmoothGauge::NeedleChanged() {
@@ -178,7 +183,7 @@ void TAdvSmoothGauge::Loaded() {
     CalculateImageRect();
     CalculateCalibration();
     CalculateArcThresHold();
-    FDialLayers.reset();
+    ForgetDial();
     ForgetNeedleLayers();
     UpdateAnimationTimer();
 }

@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace graphics {
@@ -226,6 +227,11 @@ private:
     // A bitmap of the dial's layers under the read-out (face to panel), to draw the read-out
     // on: a copy of the kept one, rebuilt when stale.
     std::unique_ptr<graphics::TGPBitmap> DialUnderReadout();
+    // The dial as a paint shows it before the needle: a copy of the kept layers with the
+    // read-out, caption and focus outline on it.
+    std::unique_ptr<graphics::TGPBitmap> DialWithReadout();
+    // Drops the kept dial pictures, after a change to what they show.
+    void ForgetDial();
     // Draws the face, circles, sections, ticks, numbers, arc, band and read-out panel.
     void DrawDialLayers(graphics::TGPGraphics &b);
     // The read-out's panel.
@@ -272,6 +278,9 @@ private:
     platform::TTimer *FanimationTimer = nullptr;
     // The dial's layers under the read-out as last drawn; null when a change made them stale.
     std::unique_ptr<graphics::TGPBitmap> FDialLayers;
+    // The dial with its read-out as last shown, and the read-out text and focus it shows.
+    std::unique_ptr<graphics::TGPBitmap> FDialShown;
+    std::pair<std::string, bool> FDialShows;
     // The caps and gloss alone on a clear layer; null when a change made them stale.
     std::unique_ptr<graphics::TGPBitmap> FCoversAlone;
     // The needle layer as last drawn, and the needle outline it shows.

@@ -14,10 +14,12 @@
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Utf16.h"
+#include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/ui/PaintMessages.h"
 
 #include <memory>
+#include <utility>
 
 namespace controls {
 
@@ -105,33 +107,44 @@ void TAdvSmoothGauge::DrawDialLayers(TGPGraphics &b) {
 }
 
 void TAdvSmoothGauge::Draw(TGPGraphics &g) {
+    // What a paint puts on the kept dial depends on the read-out's text and the focus alone,
+    // unless a handler may give other texts on every paint.
+    const bool keep = !OnGetValueText && !OnDisplayValue;
+    const std::pair<std::string, bool> shows{FormatFloat(FValueFormat, fcurrentValue),
+                                             TabStop() && FFocused};
+    if (!keep || !FDialShown || shows != FDialShows) {
+        FDialShown = DialWithReadout();
+        FDialShows = shows;
+    }
+    g.DrawImage(FDialShown.get(), frectImg);
+    if (!keep)
+        FDialShown.reset();
+}
+
+std::unique_ptr<TGPBitmap> TAdvSmoothGauge::DialWithReadout() {
     // Everything under the read-out is kept between paints; what follows it (read-out, caption,
     // focus outline) is drawn on a copy in the same order as ever, so the pixels are the same.
-    const std::unique_ptr<TGPBitmap> backgroundImg = DialUnderReadout();
-    {
-        TGPGraphics b(backgroundImg.get());
-        b.SetSmoothingMode(4);
-        b.SetTextRenderingHint(RenderingHint());
-        if (FDigit->Visible()) {
-            if (FDigit->BackGroundColor() != clNone) {
-                const TGPRectF panel = PanelRect();
-                DisplayNumber(
-                    b, fcurrentValue,
-                    {panel.X, float(Height() / 1.21), panel.Width, float(Height() / 12.0)});
-            }
-            TGPSolidBrush captionBrush(MakeColor(255, fFont->Color()));
-            DrawString(b, fdialText, *fFont, captionBrush, {0, 0}, nullptr, true);
+    std::unique_ptr<TGPBitmap> backgroundImg = DialUnderReadout();
+    TGPGraphics b(backgroundImg.get());
+    b.SetSmoothingMode(4);
+    b.SetTextRenderingHint(RenderingHint());
+    if (FDigit->Visible()) {
+        if (FDigit->BackGroundColor() != clNone) {
+            const TGPRectF panel = PanelRect();
+            DisplayNumber(b, fcurrentValue,
+                          {panel.X, float(Height() / 1.21), panel.Width, float(Height() / 12.0)});
         }
-        if (TabStop() && FFocused) {
-            TGPPen pen(MakeColor(255, clBlack), 1.0f);
-            pen.SetDashStyle(DashStyleDot);
-            TGPGraphicsPath path;
-            path.AddEllipse(frectImg.X - 3, frectImg.Y - 3, frectImg.Width + 6,
-                            frectImg.Height + 6);
-            b.DrawPath(&pen, &path);
-        }
+        TGPSolidBrush captionBrush(MakeColor(255, fFont->Color()));
+        DrawString(b, fdialText, *fFont, captionBrush, {0, 0}, nullptr, true);
     }
-    g.DrawImage(backgroundImg.get(), frectImg);
+    if (TabStop() && FFocused) {
+        TGPPen pen(MakeColor(255, clBlack), 1.0f);
+        pen.SetDashStyle(DashStyleDot);
+        TGPGraphicsPath path;
+        path.AddEllipse(frectImg.X - 3, frectImg.Y - 3, frectImg.Width + 6, frectImg.Height + 6);
+        b.DrawPath(&pen, &path);
+    }
+    return backgroundImg;
 }
 
 void TAdvSmoothGauge::DrawSections(TGPGraphics &g) {
