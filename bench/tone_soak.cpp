@@ -4,7 +4,9 @@
 // 1024-frame block) and GStreamer's paced test source (audiotestsrc with 1024-frame buffers into
 // fakesink sync=true) play as long. Prints, per round and as medians: CPU per audio second,
 // wake-ups per second (voluntary context switches) for the whole process and per thread of the
-// road with the CPU each wake-up costs, underruns, and the road's ratios to both peers.
+// road with the CPU each wake-up costs, underruns, and the road's ratios to both peers. The
+// ratios compare the same seconds of steady play on every side, counted from /proc: a peer's
+// whole run would add its start-up (GStreamer's is 60-100 ms of CPU) to its figure.
 // --seconds N (default 60), --rounds R (default 1), --wav PATH, --no-peers;
 // --benchmark_min_time=... runs one short round.
 
@@ -22,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -77,6 +80,10 @@ public:
             pid_ = 0;
     }
     const std::string &Name() const { return name_; }
+    /// Its threads now, as /proc counts them (none once it ended or when it could not run).
+    std::map<int64_t, ThreadStats> Threads() const {
+        return pid_ ? ThreadsOf(std::to_string(pid_)) : std::map<int64_t, ThreadStats>{};
+    }
     /// Waits for the peer to end; false when it could not run or failed.
     bool Finish(Figures &figures) {
         if (pid_ == 0)
@@ -128,12 +135,21 @@ void RunFor(std::chrono::duration<double> duration) {
 /// One round's figures for the road.
 struct RoadFigures {
     Figures road;
+    Figures steadyRoad;               // the road's threads over the steady window
+    std::vector<Figures> steadyPeers; // each peer's threads over the same window
     double audioSeconds = 0;
     uint32_t underruns = 0;
     std::vector<std::pair<std::string, Figures>> threads; // per thread, while playing
 };
 
-RoadFigures PlayRoad(double seconds, const std::string &wav) {
+/// Per second of `window`, what threads spent between two looks.
+Figures SteadyFigures(const std::map<int64_t, ThreadStats> &before,
+                      const std::map<int64_t, ThreadStats> &after, double window) {
+    const ThreadSpending spent = SpentBetween(before, after);
+    return {spent.cpuNanos / 1e6 / window, spent.wakeUps / window};
+}
+
+RoadFigures PlayRoad(double seconds, const std::string &wav, const std::vector<Peer> &peers) {
     auto backend = std::make_shared<platform::CaptureBackend>(
         platform::CaptureOptions{wav, {"Capture"}, false}); // as the program's capture device
     platform::SelectWaveBackend(backend);
@@ -155,8 +171,16 @@ RoadFigures PlayRoad(double seconds, const std::string &wav) {
     const double settle = std::min(1.0, seconds / 4);
     RunFor(std::chrono::duration<double>(settle));
     const auto threadsBefore = ProcessThreads();
-    RunFor(std::chrono::duration<double>(seconds - settle));
+    std::vector<std::map<int64_t, ThreadStats>> peersBefore;
+    for (const Peer &peer : peers)
+        peersBefore.push_back(peer.Threads());
+    // The peers play as long as the road and may end a little sooner: the window stops short.
+    const double window = seconds - settle - std::min(0.5, seconds / 8);
+    RunFor(std::chrono::duration<double>(window));
     const auto threadsAfter = ProcessThreads();
+    for (size_t i = 0; i < peers.size(); ++i)
+        figures.steadyPeers.push_back(SteadyFigures(peersBefore[i], peers[i].Threads(), window));
+    RunFor(std::chrono::duration<double>(seconds - settle - window));
     generator->SetEnabled(false);
     RunFor(std::chrono::milliseconds(500)); // what the device still holds plays out
     const Usage after = SelfUsage();
@@ -168,7 +192,7 @@ RoadFigures PlayRoad(double seconds, const std::string &wav) {
     figures.underruns = session.underruns;
     figures.road = FiguresOf({after.cpuSeconds - before.cpuSeconds, after.wakeUps - before.wakeUps},
                              figures.audioSeconds);
-    const double window = seconds - settle;
+    figures.steadyRoad = SteadyFigures(threadsBefore, threadsAfter, window);
     for (const auto &[tid, stats] : threadsAfter) {
         const auto earlier = threadsBefore.find(tid);
         if (earlier == threadsBefore.end())
@@ -222,10 +246,10 @@ int main(int argc, char **argv) {
     audio::AddAudioStartupSteps();
     platform::RunStartup();
 
-    std::vector<double> roadCpu, roadWakes, minimalCpu, gstCpu, underruns;
+    std::vector<double> roadCpu, roadWakes, minimalCpu, gstCpu, underruns, steadyRoadCpu;
     for (int round = 1; round <= rounds; ++round) {
         std::vector<Peer> children = peers ? StartPeers(seconds) : std::vector<Peer>{};
-        const RoadFigures road = PlayRoad(seconds, wav);
+        const RoadFigures road = PlayRoad(seconds, wav, children);
         std::printf("round %d: %.2f audio s, %u underruns, load %s\n", round, road.audioSeconds,
                     road.underruns, LoadAverage().c_str());
         Print("tone road", road.road);
@@ -238,27 +262,35 @@ int main(int argc, char **argv) {
         roadCpu.push_back(road.road.cpuMsPerAudioSecond);
         roadWakes.push_back(road.road.wakeUpsPerSecond);
         underruns.push_back(road.underruns);
-        for (Peer &peer : children) {
-            Figures figures;
-            if (!peer.Finish(figures)) {
+        if (!children.empty())
+            Print("tone road, steady", road.steadyRoad);
+        for (size_t i = 0; i < children.size(); ++i) {
+            Peer &peer = children[i];
+            Figures whole;
+            if (!peer.Finish(whole)) {
                 std::printf("  %-22s did not run\n", peer.Name().c_str());
                 continue;
             }
-            Print(peer.Name().c_str(), figures);
+            Print((peer.Name() + ", whole run").c_str(), whole);
+            Print((peer.Name() + ", steady").c_str(), road.steadyPeers[i]);
             (peer.Name() == "gstreamer" ? gstCpu : minimalCpu)
-                .push_back(figures.cpuMsPerAudioSecond);
+                .push_back(road.steadyPeers[i].cpuMsPerAudioSecond);
         }
+        if (!children.empty())
+            steadyRoadCpu.push_back(road.steadyRoad.cpuMsPerAudioSecond);
     }
     std::printf("medians of %d: tone road %.2f ms CPU per audio s, %.1f wake-ups/s (%.2f per "
                 "block), %.0f underruns\n",
                 rounds, Median(roadCpu), Median(roadWakes), Median(roadWakes) / kBlocksPerSecond,
                 Median(underruns));
+    // The ratios take the steady window on both sides.
     if (!minimalCpu.empty())
-        std::printf("  minimal player %.2f ms: road / minimal %.2f\n", Median(minimalCpu),
-                    Median(roadCpu) / Median(minimalCpu));
+        std::printf("  steady: road %.2f ms, minimal player %.2f ms: road / minimal %.2f\n",
+                    Median(steadyRoadCpu), Median(minimalCpu),
+                    Median(steadyRoadCpu) / Median(minimalCpu));
     if (!gstCpu.empty())
-        std::printf("  gstreamer %.2f ms: road / gstreamer %.2f\n", Median(gstCpu),
-                    Median(roadCpu) / Median(gstCpu));
+        std::printf("  steady: road %.2f ms, gstreamer %.2f ms: road / gstreamer %.2f\n",
+                    Median(steadyRoadCpu), Median(gstCpu), Median(steadyRoadCpu) / Median(gstCpu));
     platform::RunShutdown();
     return 0;
 }

@@ -36,6 +36,25 @@ inline std::map<int64_t, ThreadStats> ThreadsOf(const std::string &pid) {
     return threads;
 }
 
+/// What a set of threads spent between two looks: CPU time and wake-ups.
+struct ThreadSpending {
+    double cpuNanos = 0;
+    double wakeUps = 0;
+};
+
+/// The sum over the threads of `after` since `before`; a thread new in `after` counts from zero.
+inline ThreadSpending SpentBetween(const std::map<int64_t, ThreadStats> &before,
+                                   const std::map<int64_t, ThreadStats> &after) {
+    ThreadSpending spent;
+    for (const auto &[tid, stats] : after) {
+        const auto earlier = before.find(tid);
+        const ThreadStats start = earlier == before.end() ? ThreadStats{} : earlier->second;
+        spent.cpuNanos += double(stats.cpuNanos - start.cpuNanos);
+        spent.wakeUps += double(stats.voluntarySwitches - start.voluntarySwitches);
+    }
+    return spent;
+}
+
 /// The threads of this process by kernel thread id.
 inline std::map<int64_t, ThreadStats> ProcessThreads() {
     return ThreadsOf("self");
