@@ -32,8 +32,8 @@ SV_LOOP_INLINE Lanes<double>::V Conjugate(Lanes<double>::V v) {
 }
 
 /// P times the recombination twiddles of indices k, k+1 (k even), as MultiplySplit<Inverse> gives
-/// it with (w1, w1) and (-w0, w0): P * w1 -/+ swapped P * w0 lane by lane, where a product with
-/// the forward table's -w0 is the negated product with w0 and turns the subtraction MultiplySplit
+/// it with (im, im) and (-re, re): P * im -/+ swapped P * re lane by lane, where a product with
+/// the forward table's -re is the negated product with re and turns the subtraction MultiplySplit
 /// makes into the addition AddSub makes, value for value.
 SV_LOOP_INLINE Lanes<double>::V TimesRecombineTwiddles(Lanes<double>::V P, const double *table,
                                                        std::size_t k) {
@@ -55,7 +55,7 @@ SV_LOOP_INLINE void ForwardRecombineOne(T *z, std::size_t M, std::size_t k, cons
     const std::size_t j = M - k;
     const T b = z[2 * k], e = z[2 * k + 1], c = z[2 * j], d = z[2 * j + 1];
     const RecombineTwiddle<true, T> w(table, k);
-    const T ar = w.w0, ai = w.w1;
+    const T ar = w.re, ai = w.im;
     const T diff = b - c, f = e + d;
     const T g = diff * ai + f * ar, h = f * ai - diff * ar;
     z[2 * k - Shift] = c + g;
@@ -107,7 +107,7 @@ SV_LOOP_INLINE void InverseRecombineOne(const T *s, T *t, std::size_t M, std::si
     const T c = s[2 * k - Shift], e = s[2 * k + 1 - Shift], d = s[2 * j - Shift],
             f = s[2 * j + 1 - Shift];
     const RecombineTwiddle<false, T> w(table, k);
-    const T br = w.w0, bi = w.w1;
+    const T br = w.re, bi = w.im;
     const T h = (c - d) * bi - (e + f) * br, g = (c - d) * br + (e + f) * bi;
     t[2 * k] = c + d + h;
     t[2 * k + 1] = (e - f) + g;
