@@ -174,10 +174,9 @@ Activity Between(const std::map<int64_t, ThreadStats> &before,
                  const std::map<int64_t, ThreadStats> &after, double seconds) {
     Activity activity;
     for (const auto &[tid, stats] : after) {
-        const auto earlier = before.find(tid);
-        const ThreadStats start = earlier == before.end() ? ThreadStats{} : earlier->second;
-        const double wakes = double(stats.voluntarySwitches - start.voluntarySwitches) / seconds;
-        const double cpu = double(stats.cpuNanos - start.cpuNanos) / 1e6 / seconds;
+        const ThreadSpending spent = SpentSince(CountsBefore(before, tid), stats);
+        const double wakes = spent.wakeUps / seconds;
+        const double cpu = spent.cpuNanos / 1e6 / seconds;
         activity.wakeUps += wakes;
         activity.cpuMs += cpu;
         if (wakes > 0) {

@@ -142,10 +142,8 @@ struct RoadFigures {
     std::vector<std::pair<std::string, Figures>> threads; // per thread, while playing
 };
 
-/// Per second of `window`, what threads spent between two looks.
-Figures SteadyFigures(const std::map<int64_t, ThreadStats> &before,
-                      const std::map<int64_t, ThreadStats> &after, double window) {
-    const ThreadSpending spent = SpentBetween(before, after);
+/// What threads spent over `window` seconds, per second.
+Figures PerSecond(const ThreadSpending &spent, double window) {
     return {spent.cpuNanos / 1e6 / window, spent.wakeUps / window};
 }
 
@@ -179,7 +177,8 @@ RoadFigures PlayRoad(double seconds, const std::string &wav, const std::vector<P
     RunFor(std::chrono::duration<double>(window));
     const auto threadsAfter = ProcessThreads();
     for (size_t i = 0; i < peers.size(); ++i)
-        figures.steadyPeers.push_back(SteadyFigures(peersBefore[i], peers[i].Threads(), window));
+        figures.steadyPeers.push_back(
+            PerSecond(SpentBetween(peersBefore[i], peers[i].Threads()), window));
     RunFor(std::chrono::duration<double>(seconds - settle - window));
     generator->SetEnabled(false);
     RunFor(std::chrono::milliseconds(500)); // what the device still holds plays out
@@ -192,15 +191,13 @@ RoadFigures PlayRoad(double seconds, const std::string &wav, const std::vector<P
     figures.underruns = session.underruns;
     figures.road = FiguresOf({after.cpuSeconds - before.cpuSeconds, after.wakeUps - before.wakeUps},
                              figures.audioSeconds);
-    figures.steadyRoad = SteadyFigures(threadsBefore, threadsAfter, window);
+    figures.steadyRoad = PerSecond(SpentBetween(threadsBefore, threadsAfter), window);
     for (const auto &[tid, stats] : threadsAfter) {
         const auto earlier = threadsBefore.find(tid);
         if (earlier == threadsBefore.end())
             continue;
-        figures.threads.emplace_back(
-            stats.name,
-            Figures{(stats.cpuNanos - earlier->second.cpuNanos) / 1e6 / window,
-                    (stats.voluntarySwitches - earlier->second.voluntarySwitches) / window});
+        figures.threads.emplace_back(stats.name,
+                                     PerSecond(SpentSince(earlier->second, stats), window));
     }
     platform::SelectWaveBackend(nullptr);
     return figures;

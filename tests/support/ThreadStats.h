@@ -42,15 +42,26 @@ struct ThreadSpending {
     double wakeUps = 0;
 };
 
+/// What one thread spent from its counts `start` to its counts `now`.
+inline ThreadSpending SpentSince(const ThreadStats &start, const ThreadStats &now) {
+    return {double(now.cpuNanos - start.cpuNanos),
+            double(now.voluntarySwitches - start.voluntarySwitches)};
+}
+
+/// The counts of thread `tid` in `before`; zeros for a thread that was not there yet.
+inline ThreadStats CountsBefore(const std::map<int64_t, ThreadStats> &before, int64_t tid) {
+    const auto earlier = before.find(tid);
+    return earlier == before.end() ? ThreadStats{} : earlier->second;
+}
+
 /// The sum over the threads of `after` since `before`; a thread new in `after` counts from zero.
 inline ThreadSpending SpentBetween(const std::map<int64_t, ThreadStats> &before,
                                    const std::map<int64_t, ThreadStats> &after) {
     ThreadSpending spent;
     for (const auto &[tid, stats] : after) {
-        const auto earlier = before.find(tid);
-        const ThreadStats start = earlier == before.end() ? ThreadStats{} : earlier->second;
-        spent.cpuNanos += double(stats.cpuNanos - start.cpuNanos);
-        spent.wakeUps += double(stats.voluntarySwitches - start.voluntarySwitches);
+        const ThreadSpending thread = SpentSince(CountsBefore(before, tid), stats);
+        spent.cpuNanos += thread.cpuNanos;
+        spent.wakeUps += thread.wakeUps;
     }
     return spent;
 }
