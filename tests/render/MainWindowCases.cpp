@@ -21,7 +21,7 @@ void Click(platform::TControl &control, int x, int y) {
     const platform::LPARAM at = platform::MAKELPARAM(x, y);
     control.Perform(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, at);
     control.Perform(platform::WM_LBUTTONUP, 0, at);
-    Stage::Pump();
+    PumpPaints();
 }
 
 // The window made from its stored layout and shown, after `act`.
@@ -31,9 +31,9 @@ QImage MainWindow(void (*act)(TForm1 &)) {
         platform::CaptureOptions{"", {"Default"}, false}));
     Owned<TForm1> form(platform::Create<TForm1>(nullptr));
     form->Show();
-    Stage::Pump();
+    PumpPaints();
     act(*form);
-    Stage::Pump();
+    PumpPaints();
     const QImage picture = WindowPicture(*form, *form);
     form.reset();
     platform::SelectWaveBackend(nullptr);

@@ -61,7 +61,7 @@ std::vector<RenderCase> SpinnerCases() {
         Spinner("spinner_hover", "the mouse over the column: hover fill",
                 [](TAdvSmoothSpinner &s) {
                     s.Perform(platform::WM_MOUSEMOVE, 0, platform::MAKELPARAM(90, 30));
-                    Stage::Pump();
+                    PumpPaints();
                 }),
     };
 }

@@ -8,7 +8,6 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Object.h"
 #include "platform/rtl/Reader.h"
-#include "platform/ui/Application.h"
 
 #include <stdexcept>
 
@@ -19,18 +18,12 @@ using namespace platform;
 Stage::Stage(std::string_view layout) : form_(Create<TForm>(nullptr)) {
     LoadForm(*form_, layout);
     form_->Show();
-    Pump();
+    PumpPaints();
 }
 
 Stage::~Stage() {
     Free(form_);
-    Pump();
-}
-
-void Stage::Pump() {
-    // Twice: handling the first round of messages posts the paints of the second.
-    Application->ProcessMessages();
-    Application->ProcessMessages();
+    PumpPaints();
 }
 
 TComponent *Stage::Find(const char *name) {

@@ -33,8 +33,6 @@ public:
     template <class T> T &Get(const char *name) { return dynamic_cast<T &>(*Find(name)); }
     platform::TForm &Form() { return *form_; }
 
-    /// Handles the messages waiting now, the paints they post included.
-    static void Pump();
     /// What the form's client area shows, painted through its controls' paint messages.
     QImage Picture();
     /// What the window shows of one of its controls.
@@ -46,6 +44,7 @@ private:
     platform::TForm *form_;
 };
 
+using testsupport::PumpPaints;
 using testsupport::WindowPicture;
 
 /// A row of a control's table: the case, its state, the control's layout lines beyond the

@@ -62,7 +62,7 @@ platform::TPoint TabMiddle(Stage &s, int index) {
 void Send(Stage &s, platform::UINT message, platform::WPARAM keys, int tab) {
     const platform::TPoint at = TabMiddle(s, tab);
     Pager(s).Perform(message, keys, platform::MAKELPARAM(at.X, at.Y));
-    Stage::Pump();
+    PumpPaints();
 }
 
 } // namespace

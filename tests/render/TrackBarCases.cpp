@@ -37,7 +37,7 @@ void EndGlow(Stage &s) {
         if (auto *timer = dynamic_cast<platform::TTimer *>(bar.Components(i)))
             for (int tick = 0; tick < 1000 && bar.GlowPos() != TAdvSmoothTrackBar::kNoGlow; ++tick)
                 timer->OnTimer(timer);
-    Stage::Pump();
+    PumpPaints();
 }
 
 const char kLying[] = "    Direction = dHorizontal\n    ValueFormat = '%g db'\n";

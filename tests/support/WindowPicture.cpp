@@ -9,10 +9,14 @@ namespace testsupport {
 
 using namespace platform;
 
-QImage WindowPicture(TForm &form, TControl &control, QRgb beneath) {
+void PumpPaints() {
     // Twice: handling the first round of messages posts the paints of the second.
     Application->ProcessMessages();
     Application->ProcessMessages();
+}
+
+QImage WindowPicture(TForm &form, TControl &control, QRgb beneath) {
+    PumpPaints();
     QWidget *window = form.Widget();
     const QRect area = &control == &form ? window->rect()
                                          : QRect(control.Parent()->Widget()->mapTo(

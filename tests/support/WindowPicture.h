@@ -8,6 +8,9 @@
 
 namespace testsupport {
 
+/// Handles the posted messages until the paints they post are handled too.
+void PumpPaints();
+
 /// The colour of pixels in a window picture that nothing paints.
 inline constexpr QRgb kUnpainted = 0xFFFF00FF;
 
