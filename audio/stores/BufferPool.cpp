@@ -16,7 +16,7 @@ namespace {
 
 // Idle ticks a list keeps all of its blocks.
 constexpr std::uint32_t kIdleTicks = 8;
-constexpr std::int64_t kNanosPerMilli = 1000000;
+constexpr std::int64_t kNanosPerMilli = platform::kNanosPerSecond / 1000;
 constexpr std::int64_t kTickNanos = std::int64_t(kPoolTrimInterval) * kNanosPerMilli;
 
 std::atomic<TSLSmartBufferManager *> gPool{nullptr};

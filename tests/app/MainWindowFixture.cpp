@@ -91,7 +91,7 @@ bool MainWindowTest::PlayOut() const {
 }
 
 uint64_t MainWindowTest::PlayedFrames() const {
-    const std::vector<platform::CaptureSession> sessions = backend->Sessions();
+    const std::vector<platform::CaptureSession> sessions = backend->Progress();
     return sessions.empty() ? 0 : sessions.back().playedFrames;
 }
 
@@ -106,7 +106,7 @@ std::vector<int16_t> MainWindowTest::PlayedNext(uint64_t frames) {
     const size_t seen = backend->Events().size();
     uint64_t first = 0;
     PumpUntil([&] {
-        const std::vector<platform::CaptureSession> sessions = backend->Sessions();
+        const std::vector<platform::CaptureSession> sessions = backend->Progress();
         if (sessions.empty())
             return false;
         const std::vector<platform::WaveEvent> events = backend->Events();
