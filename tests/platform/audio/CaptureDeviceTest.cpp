@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <numeric>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -151,12 +150,50 @@ TEST_F(CaptureDeviceTest, TheDeviceWakesOncePerRunOfBlocksWhenTheirLastFrameIsDu
     EXPECT_EQ(backend->Sessions()[0].underruns, 0u);
 }
 
+// Notes, at each header's callback, how many frames the capture device had played: the headers
+// one wake-up finishes come back at one count, and every wake-up that finishes any has played on.
+struct RunRecorder {
+    static void Proc(HWAVEOUT, uint32_t message, uintptr_t instance, uintptr_t, uintptr_t) {
+        auto *self = reinterpret_cast<RunRecorder *>(instance);
+        if (message != WOM_DONE)
+            return;
+        const uint64_t played = self->backend->Progress().at(0).playedFrames;
+        std::lock_guard lock(self->mutex);
+        self->playedAtDone.push_back(played);
+    }
+    size_t Done() const {
+        std::lock_guard lock(mutex);
+        return playedAtDone.size();
+    }
+    // The number of headers in each run, in order.
+    std::vector<size_t> Runs() const {
+        std::lock_guard lock(mutex);
+        std::vector<size_t> runs;
+        for (size_t i = 0; i < playedAtDone.size(); ++i) {
+            if (i == 0 || playedAtDone[i] != playedAtDone[i - 1])
+                runs.push_back(0);
+            ++runs.back();
+        }
+        return runs;
+    }
+
+    CaptureBackend *backend = nullptr;
+    mutable std::mutex mutex;
+    std::vector<uint64_t> playedAtDone;
+};
+
 // A writer that refills the queue as headers come back, as the audio output does, keeps the
 // runs long: the run after each refill takes in the headers written behind it.
 TEST_F(CaptureDeviceTest, RunsTakeInTheHeadersWrittenBehindThem) {
     constexpr size_t kQueued = 14; // about 325 ms of 1024-frame blocks, as after the prefill
     constexpr size_t kBlocks = 100;
-    const HWAVEOUT handle = Open(true);
+    RunRecorder recorder;
+    recorder.backend = backend.get();
+    HWAVEOUT handle = 0;
+    ASSERT_EQ(waveOutOpen(&handle, WAVE_MAPPER, AsFormat(format), &RunRecorder::Proc,
+                          reinterpret_cast<uintptr_t>(&recorder), kOpenFlags),
+              MMSYSERR_NOERROR);
+    EXPECT_EQ(waveOutPause(handle), MMSYSERR_NOERROR);
     std::vector<Block> blocks;
     for (size_t i = 0; i < kBlocks; ++i)
         blocks.emplace_back(1024, static_cast<int16_t>(i + 1));
@@ -164,31 +201,28 @@ TEST_F(CaptureDeviceTest, RunsTakeInTheHeadersWrittenBehindThem) {
     for (; written < kQueued; ++written)
         Queue(handle, blocks[written]);
     EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
+    size_t doneWhenWriterStopped = 0;
     while (written < kBlocks) {
-        const size_t done = messages.Count(WOM_DONE);
-        ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) > done; }));
-        for (size_t target = std::min(kBlocks, messages.Count(WOM_DONE) + kQueued);
-             written < target; ++written)
+        const size_t done = recorder.Done();
+        ASSERT_TRUE(WaitFor([&] { return recorder.Done() > done; }));
+        doneWhenWriterStopped = recorder.Done();
+        for (size_t target = std::min(kBlocks, doneWhenWriterStopped + kQueued); written < target;
+             ++written)
             Queue(handle, blocks[written]);
     }
-    const int64_t writerDone = MonotonicNanos();
-    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == kBlocks; }));
+    ASSERT_TRUE(WaitFor([&] { return recorder.Done() == kBlocks; }));
 
-    // Headers delivered within a millisecond of each other came back in one run; the first
-    // run was planned before any refill, the tail after the writer stopped.
-    std::vector<size_t> runs;
-    int64_t last = 0;
-    for (const Message &message : messages.List()) {
-        if (message.message != WOM_DONE || message.timeNs > writerDone)
-            continue;
-        if (runs.empty() || message.timeNs - last > 1000000)
-            runs.push_back(0);
-        ++runs.back();
-        last = message.timeNs;
-    }
-    ASSERT_GT(runs.size(), 4u);
-    const size_t steady = std::accumulate(runs.begin() + 1, runs.end(), size_t{0});
-    EXPECT_GE(double(steady) / double(runs.size() - 1), 6.0) << "seven a run while refilled";
+    // The first run was planned before any refill, the tail after the writer stopped. A loaded
+    // machine may wake the device late now and then, which makes one run longer and the next
+    // shorter: the typical run is what the refills keep long.
+    std::vector<size_t> runs = recorder.Runs();
+    size_t counted = 0, steadyEnd = 0;
+    while (steadyEnd < runs.size() && counted + runs[steadyEnd] <= doneWhenWriterStopped)
+        counted += runs[steadyEnd++];
+    ASSERT_GT(steadyEnd, 4u);
+    std::vector<size_t> steady(runs.begin() + 1, runs.begin() + steadyEnd);
+    std::nth_element(steady.begin(), steady.begin() + steady.size() / 2, steady.end());
+    EXPECT_GE(steady[steady.size() / 2], 6u) << "seven a run while refilled";
     Finish(handle, blocks);
     EXPECT_EQ(backend->Sessions()[0].underruns, 0u);
 }
