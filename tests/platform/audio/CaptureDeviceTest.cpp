@@ -318,8 +318,9 @@ TEST_F(CaptureDeviceTest, AResetCutsOnlyWhatWasNotDueYet) {
     // have let all of it fall due).
     const int64_t dueAtReset = (MonotonicNanos() - restarted) * kRate / 1000000000;
     const uint64_t played = backend->Sessions()[0].playedFrames;
-    EXPECT_GE(played, uint64_t(due));
-    EXPECT_LE(played, uint64_t(std::min<int64_t>(dueAtReset, 20 * 1024)));
+    constexpr int64_t kQueued = 20 * 1024;
+    EXPECT_GE(played, uint64_t(std::min(due, kQueued)));
+    EXPECT_LE(played, uint64_t(std::min(dueAtReset, kQueued)));
     Finish(handle, blocks);
 }
 
