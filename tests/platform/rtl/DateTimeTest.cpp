@@ -101,6 +101,15 @@ TEST(FormatDateTime, PatternTable) {
         {"t|tt", "14:07|14:07:09"},
         {"c", "05/03/2024 14:07:09"},
         {"YYYY-MM-DD", "2024-03-05"},
+        // Any non-letter between an hour and "m" keeps it the minute.
+        {"hh.mm|hh 'h' mm|h x m", "14.07|14 h 07|14 x 3"},
+        // A run of one letter is one token, however long.
+        {"hhh:nnn:sss zz|yyyyy|ddddddd", "14:07:09 45|2024|Tuesday, 5 March 2024"},
+        // The 12-hour clock: a marker ahead before any other 'a' or 'h', or one already written.
+        {"ampm hh", "PM 02"},
+        {"hh 'a' am/pm", "02 a pm"},
+        {"hh a am/pm", "14 a pm"},
+        {"hh hh am/pm", "14 02 pm"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.expected, FormatDateTime(c.format, t)) << c.format;
