@@ -24,14 +24,8 @@ struct Spec {
                         "' invalid or incompatible with argument");
 }
 
-// Reads decimal digits at `i`; -1 when there are none.
-int ReadNumber(std::string_view f, size_t &i) {
-    if (i >= f.size() || f[i] < '0' || f[i] > '9')
-        return -1;
-    int n = 0;
-    while (i < f.size() && f[i] >= '0' && f[i] <= '9' && n < 100000)
-        n = n * 10 + (f[i++] - '0');
-    return n;
+[[noreturn]] void Missing(std::string_view format) {
+    throw EConvertError("No argument for format '" + std::string(format) + "'");
 }
 
 // The integer of an argument, or nothing for floats and texts.
@@ -90,10 +84,32 @@ std::string FormatInteger(const Spec &spec, const Integer &v) {
     return negative ? "-" + digits : digits;
 }
 
+// A fixed text with ',' between groups of three integer digits.
+std::string GroupThousands(std::string text) {
+    const size_t first = text[0] == '-' ? 1 : 0;
+    size_t end = first;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    for (size_t at = end; at >= first + 4; at -= 3)
+        text.insert(at - 3, 1, ',');
+    return text;
+}
+
+// Money in the fixed English settings: "$1,234.50", negative "($1,234.50)".
+std::string Money(const std::string &grouped) {
+    return grouped[0] == '-' ? "($" + grouped.substr(1) + ")" : "$" + grouped;
+}
+
 std::string FormatFloat(const Spec &spec, double value) {
+    const int decimals = spec.precision < 0 ? 2 : spec.precision;
     switch (spec.type) {
     case 'f':
-        return FloatToStrFixed(value, spec.precision < 0 ? 2 : spec.precision);
+        return FloatToStrFixed(value, decimals);
+    case 'n':
+        return GroupThousands(FloatToStrFixed(value, decimals));
+    case 'm':
+        return std::isfinite(value) ? Money(GroupThousands(FloatToStrFixed(value, decimals)))
+                                    : FloatToStrFixed(value, decimals);
     case 'g':
         return FloatToStrGeneral(value, spec.precision < 0 ? 15 : spec.precision);
     default: { // 'e': d.dddE+ddd with precision significant digits
@@ -124,8 +140,16 @@ std::string Convert(std::string_view format, const Spec &spec, const FormatArg &
     case 'f':
     case 'g':
     case 'e':
+    case 'n':
+    case 'm':
         if (auto d = std::get_if<double>(&arg.Value()))
             return FormatFloat(spec, *d);
+        Invalid(format);
+    case 'p':
+        if (auto p = std::get_if<const void *>(&arg.Value())) {
+            std::string digits = Digits(reinterpret_cast<uintptr_t>(*p), 16);
+            return std::string(sizeof(void *) * 2 - digits.size(), '0') + digits;
+        }
         Invalid(format);
     case 's':
         if (auto s = std::get_if<std::string_view>(&arg.Value())) {
@@ -139,11 +163,72 @@ std::string Convert(std::string_view format, const Spec &spec, const FormatArg &
     }
 }
 
+// Walks a format's specs, handing out the arguments in order or from an index.
+class SpecReader {
+public:
+    SpecReader(std::string_view format, std::initializer_list<FormatArg> args)
+        : format_(format), args_(args) {}
+
+    /// Reads the spec after a '%' at `i`; leaves `i` on the type letter.
+    Spec Read(size_t &i) {
+        Spec spec;
+        int number = ReadNumber(i);
+        if (At(i) == ':') {
+            if (number < 0)
+                Invalid(format_);
+            next_ = size_t(number);
+            number = ReadNumber(++i);
+        }
+        if (number < 0 && At(i) == '-') {
+            spec.leftJustify = true;
+            number = ReadNumber(++i);
+        }
+        spec.width = number;
+        if (At(i) == '.')
+            spec.precision = std::max(ReadNumber(++i), 0);
+        if (i >= format_.size())
+            Invalid(format_);
+        spec.type = char(format_[i] | 0x20); // the type letter is case-insensitive
+        return spec;
+    }
+
+    /// The next argument.
+    const FormatArg &Next() {
+        if (next_ >= args_.size())
+            Missing(format_);
+        return args_.begin()[next_++];
+    }
+
+private:
+    char At(size_t i) const { return i < format_.size() ? format_[i] : 0; }
+
+    // Decimal digits, or '*' for the next argument (an integer); -1 when there is neither.
+    int ReadNumber(size_t &i) {
+        if (At(i) == '*') {
+            ++i;
+            Integer value{};
+            if (!AsInteger(Next(), value))
+                Invalid(format_);
+            return value.negative ? 0 : int(std::min<uint64_t>(value.magnitude, 100000));
+        }
+        if (At(i) < '0' || At(i) > '9')
+            return -1;
+        int n = 0;
+        while (At(i) >= '0' && At(i) <= '9')
+            n = std::min(n * 10 + (format_[i++] - '0'), 100000);
+        return n;
+    }
+
+    std::string_view format_;
+    std::initializer_list<FormatArg> args_;
+    size_t next_ = 0;
+};
+
 } // namespace
 
 std::string Format(std::string_view format, std::initializer_list<FormatArg> args) {
     std::string out;
-    auto next = args.begin();
+    SpecReader reader(format, args);
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') {
             out += format[i];
@@ -153,18 +238,8 @@ std::string Format(std::string_view format, std::initializer_list<FormatArg> arg
             out += '%';
             continue;
         }
-        Spec spec;
-        if (i < format.size() && format[i] == '-')
-            spec.leftJustify = true, ++i;
-        spec.width = ReadNumber(format, i);
-        if (i < format.size() && format[i] == '.') {
-            ++i;
-            spec.precision = std::max(ReadNumber(format, i), 0);
-        }
-        if (i >= format.size() || next == args.end())
-            Invalid(format);
-        spec.type = char(format[i] | 0x20); // the type letter is case-insensitive
-        std::string text = Convert(format, spec, *next++);
+        const Spec spec = reader.Read(i);
+        std::string text = Convert(format, spec, reader.Next());
         if (spec.width > int(text.size()))
             text.insert(spec.leftJustify ? text.end() : text.begin(), spec.width - text.size(),
                         ' ');

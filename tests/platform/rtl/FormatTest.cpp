@@ -26,12 +26,36 @@ TEST(Format, PrintsAsTheOriginalPlatform) {
         {"1.00000000000000E+003", Format("%e", {1000.0})},
         {"100% ab  |  x", Format("100%% %-4.2s|%3s", {"abc", "x"})},
         {"NAN INF -INF 0.00", Format("%g %f %g %f", {NAN, INFINITY, -INFINITY, -0.001})},
+        // An index picks the argument; the ones after it follow on.
+        {"b a b|c", Format("%1:s %0:s %s|%2:s", {"a", "b", "c"})},
+        {"b   |a", Format("%1:-4s|%0:s", {"a", "b"})},
+        // '*' takes width, precision and index from the arguments.
+        {"  3.14|007|x  |x", Format("%*.*f|%.*d|%-*s|%*:s", {6, 2, 3.14159, 3, 7, 3, "x", 6})},
+        {"1,234,567.89|-1,234.5|999.00|0",
+         Format("%n|%.1n|%n|%.0n", {1234567.891, -1234.5, 999.0, 0.4})},
+        {"$1,234.50|($0.50)|$7", Format("%m|%m|%.0m", {1234.5, -0.5, 7.0})},
+        {"0000000000000000|00000000000000FF", Format("%p|%p", {nullptr, (const void *)0xFF})},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.expected, c.actual);
 }
 
 TEST(Format, RejectsBadFormatsAndArguments) {
+    const std::pair<const char *, std::string> texts[] = {
+        {"%s %s", "No argument for format '%s %s'"},
+        {"%3:s", "No argument for format '%3:s'"},
+        {"%d", "Format '%d' invalid or incompatible with argument"},
+        {"%*d", "Format '%*d' invalid or incompatible with argument"},
+        {"%p", "Format '%p' invalid or incompatible with argument"},
+    };
+    for (const auto &[format, text] : texts) {
+        try {
+            Format(format, {"x"});
+            ADD_FAILURE() << format;
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(text, e.Message());
+        }
+    }
     EXPECT_THROW(Format("%d", {"text"}), EConvertError);
     EXPECT_THROW(Format("%s", {1}), EConvertError);
     EXPECT_THROW(Format("%f", {1}), EConvertError);
