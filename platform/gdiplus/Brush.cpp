@@ -77,18 +77,22 @@ bool ValidLineWrap(WrapMode mode) {
 
 Status MakeLine(const QPointF &p1, const QPointF &p2, ARGB color1, ARGB color2, WrapMode wrapMode,
                 GpBrush **brush) {
-    if (!ValidLineWrap(wrapMode) || !std::isfinite(p1.x() + p1.y() + p2.x() + p2.y()) || p1 == p2)
+    if (!brush || !ValidLineWrap(wrapMode) || !std::isfinite(p1.x() + p1.y() + p2.x() + p2.y()))
         return InvalidParameter;
+    // A gradient with no length is refused as the platform refuses it.
+    if (p1 == p2)
+        return OutOfMemory;
     return Make(LinearFill{p1, p2, {{0, color1}, {1, color2}}, wrapMode}, brush);
 }
 
 Status MakeLineOverRect(const QRectF &rect, ARGB color1, ARGB color2, double angle, bool scalable,
                         WrapMode wrapMode, GpBrush **brush) {
     // A rectangle given from its far corner (negative size) covers the same ground.
-    if (!ValidLineWrap(wrapMode) ||
-        !std::isfinite(rect.x() + rect.y() + rect.width() + rect.height() + angle) ||
-        rect.width() == 0 || rect.height() == 0)
+    if (!brush || !ValidLineWrap(wrapMode) ||
+        !std::isfinite(rect.x() + rect.y() + rect.width() + rect.height() + angle))
         return InvalidParameter;
+    if (rect.width() == 0 || rect.height() == 0)
+        return OutOfMemory;
     return Make(LinearOverRect(rect.normalized(), color1, color2, angle, scalable, wrapMode),
                 brush);
 }
@@ -300,8 +304,10 @@ Status GdipSetLinePresetBlend(GpBrush *brush, const ARGB *blend, const float *po
 
 Status GdipCreatePathGradientFromPath(const GpPath *path, GpBrush **polyGradient) {
     return Call([&] {
-        if (!path || !polyGradient || PathPointCount(path->path) < 2)
+        if (!path || !polyGradient)
             return InvalidParameter;
+        if (PathPointCount(path->path) < 2)
+            return OutOfMemory;
         PathGradientFill fill;
         fill.outline = path->path;
         // The centre defaults to the centroid of the outline's points.

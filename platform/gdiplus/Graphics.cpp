@@ -88,6 +88,11 @@ Status GdipGetImageGraphicsContext(GpImage *image, GpGraphics **graphics) {
     return Call([&] {
         if (!image || !graphics || image->pixels.isNull())
             return InvalidParameter;
+        // Indexed, grey and one-bit-alpha images take no surface on the platform either.
+        const int format = image->pixelFormat;
+        if ((format & PixelFormatIndexed) || format == PixelFormat16bppGrayScale ||
+            format == PixelFormat16bppARGB1555)
+            return OutOfMemory;
         auto g = std::make_unique<GpGraphics>();
         g->ownPainter = std::make_unique<QPainter>();
         if (!g->ownPainter->begin(&image->pixels))

@@ -11,7 +11,8 @@ using gdiplus::Call;
 namespace {
 
 Status Make(const GpBrush &brush, float width, Unit unit, GpPen **pen) {
-    if (!pen || !std::isfinite(width) || width < 0 || unit < UnitWorld || unit > UnitMillimeter ||
+    // Any finite width is taken; one below a device pixel (negative too) draws a hairline.
+    if (!pen || !std::isfinite(width) || unit < UnitWorld || unit > UnitMillimeter ||
         unit == UnitDisplay)
         return InvalidParameter;
     *pen = new GpPen{brush, width, unit};

@@ -151,6 +151,9 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels, 
     BrokenText broken;
     broken.ascent = metrics.ascent();
     broken.lineSpacing = metrics.lineSpacing();
+    // Empty text fills no line: it measures as nothing at the layout origin.
+    if (text.isEmpty())
+        return broken;
     // Each paragraph is broken on its own; "\r\n" and "\n" end paragraphs.
     qsizetype offset = 0;
     for (const QString &paragraph : text.split(u'\n')) {

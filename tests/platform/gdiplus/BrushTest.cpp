@@ -4,6 +4,7 @@
 #include "tests/platform/gdiplus/GdiplusFixture.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,60 @@ TEST_F(GdipBrushes, LinearGradientFromARectangleTakesNegativeSizesButNotClamping
                                                        &brush));
     FillCanvas(brush, 100, 10);
     EXPECT_LE(ColorDistance(Grey(64), Pixel(25, 5)), 3);
+}
+
+TEST_F(GdipBrushes, GradientsWithoutExtentAnswerOutOfMemory) {
+    const GpPointF at{3, 4};
+    const GpPoint atI{3, 4};
+    const GpRectF flat{0, 0, 0, 10}, thin{0, 0, 10, 0};
+    const GpRect flatI{0, 0, 0, 10};
+    GpPath *empty = nullptr, *dot = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePath(FillModeAlternate, &empty));
+    ASSERT_EQ(Ok, GdipCreatePath(FillModeAlternate, &dot));
+    const GpPoint one{1, 1};
+    ASSERT_EQ(Ok, GdipAddPathLine2I(dot, &one, 1));
+    const struct {
+        const char *name;
+        std::function<Status(GpBrush **)> make;
+    } cases[] = {
+        {"line of one point",
+         [&](GpBrush **b) { return GdipCreateLineBrush(&at, &at, Black, White, WrapModeTile, b); }},
+        {"whole-unit line of one point",
+         [&](GpBrush **b) {
+             return GdipCreateLineBrushI(&atI, &atI, Black, White, WrapModeTile, b);
+         }},
+        {"rectangle of no width",
+         [&](GpBrush **b) {
+             return GdipCreateLineBrushFromRect(&flat, Black, White, LinearGradientModeHorizontal,
+                                                WrapModeTile, b);
+         }},
+        {"whole-unit rectangle of no width",
+         [&](GpBrush **b) {
+             return GdipCreateLineBrushFromRectI(&flatI, Black, White, LinearGradientModeVertical,
+                                                 WrapModeTile, b);
+         }},
+        {"angled rectangle of no height",
+         [&](GpBrush **b) {
+             return GdipCreateLineBrushFromRectWithAngle(&thin, Black, White, 30, 0, WrapModeTile,
+                                                         b);
+         }},
+        {"whole-unit angled rectangle of no width",
+         [&](GpBrush **b) {
+             return GdipCreateLineBrushFromRectWithAngleI(&flatI, Black, White, 30, 1, WrapModeTile,
+                                                          b);
+         }},
+        {"outline of no points",
+         [&](GpBrush **b) { return GdipCreatePathGradientFromPath(empty, b); }},
+        {"outline of one point",
+         [&](GpBrush **b) { return GdipCreatePathGradientFromPath(dot, b); }},
+    };
+    for (const auto &c : cases) {
+        GpBrush *brush = nullptr;
+        EXPECT_EQ(OutOfMemory, c.make(&brush)) << c.name;
+        EXPECT_EQ(nullptr, brush) << c.name;
+    }
+    GdipDeletePath(empty);
+    GdipDeletePath(dot);
 }
 
 TEST_F(GdipBrushes, LinearPresetBlendAndGammaCorrection) {

@@ -55,16 +55,28 @@ TEST_F(GdipDrawing, AntiAliasedEdgesOnWholeCoordinatesCoverHalfAPixel) {
 }
 
 TEST_F(GdipDrawing, OnePixelAliasedLinesAndHairlines) {
-    MakeCanvas(8, 5);
+    MakeCanvas(8, 7);
     GpPen *pen = nullptr;
     ASSERT_EQ(Ok, GdipCreatePen1(Red, 1, UnitWorld, &pen));
     ASSERT_EQ(Ok, GdipDrawLine(graphics, pen, 1, 1, 6, 1));
     GpPen *hairline = nullptr;
     ASSERT_EQ(Ok, GdipCreatePen1(Red, 0.1f, UnitWorld, &hairline));
     ASSERT_EQ(Ok, GdipDrawLine(graphics, hairline, 1, 3, 6, 3));
-    EXPECT_EQ(
-        (std::vector<std::string>{"........", ".#####..", "........", ".#####..", "........"}),
-        Rows(8, 5));
+    // A negative width is taken, and is below one pixel like any other.
+    GpPen *negative = nullptr;
+    ASSERT_EQ(Ok, GdipCreatePen1(Red, -2, UnitWorld, &negative));
+    ASSERT_EQ(Ok, GdipDrawLine(graphics, negative, 1, 5, 6, 5));
+    EXPECT_EQ((std::vector<std::string>{"........", ".#####..", "........", ".#####..", "........",
+                                        ".#####..", "........"}),
+              Rows(8, 7));
+    GdipDeletePen(negative);
+    GpBrush *brush = nullptr;
+    ASSERT_EQ(Ok, GdipCreateSolidFill(Red, &brush));
+    EXPECT_EQ(Ok, GdipCreatePen2(brush, -0.5f, UnitPixel, &negative));
+    EXPECT_EQ(InvalidParameter, GdipCreatePen1(Red, NAN, UnitWorld, &negative));
+    EXPECT_EQ(InvalidParameter, GdipCreatePen1(Red, 1, UnitDisplay, &negative));
+    GdipDeleteBrush(brush);
+    GdipDeletePen(negative);
     GdipDeletePen(pen);
     GdipDeletePen(hairline);
 }

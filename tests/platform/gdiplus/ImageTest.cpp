@@ -73,6 +73,32 @@ TEST_F(GdipImages, NewBitmapsStartOpaqueBlackUnlessTheirFormatHasAlpha) {
     }
 }
 
+TEST_F(GdipImages, NoSurfaceOnIndexedGreyOrOneBitAlphaBitmaps) {
+    const struct {
+        int format;
+        Status status;
+    } cases[] = {
+        {PixelFormat1bppIndexed, OutOfMemory},
+        {PixelFormat4bppIndexed, OutOfMemory},
+        {PixelFormat8bppIndexed, OutOfMemory},
+        {PixelFormat16bppGrayScale, OutOfMemory},
+        {PixelFormat16bppARGB1555, OutOfMemory},
+        {PixelFormat16bppRGB565, Ok},
+        {PixelFormat24bppRGB, Ok},
+        {PixelFormat32bppARGB, Ok},
+    };
+    for (const auto &c : cases) {
+        GpBitmap *bitmap = nullptr;
+        ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(3, 2, 0, c.format, nullptr, &bitmap));
+        GpGraphics *surface = nullptr;
+        EXPECT_EQ(c.status, GdipGetImageGraphicsContext(bitmap, &surface)) << std::hex << c.format;
+        EXPECT_EQ(c.status != Ok, surface == nullptr);
+        if (surface)
+            GdipDeleteGraphics(surface);
+        GdipDisposeImage(bitmap);
+    }
+}
+
 TEST_F(GdipImages, DecodesEachFormatWithItsSizeAndPixelFormat) {
     QImage argb(5, 3, QImage::Format_ARGB32);
     argb.fill(QColor(255, 0, 0, 128));

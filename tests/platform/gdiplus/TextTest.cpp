@@ -91,6 +91,25 @@ TEST_F(GdipText, LengthsCountCodeUnitsAndAreClampedToTheString) {
     EXPECT_FLOAT_EQ(Measure(u"Hello").Width, Measure(u"Hello", 500).Width);
 }
 
+TEST_F(GdipText, EmptyTextMeasuresNoLinesAtTheLayoutOrigin) {
+    const GpRectF layout{5, 7, 100, 40};
+    const struct {
+        const char16_t *text;
+        int length;
+    } cases[] = {{u"", 0}, {u"", -1}, {u"abc", 0}};
+    for (const auto &c : cases) {
+        GpRectF box{1, 2, 3, 4};
+        int fitted = -1, lines = -1;
+        ASSERT_EQ(Ok, GdipMeasureString(graphics, c.text, c.length, font, &layout, nullptr, &box,
+                                        &fitted, &lines));
+        EXPECT_EQ((std::vector<float>{5, 7, 0, 0}),
+                  (std::vector<float>{box.X, box.Y, box.Width, box.Height}))
+            << c.length;
+        EXPECT_EQ(0, fitted);
+        EXPECT_EQ(0, lines);
+    }
+}
+
 TEST_F(GdipText, WrapsInTheLayoutWidthUnlessNoWrap) {
     int lines = 0;
     const GpRectF narrow{0, 0, 60, 1000};
