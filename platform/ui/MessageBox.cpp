@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -51,11 +52,17 @@ QMessageBox::Icon IconOf(UINT type) {
     }
 }
 
+using Buttons = std::vector<std::pair<QMessageBox::StandardButton, int>>;
+
+bool HasAnswer(const Buttons &buttons, int answer) {
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [answer](const auto &b) { return b.second == answer; });
+}
+
 // What a box closed without a press answers: Cancel, else No, else its only or first button.
-int ClosedAnswer(const std::vector<std::pair<QMessageBox::StandardButton, int>> &buttons) {
+int ClosedAnswer(const Buttons &buttons) {
     for (const int answer : {IDCANCEL, IDNO})
-        if (std::any_of(buttons.begin(), buttons.end(),
-                        [answer](const auto &b) { return b.second == answer; }))
+        if (HasAnswer(buttons, answer))
             return answer;
     return buttons.front().second;
 }
@@ -64,13 +71,20 @@ std::string Utf8(std::u16string_view text) {
     return QString::fromUtf16(text.data(), qsizetype(text.size())).toStdString();
 }
 
-// The box, centred on the area it is given once it knows its size.
+// The box, centred on the area it is given once it knows its size. Escape closes it only when
+// it has a Cancel button or OK alone.
 class CentredBox : public QMessageBox {
 public:
-    CentredBox(Icon icon, const QString &caption, const QString &text, QRect area)
-        : QMessageBox(icon, caption, text), FArea(area) {}
+    CentredBox(Icon icon, const QString &caption, const QString &text, QRect area, bool escapes)
+        : QMessageBox(icon, caption, text), FArea(area), FEscapes(escapes) {}
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        if (event->key() == Qt::Key_Escape && !FEscapes)
+            return event->accept();
+        QMessageBox::keyPressEvent(event);
+    }
+
     void showEvent(QShowEvent *event) override {
         QMessageBox::showEvent(event);
         const QSize outer = frameGeometry().size(); // a window moves by its frame
@@ -80,6 +94,7 @@ protected:
 
 private:
     QRect FArea;
+    bool FEscapes;
 };
 
 // The owner's window, or the screen when there is no owner.
@@ -93,12 +108,14 @@ QRect AreaOf(HWND owner) {
 
 int ShowBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) {
     const auto &buttons = ButtonsOf(type);
+    const bool escapes = buttons.size() == 1 || HasAnswer(buttons, IDCANCEL);
     CentredBox box(IconOf(type), QString::fromUtf16(caption.data(), qsizetype(caption.size())),
-                   QString::fromUtf16(text.data(), qsizetype(text.size())), AreaOf(owner));
+                   QString::fromUtf16(text.data(), qsizetype(text.size())), AreaOf(owner), escapes);
     box.setWindowModality(Qt::ApplicationModal);
     for (const auto &[button, id] : buttons)
         box.addButton(button)->setIcon(QIcon()); // plain buttons: the style may give them icons
-    box.setDefaultButton(buttons.front().first);
+    const size_t chosen = (type & 0xF00) >> 8;
+    box.setDefaultButton(buttons[chosen < buttons.size() ? chosen : 0].first);
     // The application's own loop, so Terminate ends the box as it ends every modal run.
     QEventLoop loop;
     QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);

@@ -24,6 +24,9 @@ constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
 constexpr UINT MB_ICONWARNING = MB_ICONEXCLAMATION;
 constexpr UINT MB_ICONASTERISK = 0x00000040;
 constexpr UINT MB_ICONINFORMATION = MB_ICONASTERISK;
+constexpr UINT MB_DEFBUTTON1 = 0x00000000;
+constexpr UINT MB_DEFBUTTON2 = 0x00000100;
+constexpr UINT MB_DEFBUTTON3 = 0x00000200;
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
@@ -35,7 +38,9 @@ constexpr int IDNO = 7;
 
 /// Shows `text` under `caption` with the buttons and icon of `type`, modal to the whole
 /// program and centred on the owner's window (on the screen without one), and returns the ID of the
-/// button pressed (closing the box counts as Cancel, else No, else its first button).
+/// button pressed (closing the box counts as Cancel, else No, else its first button). Return
+/// presses the focused button, at first the MB_DEFBUTTONn one; Escape answers Cancel, or OK in a
+/// box with only OK, and does nothing in a box with neither.
 /// Application->Terminate closes it the same way; once terminated, no box shows. A held mouse
 /// capture is cancelled first. Main thread only.
 int MessageBoxW(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -44,6 +45,33 @@ TEST_F(MessageBoxTest, TheBoxIsModalAndReturnsThePressedButton) {
         EXPECT_EQ(c.expected, MessageBoxW(nullptr, u"Ünïcode text", u"Entry Error", c.type))
             << c.press.toStdString();
         EXPECT_EQ("Entry Error|Ünïcode text", seen.toStdString());
+    }
+}
+
+// Escape closes a box only when it has Cancel or OK alone; Return presses the default button,
+// the first unless MB_DEFBUTTONn names another.
+TEST_F(MessageBoxTest, EscapeAndReturnFollowTheBoxsButtons) {
+    const struct {
+        UINT type;
+        int expected;
+    } cases[] = {
+        {MB_OK, IDOK},
+        {MB_OKCANCEL, IDCANCEL},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_YESNO, IDYES}, // Escape does nothing: Return's Yes
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, IDIGNORE},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, IDRETRY},
+    };
+    for (const auto &c : cases) {
+        QTimer::singleShot(0, [] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(nullptr, box);
+            QTest::keyClick(box, Qt::Key_Escape);
+            if (box->isVisible())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(c.expected, MessageBoxW(nullptr, u"Keys", u"Box", c.type)) << c.type;
     }
 }
 
