@@ -3,32 +3,16 @@
 #include "controls/tabpager/AdvSmoothTabPage.h"
 #include "controls/tabpager/AdvSmoothTabPager.h"
 
+#include "platform/controls/Accelerator.h"
 #include "platform/controls/MouseState.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/KeyMessages.h"
 #include "platform/ui/MouseMessages.h"
 #include "platform/ui/WindowMessages.h"
 
-#include <cctype>
-
 namespace controls {
 
 using namespace platform;
-
-namespace {
-
-// The character marked by '&' in a caption ("&&" is a plain '&'), or 0.
-char16_t AcceleratorOf(const std::string &caption) {
-    for (size_t i = 0; i + 1 < caption.size(); ++i)
-        if (caption[i] == '&') {
-            if (caption[i + 1] != '&')
-                return char16_t(std::toupper(static_cast<unsigned char>(caption[i + 1])));
-            ++i;
-        }
-    return 0;
-}
-
-} // namespace
 
 void TAdvSmoothTabPager::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     inherited::MouseDown(Button, Shift, X, Y);
@@ -146,9 +130,9 @@ void TAdvSmoothTabPager::KeyDown(uint16_t &Key, TShiftState Shift) {
 }
 
 void TAdvSmoothTabPager::DialogChar(TMessage &Message) {
-    const char16_t key = char16_t(std::toupper(int(Message.WParam)));
+    const auto key = char16_t(Message.WParam);
     for (int32_t i = 0; i < AdvSmoothTabPageCount(); ++i)
-        if (AcceleratorOf(AdvSmoothTabPages(i)->Caption()) == key && CanShowTab(i) && CanFocus()) {
+        if (IsAccel(key, AdvSmoothTabPages(i)->Caption()) && CanShowTab(i) && CanFocus()) {
             SetActivePageIndex(i);
             Message.Result = 1;
             return;

@@ -19,7 +19,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <map>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -40,6 +42,10 @@ public:
 private:
     QEventLoop *&FSlot;
 };
+
+// The arrow keys, and whether each moves forward in the tab order.
+constexpr std::pair<WPARAM, bool> kArrows[] = {
+    {VK_LEFT, false}, {VK_UP, false}, {VK_RIGHT, true}, {VK_DOWN, true}};
 
 } // namespace
 
@@ -291,6 +297,7 @@ bool TCustomForm::SetFocusedControl(TWinControl *control) {
             return false;
     }
     FActiveControl = control;
+    Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(control));
     if (old != nullptr)
         old->Perform(WM_KILLFOCUS, 0, 0);
     std::vector<TWinControl *> entered;
@@ -355,9 +362,7 @@ void TCustomForm::WndProc(TMessage &message) {
             OnHide(this);
         return;
     case CM_DIALOGKEY:
-        if (message.WParam == VK_TAB && !KeyboardShiftState().Contains(ssCtrl) &&
-            !KeyboardShiftState().Contains(ssAlt)) {
-            SelectNext(FActiveControl, !KeyboardShiftState().Contains(ssShift), true);
+        if (Navigate(message.WParam)) {
             message.Result = 1;
             return;
         }
@@ -366,6 +371,25 @@ void TCustomForm::WndProc(TMessage &message) {
     default:
         inherited::WndProc(message);
     }
+}
+
+bool TCustomForm::Navigate(WPARAM key) {
+    const TShiftState shift = KeyboardShiftState();
+    if (shift.Contains(ssAlt))
+        return false;
+    if (key == VK_TAB) {
+        if (shift.Contains(ssCtrl))
+            return false; // Ctrl+Tab is the controls' own (a page control's next page)
+        SelectNext(FActiveControl, !shift.Contains(ssShift), true);
+        return true;
+    }
+    const auto arrow = std::find_if(std::begin(kArrows), std::end(kArrows),
+                                    [key](const auto &entry) { return entry.first == key; });
+    if (arrow == std::end(kArrows) || FActiveControl == nullptr ||
+        FActiveControl->Parent() == nullptr)
+        return false;
+    FActiveControl->Parent()->SelectNext(FActiveControl, arrow->second, false);
+    return true;
 }
 
 void TCustomForm::Notification(TComponent *component, TOperation operation) {

@@ -133,6 +133,9 @@ private:
     void IconChanged(TObject *sender);
     void PlaceOnScreen();
     bool SetFocusedControl(TWinControl *control);
+    // The form's own dialog keys: Tab walks the tab stops, an arrow the focused control's
+    // siblings; true when `key` was one of them.
+    bool Navigate(WPARAM key);
     void GiveWidgetFocus(TWinControl *control);
 
     std::string FCaption;

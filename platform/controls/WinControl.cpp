@@ -398,7 +398,7 @@ void TWinControl::SelectNext(TWinControl *current, bool forward, bool checkTabSt
     for (size_t step = 1; step <= list.size(); ++step) {
         TWinControl *candidate = list[(from + step) % list.size()];
         if (candidate != current && candidate->CanFocus() &&
-            (!checkTabStop || candidate->TabStop())) {
+            (checkTabStop ? candidate->TabStop() : candidate->Parent() == this)) {
             candidate->SetFocus();
             return;
         }
@@ -570,6 +570,7 @@ void TWinControl::WndProc(TMessage &message) {
         return;
     case CM_DIALOGKEY:
     case CM_DIALOGCHAR:
+    case CM_FOCUSCHANGED:
         Broadcast(message);
         return;
     case CM_COLORCHANGED:

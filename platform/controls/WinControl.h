@@ -74,7 +74,8 @@ class TWinControl : public TControl {
     /// Gives the control the keyboard focus; raises EInvalidOperation when it cannot take it.
     virtual void SetFocus();
     /// Moves the focus from `current` to the next (or previous) control in tab order inside
-    /// this one, taking only tab stops when `checkTabStop`.
+    /// this one: a tab stop at any depth when `checkTabStop`, else any of its own children (as
+    /// the arrow keys move between the controls of one parent).
     void SelectNext(TWinControl *current, bool forward, bool checkTabStop);
     /// The focusable windowed controls inside this one, in tab order.
     std::vector<TWinControl *> TabOrderList() const;

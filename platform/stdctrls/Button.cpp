@@ -1,5 +1,7 @@
 #include "platform/stdctrls/Button.h"
 
+#include "platform/controls/Accelerator.h"
+#include "platform/controls/MouseState.h"
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/Frame3D.h"
 #include "platform/gdi/Text.h"
@@ -40,21 +42,37 @@ void TButton::Click() {
     inherited::Click();
 }
 
+bool TButton::Active() const {
+    const TCustomForm *form = GetParentForm(this);
+    const auto *focused =
+        form != nullptr ? dynamic_cast<TButton *>(form->ActiveControl()) : nullptr;
+    return focused != nullptr ? focused == this : FDefault;
+}
+
+bool TButton::Answers(const TMessage &message) const {
+    const TShiftState shift = KeyboardShiftState();
+    switch (message.Msg) {
+    case CM_DIALOGKEY: // Return and Escape only unmodified
+        if (shift.Contains(ssShift) || shift.Contains(ssCtrl) || shift.Contains(ssAlt))
+            return false;
+        return (message.WParam == VK_RETURN && Active()) ||
+               (message.WParam == VK_ESCAPE && FCancel);
+    case CM_DIALOGCHAR:
+        return IsAccel(char16_t(message.WParam), FCaption);
+    default:
+        return false;
+    }
+}
+
 void TButton::WndProc(TMessage &message) {
     if (message.Msg == WM_SETFOCUS || message.Msg == WM_KILLFOCUS)
         Invalidate(); // the focus rectangle follows the focus
-    if (message.Msg == CM_DIALOGKEY && Enabled() && Showing()) {
-        const TCustomForm *form = GetParentForm(this);
-        const bool otherButtonFocused =
-            form && dynamic_cast<TButton *>(form->ActiveControl()) && !Focused();
-        const bool answers =
-            (message.WParam == VK_RETURN && (Focused() || (FDefault && !otherButtonFocused))) ||
-            (message.WParam == VK_ESCAPE && FCancel);
-        if (answers) {
-            Click();
-            message.Result = 1;
-            return;
-        }
+    if (message.Msg == CM_FOCUSCHANGED && FDefault)
+        Invalidate(); // the default frame goes to a focused button and comes back
+    if (Answers(message) && CanFocus()) {
+        Click();
+        message.Result = 1;
+        return;
     }
     inherited::WndProc(message);
 }
@@ -116,8 +134,7 @@ void TButton::Paint() {
     canvas.Brush()->SetStyle(bsSolid); // the caption of the last paint left it clear
     canvas.Brush()->SetColor(clBtnFace);
     canvas.FillRect(rect);
-    const bool active = Focused() || FDefault;
-    if (active)
+    if (Active())
         Frame3D(canvas, rect, clWindowFrame, clWindowFrame, 1);
     if (FPressed) {
         Frame3D(canvas, rect, clBtnShadow, clBtnShadow, 1);

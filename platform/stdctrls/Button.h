@@ -9,8 +9,9 @@
 namespace platform {
 
 /// A push button: clicks when released inside after a press, and on Space when focused; Return
-/// clicks the focused button or else the Default one, Escape the Cancel one. A click with a
-/// ModalResult sets the form's. Drawn greyed when disabled.
+/// clicks the focused button or else the Default one, Escape the Cancel one (neither with Shift,
+/// Ctrl or Alt), and the caption's accelerator character clicks it. A click with a ModalResult
+/// sets the form's. Drawn greyed when disabled; the button Return would click has a dark frame.
 class TButton : public TCustomControl {
     PLATFORM_CLASS(TCustomControl)
 
@@ -45,6 +46,11 @@ protected:
 
 private:
     void SetPressed(bool value);
+    // Whether Return clicks this button now: it has the focus, or it is the Default one and no
+    // other button has the focus.
+    bool Active() const;
+    // Whether a dialog key or character is this button's to click.
+    bool Answers(const TMessage &message) const;
 
     std::string FCaption;
     bool FDefault = false;

@@ -120,6 +120,34 @@ TEST_F(FocusTest, EachDialogKeyIsKeptOnlyByItsOwnCodeBit) {
     }
 }
 
+TEST_F(FocusTest, ArrowsMoveTheFocusAmongTheFocusedControlsSiblingsTabStopsOrNot) {
+    TLogControl *noStop = Add(page, "noStop", Bounds(90, 10, 10, 10));
+    TLogControl *disabled = Add(page, "disabled", Bounds(110, 10, 10, 10));
+    disabled->SetEnabled(false);
+    struct Case {
+        TLogControl *from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        TLogControl *to;
+    };
+    const Case cases[] = {
+        {first, Qt::Key_Right, {}, second},
+        {second, Qt::Key_Down, {}, noStop}, // not a tab stop, still a sibling
+        {noStop, Qt::Key_Right, {}, first}, // past the disabled one, round inside the page
+        {first, Qt::Key_Left, {}, noStop},  // never out of the page
+        {second, Qt::Key_Up, {}, first},
+        {outside, Qt::Key_Down, {}, page}, // the form's own children
+        {first, Qt::Key_Right, Qt::AltModifier, first},
+    };
+    ShowForm();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from->Name() << " key " << c.key);
+        c.from->SetFocus();
+        Press(c.key, c.modifiers);
+        EXPECT_EQ(c.to, form->ActiveControl());
+    }
+}
+
 TEST_F(FocusTest, TabSkipsHiddenDisabledAndNonStopControls) {
     TLogControl *hidden = Add(page, "hidden", Bounds(90, 10, 10, 10));
     TLogControl *disabled = Add(page, "disabled", Bounds(110, 10, 10, 10));
@@ -158,6 +186,7 @@ TEST_F(FocusTest, DisablingTheFocusedControlMovesTheFocusToTheNextTabStop) {
 TEST_F(FocusTest, KeysGoToTheFocusedControlWithRepeatsAsExtraKeyDowns) {
     ShowForm();
     second->SetFocus();
+    second->DialogCode = DLGC_WANTARROWS;
     g_log.clear();
     QTest::keyClick(form->Widget(), Qt::Key_A);
     QTest::keyClick(form->Widget(), Qt::Key_Return);

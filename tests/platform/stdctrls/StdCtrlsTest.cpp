@@ -1,3 +1,4 @@
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Font.h"
 #include "platform/graphics/JPEGImage.h"
 #include "platform/graphics/Picture.h"
@@ -155,6 +156,72 @@ TEST_F(StdCtrlsTest, KindsSetTheModalResultAndAnswerReturnAndEscape) {
     form->SetModalResult(mrNone);
     QTest::mouseClick(ok->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(form->ModalResult(), mrOk);
+}
+
+TEST_F(StdCtrlsTest, TheDefaultFrameAndReturnGoToAFocusedButtonAndNeedNoModifier) {
+    auto *list = Place<TListBox>(form, Bounds(0, 0, 200, 100));
+    auto *ok = Place<TBitBtn>(form, Bounds(8, 108, 75, 25));
+    auto *cancel = Place<TBitBtn>(form, Bounds(96, 108, 75, 25));
+    ok->SetKind(bkOK);
+    cancel->SetKind(bkCancel);
+    ShowForm();
+    const QRgb dark = QtColorOf(ColorToRGB(clWindowFrame)).rgb() & 0xFFFFFF;
+    const auto framed = [&](const TButton *button) {
+        return At(Grab(), button->Left(), button->Top()) == dark;
+    };
+    list->SetFocus();
+    EXPECT_TRUE(framed(ok));
+    EXPECT_FALSE(framed(cancel));
+    for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier}) {
+        Key(list, Qt::Key_Return, modifier);
+        Key(list, Qt::Key_Escape, modifier);
+        EXPECT_EQ(form->ModalResult(), mrNone) << "with modifier " << modifier;
+    }
+    cancel->SetFocus(); // the focused button takes the frame and Return
+    EXPECT_FALSE(framed(ok));
+    EXPECT_TRUE(framed(cancel));
+    Key(cancel, Qt::Key_Return);
+    EXPECT_EQ(form->ModalResult(), mrCancel);
+    list->SetFocus();
+    EXPECT_TRUE(framed(ok));
+}
+
+TEST_F(StdCtrlsTest, CaptionAcceleratorsClickWithAltOrFromAControlThatTakesNoCharacters) {
+    auto *start = Place<TButton>(form, Bounds(10, 10, 75, 25));
+    auto *stop = Place<TButton>(form, Bounds(10, 40, 75, 25));
+    auto *edit = Place<TEdit>(form, Bounds(10, 70, 120, 21));
+    start->SetCaption("&Start");
+    stop->SetCaption("S&top && go");
+    start->OnClick = TNotifyEvent(&events, &Events::Click);
+    ShowForm();
+    struct Case {
+        TWinControl *focus;
+        char key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+        const char *text;
+    };
+    const Case cases[] = {
+        {stop, 's', {}, 1, ""},                // a button takes no characters: S is Start's
+        {stop, 'S', Qt::ShiftModifier, 1, ""}, // in either case
+        {edit, 's', {}, 0, "s"},               // the field takes its characters
+        {edit, 's', Qt::AltModifier, 1, ""},   // with Alt the accelerator wins
+        {edit, 'g', Qt::AltModifier, 0, ""},   // a doubled & marks nothing
+        {edit, ' ', Qt::AltModifier, 0, ""},   // nor does Alt+Space
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " with " << c.modifiers);
+        edit->SetText("");
+        events.clicks = 0;
+        c.focus->SetFocus();
+        QTest::keyClick(c.focus->Widget(), c.key, c.modifiers);
+        EXPECT_EQ(events.clicks, c.clicks);
+        EXPECT_EQ(edit->Text(), c.text);
+    }
+    start->SetEnabled(false);
+    stop->SetFocus();
+    QTest::keyClick(stop->Widget(), 's');
+    EXPECT_EQ(events.clicks, 0) << "a disabled button";
 }
 
 TEST_F(StdCtrlsTest, ListBoxSelectsByMouseAndKeysAndScrolls) {
