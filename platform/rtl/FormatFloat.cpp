@@ -129,8 +129,10 @@ Layout Arrange(const Section &s, double magnitude) {
     }
     for (int power = std::max(d.Exponent - shift, 0) - 1; power >= 0; --power)
         out.intDigits += d.DigitAt(power + shift);
-    if (out.intDigits.size() < size_t(s.minInt))
-        out.intDigits.insert(0, size_t(s.minInt) - out.intDigits.size(), '0');
+    // A scientific section always shows a mantissa digit ("#.###E-0" writes zero as "0E0").
+    const size_t minInt = size_t(s.scientific ? std::max(s.minInt, 1) : s.minInt);
+    if (out.intDigits.size() < minInt)
+        out.intDigits.insert(0, minInt - out.intDigits.size(), '0');
     for (int j = 1; j <= s.fracPlaces; ++j)
         out.fracDigits += d.DigitAt(shift - j);
     while (out.fracDigits.size() > size_t(s.minFrac) && out.fracDigits.back() == '0')
