@@ -8,14 +8,16 @@ namespace platform {
 
 PLATFORM_DESCRIBE(TStringList)
 
+// A string list raises its own error class for every refusal, as the class library does, so
+// callers that catch EStringListError see indexes out of bounds too.
 void TStringList::Check(int index, int count) const {
     if (index < 0 || index >= count)
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+        throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 void TStringList::RequireUnsorted() const {
     if (sorted_)
-        throw EListError("Operation not allowed on sorted list");
+        throw EStringListError("Operation not allowed on sorted list");
 }
 
 std::string TStringList::Get(int index) const {

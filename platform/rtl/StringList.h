@@ -12,8 +12,9 @@ namespace platform {
 enum TDuplicates { dupIgnore, dupAccept, dupError };
 
 /// A string list held in memory. Sorted keeps the strings in order (Add inserts in place,
-/// Insert and Put raise EListError), compared with or without regard to ASCII case as
-/// CaseSensitive says; OnChange follows every change or, while updating, the last EndUpdate.
+/// Insert and Put raise EStringListError, as does an index out of bounds), compared with or without
+/// regard to ASCII case as CaseSensitive says; OnChange follows every change or, while updating,
+/// the last EndUpdate.
 class TStringList : public TStrings {
     PLATFORM_CLASS(TStrings)
 public:

@@ -5,6 +5,7 @@
 #include "platform/rtl/Reader.h"
 #include "platform/rtl/Writer.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -88,8 +89,21 @@ TEST(StringList, SortedListsKeepTheirOrder) {
     EXPECT_FALSE(list.Find("cherry", index));
     EXPECT_EQ(3, index);
     EXPECT_EQ(4, list.IndexOf("pear"));
-    EXPECT_THROW(list.Insert(0, "x"), EListError);
-    EXPECT_THROW(list.Put(0, "x"), EListError);
+    // A string list's refusals are its own error class, with the library's texts.
+    const std::pair<std::function<void()>, std::string> refusals[] = {
+        {[&] { list.Insert(0, "x"); }, "Operation not allowed on sorted list"},
+        {[&] { list.Put(0, "x"); }, "Operation not allowed on sorted list"},
+        {[&] { list.Delete(5); }, "List index out of bounds (5)"},
+        {[&] { list.Objects(-1); }, "List index out of bounds (-1)"},
+    };
+    for (const auto &[call, text] : refusals) {
+        try {
+            call();
+            ADD_FAILURE() << text;
+        } catch (const EStringListError &e) {
+            EXPECT_EQ(text, e.Message());
+        }
+    }
 
     TStringList copy;
     copy.Assign(&list);
