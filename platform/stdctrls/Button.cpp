@@ -7,6 +7,7 @@
 #include "platform/gdi/Text.h"
 #include "platform/gdi/Utf16.h"
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/stdctrls/FocusRect.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/KeyMessages.h"
 #include "platform/ui/WindowMessages.h"
@@ -146,12 +147,8 @@ void TButton::Paint() {
     if (FPressed)
         text = Rect(text.Left + 1, text.Top + 1, text.Right + 1, text.Bottom + 1);
     PaintCaption(canvas, text);
-    if (Focused()) {
-        canvas.Pen()->SetStyle(psDot);
-        canvas.Pen()->SetColor(clWindowText);
-        canvas.Brush()->SetStyle(bsClear);
-        canvas.Rectangle(rect.Left + 2, rect.Top + 2, rect.Right - 2, rect.Bottom - 2);
-    }
+    if (Focused())
+        DrawFocusRect(canvas, Rect(rect.Left + 2, rect.Top + 2, rect.Right - 2, rect.Bottom - 2));
 }
 
 void TButton::PaintCaption(TCanvas &canvas, const TRect &rect) {

@@ -4,8 +4,11 @@
 #include "platform/gdi/Frame3D.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/StringList.h"
+#include "platform/stdctrls/FocusRect.h"
 #include "platform/ui/KeyMessages.h"
 
+#include <QChar>
+#include <QString>
 #include <algorithm>
 
 namespace platform {
@@ -102,16 +105,35 @@ void TListBox::WndProc(TMessage &message) {
         message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
         return;
     }
+    if (message.Msg == WM_SETFOCUS || message.Msg == WM_KILLFOCUS)
+        Invalidate(); // the focus rectangle follows the focus
     inherited::WndProc(message);
+}
+
+void TListBox::KeyPress(char16_t &key) {
+    inherited::KeyPress(key);
+    if (key < u' ')
+        return;
+    // The next item after the selected one that begins with the character, round the list.
+    const QChar wanted = QChar(key).toUpper();
+    const int32_t count = FItems->Count();
+    for (int32_t step = 1; step <= count; ++step) {
+        const int32_t index = ((FItemIndex < 0 ? -1 : FItemIndex) + step) % count;
+        const QString text = QString::fromStdString(FItems->Get(index));
+        if (!text.isEmpty() && text.front().toUpper() == wanted)
+            return Choose(index);
+    }
 }
 
 void TListBox::KeyDown(uint16_t &key, TShiftState shift) {
     inherited::KeyDown(key, shift);
     switch (key) {
     case VK_UP:
+    case VK_LEFT:
         Choose(FItemIndex - 1);
         break;
     case VK_DOWN:
+    case VK_RIGHT:
         Choose(FItemIndex + 1);
         break;
     case VK_HOME:
@@ -164,6 +186,11 @@ void TListBox::Paint() {
         canvas.Font()->SetColor(selected ? clHighlightText : Font()->Color());
         canvas.TextRect(Rect(row.Left, row.Top, row.Right, std::min(row.Bottom, rect.Bottom)),
                         row.Left + 2, row.Top, FItems->Get(i));
+    }
+    if (Focused()) { // around the selected row, or the first when none is selected
+        const int32_t row = (FItemIndex < 0 ? 0 : FItemIndex) - FTopIndex;
+        DrawFocusRect(canvas, Rect(rect.Left, rect.Top + row * FItemHeight, rect.Right,
+                                   rect.Top + (row + 1) * FItemHeight));
     }
 }
 

@@ -9,8 +9,9 @@ class TStringList;
 class TStrings;
 
 /// Shows Items in rows of ItemHeight pixels, one of them selected (ItemIndex, -1 for none).
-/// A click or the arrow, Home and End keys select (raising OnClick); a double click raises
-/// OnDblClick. Scrolls so that the selected item is visible.
+/// A click, the arrows, Page Up/Down, Home and End, or a typed character (the next item that
+/// begins with it) select, raising OnClick; a double click raises OnDblClick. Scrolls so that
+/// the selected item is visible; focused, it draws a focus rectangle around that item.
 class TListBox : public TCustomControl {
     PLATFORM_CLASS(TCustomControl)
 
@@ -35,6 +36,7 @@ class TListBox : public TCustomControl {
 protected:
     void Paint() override;
     void KeyDown(uint16_t &key, TShiftState shift) override;
+    void KeyPress(char16_t &key) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void Resize() override;
 

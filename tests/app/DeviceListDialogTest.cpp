@@ -8,6 +8,10 @@
 #include "platform/ui/MessageTarget.h"
 #include "platform/ui/MouseMessages.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -27,6 +31,21 @@ void PostClick(platform::TWinControl *control, int x, int y, platform::UINT down
 }
 void PostItemClick(TDeviceListDialog &dialog, int item) {
     PostClick(dialog.ListBox, 10, item * 13 + 5, platform::WM_LBUTTONDOWN);
+}
+
+// A key pressed and released on a control's window, as the keyboard gives it.
+void Stroke(platform::TWinControl *control, Qt::Key key, char16_t character = 0) {
+    const QString text = character != 0 ? QString(QChar(character)) : QString();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        QApplication::sendEvent(control->Widget(), &event);
+    }
+}
+
+// Saves what the dialog shows as NAME.png under SV_RENDER_DIR, when that is set.
+void SavePicture(TDeviceListDialog &dialog, const char *name) {
+    if (const char *dir = std::getenv("SV_RENDER_DIR"))
+        dialog.Widget()->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
 }
 
 class DeviceListDialogTest : public MainWindowTest {
@@ -108,6 +127,32 @@ TEST_F(DeviceListDialogTest, KeysMoveTheChoiceCancelKeepsTheDeviceAndADoubleClic
     }));
     EXPECT_EQ("Capture B", form->out1->Device()->DeviceName());
     ASSERT_NE(nullptr, shown);
+}
+
+TEST_F(DeviceListDialogTest, TheKeyboardAloneChoosesConfirmsAndCancels) {
+    // The list has the focus: a letter picks the next device that begins with it, Return is the
+    // OK button's.
+    EXPECT_TRUE(Choose([](TDeviceListDialog &dialog) {
+        SavePicture(dialog, "chooser-list");
+        Stroke(dialog.ListBox, Qt::Key_C, u'c');
+        Stroke(dialog.ListBox, Qt::Key_C, u'c');
+        Stroke(dialog.ListBox, Qt::Key_Return, u'\r');
+    }));
+    EXPECT_EQ("Capture B", form->out1->Device()->DeviceName());
+    EXPECT_FALSE(Choose([](TDeviceListDialog &dialog) {
+        Stroke(dialog.ListBox, Qt::Key_Up);
+        Stroke(dialog.ListBox, Qt::Key_Escape);
+    }));
+    // Tab reaches OK, the right arrow its neighbour Cancel, which then takes Return.
+    EXPECT_FALSE(Choose([](TDeviceListDialog &dialog) {
+        Stroke(dialog.ListBox, Qt::Key_Up);
+        Stroke(dialog.ListBox, Qt::Key_Tab);
+        Stroke(dialog.OKButton, Qt::Key_Right);
+        EXPECT_TRUE(dialog.CancelButton->Focused());
+        SavePicture(dialog, "chooser-cancel");
+        Stroke(dialog.CancelButton, Qt::Key_Return, u'\r');
+    }));
+    EXPECT_EQ("Capture B", form->out1->Device()->DeviceName());
 }
 
 } // namespace

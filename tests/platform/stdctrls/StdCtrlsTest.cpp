@@ -253,6 +253,39 @@ TEST_F(StdCtrlsTest, ListBoxSelectsByMouseAndKeysAndScrolls) {
     EXPECT_EQ(list->ItemIndex(), -1);
 }
 
+TEST_F(StdCtrlsTest, ListBoxTypesAheadTakesSideArrowsAndDrawsItsFocusRectangle) {
+    auto *list = Place<TListBox>(form, Bounds(10, 10, 150, 60));
+    auto *other = Place<TButton>(form, Bounds(10, 100, 75, 25));
+    for (const char *name : {"None", "Default", "Card 0", "Card 1", "capture"})
+        list->Items()->Add(name);
+    ShowForm();
+    // Dark pixels along the top edge of the first row, inside the frame.
+    const auto dots = [&] {
+        const QImage shot = Grab();
+        int dark = 0;
+        for (int x = 12; x < 158; ++x)
+            dark += At(shot, x, 12) == 0;
+        return dark;
+    };
+    other->SetFocus();
+    EXPECT_EQ(dots(), 0);
+    list->SetFocus();
+    EXPECT_GT(dots(), 20) << "around the first row while none is selected";
+    const struct {
+        Qt::Key key;
+        int32_t index;
+    } cases[] = {
+        {Qt::Key_C, 2},     {Qt::Key_C, 3},    {Qt::Key_C, 4}, // the next one that begins with it
+        {Qt::Key_C, 2},                                        // round the list
+        {Qt::Key_N, 0},     {Qt::Key_Z, 0},                    // no item: no change
+        {Qt::Key_Right, 1}, {Qt::Key_Left, 0},
+    };
+    for (const auto &c : cases) {
+        Key(list, c.key);
+        EXPECT_EQ(list->ItemIndex(), c.index) << "after key " << c.key;
+    }
+}
+
 TEST_F(StdCtrlsTest, ImageStretchesCentresAndKeepsItsAspect) {
     auto *image = Place<TImage>(form, Bounds(0, 0, 147, 144));
     TJPEGImage *jpeg = MakeJpeg(310, 300);
