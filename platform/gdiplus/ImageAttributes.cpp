@@ -84,9 +84,13 @@ QRgb Adjusted(QRgb c, const ColorAdjustments &a) {
 
 } // namespace
 
+const ColorAdjustments &GpImageAttributes::For(ColorAdjustType type) const {
+    const ColorAdjustments &own = adjustments[type];
+    return own.AnySet() ? own : adjustments[ColorAdjustTypeDefault];
+}
+
 QImage GpImageAttributes::Applied(const QImage &image) const {
-    const ColorAdjustments &bitmap = adjustments[ColorAdjustTypeBitmap];
-    const ColorAdjustments &a = bitmap.AnySet() ? bitmap : adjustments[ColorAdjustTypeDefault];
+    const ColorAdjustments &a = For(ColorAdjustTypeBitmap);
     if (a.noOp || !a.AnySet())
         return image;
     QImage result = image.convertToFormat(QImage::Format_ARGB32);
@@ -239,15 +243,16 @@ Status GdipGetImageAttributesAdjustedPalette(GpImageAttributes *imageAttr,
                                              ColorPalette *colorPalette,
                                              ColorAdjustType colorAdjustType) {
     return Call([&] {
-        if (!imageAttr || !colorPalette || colorAdjustType < ColorAdjustTypeDefault ||
+        // A palette is adjusted for one kind of drawing; the default kind names none.
+        if (!imageAttr || !colorPalette || colorAdjustType <= ColorAdjustTypeDefault ||
             colorAdjustType >= ColorAdjustTypeCount)
             return InvalidParameter;
-        QImage entries(int(colorPalette->Count), 1, QImage::Format_ARGB32_Premultiplied);
+        const ColorAdjustments &a = imageAttr->For(colorAdjustType);
+        if (a.noOp)
+            return Ok;
+        // Entries are straight colours, adjusted as they are.
         for (uint32_t i = 0; i < colorPalette->Count; ++i)
-            entries.setPixel(int(i), 0, qPremultiply(colorPalette->Entries[i]));
-        const QImage adjusted = imageAttr->Applied(entries).convertToFormat(QImage::Format_ARGB32);
-        for (uint32_t i = 0; i < colorPalette->Count; ++i)
-            colorPalette->Entries[i] = adjusted.pixel(int(i), 0);
+            colorPalette->Entries[i] = Adjusted(colorPalette->Entries[i], a);
         return Ok;
     });
 }

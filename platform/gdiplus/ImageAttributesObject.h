@@ -41,9 +41,12 @@ struct platform::GpImageAttributes {
     WrapMode wrapMode = WrapModeClamp;
     ARGB wrapColor = 0;
 
-    /// The premultiplied image with the bitmap adjustments applied (the default ones when the
-    /// bitmap type has none switched on), in order: remap table, colour matrix (grey pixels
-    /// skipped or given the grey matrix as the flags say), threshold, gamma, colour key, output
-    /// channel.
+    /// The adjustments of a kind (Bitmap to Text): its own, or the default ones when it has
+    /// none switched on.
+    const gdiplus::ColorAdjustments &For(ColorAdjustType type) const;
+
+    /// The premultiplied image with the bitmap adjustments applied, in order: remap table,
+    /// colour matrix (grey pixels skipped or given the grey matrix as the flags say),
+    /// threshold, gamma, colour key, output channel.
     QImage Applied(const QImage &image) const;
 };

@@ -456,6 +456,44 @@ TEST_F(GdipImages, AttributesAdjustEveryPixelInOrder) {
     GdipDisposeImageAttributes(attributes);
 }
 
+TEST_F(GdipImages, PalettesTakeTheAdjustmentsOfTheAskedKind) {
+    GpImageAttributes *attributes = nullptr;
+    ASSERT_EQ(Ok, GdipCreateImageAttributes(&attributes));
+    const ColorMap toGreen{0xFF112233, 0xFF00FF00}, toBlue{0xFF112233, 0xFF0000FF},
+        toWhite{0x80445566, 0x40FFFFFF};
+    ASSERT_EQ(Ok,
+              GdipSetImageAttributesRemapTable(attributes, ColorAdjustTypeBitmap, 1, 1, &toGreen));
+    ASSERT_EQ(Ok,
+              GdipSetImageAttributesRemapTable(attributes, ColorAdjustTypeBrush, 1, 1, &toBlue));
+    ASSERT_EQ(Ok,
+              GdipSetImageAttributesRemapTable(attributes, ColorAdjustTypeDefault, 1, 1, &toWhite));
+    struct TwoColours {
+        uint32_t flags, count;
+        ARGB entries[2];
+    };
+    const struct {
+        ColorAdjustType type;
+        Status status;
+        ARGB first, second;
+    } cases[] = {
+        {ColorAdjustTypeBitmap, Ok, 0xFF00FF00, 0x80445566},
+        {ColorAdjustTypeBrush, Ok, 0xFF0000FF, 0x80445566},
+        {ColorAdjustTypePen, Ok, 0xFF112233, 0x40FFFFFF}, // no own settings: the default ones
+        {ColorAdjustTypeDefault, InvalidParameter, 0xFF112233, 0x80445566},
+        {ColorAdjustTypeAny, InvalidParameter, 0xFF112233, 0x80445566},
+    };
+    for (const auto &c : cases) {
+        TwoColours palette{0, 2, {0xFF112233, 0x80445566}};
+        EXPECT_EQ(c.status, GdipGetImageAttributesAdjustedPalette(
+                                attributes, reinterpret_cast<ColorPalette *>(&palette), c.type))
+            << c.type;
+        EXPECT_EQ((std::vector<ARGB>{c.first, c.second}),
+                  (std::vector<ARGB>{palette.entries[0], palette.entries[1]}))
+            << c.type;
+    }
+    GdipDisposeImageAttributes(attributes);
+}
+
 TEST_F(GdipImages, AttributesWrapASourceReachingBeyondTheImage) {
     GpBitmap *image = nullptr;
     ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(2, 1, 0, PixelFormat32bppARGB, nullptr, &image));
