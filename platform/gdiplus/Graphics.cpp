@@ -19,6 +19,8 @@ gdiplus::PaintScope::PaintScope(GpGraphics &g, Placement placement, Compositing 
                               ? std::make_unique<LinearLayer>(g.deviceBounds.size())
                               : nullptr),
       painter(FLayer ? FLayer->painter : *g.painter) {
+    if (g.image && !g.ownPainter->isActive())
+        FBegan = g.ownPainter->begin(&g.image->pixels);
     painter.save();
     if (g.clipped) {
         painter.setTransform(QTransform());
@@ -40,6 +42,8 @@ gdiplus::PaintScope::~PaintScope() {
     painter.restore();
     if (FLayer)
         FLayer->Compose(*graphics.painter);
+    if (FBegan)
+        graphics.ownPainter->end();
 }
 
 bool GpGraphics::Attach() {
@@ -47,7 +51,7 @@ bool GpGraphics::Attach() {
         painter = ownPainter.get();
         surface = QTransform();
         deviceBounds = image->pixels.rect();
-        return true;
+        return !image->pixels.paintingActive();
     }
     DeviceContext *context = FindDeviceContext(dc);
     if (!context)
@@ -95,8 +99,6 @@ Status GdipGetImageGraphicsContext(GpImage *image, GpGraphics **graphics) {
             return OutOfMemory;
         auto g = std::make_unique<GpGraphics>();
         g->ownPainter = std::make_unique<QPainter>();
-        if (!g->ownPainter->begin(&image->pixels))
-            return WrongState;
         g->image = image;
         g->Attach();
         *graphics = g.release();
@@ -123,8 +125,6 @@ Status GdipGetDC(GpGraphics *graphics, HDC *hdc) {
         if (g.dc) {
             g.lentDc = g.dc;
         } else {
-            // One painter at a time on an image: ours rests while the context draws.
-            g.ownPainter->end();
             g.lentDc = RegisterDeviceContext(std::make_unique<DeviceContext>(&g.image->pixels));
         }
         *hdc = g.lentDc;
@@ -137,10 +137,8 @@ Status GdipReleaseDC(GpGraphics *graphics, HDC hdc) {
         // The one call a busy surface answers.
         if (!graphics || !hdc || hdc != graphics->lentDc)
             return InvalidParameter;
-        if (graphics->image) {
+        if (graphics->image)
             DeleteDeviceContext(graphics->lentDc);
-            graphics->ownPainter->begin(&graphics->image->pixels);
-        }
         graphics->lentDc = nullptr;
         return Ok;
     });

@@ -13,7 +13,8 @@
 struct platform::GpGraphics {
     /// The device context drawn through, when made on one.
     HDC dc = nullptr;
-    /// The image drawn on with `ownPainter`, when made on an image.
+    /// The image drawn on with `ownPainter`, when made on an image. The painter is active only
+    /// during a call, so that several surfaces can draw on one image.
     GpImage *image = nullptr;
     std::unique_ptr<QPainter> ownPainter;
     /// The device context handed out between GdipGetDC and GdipReleaseDC; the surface is busy
@@ -37,7 +38,7 @@ struct platform::GpGraphics {
     /// World to device pixels.
     QTransform ToDevice() const { return world * surface; }
     /// Takes up the painter, origin and size of the target as they are now; false when there
-    /// is nothing to draw on (the context is gone).
+    /// is nothing to draw on (the context is gone, or the image is being painted elsewhere).
     bool Attach();
 };
 
@@ -81,6 +82,8 @@ public:
 private:
     // Made before `painter`, which paints on it when there is one.
     std::unique_ptr<LinearLayer> FLayer;
+    /// Whether this scope began the image surface's own painter, and so ends it.
+    bool FBegan = false;
 
 public:
     QPainter &painter;

@@ -54,6 +54,25 @@ TEST_F(GdipDrawing, AntiAliasedEdgesOnWholeCoordinatesCoverHalfAPixel) {
     EXPECT_EQ(White, Pixel(1, 4));
 }
 
+TEST_F(GdipDrawing, SeveralSurfacesDrawOnOneImage) {
+    MakeCanvas(4, 1);
+    GpGraphics *second = nullptr;
+    ASSERT_EQ(Ok, GdipGetImageGraphicsContext(canvas, &second));
+    GpBrush *blue = nullptr;
+    ASSERT_EQ(Ok, GdipCreateSolidFill(Blue, &blue));
+    FillRect(Red, 0, 0, 1, 1);
+    EXPECT_EQ(Ok, GdipFillRectangle(second, blue, 1, 0, 1, 1));
+    FillRect(Red, 2, 0, 1, 1);
+    EXPECT_EQ(Ok, GdipBitmapSetPixel(canvas, 3, 0, Blue)); // pixels set between the drawings
+    EXPECT_EQ((std::vector<ARGB>{Red, Blue, Red, Blue}),
+              (std::vector<ARGB>{Pixel(0, 0), Pixel(1, 0), Pixel(2, 0), Pixel(3, 0)}));
+    // Each surface paints only during its calls, so one freed leaves the other drawing.
+    EXPECT_EQ(Ok, GdipDeleteGraphics(second));
+    FillRect(Blue, 0, 0, 1, 1);
+    EXPECT_EQ(Blue, Pixel(0, 0));
+    GdipDeleteBrush(blue);
+}
+
 TEST_F(GdipDrawing, OnePixelAliasedLinesAndHairlines) {
     MakeCanvas(8, 7);
     GpPen *pen = nullptr;
