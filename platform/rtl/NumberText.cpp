@@ -68,7 +68,7 @@ std::string IntToStr(int64_t value) {
     return std::to_string(value);
 }
 
-std::string FloatToStrGeneral(double value, int precision) {
+std::string FloatToStrGeneral(double value, int precision, int exponentDigits) {
     if (auto special = SpecialText(value))
         return *special;
     if (value == 0)
@@ -91,7 +91,11 @@ std::string FloatToStrGeneral(double value, int precision) {
         out += digits[0];
         if (digits.size() > 1)
             out += "." + digits.substr(1);
-        out += "E" + std::to_string(exponent - 1);
+        // No '+' in this form; the exponent has at least `exponentDigits` digits.
+        std::string power = std::to_string(std::abs(exponent - 1));
+        if (power.size() < size_t(exponentDigits))
+            power.insert(0, size_t(exponentDigits) - power.size(), '0');
+        out += (exponent - 1 < 0 ? "E-" : "E") + power;
     } else if (exponent <= 0) {
         out += "0." + std::string(-exponent, '0') + digits;
     } else {
@@ -110,14 +114,16 @@ std::string FloatToStr(double value) {
 
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
     precision = std::clamp(precision, 1, 18);
-    digits = std::clamp(digits, 0, format == TFloatFormat::ffExponent ? 4 : 18);
+    const bool exponentDigits =
+        format == TFloatFormat::ffExponent || format == TFloatFormat::ffGeneral;
+    digits = std::clamp(digits, 0, exponentDigits ? 4 : 18);
     const std::string decimals = digits > 0 ? "." + std::string(size_t(digits), '0') : "";
     if (format != TFloatFormat::ffGeneral && format != TFloatFormat::ffExponent &&
         std::fabs(value) >= std::pow(10.0, precision))
         format = TFloatFormat::ffExponent;
     switch (format) {
     case TFloatFormat::ffGeneral:
-        return WithDecimalSeparator(FloatToStrGeneral(value, precision));
+        return WithDecimalSeparator(FloatToStrGeneral(value, precision, digits));
     case TFloatFormat::ffExponent:
         return FormatFloat("0." + std::string(size_t(precision - 1), '0') + "E+" +
                                std::string(size_t(digits), '0'),

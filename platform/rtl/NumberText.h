@@ -19,14 +19,15 @@ std::string FloatToStr(double value);
 enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber };
 
 /// A float in a form with the process's separators: ffGeneral with `precision` significant
-/// digits; ffExponent "d.dddE+xx" with `precision` digits and at least `digits` exponent digits
-/// (0 to 4); ffFixed with `digits` decimals; ffNumber the same with thousands grouped. Fixed and
-/// number turn to ffExponent for values with more than `precision` integer digits.
+/// digits (scientific with at least `digits` exponent digits, 0 to 4); ffExponent "d.dddE+xx" with
+/// `precision` digits and at least `digits` exponent digits (0 to 4); ffFixed with `digits`
+/// decimals; ffNumber the same with thousands grouped. Fixed and number turn to ffExponent for
+/// values with more than `precision` integer digits.
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits);
 
-/// The general float text with a given number of significant digits (1 to 18), always with
-/// '.' (the form of Format's %g).
-std::string FloatToStrGeneral(double value, int precision);
+/// The general float text with a given number of significant digits (1 to 18) and, in the
+/// scientific form, at least `exponentDigits` exponent digits; always with '.' (Format's %g).
+std::string FloatToStrGeneral(double value, int precision, int exponentDigits = 0);
 
 /// The fixed-point float text with a given number of decimals, always with '.' (Format's %f).
 std::string FloatToStrFixed(double value, int decimals);

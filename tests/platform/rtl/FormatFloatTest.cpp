@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace platform;
 
@@ -96,6 +97,13 @@ TEST(FloatToStrF, Forms) {
     EXPECT_EQ("1.235E+03", FloatToStrF(1234.5, TFloatFormat::ffExponent, 4, 2));
     EXPECT_EQ("-1.0E+0", FloatToStrF(-1, TFloatFormat::ffExponent, 2, 0));
     EXPECT_EQ("1234.6", FloatToStrF(1234.567, TFloatFormat::ffGeneral, 5, 0));
+    // The general form's digits are the least exponent digits (0 to 4) of its scientific form.
+    const std::tuple<double, int, int, const char *> general[] = {
+        {1e20, 15, 3, "1E020"}, {1.5e-7, 5, 2, "1.5E-07"}, {1234, 2, 9, "1.2E0003"},
+        {1234, 4, 4, "1234"},   {0.00001, 15, 0, "1E-5"},  {0.0001, 15, 2, "0.0001"},
+    };
+    for (const auto &[value, precision, digits, text] : general)
+        EXPECT_EQ(text, FloatToStrF(value, TFloatFormat::ffGeneral, precision, digits)) << value;
     // More integer digits than the precision: the exponent form.
     EXPECT_EQ("1.23E+05", FloatToStrF(123456, TFloatFormat::ffFixed, 3, 2));
 }
