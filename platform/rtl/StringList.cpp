@@ -101,10 +101,19 @@ void TStringList::SetCaseSensitive(bool caseSensitive) {
         return;
     caseSensitive_ = caseSensitive;
     if (sorted_)
-        Sort();
+        SortItems();
 }
 
+// A sorted list is in order already and fewer than two strings need no sorting: neither is a
+// change, so neither raises OnChange.
 void TStringList::Sort() {
+    if (!sorted_)
+        SortItems();
+}
+
+void TStringList::SortItems() {
+    if (Count() < 2)
+        return;
     std::stable_sort(items_.begin(), items_.end(), [this](const Item &a, const Item &b) {
         return CompareStrings(a.text, b.text) < 0;
     });

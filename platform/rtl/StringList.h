@@ -32,7 +32,7 @@ public:
     bool Sorted() const { return sorted_; }
     /// Sorting a list sorts what it holds.
     void SetSorted(bool sorted);
-    /// Sorts the strings (stable, ASCII case-insensitive).
+    /// Sorts the strings of an unsorted list (stable, as CompareStrings orders them).
     void Sort();
     /// On a sorted list: true with the index of `text`, or false with where it would go.
     bool Find(std::string_view text, int &index) const;
@@ -59,6 +59,8 @@ private:
     };
     void Check(int index, int count) const;
     void RequireUnsorted() const;
+    // Sorts two or more strings and raises OnChange.
+    void SortItems();
 
     std::vector<Item> items_;
     bool sorted_ = false;

@@ -74,6 +74,15 @@ TEST(StringList, EditingTextAndChangeNotices) {
     EXPECT_EQ("a|b|c|d|e|", Joined(list));
     list.SetText("");
     EXPECT_EQ(0, list.Count());
+
+    // Sorting what needs no sorting is no change.
+    counter.count = 0;
+    list.SetSorted(true);
+    list.Add("b");
+    list.Add("a");
+    list.Sort();
+    EXPECT_EQ(2, counter.count);
+    EXPECT_EQ("a|b|", Joined(list));
 }
 
 TEST(StringList, SortedListsKeepTheirOrder) {
