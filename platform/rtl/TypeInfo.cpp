@@ -6,8 +6,10 @@ namespace platform {
 
 namespace {
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+// Letters compare as capitals, as the class library folds them: "_" (between the capitals and
+// the small letters) sorts after every letter, not before.
+unsigned char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? (unsigned char)(c - 'a' + 'A') : (unsigned char)c;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -28,7 +30,7 @@ bool SameText(std::string_view a, std::string_view b) {
 int CompareText(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        const unsigned char x = Lower(a[i]), y = Lower(b[i]);
+        const unsigned char x = Upper(a[i]), y = Upper(b[i]);
         if (x != y)
             return x < y ? -1 : 1;
     }

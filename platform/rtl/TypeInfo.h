@@ -109,7 +109,7 @@ struct TPublishedField {
 /// ASCII case-insensitive equality, as names are compared.
 bool SameText(std::string_view a, std::string_view b);
 
-/// ASCII case-insensitive order (negative, zero, positive).
+/// ASCII case-insensitive order (negative, zero, positive), letters folded to capitals.
 int CompareText(std::string_view a, std::string_view b);
 
 } // namespace platform

@@ -168,6 +168,9 @@ TEST(StringList, CaseSensitivityGovernsLookupAndOrder) {
     EXPECT_EQ("Alpha|alpha|beta|", Joined(list));
     list.SetCaseSensitive(false);
     EXPECT_EQ(2, list.IndexOf("BETA"));
+    // Without regard to case, letters compare as capitals: "_" and "^" sort after them.
+    list.SetText("b_\nB^\nbz\nBA\nb");
+    EXPECT_EQ("b|BA|bz|B^|b_|", Joined(list));
     // Unsorted lists keep duplicates whatever Duplicates says.
     TStringList plain;
     plain.SetDuplicates(dupError);
