@@ -181,9 +181,13 @@ Status GdipGetCompositingQuality(GpGraphics *graphics, int *compositingQuality) 
 
 Status GdipSetSmoothingMode(GpGraphics *graphics, int smoothingMode) {
     return WithGraphics(graphics, [&](GpGraphics &g) {
+        // Default and high speed read back as none, high quality as anti-aliased.
+        static const int kept[] = {SmoothingModeNone,      SmoothingModeNone,
+                                   SmoothingModeAntiAlias, SmoothingModeNone,
+                                   SmoothingModeAntiAlias, SmoothingModeAntiAlias8x8};
         if (smoothingMode < SmoothingModeDefault || smoothingMode > SmoothingModeAntiAlias8x8)
             return InvalidParameter;
-        g.smoothingMode = smoothingMode;
+        g.smoothingMode = kept[smoothingMode];
         return Ok;
     });
 }

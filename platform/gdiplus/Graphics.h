@@ -6,7 +6,8 @@
 
 namespace platform {
 
-/// Smoothing modes (passed as plain integers): 0, 1 and 3 draw aliased, 2, 4 and 5 anti-aliased.
+/// Smoothing modes (passed as plain integers): 0, 1 and 3 draw aliased (and read back as 3), 2, 4
+/// and 5 anti-aliased (2 reads back as 4).
 enum SmoothingMode : int {
     SmoothingModeInvalid = -1,
     SmoothingModeDefault = 0,

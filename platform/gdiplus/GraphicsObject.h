@@ -31,7 +31,8 @@ struct platform::GpGraphics {
     /// The clip in device pixels, in force when `clipped`.
     QRegion clip;
     bool clipped = false;
-    int smoothingMode = SmoothingModeDefault;
+    /// As read back: the quality names are kept as the mode they stand for.
+    int smoothingMode = SmoothingModeNone;
     int compositingQuality = CompositingQualityDefault;
     TextRenderingHint textRenderingHint = TextRenderingHintSystemDefault;
 

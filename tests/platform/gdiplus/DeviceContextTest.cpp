@@ -133,7 +133,7 @@ TEST_F(GdipOnDeviceContext, ASurfaceWhoseContextIsOutRefusesAllButReleaseAndChan
     ASSERT_EQ(Ok, GdipReleaseDC(graphics, lent));             // the surface was not freed
     int mode = -1;
     ASSERT_EQ(Ok, GdipGetSmoothingMode(graphics, &mode));
-    EXPECT_EQ(SmoothingModeDefault, mode);
+    EXPECT_EQ(SmoothingModeNone, mode);
     FillRect(Red, 1, 1, 1, 1); // neither clipped to the top-left pixel nor scaled twice
     EXPECT_EQ(Red, Pixel(1, 1));
     EXPECT_EQ(White, Pixel(2, 2));

@@ -73,6 +73,31 @@ TEST_F(GdipDrawing, SeveralSurfacesDrawOnOneImage) {
     GdipDeleteBrush(blue);
 }
 
+TEST_F(GdipDrawing, SmoothingModesReadBackAsAliasedOrAntiAliased) {
+    MakeCanvas(1, 1);
+    int mode = -1;
+    ASSERT_EQ(Ok, GdipGetSmoothingMode(graphics, &mode));
+    EXPECT_EQ(SmoothingModeNone, mode) << "new surface";
+    const struct {
+        int set, read;
+    } cases[] = {
+        {SmoothingModeDefault, SmoothingModeNone},
+        {SmoothingModeHighSpeed, SmoothingModeNone},
+        {SmoothingModeHighQuality, SmoothingModeAntiAlias},
+        {SmoothingModeNone, SmoothingModeNone},
+        {SmoothingModeAntiAlias, SmoothingModeAntiAlias},
+        {SmoothingModeAntiAlias8x8, SmoothingModeAntiAlias8x8},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(Ok, GdipSetSmoothingMode(graphics, c.set));
+        ASSERT_EQ(Ok, GdipGetSmoothingMode(graphics, &mode));
+        EXPECT_EQ(c.read, mode) << c.set;
+    }
+    EXPECT_EQ(InvalidParameter, GdipSetSmoothingMode(graphics, SmoothingModeInvalid));
+    ASSERT_EQ(Ok, GdipGetSmoothingMode(graphics, &mode));
+    EXPECT_EQ(SmoothingModeAntiAlias8x8, mode) << "kept";
+}
+
 TEST_F(GdipDrawing, OnePixelAliasedLinesAndHairlines) {
     MakeCanvas(8, 7);
     GpPen *pen = nullptr;
