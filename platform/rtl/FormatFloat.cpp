@@ -26,7 +26,7 @@ struct Section {
     int expDigits = 0;
 };
 
-// Splits at ';' outside quotes; at most three sections.
+// Splits at ';' outside quotes; sections after the third are not used.
 std::vector<std::string_view> SplitSections(std::string_view format) {
     std::vector<std::string_view> sections;
     size_t start = 0;
@@ -37,7 +37,7 @@ std::vector<std::string_view> SplitSections(std::string_view format) {
             quote = c == quote ? 0 : quote;
         } else if (c == '"' || c == '\'') {
             quote = c;
-        } else if (c == ';' && sections.size() < 2) {
+        } else if (c == ';') {
             sections.push_back(format.substr(start, i - start));
             start = i + 1;
         }
