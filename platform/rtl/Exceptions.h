@@ -38,8 +38,8 @@ PLATFORM_EXCEPTION(EConvertError, Exception);
 PLATFORM_EXCEPTION(EIntfCastError, Exception);
 /// An allocation that failed.
 PLATFORM_EXCEPTION(EOutOfMemory, Exception);
-/// A system resource (timer, handle) that could not be had.
-PLATFORM_EXCEPTION(EOutOfResources, Exception);
+/// A system resource (timer, handle) that could not be had; a kind of running out of memory.
+PLATFORM_EXCEPTION(EOutOfResources, EOutOfMemory);
 /// A published property that does not exist or cannot be set.
 PLATFORM_EXCEPTION(EPropertyError, Exception);
 /// A component operation that is not allowed (bad or duplicate name, wrong owner).

@@ -1,3 +1,4 @@
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guid.h"
 #include "platform/rtl/Interfaces.h"
 #include "platform/rtl/Method.h"
@@ -109,4 +110,15 @@ TEST(Guid, ParsesComparesAndPrintsUpperCase) {
          {"", "{41898A42-8C0F-4C05-AEE4-C2DE0BAB186}", "{41898A42-8C0F-4C05-AEE4-C2DE0BAB186G}",
           "{41898A42-8C0F+4C05-AEE4-C2DE0BAB1869}"})
         EXPECT_THROW(TGUID::Parse(bad), EConvertError) << bad;
+}
+
+TEST(Exceptions, RunningOutOfResourcesIsRunningOutOfMemory) {
+    try {
+        throw EOutOfResources("Not enough timers available");
+    } catch (const EOutOfMemory &e) {
+        EXPECT_EQ("Not enough timers available", e.Message());
+        return;
+    } catch (const Exception &) {
+    }
+    ADD_FAILURE() << "EOutOfResources is no EOutOfMemory";
 }
