@@ -157,10 +157,10 @@ std::optional<double> TryStrToFloat(std::string_view written) {
     std::string local(written);
     std::replace(local.begin(), local.end(), separator, '.');
     std::string_view text = local;
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && isBlank(text.front()))
+    // Spaces only: the library's conversion takes no tabs or line ends around the number.
+    while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
+    while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     if (!IsDecimalFloat(text))
         return std::nullopt;

@@ -32,8 +32,8 @@ std::string FloatToStrGeneral(double value, int precision, int exponentDigits = 
 /// The fixed-point float text with a given number of decimals, always with '.' (Format's %f).
 std::string FloatToStrFixed(double value, int decimals);
 
-/// Parses a decimal float written with the process's decimal separator (surrounding blanks
-/// allowed); nothing when the text is not a number or too large.
+/// Parses a decimal float written with the process's decimal separator (surrounding spaces
+/// allowed, no other blanks); nothing when the text is not a number or too large.
 std::optional<double> TryStrToFloat(std::string_view text);
 
 /// Parses as TryStrToFloat; raises EConvertError "'text' is not a valid floating point value".

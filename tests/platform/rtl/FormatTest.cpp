@@ -81,8 +81,8 @@ TEST(NumberText, StrToFloatAcceptsDecimalTextOnly) {
         {"528.00", 528.0}, {" -1.5e3 ", -1500.0}, {"+.5", 0.5}, {"5.", 5.0}, {"1E-400", 0.0}};
     for (const auto &[text, value] : valid)
         EXPECT_EQ(value, StrToFloat(text)) << text;
-    for (const char *text :
-         {"", " ", "1,5", "abc", "1e", "--1", "1.5x", "inf", "nan", "0x10", "1e999", "."}) {
+    for (const char *text : {"", " ", "1,5", "abc", "1e", "--1", "1.5x", "inf", "nan", "0x10",
+                             "1e999", ".", "\t1.5", "1.5\n"}) {
         EXPECT_FALSE(TryStrToFloat(text)) << text;
         EXPECT_THROW(StrToFloat(text), EConvertError) << text;
     }
