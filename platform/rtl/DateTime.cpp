@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 namespace platform {
@@ -39,6 +40,21 @@ int64_t DayNumber(int year, int month, int day) {
     throw EConvertError("Invalid argument to date encode");
 }
 
+// A value rounded to whole milliseconds, then split into days from the epoch (counted towards
+// zero) and the milliseconds into the day: a value short of midnight by a rounding error is the
+// next day at 00:00. Values beyond the calendar count as 0.
+struct TimeStamp {
+    int64_t days;
+    int64_t milliseconds;
+};
+
+TimeStamp ToTimeStamp(TDateTime value) {
+    const int64_t total =
+        std::fabs(value) <= kLastDay + 1 ? std::llround(value * kMillisecondsPerDay) : 0;
+    const int64_t perDay = int64_t(kMillisecondsPerDay);
+    return {total / perDay, std::abs(total % perDay)};
+}
+
 } // namespace
 
 TDateTime EncodeDate(int year, int month, int day) {
@@ -56,10 +72,12 @@ TDateTime EncodeTime(int hour, int minute, int second, int millisecond) {
 }
 
 void DecodeDate(TDateTime value, int &year, int &month, int &day) {
-    const double whole = std::trunc(value);
-    if (!(whole >= kFirstDay && whole <= kLastDay))
+    if (!(std::fabs(value) <= kLastDay + 1))
         InvalidDate();
-    const int64_t z = int64_t(whole) + kEpochFromYearZero;
+    const int64_t days = ToTimeStamp(value).days;
+    if (days < kFirstDay || days > kLastDay)
+        InvalidDate();
+    const int64_t z = days + kEpochFromYearZero;
     const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const int64_t dayOfEra = z - era * 146097;
     const int64_t yearOfEra =
@@ -72,9 +90,7 @@ void DecodeDate(TDateTime value, int &year, int &month, int &day) {
 }
 
 void DecodeTime(TDateTime value, int &hour, int &minute, int &second, int &millisecond) {
-    const double fraction = std::isfinite(value) ? std::fabs(value - std::trunc(value)) : 0;
-    int64_t ms = std::min(int64_t(std::nearbyint(fraction * kMillisecondsPerDay)),
-                          int64_t(kMillisecondsPerDay) - 1);
+    int64_t ms = ToTimeStamp(value).milliseconds;
     millisecond = int(ms % 1000);
     ms /= 1000;
     second = int(ms % 60);
@@ -85,7 +101,7 @@ void DecodeTime(TDateTime value, int &hour, int &minute, int &second, int &milli
 
 int DayOfWeek(TDateTime value) {
     // Day 0 was a Saturday.
-    const int64_t day = int64_t(std::trunc(value));
+    const int64_t day = ToTimeStamp(value).days;
     return int(((day % 7) + 7 + 6) % 7) + 1;
 }
 

@@ -16,11 +16,12 @@ using TDateTime = double;
 TDateTime EncodeDate(int year, int month, int day);
 /// The time of day as a fraction; raises EConvertError for an invalid time.
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond);
-/// The calendar date of a value; raises EConvertError outside the years 1 to 9999.
+/// The calendar date of a value rounded to the millisecond; raises EConvertError outside the
+/// years 1 to 9999.
 void DecodeDate(TDateTime value, int &year, int &month, int &day);
-/// The time of day of a value, to the nearest millisecond.
+/// The time of day of a value rounded to the millisecond (0:00 when that reaches the next day).
 void DecodeTime(TDateTime value, int &hour, int &minute, int &second, int &millisecond);
-/// The day of the week, 1 for Sunday to 7 for Saturday.
+/// The day of the week of a value rounded to the millisecond, 1 for Sunday to 7 for Saturday.
 int DayOfWeek(TDateTime value);
 
 /// The local date and time now.

@@ -44,6 +44,32 @@ TEST(DateTime, EncodeAndDecodeAcrossTheCalendar) {
     EXPECT_THROW(DecodeDate(3e6, y, m, d), EConvertError);
 }
 
+TEST(DateTime, DecodingRoundsToTheMillisecondFirst) {
+    constexpr double ms = 1 / kMillisecondsPerDay;
+    const TDateTime march1 = EncodeDate(2024, 3, 1); // a Friday
+    const struct {
+        TDateTime value;
+        YMD date;
+        int hour, minute, second, millisecond, dayOfWeek;
+    } cases[] = {
+        {march1 - 0.4 * ms, {2024, 3, 1}, 0, 0, 0, 0, 6}, // a rounding error short of midnight
+        {march1 - 0.6 * ms, {2024, 2, 29}, 23, 59, 59, 999, 5},
+        {march1 + 0.5 - 0.4 * ms, {2024, 3, 1}, 12, 0, 0, 0, 6},
+        {-1 + 0.4 * ms, {1899, 12, 29}, 0, 0, 0, 0, 6}, // before the epoch too
+        {-1.25, {1899, 12, 29}, 6, 0, 0, 0, 6},
+    };
+    for (const auto &c : cases) {
+        int hour, minute, second, millisecond;
+        DecodeTime(c.value, hour, minute, second, millisecond);
+        EXPECT_EQ(c.date, Decoded(c.value)) << c.value;
+        EXPECT_EQ(c.hour, hour) << c.value;
+        EXPECT_EQ(c.minute, minute) << c.value;
+        EXPECT_EQ(c.second, second) << c.value;
+        EXPECT_EQ(c.millisecond, millisecond) << c.value;
+        EXPECT_EQ(c.dayOfWeek, DayOfWeek(c.value)) << c.value;
+    }
+}
+
 TEST(DateTime, IncMonthClampsToTheMonthEnd) {
     const struct {
         YMD from;
