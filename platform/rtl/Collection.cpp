@@ -176,14 +176,16 @@ void TCollection::Assign(TPersistent *source) {
     EndUpdate();
 }
 
-// The owner's name path and the name of the owner's property that holds this collection.
+// The owner's name path and the name of the owner's property that holds this collection; the
+// class name when either is missing.
 std::string TCollection::GetNamePath() const {
-    if (!owner_)
+    const std::string ownerPath = owner_ ? owner_->GetNamePath() : "";
+    if (ownerPath.empty())
         return ClassName();
     for (const TPropInfo *p : owner_->ClassType().Properties())
         if (p->Type.Kind == TTypeKind::tkClass && GetObjectProp(*owner_, *p) == this)
-            return owner_->GetNamePath() + "." + p->Name;
-    return owner_->GetNamePath();
+            return ownerPath + "." + p->Name;
+    return ClassName();
 }
 
 } // namespace platform

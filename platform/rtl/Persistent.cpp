@@ -24,7 +24,8 @@ void TPersistent::AssignError(const TPersistent *source) const {
 void TPersistent::DefineProperties(TFiler &) {}
 
 std::string TPersistent::GetNamePath() const {
-    return ClassName();
+    const std::string ownerPath = GetOwner() ? GetOwner()->GetNamePath() : "";
+    return ownerPath.empty() ? ClassName() : ownerPath + "." + ClassName();
 }
 
 } // namespace platform

@@ -23,7 +23,8 @@ class TPersistent : public TObject {
     /// The object that owns this one in the streaming tree (null for the base).
     virtual TPersistent *GetOwner() const { return nullptr; }
 
-    /// The dotted name of the object, as error messages show it.
+    /// The dotted name of the object, as error messages show it: the base gives the owner's
+    /// path (when it has one) and the class name.
     virtual std::string GetNamePath() const;
 
 protected:

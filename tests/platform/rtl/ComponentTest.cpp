@@ -127,3 +127,27 @@ TEST(Collection, NotifiesAddedExtractingAndDeleting) {
                                         "cnExtracting d", "cnExtracting c"}),
               g_events);
 }
+
+TEST(Persistent, NamePathsJoinTheOwnersPathOrFallBackToTheClassName) {
+    TTestForm *form = Create<TTestForm>(nullptr);
+    TWidget *w = Create<TWidget>(form);
+    EXPECT_EQ("TSections", w->Sections->GetNamePath()); // an owner without a name
+    w->SetName("w1");
+    EXPECT_EQ("w1.Sections", w->Sections->GetNamePath());
+    EXPECT_EQ("w1.Sections[0]", w->Sections->Add()->GetNamePath());
+    rtltest::TFont *font = Create<rtltest::TFont>();
+    TSections *loose = Create<TSections>(font); // no property of the owner holds it
+    EXPECT_EQ("TSections", loose->GetNamePath());
+
+    struct TOwned : TPersistent {
+        TPersistent *owner = nullptr;
+        TPersistent *GetOwner() const override { return owner; }
+    } owned;
+    owned.owner = w;
+    EXPECT_EQ("w1.TPersistent", owned.GetNamePath());
+    owned.owner = form; // no name
+    EXPECT_EQ("TPersistent", owned.GetNamePath());
+    Free(loose);
+    Free(font);
+    Free(form);
+}
