@@ -1,6 +1,7 @@
 #include "platform/rtl/Collection.h"
 
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/List.h"
 #include "platform/rtl/PropAccess.h"
 
 #include <algorithm>
@@ -45,8 +46,9 @@ int TCollectionItem::Index() const {
 
 void TCollectionItem::SetIndex(int index) {
     const int current = Index();
-    if (current < 0 || index == current || index < 0 || index >= collection_->Count())
+    if (current < 0 || index == current)
         return;
+    CheckListIndex(index, collection_->Count());
     auto &items = collection_->items_;
     items.erase(items.begin() + current);
     items.insert(items.begin() + index, this);
@@ -84,8 +86,7 @@ TCollection::~TCollection() {
 }
 
 TCollectionItem *TCollection::Items(int index) const {
-    if (index < 0 || index >= Count())
-        throw ERangeError("List index out of bounds (" + std::to_string(index) + ")");
+    CheckListIndex(index, Count());
     return items_[size_t(index)];
 }
 
@@ -100,6 +101,7 @@ TCollectionItem *TCollection::Add() {
 }
 
 TCollectionItem *TCollection::Insert(int index) {
+    CheckListIndex(index, Count() + 1); // before adding, so a bad index leaves no item behind
     TCollectionItem *item = Add();
     item->SetIndex(index);
     return item;

@@ -28,7 +28,7 @@ class TCollectionItem : public TPersistent {
     void SetCollection(TCollection *collection);
     /// The item's position in its collection (-1 outside one).
     int Index() const;
-    /// Moves the item within its collection.
+    /// Moves the item within its collection; raises EListError for an index outside it.
     void SetIndex(int index);
     /// A number unique within the collection, given when the item joined it.
     int ID() const { return id_; }
@@ -60,11 +60,11 @@ class TCollection : public TPersistent {
 
     const TClass &ItemClass() const { return *itemClass_; }
     int Count() const { return int(items_.size()); }
-    /// The item at an index; raises ERangeError outside the list.
+    /// The item at an index; raises EListError outside the list.
     TCollectionItem *Items(int index) const;
     /// Makes a new item of the item class at the end.
     TCollectionItem *Add();
-    /// Makes a new item at an index.
+    /// Makes a new item at an index (0..Count); raises EListError, adding nothing, outside it.
     TCollectionItem *Insert(int index);
     /// Frees the item at an index: Notify cnDeleting, then cnExtracting as it leaves.
     void Delete(int index);

@@ -1,6 +1,7 @@
 #include "platform/rtl/Component.h"
 
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/rtl/List.h"
 #include "platform/rtl/Reader.h"
 #include "platform/rtl/Writer.h"
 
@@ -89,8 +90,7 @@ void TComponent::SetReference(bool enable) {
 }
 
 TComponent *TComponent::Components(int index) const {
-    if (index < 0 || index >= ComponentCount())
-        throw ERangeError("List index out of bounds (" + std::to_string(index) + ")");
+    CheckListIndex(index, ComponentCount());
     return components_[size_t(index)];
 }
 

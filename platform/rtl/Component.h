@@ -44,7 +44,7 @@ class TComponent : public TPersistent {
     void SetTag(intptr_t tag) { tag_ = tag; }
 
     int ComponentCount() const { return int(components_.size()); }
-    /// The owned component at an index; raises ERangeError outside the list.
+    /// The owned component at an index; raises EListError outside the list.
     TComponent *Components(int index) const;
     /// This component's index in its owner's list, or -1.
     int ComponentIndex() const;

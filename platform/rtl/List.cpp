@@ -6,18 +6,18 @@
 
 namespace platform {
 
-void TList::Check(int index, int count) const {
+void CheckListIndex(int index, int count) {
     if (index < 0 || index >= count)
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 void *TList::Items(int index) const {
-    Check(index, Count());
+    CheckListIndex(index, Count());
     return items_[size_t(index)];
 }
 
 void TList::SetItem(int index, void *item) {
-    Check(index, Count());
+    CheckListIndex(index, Count());
     items_[size_t(index)] = item;
 }
 
@@ -27,12 +27,12 @@ int TList::Add(void *item) {
 }
 
 void TList::Insert(int index, void *item) {
-    Check(index, Count() + 1);
+    CheckListIndex(index, Count() + 1);
     items_.insert(items_.begin() + index, item);
 }
 
 void TList::Delete(int index) {
-    Check(index, Count());
+    CheckListIndex(index, Count());
     items_.erase(items_.begin() + index);
 }
 
@@ -49,8 +49,8 @@ int TList::IndexOf(void *item) const {
 }
 
 void TList::Exchange(int index1, int index2) {
-    Check(index1, Count());
-    Check(index2, Count());
+    CheckListIndex(index1, Count());
+    CheckListIndex(index2, Count());
     std::swap(items_[size_t(index1)], items_[size_t(index2)]);
 }
 

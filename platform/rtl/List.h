@@ -6,6 +6,9 @@
 
 namespace platform {
 
+/// Raises EListError "List index out of bounds (index)" unless 0 <= index < count.
+void CheckListIndex(int index, int count);
+
 /// A growable list of pointers; an index outside 0..Count-1 raises EListError.
 class TList {
 public:
@@ -29,7 +32,6 @@ public:
     void Clear();
 
 private:
-    void Check(int index, int count) const;
     std::vector<void *> items_;
 };
 

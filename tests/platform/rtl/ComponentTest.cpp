@@ -2,7 +2,10 @@
 
 #include "platform/rtl/Exceptions.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 using namespace rtltest;
 
@@ -109,7 +112,7 @@ TEST(Collection, NotifiesAddedExtractingAndDeleting) {
     EXPECT_EQ(1, b->Index());
     b->SetIndex(2);
     EXPECT_EQ(b, sections->Items(2));
-    EXPECT_THROW(sections->Items(3), ERangeError);
+    EXPECT_THROW(sections->Items(3), EListError);
     sections->Delete(0);
     Free(b);
     TSections *copy = Create<TSections>(nullptr);
@@ -126,6 +129,43 @@ TEST(Collection, NotifiesAddedExtractingAndDeleting) {
                                         "cnAdded ", "cnExtracting d", "cnExtracting c",
                                         "cnExtracting d", "cnExtracting c"}),
               g_events);
+}
+
+namespace {
+
+// The message of the EListError that `action` raises, or "" when it raises none.
+template <class Action> std::string ListError(Action action) {
+    try {
+        action();
+    } catch (const EListError &e) {
+        return e.Message();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(Component, IndexesOutsideTheListsRaiseListErrors) {
+    TTestForm *form = Create<TTestForm>(nullptr);
+    Named(form, "a");
+    TSections *sections = form->Sections;
+    sections->Add();
+    TCollectionItem *last = sections->Add();
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"List index out of bounds (1)", [&] { form->Components(1); }},
+        {"List index out of bounds (-1)", [&] { form->Components(-1); }},
+        {"List index out of bounds (2)", [&] { sections->Items(2); }},
+        {"List index out of bounds (2)", [&] { last->SetIndex(2); }},
+        {"List index out of bounds (-1)", [&] { last->SetIndex(-1); }},
+        {"List index out of bounds (4)", [&] { sections->Insert(4); }},
+        {"", [&] { last->SetIndex(0); }},
+    };
+    for (const auto &[message, action] : cases)
+        EXPECT_EQ(message, ListError(action));
+    EXPECT_EQ(2, sections->Count()); // a failed Insert leaves no item behind
+    EXPECT_EQ(last, sections->Items(0));
+    EXPECT_EQ(2, sections->Insert(2)->Index());
+    Free(form);
 }
 
 TEST(Persistent, NamePathsJoinTheOwnersPathOrFallBackToTheClassName) {
