@@ -166,7 +166,11 @@ void TComponent::RemoveComponent(TComponent *component) {
 void TComponent::DestroyComponents() {
     while (!components_.empty()) {
         TComponent *last = components_.back();
-        Remove(last);
+        // Another component may hold it, even a sibling: it asked to hear of it.
+        if (last->state_.Contains(csFreeNotification))
+            RemoveComponent(last);
+        else
+            Remove(last);
         Free(last);
     }
 }
@@ -177,12 +181,16 @@ void TComponent::RemoveNotification(TComponent *component) {
 }
 
 void TComponent::FreeNotification(TComponent *component) {
-    // Components of one owner already hear of each other through the owner.
-    if (!component || component == this || (owner_ && component->owner_ == owner_))
+    if (!component)
+        return;
+    SetState(csFreeNotification, true);
+    // Components of one owner hear of each other through the owner.
+    if (component == this || (owner_ && component->owner_ == owner_))
         return;
     if (std::find(freeNotifies_.begin(), freeNotifies_.end(), component) == freeNotifies_.end()) {
         freeNotifies_.push_back(component);
         component->freeNotifies_.push_back(this);
+        component->SetState(csFreeNotification, true);
     }
 }
 

@@ -15,7 +15,8 @@
 namespace platform {
 
 /// The states a component passes through while it is streamed, designed or destroyed.
-PLATFORM_ENUM(TComponentStateItem, csLoading, csReading, csWriting, csDestroying, csDesigning)
+PLATFORM_ENUM(TComponentStateItem, csLoading, csReading, csWriting, csDestroying, csDesigning,
+              csFreeNotification)
 using TComponentState = TSet<TComponentStateItem>;
 
 /// What happened to the component a Notification reports.
@@ -56,12 +57,14 @@ class TComponent : public TPersistent {
     void InsertComponent(TComponent *component);
     /// Takes a component out of this one's list without freeing it.
     void RemoveComponent(TComponent *component);
-    /// Frees every owned component, last-created first.
+    /// Frees every owned component, last-created first; those marked csFreeNotification are
+    /// announced (Notification opRemove) to this component and the others first.
     void DestroyComponents();
     /// Marks the component as being destroyed (its children are marked as they are freed).
     void Destroying();
 
-    /// Asks to be told (Notification opRemove) when `component` is freed, and tells it likewise.
+    /// Asks to be told (Notification opRemove) when `component` is freed, and tells it likewise;
+    /// marks this component csFreeNotification, so its owner announces it when freeing it.
     void FreeNotification(TComponent *component);
     /// Withdraws a FreeNotification in both directions.
     void RemoveFreeNotification(TComponent *component);

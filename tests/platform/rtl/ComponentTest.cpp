@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Exceptions.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -133,6 +134,13 @@ TEST(Collection, NotifiesAddedExtractingAndDeleting) {
 
 namespace {
 
+// A widget that records, as it is freed, whether it still holds a buddy.
+class TWatcher : public TWidget {
+public:
+    using TWidget::TWidget;
+    ~TWatcher() override { g_events.push_back(Buddy ? "buddy held" : "buddy cleared"); }
+};
+
 // The message of the EListError that `action` raises, or "" when it raises none.
 template <class Action> std::string ListError(Action action) {
     try {
@@ -144,6 +152,17 @@ template <class Action> std::string ListError(Action action) {
 }
 
 } // namespace
+
+TEST(Component, OwnerTellsSiblingsOfAFreeNotifiedComponentItFrees) {
+    g_events.clear();
+    TTestForm *form = Create<TTestForm>(nullptr);
+    TWatcher *a = Create<TWatcher>(form);
+    TWidget *b = Named(form, "b"); // made later, so freed first
+    a->Buddy = b;
+    b->FreeNotification(a);
+    Free(form);
+    EXPECT_EQ(1, std::count(g_events.begin(), g_events.end(), "buddy cleared"));
+}
 
 TEST(Component, IndexesOutsideTheListsRaiseListErrors) {
     TTestForm *form = Create<TTestForm>(nullptr);
