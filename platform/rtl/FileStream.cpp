@@ -58,7 +58,7 @@ int64_t TFileStream::Write(const void *buffer, int64_t count) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw EWriteError("Cannot write to file \"" + fileName_ + "\". " + Reason());
+            break;
         done += n;
     }
     return done;

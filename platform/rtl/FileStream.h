@@ -28,7 +28,8 @@ public:
     ~TFileStream() override;
 
     int64_t Read(void *buffer, int64_t count) override;
-    /// Writes; a failed write (a full disk) raises EWriteError with the file name.
+    /// Writes; returns the bytes written, fewer on a failure (a full disk), which WriteBuffer
+    /// raises as EWriteError.
     int64_t Write(const void *buffer, int64_t count) override;
     int64_t Seek(int64_t offset, TSeekOrigin origin) override;
     void SetSize(int64_t size) override;

@@ -106,11 +106,17 @@ TEST_F(StreamFiles, FileRoundTripAndOpenErrorsNameTheFile) {
     EXPECT_THROW(TFileStream(Path("x/y.bin"), fmCreate), EFCreateError);
 }
 
-TEST_F(StreamFiles, FullDiskRaisesOnWrite) {
+TEST_F(StreamFiles, FullDiskWritesNothingAndWriteBufferRaises) {
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP();
     TFileStream f("/dev/full", fmOpenWrite);
-    EXPECT_THROW(f.WriteBuffer("abc", 3), EWriteError);
+    EXPECT_EQ(0, f.Write("abc", 3)); // Write reports the count, it does not raise
+    try {
+        f.WriteBuffer("abc", 3);
+        ADD_FAILURE();
+    } catch (const EWriteError &e) {
+        EXPECT_EQ("Stream write error", e.Message());
+    }
 }
 
 TEST_F(StreamFiles, UntypedFilesUseTheProcessFileMode) {
