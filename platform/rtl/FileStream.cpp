@@ -17,7 +17,7 @@ std::string Reason() {
 } // namespace
 
 TFileStream::TFileStream(const std::string &fileName, uint16_t mode) : fileName_(fileName) {
-    if (mode == fmCreate) {
+    if ((mode & fmCreate) == fmCreate) {
         fd_ = OpenFileDescriptor(fileName, O_RDWR | O_CREAT | O_TRUNC);
         if (fd_ < 0)
             throw EFCreateError("Cannot create file \"" + fileName + "\". " + Reason());
@@ -73,6 +73,7 @@ int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
 }
 
 void TFileStream::SetSize(int64_t size) {
+    Seek(size, soBeginning);
     if (::ftruncate(fd_, off_t(size)) != 0)
         throw EStreamError("Cannot set the size of file \"" + fileName_ + "\". " + Reason());
     if (Position() > size)

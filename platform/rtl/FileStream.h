@@ -16,7 +16,7 @@ enum : uint16_t {
     fmShareDenyWrite = 0x0020,
     fmShareDenyRead = 0x0030,
     fmShareDenyNone = 0x0040,
-    fmCreate = 0xFF00, // a new, empty file, opened for reading and writing
+    fmCreate = 0xFF00, // a new, empty file, opened for reading and writing (share modes may join)
 };
 
 /// A stream over a file opened by name.
@@ -32,6 +32,7 @@ public:
     /// raises as EWriteError.
     int64_t Write(const void *buffer, int64_t count) override;
     int64_t Seek(int64_t offset, TSeekOrigin origin) override;
+    /// Ends the file at `size` and moves the position there.
     void SetSize(int64_t size) override;
 
     const std::string &FileName() const { return fileName_; }

@@ -119,6 +119,18 @@ TEST_F(StreamFiles, FullDiskWritesNothingAndWriteBufferRaises) {
     }
 }
 
+TEST_F(StreamFiles, CreateTakesShareModes) {
+    for (const uint16_t share : {fmShareExclusive, fmShareDenyWrite, fmShareDenyNone}) {
+        {
+            TFileStream old(Path("a.bin"), fmCreate);
+            old.WriteBuffer("old", 3);
+        }
+        TFileStream f(Path("a.bin"), fmCreate | share);
+        EXPECT_EQ(0, f.Size()) << share; // emptied, not opened for reading
+        f.WriteBuffer("new", 3);
+    }
+}
+
 TEST_F(StreamFiles, UntypedFilesUseTheProcessFileMode) {
     TUntypedFile out(Path("u.bin"));
     out.Rewrite(1);
