@@ -20,7 +20,7 @@ TFileStream::TFileStream(const std::string &fileName, uint16_t mode) : fileName_
     if ((mode & fmCreate) == fmCreate) {
         fd_ = OpenFileDescriptor(fileName, O_RDWR | O_CREAT | O_TRUNC);
         if (fd_ < 0)
-            throw EFCreateError("Cannot create file \"" + fileName + "\". " + Reason());
+            throw EFCreateError("Cannot create file \"" + Expanded(fileName) + "\". " + Reason());
         return;
     }
     static const int kAccess[] = {O_RDONLY, O_WRONLY, O_RDWR};

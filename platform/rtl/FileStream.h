@@ -22,8 +22,8 @@ enum : uint16_t {
 /// A stream over a file opened by name.
 class TFileStream : public TStream {
 public:
-    /// Opens (or with fmCreate creates) the file; raises EFOpenError or EFCreateError with the
-    /// file name and the system's reason.
+    /// Opens (or with fmCreate creates) the file; raises EFOpenError "Cannot open file "<full
+    /// name>". <reason>" or EFCreateError "Cannot create file ...".
     TFileStream(const std::string &fileName, uint16_t mode);
     ~TFileStream() override;
 

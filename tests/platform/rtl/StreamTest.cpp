@@ -131,6 +131,18 @@ TEST_F(StreamFiles, CreateTakesShareModes) {
     }
 }
 
+TEST_F(StreamFiles, SetSizeMovesThePositionToTheNewEnd) {
+    TFileStream f(Path("a.bin"), fmCreate);
+    f.SetSize(10);
+    EXPECT_EQ(10, f.Position());
+    f.SetPosition(4);
+    f.SetSize(2);
+    EXPECT_EQ(2, f.Position());
+    f.SetPosition(1);
+    f.SetSize(8);
+    EXPECT_EQ(8, f.Position());
+}
+
 TEST_F(StreamFiles, UntypedFilesUseTheProcessFileMode) {
     TUntypedFile out(Path("u.bin"));
     out.Rewrite(1);
