@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 namespace platform {
@@ -12,6 +13,13 @@ namespace {
 
 std::string Reason() {
     return std::strerror(errno);
+}
+
+// The file's full name as open errors show it: absolute, without "." and ".." steps.
+std::string Expanded(const std::string &fileName) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(fileName, error);
+    return error ? fileName : full.lexically_normal().string();
 }
 
 } // namespace
@@ -26,10 +34,10 @@ TFileStream::TFileStream(const std::string &fileName, uint16_t mode) : fileName_
     static const int kAccess[] = {O_RDONLY, O_WRONLY, O_RDWR};
     const int access = mode & 3;
     if (access > 2)
-        throw EFOpenError("Cannot open file \"" + fileName + "\". Invalid open mode");
+        throw EFOpenError("Cannot open file \"" + Expanded(fileName) + "\". Invalid open mode");
     fd_ = OpenFileDescriptor(fileName, kAccess[access]);
     if (fd_ < 0)
-        throw EFOpenError("Cannot open file \"" + fileName + "\". " + Reason());
+        throw EFOpenError("Cannot open file \"" + Expanded(fileName) + "\". " + Reason());
 }
 
 TFileStream::~TFileStream() {
@@ -76,8 +84,6 @@ void TFileStream::SetSize(int64_t size) {
     Seek(size, soBeginning);
     if (::ftruncate(fd_, off_t(size)) != 0)
         throw EStreamError("Cannot set the size of file \"" + fileName_ + "\". " + Reason());
-    if (Position() > size)
-        Seek(size, soBeginning);
 }
 
 } // namespace platform

@@ -143,6 +143,29 @@ TEST_F(StreamFiles, SetSizeMovesThePositionToTheNewEnd) {
     EXPECT_EQ(8, f.Position());
 }
 
+TEST_F(StreamFiles, OpenErrorsNameTheExpandedFile) {
+    std::filesystem::create_directory(dir_ / "sub");
+    const struct {
+        std::string given, shown;
+        uint16_t mode;
+    } cases[] = {
+        {Path("sub/../missing.bin"), Path("missing.bin"), fmOpenRead},
+        {"sv-no-such-file.bin", (std::filesystem::current_path() / "sv-no-such-file.bin").string(),
+         fmOpenReadWrite},
+        {Path("sub/./none/x.bin"), Path("sub/none/x.bin"), fmCreate},
+    };
+    for (const auto &c : cases) {
+        try {
+            TFileStream f(c.given, c.mode);
+            ADD_FAILURE() << c.given;
+        } catch (const EStreamError &e) {
+            const std::string kind = c.mode == fmCreate ? "create" : "open";
+            EXPECT_EQ(0u, e.Message().find("Cannot " + kind + " file \"" + c.shown + "\". "))
+                << e.Message();
+        }
+    }
+}
+
 TEST_F(StreamFiles, UntypedFilesUseTheProcessFileMode) {
     TUntypedFile out(Path("u.bin"));
     out.Rewrite(1);
