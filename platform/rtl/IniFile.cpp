@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -48,6 +49,35 @@ std::u16string Utf16(std::string_view text) {
         out += char16_t(cp);
     }
     return out;
+}
+
+// An integer as the library's conversion reads it: an optional sign, then decimal digits or
+// hexadecimal ones after '$', 'x' or "0x". Hexadecimal gives the 32-bit pattern ($FFFFFFFF is -1)
+// before the sign applies; decimal must fit a 32-bit integer.
+std::optional<int32_t> ParseInteger(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    int base = 10;
+    for (const std::string_view prefix : {"$", "0x", "0X", "x", "X"})
+        if (text.substr(0, prefix.size()) == prefix) {
+            text.remove_prefix(prefix.size());
+            base = 16;
+            break;
+        }
+    uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    if (base == 16) {
+        if (value > UINT32_MAX)
+            return std::nullopt;
+        const uint32_t pattern = uint32_t(value);
+        return int32_t(negative ? 0u - pattern : pattern);
+    }
+    if (value > uint64_t(INT32_MAX) + (negative ? 1 : 0))
+        return std::nullopt;
+    return int32_t(negative ? -int64_t(value) : int64_t(value));
 }
 
 } // namespace
@@ -140,24 +170,7 @@ int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
     const std::string *line = Find(section, key);
     if (!line)
         return defaultValue;
-    std::string_view text = ValueOf(*line);
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative)
-        text.remove_prefix(1);
-    int base = 10;
-    if (text.substr(0, 1) == "$" || text.substr(0, 2) == "0x" || text.substr(0, 2) == "0X") {
-        text.remove_prefix(text.front() == '$' ? 1 : 2);
-        base = 16;
-    }
-    int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-        return defaultValue;
-    value = negative ? -value : value;
-    // Hexadecimal texts give the 32-bit pattern ($FFFFFFFF is -1).
-    if (base == 16 && value >= 0 && value <= int64_t(UINT32_MAX))
-        return int32_t(uint32_t(value));
-    return value < INT32_MIN || value > INT32_MAX ? defaultValue : int32_t(value);
+    return ParseInteger(ValueOf(*line)).value_or(defaultValue);
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {

@@ -28,7 +28,7 @@ public:
                            std::string_view defaultValue) const;
     /// Sets the value and writes the file; raises EIniFileException naming the file.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
-    /// The value read as a decimal or $/0x hexadecimal integer, else `defaultValue`.
+    /// The value read as a signed decimal or $, x or 0x hexadecimal integer, else `defaultValue`.
     int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);
     /// The integer value is not 0.

@@ -1,10 +1,13 @@
 #include "platform/rtl/IniFile.h"
 #include "platform/rtl/MemoryStream.h"
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <unistd.h>
+#include <utility>
 
 using namespace platform;
 
@@ -86,4 +89,23 @@ TEST_F(IniFiles, LongValuesFailedWritesAndTheProfileReader) {
         EXPECT_NE(std::string::npos, e.Message().find(path_ + ".d/none.ini"));
     }
     EXPECT_THROW(ini.WriteString("A", "B", "two\nlines"), EIniFileException);
+}
+
+TEST_F(IniFiles, IntegersReadAsTheLibraryConvertsThem) {
+    const std::pair<const char *, int32_t> cases[] = {
+        {"42", 42},         {" 7 ", 7},         {"+5", 5},         {"-5", -5},
+        {"$1F", 31},        {"0x1F", 31},       {"0X1f", 31},      {"x1F", 31},
+        {"-$10", -16},      {"-0x10", -16},     {"$FFFFFFFF", -1}, {"-2147483648", INT32_MIN},
+        {"2147483648", 99}, {"$100000000", 99}, {"--5", 99},       {"+-5", 99},
+        {"0x", 99},         {"$", 99},          {"12a", 99},       {"1e3", 99},
+        {"", 99},           {"- 5", 99},
+    };
+    std::string text = "[N]\r\n";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        text += "k" + std::to_string(i) + "=" + cases[i].first + "\r\n";
+    Write(text);
+    TIniFile ini(path_);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].second, ini.ReadInteger("N", "k" + std::to_string(i), 99))
+            << cases[i].first;
 }
