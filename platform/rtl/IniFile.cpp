@@ -186,7 +186,9 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 }
 
 bool TIniFile::SectionExists(std::string_view section) const {
-    return FindSection(section) != nullptr;
+    const Section *s = FindSection(section);
+    return s && std::any_of(s->lines.begin(), s->lines.end(),
+                            [](const Line &line) { return !line.key.empty(); });
 }
 
 void TIniFile::EraseSection(std::string_view section) {
@@ -208,8 +210,8 @@ void TIniFile::UpdateFile() {
     try {
         TFileStream file(fileName_, fmCreate);
         file.WriteBuffer(text.data(), int64_t(text.size()));
-    } catch (const EStreamError &e) {
-        throw EIniFileException("Unable to write to \"" + fileName_ + "\": " + e.Message());
+    } catch (const EStreamError &) {
+        throw EIniFileException("Unable to write to " + fileName_);
     }
 }
 

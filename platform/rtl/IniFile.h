@@ -35,6 +35,7 @@ public:
     bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
     /// Writes 1 or 0.
     void WriteBool(std::string_view section, std::string_view key, bool value);
+    /// True when the section holds at least one key.
     bool SectionExists(std::string_view section) const;
     /// Removes a section with its keys and writes the file.
     void EraseSection(std::string_view section);

@@ -109,3 +109,11 @@ TEST_F(IniFiles, IntegersReadAsTheLibraryConvertsThem) {
         EXPECT_EQ(cases[i].second, ini.ReadInteger("N", "k" + std::to_string(i), 99))
             << cases[i].first;
 }
+
+TEST_F(IniFiles, ASectionWithoutKeysDoesNotExist) {
+    Write("[Empty]\r\n; a comment\r\n\r\n[Full]\r\nk=\r\n");
+    TIniFile ini(path_);
+    EXPECT_FALSE(ini.SectionExists("Empty"));
+    EXPECT_TRUE(ini.SectionExists("FULL"));
+    EXPECT_FALSE(ini.SectionExists("None"));
+}
