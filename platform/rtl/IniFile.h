@@ -26,7 +26,7 @@ public:
     /// The value, at most 2047 characters of it, or `defaultValue` when the key is missing.
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
-    /// Sets the value and writes the file; raises EIniFileException naming the file.
+    /// Sets the value and writes the file; raises EIniFileException "Unable to write to <file>".
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     /// The value read as a signed decimal or $, x or 0x hexadecimal integer, else `defaultValue`.
     int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;

@@ -86,7 +86,7 @@ TEST_F(IniFiles, LongValuesFailedWritesAndTheProfileReader) {
         nowhere.WriteInteger("A", "B", 1);
         ADD_FAILURE();
     } catch (const EIniFileException &e) {
-        EXPECT_NE(std::string::npos, e.Message().find(path_ + ".d/none.ini"));
+        EXPECT_EQ("Unable to write to " + path_ + ".d/none.ini", e.Message());
     }
     EXPECT_THROW(ini.WriteString("A", "B", "two\nlines"), EIniFileException);
 }
