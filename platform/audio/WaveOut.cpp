@@ -121,7 +121,7 @@ uint32_t waveOutGetNumDevs() {
 }
 
 MMRESULT waveOutGetDevCapsW(uint32_t uDeviceID, WAVEOUTCAPSW *pwoc, uint32_t cbwoc) {
-    if (pwoc == nullptr || cbwoc < sizeof(WAVEOUTCAPSW))
+    if (pwoc == nullptr)
         return MMSYSERR_INVALPARAM;
     const std::shared_ptr<WaveBackend> backend = CurrentWaveBackend();
     const std::vector<std::string> names = backend->DeviceNames();
@@ -131,12 +131,14 @@ MMRESULT waveOutGetDevCapsW(uint32_t uDeviceID, WAVEOUTCAPSW *pwoc, uint32_t cbw
     Observe(*backend, WaveCall::Caps, 0, uDeviceID, result);
     if (result != MMSYSERR_NOERROR)
         return result;
-    *pwoc = WAVEOUTCAPSW{};
+    WAVEOUTCAPSW caps{};
     const std::string &name = uDeviceID == WAVE_MAPPER ? std::string("Default") : names[uDeviceID];
     const std::u16string wide = Utf8ToUtf16(name);
-    const size_t length = std::min<size_t>(wide.size(), std::size(pwoc->szPname) - 1);
-    std::copy_n(wide.begin(), length, pwoc->szPname);
-    pwoc->wChannels = 2;
+    const size_t length = std::min<size_t>(wide.size(), std::size(caps.szPname) - 1);
+    std::copy_n(wide.begin(), length, caps.szPname);
+    caps.wChannels = 2;
+    // A shorter record, as an older caller knows it, gets the bytes that fit.
+    std::memcpy(pwoc, &caps, std::min<size_t>(cbwoc, sizeof caps));
     return MMSYSERR_NOERROR;
 }
 

@@ -112,7 +112,8 @@ using WAVEOUTPROC = void (*)(HWAVEOUT hwo, uint32_t uMsg, uintptr_t dwInstance, 
 
 /// Number of output devices (the mapper not counted).
 uint32_t waveOutGetNumDevs();
-/// Fills the capabilities of device uDeviceID (or the mapper); cbwoc is the record's size.
+/// Fills the capabilities of device uDeviceID (or the mapper) into the first cbwoc bytes of
+/// pwoc; a shorter record gets the bytes that fit, a size of 0 none.
 MMRESULT waveOutGetDevCapsW(uint32_t uDeviceID, WAVEOUTCAPSW *pwoc, uint32_t cbwoc);
 /// Opens device uDeviceID with a format; WOM_OPEN reaches the callback before it returns.
 MMRESULT waveOutOpen(HWAVEOUT *phwo, uint32_t uDeviceID, const WAVEFORMATEX *pwfx,

@@ -426,6 +426,29 @@ TEST_F(CaptureDeviceTest, CapabilitiesCarryTheNameCutTo31Characters) {
     EXPECT_EQ(waveOutGetDevCapsW(2, &caps, sizeof caps), MMSYSERR_BADDEVICEID);
 }
 
+// A caller's record may be shorter than the full one: it gets the bytes that fit, and a size of
+// 0 copies nothing; both succeed.
+TEST_F(CaptureDeviceTest, CapabilitiesFillOnlyTheBytesTheCallerGave) {
+    Use(CaptureOptions{"", {"Speakers"}, true});
+    WAVEOUTCAPSW full{};
+    ASSERT_EQ(waveOutGetDevCapsW(0, &full, sizeof full), MMSYSERR_NOERROR);
+    const auto *fullBytes = reinterpret_cast<const uint8_t *>(&full);
+    for (const uint32_t size : {0u, 1u, 8u, 20u, 83u, 84u, 100u}) {
+        alignas(WAVEOUTCAPSW) uint8_t bytes[sizeof(WAVEOUTCAPSW) + 32];
+        std::memset(bytes, 0xAB, sizeof bytes);
+        EXPECT_EQ(waveOutGetDevCapsW(0, reinterpret_cast<WAVEOUTCAPSW *>(bytes), size),
+                  MMSYSERR_NOERROR)
+            << size;
+        const size_t filled = std::min<size_t>(size, sizeof full);
+        EXPECT_TRUE(std::equal(bytes, bytes + filled, fullBytes)) << size;
+        EXPECT_TRUE(std::all_of(bytes + filled, std::end(bytes), [](uint8_t b) {
+            return b == 0xAB;
+        })) << size;
+    }
+    EXPECT_EQ(waveOutGetDevCapsW(0, nullptr, sizeof full), MMSYSERR_INVALPARAM);
+    EXPECT_EQ(waveOutGetDevCapsW(1, &full, 0), MMSYSERR_BADDEVICEID);
+}
+
 TEST_F(CaptureDeviceTest, WavFileHoldsWhatWasPlayed) {
     const std::vector<uint8_t> file = PlayedFile({"", {"Capture"}, false}, kRate / 100, {1234});
     const size_t dataBytes = kRate / 100 * 4;
