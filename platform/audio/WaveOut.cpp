@@ -62,10 +62,11 @@ MMRESULT ParseWaveFormat(const WAVEFORMATEX *record, WaveFormat &format) {
     if (record->wFormatTag == WAVE_FORMAT_EXTENSIBLE) {
         if (record->cbSize < kExtensibleSize)
             return WAVERR_BADFORMAT;
+        const auto *extensible = reinterpret_cast<const WAVEFORMATEXTENSIBLE *>(record);
         TGUID subFormat;
-        std::memcpy(&subFormat, &reinterpret_cast<const WAVEFORMATEXTENSIBLE *>(record)->SubFormat,
-                    sizeof subFormat);
-        if (subFormat != KSDATAFORMAT_SUBTYPE_PCM)
+        std::memcpy(&subFormat, &extensible->SubFormat, sizeof subFormat);
+        if (subFormat != KSDATAFORMAT_SUBTYPE_PCM ||
+            extensible->wValidBitsPerSample > record->wBitsPerSample)
             return WAVERR_BADFORMAT;
         size += kExtensibleSize;
     } else if (record->wFormatTag != WAVE_FORMAT_PCM) {

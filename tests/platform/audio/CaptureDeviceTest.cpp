@@ -357,6 +357,8 @@ TEST_F(CaptureDeviceTest, RefusesBadArguments) {
     std::vector<uint8_t> noRate = ExtensibleFormat(2, 0, 16);
     std::vector<uint8_t> floatSub = ExtensibleFormat(2, kRate, 32);
     floatSub[24] = 3;
+    std::vector<uint8_t> wideValid = ExtensibleFormat(2, kRate, 16);
+    wideValid[18] = 24; // more significant bits than the 16-bit container holds
     std::vector<uint8_t> plain = ExtensibleFormat(1, 11025, 8);
     plain[0] = WAVE_FORMAT_PCM;
     plain[1] = 0;
@@ -365,6 +367,7 @@ TEST_F(CaptureDeviceTest, RefusesBadArguments) {
         {"block align", badAlign, WAVE_MAPPER, kOpenFlags, WAVERR_BADFORMAT},
         {"rate 0", noRate, WAVE_MAPPER, kOpenFlags, WAVERR_BADFORMAT},
         {"float samples", floatSub, WAVE_MAPPER, kOpenFlags, WAVERR_BADFORMAT},
+        {"valid bits 24 of 16", wideValid, WAVE_MAPPER, kOpenFlags, WAVERR_BADFORMAT},
         {"device 1 of 1", format, 1, kOpenFlags, MMSYSERR_BADDEVICEID},
         {"window callback", format, WAVE_MAPPER, 0x00010000, MMSYSERR_INVALPARAM},
         {"plain PCM", plain, 0, kOpenFlags, MMSYSERR_NOERROR},
