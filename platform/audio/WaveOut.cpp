@@ -39,6 +39,12 @@ bool ValidHeader(const WAVEHDR *header, uint32_t size) {
     return header != nullptr && size >= sizeof(WAVEHDR);
 }
 
+// A header that may be played: its frames are somewhere. The device's thread reads them later,
+// where a null pointer would crash the process rather than the call.
+bool PlayableHeader(const WAVEHDR *header, uint32_t size) {
+    return ValidHeader(header, size) && (header->lpData != nullptr || header->dwBufferLength == 0);
+}
+
 bool ValidDevice(WaveBackend &backend, uint32_t device) {
     return device == WAVE_MAPPER || device < backend.DeviceNames().size();
 }
@@ -199,7 +205,7 @@ MMRESULT waveOutClose(HWAVEOUT hwo) {
 }
 
 MMRESULT waveOutPrepareHeader(HWAVEOUT hwo, WAVEHDR *pwh, uint32_t cbwh) {
-    if (!ValidHeader(pwh, cbwh))
+    if (!PlayableHeader(pwh, cbwh))
         return MMSYSERR_INVALPARAM;
     const std::shared_ptr<WaveDevice> device = FindDevice(hwo);
     return device ? device->Prepare(pwh) : MMSYSERR_INVALHANDLE;
@@ -213,7 +219,7 @@ MMRESULT waveOutUnprepareHeader(HWAVEOUT hwo, WAVEHDR *pwh, uint32_t cbwh) {
 }
 
 MMRESULT waveOutWrite(HWAVEOUT hwo, WAVEHDR *pwh, uint32_t cbwh) {
-    if (!ValidHeader(pwh, cbwh))
+    if (!PlayableHeader(pwh, cbwh))
         return MMSYSERR_INVALPARAM;
     const std::shared_ptr<WaveDevice> device = FindDevice(hwo);
     return device ? device->Write(pwh) : MMSYSERR_INVALHANDLE;

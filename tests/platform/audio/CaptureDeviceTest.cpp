@@ -389,6 +389,16 @@ TEST_F(CaptureDeviceTest, RefusesBadArguments) {
     EXPECT_EQ(waveOutWrite(handle, &block.header, sizeof(WAVEHDR)), WAVERR_UNPREPARED);
     EXPECT_EQ(waveOutPrepareHeader(handle, &block.header, 8), MMSYSERR_INVALPARAM);
     EXPECT_EQ(waveOutPrepareHeader(handle, nullptr, sizeof(WAVEHDR)), MMSYSERR_INVALPARAM);
+    // A header without its frames is refused, whether before or after it was prepared.
+    Block noData(16, 0);
+    noData.header.lpData = nullptr;
+    EXPECT_EQ(waveOutPrepareHeader(handle, &noData.header, sizeof(WAVEHDR)), MMSYSERR_INVALPARAM);
+    noData.header.lpData = block.header.lpData;
+    ASSERT_EQ(waveOutPrepareHeader(handle, &noData.header, sizeof(WAVEHDR)), MMSYSERR_NOERROR);
+    noData.header.lpData = nullptr;
+    EXPECT_EQ(waveOutWrite(handle, &noData.header, sizeof(WAVEHDR)), MMSYSERR_INVALPARAM);
+    EXPECT_EQ(noData.header.dwFlags, WHDR_PREPARED);
+    EXPECT_EQ(waveOutUnprepareHeader(handle, &noData.header, sizeof(WAVEHDR)), MMSYSERR_NOERROR);
     EXPECT_EQ(waveOutClose(handle), MMSYSERR_NOERROR);
 }
 
