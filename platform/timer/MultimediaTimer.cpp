@@ -15,6 +15,8 @@ namespace platform {
 namespace {
 
 constexpr std::int64_t kNanosecondsPerMillisecond = 1000000;
+// The longest period a timer takes, as the system's timer reports it.
+constexpr std::uint32_t kMaxPeriodMs = 1000000;
 // The longest sleep a deadline client may ask for; it is simply asked again then.
 constexpr std::uint32_t kMaxPlannedPeriods = 1u << 24;
 
@@ -114,7 +116,7 @@ void TimerState::Serve(std::int64_t now, ServiceWait &next) {
 // Starts a timer with one of the two callbacks; 0 when it cannot run.
 MMRESULT StartTimer(std::uint32_t periodMs, std::uint32_t flags, std::uintptr_t user,
                     LPTIMECALLBACK callback, LPTIMEDEADLINECALLBACK deadlineCallback) {
-    if (periodMs == 0 || (flags & TIME_PERIODIC) == 0)
+    if (periodMs == 0 || periodMs > kMaxPeriodMs || (flags & TIME_PERIODIC) == 0)
         return 0;
     auto timer = std::make_shared<TimerState>();
     timer->callback = callback;

@@ -71,13 +71,17 @@ TEST_F(MultimediaTimerTest, RejectsWhatItCannotRun) {
         LPTIMECALLBACK callback;
         std::uint32_t flags;
     } cases[] = {
-        {0, CountTick, TIME_PERIODIC}, // no period
-        {1, nullptr, TIME_PERIODIC},   // nothing to call
-        {1, CountTick, 0},             // one-shot timers are not provided
+        {0, CountTick, TIME_PERIODIC},       // no period
+        {1, nullptr, TIME_PERIODIC},         // nothing to call
+        {1, CountTick, 0},                   // one-shot timers are not provided
+        {1000001, CountTick, TIME_PERIODIC}, // beyond the longest period of the timer
     };
     for (const auto &c : cases)
         EXPECT_EQ(timeSetEvent(c.delay, 0, c.callback, 0, c.flags), 0u) << c.delay << c.flags;
     EXPECT_EQ(timeKillEvent(0), MMSYSERR_INVALPARAM);
+    const MMRESULT longest = timeSetEvent(1000000, 0, CountTick, 0, TIME_PERIODIC);
+    EXPECT_NE(longest, 0u);
+    EXPECT_EQ(timeKillEvent(longest), TIMERR_NOERROR);
 }
 
 struct Batches {
