@@ -17,6 +17,9 @@ namespace {
 constexpr std::int64_t kNanosecondsPerMillisecond = 1000000;
 // The longest period a timer takes, as the system's timer reports it.
 constexpr std::uint32_t kMaxPeriodMs = 1000000;
+// The flags that make the callback an event handle to set or pulse, which is not provided:
+// calling the handle would crash.
+constexpr std::uint32_t kEventCallbackFlags = 0x0030;
 // The longest sleep a deadline client may ask for; it is simply asked again then.
 constexpr std::uint32_t kMaxPlannedPeriods = 1u << 24;
 
@@ -116,7 +119,8 @@ void TimerState::Serve(std::int64_t now, ServiceWait &next) {
 // Starts a timer with one of the two callbacks; 0 when it cannot run.
 MMRESULT StartTimer(std::uint32_t periodMs, std::uint32_t flags, std::uintptr_t user,
                     LPTIMECALLBACK callback, LPTIMEDEADLINECALLBACK deadlineCallback) {
-    if (periodMs == 0 || periodMs > kMaxPeriodMs || (flags & TIME_PERIODIC) == 0)
+    if (periodMs == 0 || periodMs > kMaxPeriodMs || (flags & TIME_PERIODIC) == 0 ||
+        (flags & kEventCallbackFlags) != 0)
         return 0;
     auto timer = std::make_shared<TimerState>();
     timer->callback = callback;

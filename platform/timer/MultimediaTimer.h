@@ -27,8 +27,8 @@ constexpr MMRESULT TIMERR_NOERROR = 0;
 
 /// Starts a periodic timer of `delayMs` on the service thread: every elapsed period is
 /// counted against the monotonic clock (at most 200 are caught up after a stall). `resolution`
-/// is ignored. Returns the timer id, or 0 without a callback, with a delay outside 1 to 1000000
-/// or without TIME_PERIODIC.
+/// is ignored. Returns the timer id, or 0 without a callback, with a delay outside 1 to 1000000,
+/// without TIME_PERIODIC or with an event in place of a callback.
 MMRESULT timeSetEvent(std::uint32_t delayMs, std::uint32_t resolution, LPTIMECALLBACK callback,
                       std::uintptr_t user, std::uint32_t flags);
 

@@ -71,10 +71,12 @@ TEST_F(MultimediaTimerTest, RejectsWhatItCannotRun) {
         LPTIMECALLBACK callback;
         std::uint32_t flags;
     } cases[] = {
-        {0, CountTick, TIME_PERIODIC},       // no period
-        {1, nullptr, TIME_PERIODIC},         // nothing to call
-        {1, CountTick, 0},                   // one-shot timers are not provided
-        {1000001, CountTick, TIME_PERIODIC}, // beyond the longest period of the timer
+        {0, CountTick, TIME_PERIODIC},          // no period
+        {1, nullptr, TIME_PERIODIC},            // nothing to call
+        {1, CountTick, 0},                      // one-shot timers are not provided
+        {1000001, CountTick, TIME_PERIODIC},    // beyond the longest period of the timer
+        {1, CountTick, TIME_PERIODIC | 0x0010}, // the callback names an event to set
+        {1, CountTick, TIME_PERIODIC | 0x0020}, // or one to pulse: not provided
     };
     for (const auto &c : cases)
         EXPECT_EQ(timeSetEvent(c.delay, 0, c.callback, 0, c.flags), 0u) << c.delay << c.flags;
