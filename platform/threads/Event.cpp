@@ -2,18 +2,29 @@
 
 #include "platform/threads/TimedWait.h"
 
+#include <algorithm>
+
 namespace platform {
 
 TEvent::TEvent(bool manualReset, bool initialState)
     : FManualReset(manualReset), FSignaled(initialState) {}
 
 void TEvent::SetEvent() {
+    // Notified under the lock: a released waiter may free the event as soon as it returns.
     std::lock_guard lock(FMutex);
-    FSignaled = true;
-    if (FManualReset)
-        FChanged.notify_all();
-    else
-        FChanged.notify_one();
+    // The waiters are released here, not when they next run: a reset cannot take it back.
+    if (FManualReset) {
+        FSignaled = true;
+        for (Waiter *waiter : FWaiters)
+            waiter->released = true;
+        FWaiters.clear();
+    } else if (!FWaiters.empty()) {
+        FWaiters.front()->released = true; // the event stays clear
+        FWaiters.erase(FWaiters.begin());
+    } else {
+        FSignaled = true;
+    }
+    FChanged.notify_all();
 }
 
 void TEvent::ResetEvent() {
@@ -23,11 +34,19 @@ void TEvent::ResetEvent() {
 
 bool TEvent::WaitFor(std::uint32_t milliseconds) {
     std::unique_lock lock(FMutex);
-    if (!WaitUntilReady(FChanged, lock, milliseconds, [this] { return FSignaled; }))
+    if (FSignaled) {
+        if (!FManualReset)
+            FSignaled = false;
+        return true;
+    }
+    if (milliseconds == 0)
         return false;
-    if (!FManualReset)
-        FSignaled = false;
-    return true;
+    Waiter self;
+    FWaiters.push_back(&self);
+    if (WaitUntilReady(FChanged, lock, milliseconds, [&self] { return self.released; }))
+        return true;
+    FWaiters.erase(std::find(FWaiters.begin(), FWaiters.end(), &self));
+    return false;
 }
 
 } // namespace platform

@@ -5,11 +5,13 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 namespace platform {
 
 /// A signal that threads wait for: a manual-reset event stays set until reset; an auto-reset
-/// event lets exactly one waiter through and resets itself.
+/// event lets exactly one waiter through and resets itself. A set releases the threads waiting
+/// at that moment even when a reset follows before they run.
 class TEvent {
 public:
     /// `manualReset`: stays set for every waiter; `initialState`: starts set.
@@ -23,10 +25,16 @@ public:
     bool WaitFor(std::uint32_t milliseconds);
 
 private:
+    /// One waiting thread; a set marks it released.
+    struct Waiter {
+        bool released = false;
+    };
+
     std::mutex FMutex;
     std::condition_variable FChanged;
     const bool FManualReset;
     bool FSignaled;
+    std::vector<Waiter *> FWaiters; // in the order they began to wait
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "tests/support/WaitUntil.h"
 #include "tests/support/Watchdog.h"
 
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -132,6 +133,39 @@ TEST_F(SyncTest, AutoResetEventAdmitsOneWaiterPerSet) {
     event.SetEvent(); // setting a set event counts once
     EXPECT_TRUE(event.WaitFor(0));
     EXPECT_FALSE(event.WaitFor(0));
+}
+
+// A set releases the threads waiting at that moment even when a reset follows before they run:
+// all of them for a manual-reset event, one per set for an auto-reset one.
+TEST_F(SyncTest, ASetReleasesItsWaitersEvenWhenAResetFollowsAtOnce) {
+    constexpr int kWaiters = 3;
+    for (const bool manual : {true, false}) {
+        platform::TEvent event(manual, false);
+        std::atomic<int> through{0};
+        std::vector<std::atomic<int64_t>> ids(kWaiters);
+        std::vector<std::thread> waiters;
+        for (int i = 0; i < kWaiters; ++i)
+            waiters.emplace_back([&, i] {
+                ids[i] = platform::GetCurrentThreadId();
+                if (event.WaitFor(5000))
+                    ++through;
+            });
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto threads = ProcessThreads();
+            return std::all_of(ids.begin(), ids.end(), [&](const std::atomic<int64_t> &id) {
+                const auto found = threads.find(id.load());
+                return id != 0 && found != threads.end() && found->second.state == 'S';
+            });
+        }));
+        for (int set = 0; set < (manual ? 1 : kWaiters); ++set) {
+            event.SetEvent();
+            event.ResetEvent();
+        }
+        for (auto &waiter : waiters)
+            waiter.join();
+        EXPECT_EQ(through.load(), kWaiters) << (manual ? "manual" : "auto");
+        EXPECT_FALSE(event.WaitFor(0)) << (manual ? "manual" : "auto");
+    }
 }
 
 TEST_F(SyncTest, MutexBelongsToItsOwnerAndCountsAcquisitions) {
