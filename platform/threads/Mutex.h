@@ -4,16 +4,18 @@
 
 #include "platform/threads/ThreadId.h"
 
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
+#include <memory>
 
 namespace platform {
 
 /// A mutex owned by the thread that acquired it: the owner may acquire it again (one release per
-/// acquisition) and only the owner can release it.
+/// acquisition) and only the owner can release it. A thread that ends while it owns the mutex
+/// abandons it: the next thread to wait for it acquires it.
 class TMutex {
 public:
+    TMutex();
+
     /// Acquires the mutex, waiting up to `milliseconds` (INFINITE: no limit); false on timeout.
     bool Acquire(std::uint32_t milliseconds);
     /// Gives up one acquisition; false when the caller does not own the mutex.
@@ -21,11 +23,11 @@ public:
     /// The owning thread, 0 when none.
     TThreadID Owner();
 
+    /// What the mutex holds; shared with the owning thread, which abandons it when it ends.
+    struct State;
+
 private:
-    std::mutex FMutex;
-    std::condition_variable FReleased;
-    TThreadID FOwner = 0;
-    int FDepth = 0;
+    std::shared_ptr<State> FState;
 };
 
 } // namespace platform

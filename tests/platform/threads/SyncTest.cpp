@@ -210,6 +210,45 @@ TEST_F(SyncTest, MutexWaiterGetsItWhenTheOwnerReleases) {
     EXPECT_TRUE(acquired.load());
 }
 
+// A thread that ends while it owns the mutex abandons it: a thread already waiting acquires it,
+// and so does one that comes later, each with one acquisition of its own.
+TEST_F(SyncTest, AMutexLeftOwnedByAnEndedThreadGoesToTheNextWaiter) {
+    platform::TMutex mutex;
+    platform::TEvent ownerMayEnd(true, false);
+    std::thread owner([&] {
+        EXPECT_TRUE(mutex.Acquire(INFINITE));
+        EXPECT_TRUE(mutex.Acquire(INFINITE));
+        ownerMayEnd.WaitFor(INFINITE);
+    });
+    std::atomic<int64_t> waiterId{0};
+    std::atomic<bool> acquired{false};
+    std::atomic<platform::TThreadID> ownerSeen{0};
+    std::thread waiter([&] {
+        while (mutex.Owner() == 0)
+            std::this_thread::yield();
+        waiterId = platform::GetCurrentThreadId();
+        acquired = mutex.Acquire(5000);
+        ownerSeen = mutex.Owner();
+        if (acquired) {
+            EXPECT_TRUE(mutex.Release());
+        }
+    });
+    ASSERT_TRUE(
+        WaitUntil([&] { return waiterId != 0 && ProcessThreads()[waiterId.load()].state == 'S'; }));
+    ownerMayEnd.SetEvent();
+    owner.join();
+    waiter.join();
+    EXPECT_TRUE(acquired.load());
+    EXPECT_EQ(ownerSeen.load(), static_cast<platform::TThreadID>(waiterId.load()));
+    EXPECT_EQ(mutex.Owner(), 0u);
+
+    std::thread([&] { EXPECT_TRUE(mutex.Acquire(INFINITE)); }).join();
+    EXPECT_TRUE(mutex.Acquire(0));
+    EXPECT_EQ(mutex.Owner(), platform::GetCurrentThreadId());
+    EXPECT_TRUE(mutex.Release());
+    EXPECT_EQ(mutex.Owner(), 0u);
+}
+
 TEST_F(SyncTest, CriticalSectionIsRecursiveAndExcludesOthers) {
     platform::TCriticalSection section;
     section.Enter();
