@@ -151,7 +151,8 @@ MMRESULT waveOutGetDevCapsW(uint32_t uDeviceID, WAVEOUTCAPSW *pwoc, uint32_t cbw
 
 MMRESULT waveOutOpen(HWAVEOUT *phwo, uint32_t uDeviceID, const WAVEFORMATEX *pwfx,
                      WAVEOUTPROC dwCallback, uintptr_t dwInstance, uint32_t fdwOpen) {
-    if (phwo == nullptr)
+    const bool query = (fdwOpen & WAVE_FORMAT_QUERY) != 0;
+    if (phwo == nullptr && !query)
         return MMSYSERR_INVALPARAM;
     const uint32_t callbackType = fdwOpen & CALLBACK_TYPEMASK;
     if (callbackType != CALLBACK_FUNCTION && (callbackType != 0 || dwCallback != nullptr))
@@ -164,6 +165,11 @@ MMRESULT waveOutOpen(HWAVEOUT *phwo, uint32_t uDeviceID, const WAVEFORMATEX *pwf
         cause = "no such device";
     else if ((result = ParseWaveFormat(pwfx, format)) != MMSYSERR_NOERROR)
         cause = "the format cannot be played";
+    // A query only asks whether the format would play: nothing is opened, no callback runs.
+    if (query && result == MMSYSERR_NOERROR) {
+        tOpenFailure.clear();
+        return MMSYSERR_NOERROR;
+    }
     State &state = TheState();
     HWAVEOUT handle = 0;
     if (result == MMSYSERR_NOERROR) {

@@ -29,8 +29,9 @@ inline constexpr MMRESULT WAVERR_UNPREPARED = 34;
 /// The device number that stands for the system's default output.
 inline constexpr uint32_t WAVE_MAPPER = 0xFFFFFFFF;
 
-/// Open flags: the callback is a function; synchronous drivers are allowed; the device is
-/// reached through the mapper.
+/// Open flags: only ask whether the format plays, opening nothing; the callback is a function;
+/// synchronous drivers are allowed; the device is reached through the mapper.
+inline constexpr uint32_t WAVE_FORMAT_QUERY = 0x0001;
 inline constexpr uint32_t CALLBACK_FUNCTION = 0x00030000;
 inline constexpr uint32_t CALLBACK_TYPEMASK = 0x00070000;
 inline constexpr uint32_t WAVE_ALLOWSYNC = 0x0002;
@@ -115,7 +116,8 @@ uint32_t waveOutGetNumDevs();
 /// Fills the capabilities of device uDeviceID (or the mapper) into the first cbwoc bytes of
 /// pwoc; a shorter record gets the bytes that fit, a size of 0 none.
 MMRESULT waveOutGetDevCapsW(uint32_t uDeviceID, WAVEOUTCAPSW *pwoc, uint32_t cbwoc);
-/// Opens device uDeviceID with a format; WOM_OPEN reaches the callback before it returns.
+/// Opens device uDeviceID with a format; WOM_OPEN reaches the callback before it returns. With
+/// WAVE_FORMAT_QUERY it only answers whether the device plays the format (phwo may be null).
 MMRESULT waveOutOpen(HWAVEOUT *phwo, uint32_t uDeviceID, const WAVEFORMATEX *pwfx,
                      WAVEOUTPROC dwCallback, uintptr_t dwInstance, uint32_t fdwOpen);
 /// Closes a device with no header queued; no callback runs after it returns.

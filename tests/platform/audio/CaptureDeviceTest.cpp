@@ -402,6 +402,35 @@ TEST_F(CaptureDeviceTest, RefusesBadArguments) {
     EXPECT_EQ(waveOutClose(handle), MMSYSERR_NOERROR);
 }
 
+// A format query answers as the open would, but opens nothing and calls nothing back.
+TEST_F(CaptureDeviceTest, AFormatQueryOpensNoDevice) {
+    std::vector<uint8_t> oddWidth = ExtensibleFormat(2, kRate, 16);
+    oddWidth[14] = 12;
+    const struct {
+        const char *what;
+        const std::vector<uint8_t> &format;
+        uint32_t device;
+        bool withHandle;
+        MMRESULT expected;
+    } cases[] = {
+        {"playable, no handle", format, WAVE_MAPPER, false, MMSYSERR_NOERROR},
+        {"playable, with a handle", format, 0, true, MMSYSERR_NOERROR},
+        {"bits 12", oddWidth, WAVE_MAPPER, false, WAVERR_BADFORMAT},
+        {"device 1 of 1", format, 1, false, MMSYSERR_BADDEVICEID},
+    };
+    for (const auto &c : cases) {
+        HWAVEOUT handle = 0;
+        EXPECT_EQ(waveOutOpen(c.withHandle ? &handle : nullptr, c.device, AsFormat(c.format),
+                              &Messages::Proc, reinterpret_cast<uintptr_t>(&messages),
+                              kOpenFlags | WAVE_FORMAT_QUERY),
+                  c.expected)
+            << c.what;
+        EXPECT_EQ(handle, 0) << c.what;
+    }
+    EXPECT_TRUE(messages.List().empty());
+    EXPECT_TRUE(backend->Sessions().empty());
+}
+
 TEST_F(CaptureDeviceTest, InjectedFailuresReachTheCallerOnce) {
     backend->FailNext(WaveCall::Open, MMSYSERR_ALLOCATED);
     HWAVEOUT handle = 0;
