@@ -114,7 +114,7 @@ int ShowBox(HWND owner, std::u16string_view text, std::u16string_view caption, U
     box.setWindowModality(Qt::ApplicationModal);
     for (const auto &[button, id] : buttons)
         box.addButton(button)->setIcon(QIcon()); // plain buttons: the style may give them icons
-    const size_t chosen = (type & 0xF00) >> 8;
+    const size_t chosen = (type & MB_DEFMASK) / MB_DEFBUTTON2;
     box.setDefaultButton(buttons[chosen < buttons.size() ? chosen : 0].first);
     // The application's own loop, so Terminate ends the box as it ends every modal run.
     QEventLoop loop;
