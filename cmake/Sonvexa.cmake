@@ -29,7 +29,9 @@ function(sv_library target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${SV_DEPS})
     if(SV_NUMERIC)
-      target_compile_options(${target} PRIVATE -ffp-contract=off)
+      # -Wno-psabi: their kernels pass vectors only between inline functions of one library, so
+      # GCC's note that passing such arguments changed in version 4.6 concerns no caller.
+      target_compile_options(${target} PRIVATE -ffp-contract=off -Wno-psabi)
     endif()
     if(SV_TONE_ROAD)
       target_compile_options(${target} PRIVATE -ffunction-sections)
