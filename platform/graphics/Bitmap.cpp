@@ -29,12 +29,13 @@ TBitmap::~TBitmap() {
     Free(canvas_);
 }
 
-void TBitmap::Replace(QImage image) {
+void TBitmap::Replace(QImage image, QSize size) {
     if (dc_)
         FindDeviceContext(dc_)->EndPainter();
     image_ = std::move(image);
+    size_ = size;
     if (dc_)
-        FindDeviceContext(dc_)->SetTarget(&image_);
+        FindDeviceContext(dc_)->SetTarget(image_.isNull() ? nullptr : &image_);
     Changed();
 }
 
@@ -45,7 +46,7 @@ void TBitmap::SetSize(int32_t width, int32_t height) {
         throw EInvalidGraphic("Invalid bitmap size " + std::to_string(width) + " x " +
                               std::to_string(height));
     if (width == 0 || height == 0) {
-        Replace(QImage());
+        Replace(QImage(), QSize(width, height));
         return;
     }
     QImage resized(width, height, QImage::Format_ARGB32);
@@ -116,7 +117,7 @@ void TBitmap::Assign(TPersistent *source) {
         transparentMode_ = other->transparentMode_;
         transparentColor_ = other->transparentColor_;
         SetTransparent(other->Transparent());
-        Replace(other->image_);
+        Replace(other->image_, other->size_);
         return;
     }
     TGraphic::Assign(source);
@@ -128,9 +129,9 @@ void TBitmap::SetImage(const QImage &image) {
 
 TCanvas *TBitmap::Canvas() {
     if (!canvas_) {
-        if (image_.isNull())
-            SetSize(1, 1);
         dc_ = RegisterDeviceContext(std::make_unique<DeviceContext>(&image_));
+        if (image_.isNull())
+            FindDeviceContext(dc_)->SetTarget(nullptr);
         canvas_ = Create<TCanvas>();
         canvas_->SetHandle(dc_);
     }

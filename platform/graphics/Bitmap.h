@@ -21,11 +21,12 @@ public:
     ~TBitmap() override;
 
     bool Empty() const override { return image_.isNull(); }
-    int32_t Width() const override { return image_.width(); }
-    int32_t Height() const override { return image_.height(); }
+    int32_t Width() const override { return size_.width(); }
+    int32_t Height() const override { return size_.height(); }
     void SetWidth(int32_t width) override { SetSize(width, Height()); }
     void SetHeight(int32_t height) override { SetSize(Width(), height); }
-    /// Resizes, keeping the pixels that stay; new pixels are opaque white. 0 empties the bitmap;
+    /// Resizes, keeping the pixels that stay; new pixels are opaque white. A side of 0 leaves
+    /// the bitmap empty but keeps the other side, so Width and Height may be set one at a time;
     /// a negative or too large size raises EInvalidGraphic.
     void SetSize(int32_t width, int32_t height);
 
@@ -47,13 +48,16 @@ public:
     const QImage &Image() const { return image_; }
     /// Replaces the pixels (converted to 32 bits).
     void SetImage(const QImage &image);
-    /// A canvas drawing on the pixels through a device context of their own.
+    /// A canvas drawing on the pixels through a device context of their own; on an empty
+    /// bitmap it draws on nothing that is kept.
     TCanvas *Canvas();
 
 private:
-    void Replace(QImage image);
+    void Replace(QImage image, QSize size);
+    void Replace(QImage image) { Replace(image, image.size()); }
 
     QImage image_;
+    QSize size_{0, 0};
     TTransparentMode transparentMode_ = tmAuto;
     TColor transparentColor_ = clWhite;
     TCanvas *canvas_ = nullptr;

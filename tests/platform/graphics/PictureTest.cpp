@@ -117,6 +117,34 @@ TEST(Bitmap, BmpRoundTripAndPalettedFiles) {
     EXPECT_EQ(qRgb(6, 5, 4), top.pixel(0, 1));
 }
 
+TEST(Bitmap, WidthAndHeightAreKeptApart) {
+    TBitmap *bitmap = Create<TBitmap>();
+    bitmap->SetWidth(10);
+    EXPECT_EQ(10, bitmap->Width());
+    EXPECT_EQ(0, bitmap->Height());
+    EXPECT_TRUE(bitmap->Empty());
+    bitmap->SetHeight(8);
+    EXPECT_EQ(QSize(10, 8), bitmap->Image().size());
+    EXPECT_EQ(qRgb(255, 255, 255), bitmap->Image().pixel(9, 7));
+    bitmap->SetHeight(0);
+    EXPECT_EQ(10, bitmap->Width());
+    EXPECT_TRUE(bitmap->Empty());
+
+    // A canvas on an empty bitmap draws on nothing kept and leaves its size alone.
+    TBitmap *empty = Create<TBitmap>();
+    empty->Canvas()->FillRect(TRect{0, 0, 5, 5});
+    EXPECT_EQ(0, empty->Width());
+    EXPECT_TRUE(empty->Empty());
+    empty->SetSize(3, 2);
+    empty->Canvas()->Brush()->SetColor(clRed);
+    empty->Canvas()->FillRect(TRect{0, 0, 3, 2});
+    TMemoryStream saved;
+    empty->SaveToStream(saved); // ends the canvas's painter
+    EXPECT_EQ(qRgb(255, 0, 0), empty->Image().pixel(2, 1));
+    Free(bitmap);
+    Free(empty);
+}
+
 TEST(Picture, JpegAndBitmapRoundTripThroughFormData) {
     const std::vector<uint8_t> jpeg = Encoded(Gradient(31, 30), "jpg");
     for (const char *format : {"TJPEGImage", "TBitmap"}) {
