@@ -99,6 +99,13 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
         QPainter &painter = context->Painter();
         painter.save();
         painter.setPen(QtPen(*FPen));
+        // A thin line leaves its end point out, so lines drawn one after another meet without
+        // drawing their joints twice.
+        if (FPen->Width() == 1) {
+            const QRect around = QRect(QPoint(FPenPos.X, FPenPos.Y), QPoint(x, y)).normalized();
+            painter.setClipRegion(QRegion(around.adjusted(-1, -1, 1, 1)) - QRect(x, y, 1, 1),
+                                  Qt::IntersectClip);
+        }
         painter.drawLine(QPoint(FPenPos.X, FPenPos.Y), QPoint(x, y));
         painter.restore();
     }

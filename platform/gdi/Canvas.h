@@ -48,7 +48,8 @@ class TCanvas : public TPersistent {
     void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     /// Moves the pen without drawing.
     void MoveTo(int32_t x, int32_t y);
-    /// A line in the pen from the pen position to (x, y), which becomes the pen position.
+    /// A line in the pen from the pen position to (x, y), that point left out; (x, y) becomes
+    /// the pen position.
     void LineTo(int32_t x, int32_t y);
     /// Draws text (UTF-8) with the top-left of its cell at (x, y), turned by the font's
     /// orientation, on the brush colour unless the brush is clear.

@@ -58,6 +58,37 @@ TEST(Canvas, HandleCarriesTheFontForCallsMadeOnIt) {
     EXPECT_LE(ink.bottom(), 36);
 }
 
+TEST(Canvas, LineToLeavesOutItsEndPoint) {
+    struct Case {
+        QPoint from, to, lastDrawn;
+    };
+    const Case cases[] = {
+        {{5, 5}, {15, 5}, {14, 5}},    // right
+        {{15, 8}, {5, 8}, {6, 8}},     // left
+        {{20, 5}, {20, 15}, {20, 14}}, // down
+        {{25, 5}, {35, 15}, {34, 14}}, // diagonal
+    };
+    for (const Case &line : cases) {
+        ImageContext c(40, 20);
+        TCanvas canvas;
+        canvas.SetHandle(c.dc);
+        canvas.MoveTo(line.from.x(), line.from.y());
+        canvas.LineTo(line.to.x(), line.to.y());
+        EXPECT_EQ(c.Pixel(line.from.x(), line.from.y()), 0u) << line.to.x();
+        EXPECT_EQ(c.Pixel(line.lastDrawn.x(), line.lastDrawn.y()), 0u) << line.to.x();
+        EXPECT_EQ(c.Pixel(line.to.x(), line.to.y()), 0xFFFFFFu) << line.to.x();
+        // The next line starts where this one ended, and draws that point.
+        canvas.LineTo(line.from.x(), line.from.y());
+        EXPECT_EQ(c.Pixel(line.to.x(), line.to.y()), 0u) << line.to.x();
+    }
+    ImageContext c(10, 10);
+    TCanvas canvas;
+    canvas.SetHandle(c.dc);
+    canvas.MoveTo(4, 4);
+    canvas.LineTo(4, 4);
+    EXPECT_TRUE(c.Ink().isEmpty()); // no length, no pixel
+}
+
 TEST(Canvas, TextRectClipsAndNoContextRaises) {
     ImageContext c(100, 40);
     TCanvas canvas;
