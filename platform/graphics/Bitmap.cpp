@@ -66,20 +66,22 @@ void TBitmap::SetSize(int32_t width, int32_t height) {
 void TBitmap::SetTransparentMode(TTransparentMode mode) {
     if (mode == transparentMode_)
         return;
+    // Fixing the mode keeps the colour found so far.
+    transparentColor_ = TransparentColor();
     transparentMode_ = mode;
     Changed();
 }
 
 TColor TBitmap::TransparentColor() const {
     if (transparentMode_ == tmFixed || image_.isNull())
-        return transparentColor_;
+        return ColorToRGB(transparentColor_);
     const QRgb pixel = image_.pixel(0, image_.height() - 1);
     return TColor(qRed(pixel) | qGreen(pixel) << 8 | qBlue(pixel) << 16);
 }
 
 void TBitmap::SetTransparentColor(TColor color) {
     transparentColor_ = color;
-    transparentMode_ = tmFixed;
+    transparentMode_ = color == clDefault ? tmAuto : tmFixed;
     Changed();
 }
 

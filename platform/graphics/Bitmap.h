@@ -31,10 +31,11 @@ public:
     void SetSize(int32_t width, int32_t height);
 
     TTransparentMode TransparentMode() const { return transparentMode_; }
+    /// Switching to tmFixed keeps the key colour the bitmap has at that moment.
     void SetTransparentMode(TTransparentMode mode);
-    /// The key colour: in tmAuto the bottom-left pixel's colour, else the one set.
+    /// The key colour as RGB: in tmAuto the bottom-left pixel's colour, else the one set.
     TColor TransparentColor() const;
-    /// Sets the key colour and switches to tmFixed.
+    /// Sets the key colour and switches to tmFixed; clDefault switches to tmAuto.
     void SetTransparentColor(TColor color);
 
     void LoadFromStream(TStream &stream) override;

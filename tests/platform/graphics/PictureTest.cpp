@@ -145,6 +145,35 @@ TEST(Bitmap, WidthAndHeightAreKeptApart) {
     Free(empty);
 }
 
+TEST(Bitmap, TransparentColorFollowsItsMode) {
+    TBitmap *bitmap = Create<TBitmap>();
+    bitmap->SetSize(4, 4);
+    bitmap->Canvas()->Brush()->SetColor(clBtnFace);
+    bitmap->Canvas()->FillRect(TRect{0, 0, 4, 2});
+    bitmap->SetTransparentColor(clBtnFace); // a system colour keys its RGB value
+    EXPECT_EQ(0xF0F0F0, bitmap->TransparentColor());
+    bitmap->SetTransparent(true);
+    TBitmap *target = Create<TBitmap>();
+    target->SetSize(4, 4);
+    target->Canvas()->Brush()->SetColor(clBlack);
+    target->Canvas()->FillRect(TRect{0, 0, 4, 4});
+    Draw(*target->Canvas(), 0, 0, *bitmap);
+    TMemoryStream saved;
+    target->SaveToStream(saved);                                 // ends the canvas's painter
+    EXPECT_EQ(qRgb(0, 0, 0), target->Image().pixel(0, 0));       // keyed out
+    EXPECT_EQ(qRgb(255, 255, 255), target->Image().pixel(0, 3)); // drawn
+
+    bitmap->SetTransparentColor(clDefault);
+    EXPECT_EQ(tmAuto, bitmap->TransparentMode());
+    EXPECT_EQ(clWhite, bitmap->TransparentColor()); // the bottom-left pixel
+    bitmap->SetTransparentMode(tmFixed);            // keeps that colour
+    bitmap->Canvas()->Brush()->SetColor(clRed);
+    bitmap->Canvas()->FillRect(TRect{0, 0, 4, 4});
+    EXPECT_EQ(clWhite, bitmap->TransparentColor());
+    Free(bitmap);
+    Free(target);
+}
+
 TEST(Picture, JpegAndBitmapRoundTripThroughFormData) {
     const std::vector<uint8_t> jpeg = Encoded(Gradient(31, 30), "jpg");
     for (const char *format : {"TJPEGImage", "TBitmap"}) {
