@@ -8,6 +8,7 @@
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -84,8 +85,11 @@ void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     painter.save();
     painter.setPen(QtPen(*FPen));
     painter.setBrush(QtBrush(*FBrush));
-    // The far edges lie outside, as for every rectangle of the drawing calls.
-    painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    // Corners come in any order; the far edges lie outside, as for every rectangle of the
+    // drawing calls.
+    const QPoint near(std::min(x1, x2), std::min(y1, y2));
+    const QPoint far(std::max(x1, x2), std::max(y1, y2));
+    painter.drawRect(QRect(near, far - QPoint(2, 2)));
     painter.restore();
 }
 

@@ -44,7 +44,8 @@ class TCanvas : public TPersistent {
 
     /// Fills the rectangle with the brush.
     void FillRect(const TRect &rect);
-    /// A rectangle filled with the brush and outlined with the pen.
+    /// A rectangle filled with the brush and outlined with the pen; corners in any order, the
+    /// far edges left out.
     void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     /// Moves the pen without drawing.
     void MoveTo(int32_t x, int32_t y);

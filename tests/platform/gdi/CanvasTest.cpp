@@ -58,6 +58,25 @@ TEST(Canvas, HandleCarriesTheFontForCallsMadeOnIt) {
     EXPECT_LE(ink.bottom(), 36);
 }
 
+TEST(Canvas, RectangleTakesItsCornersInAnyOrder) {
+    const QRect corners[] = {{QPoint(30, 30), QPoint(10, 10)},
+                             {QPoint(30, 10), QPoint(10, 30)},
+                             {QPoint(10, 30), QPoint(30, 10)}};
+    ImageContext expected(40, 40);
+    TCanvas canvas;
+    canvas.SetHandle(expected.dc);
+    canvas.Brush()->SetColor(clRed);
+    canvas.Rectangle(10, 10, 30, 30);
+    expected.Pixel(0, 0); // ends the painter
+    for (const QRect &c : corners) {
+        ImageContext drawn(40, 40);
+        canvas.SetHandle(drawn.dc);
+        canvas.Rectangle(c.left(), c.top(), c.right(), c.bottom());
+        drawn.Pixel(0, 0);
+        EXPECT_TRUE(expected.image == drawn.image) << c.left() << "," << c.top();
+    }
+}
+
 TEST(Canvas, LineToLeavesOutItsEndPoint) {
     struct Case {
         QPoint from, to, lastDrawn;
