@@ -1,6 +1,7 @@
 #include "platform/gdi/DrawingObjects.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Regions.h"
 
 namespace platform {
 
@@ -13,6 +14,10 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     const auto found = FindGdiObject(object);
     if (context == nullptr || !found)
         return nullptr;
+    if (std::dynamic_pointer_cast<RegionObject>(found)) {
+        const int kind = SelectClipRgn(dc, static_cast<HRGN>(object));
+        return kind == RGN_ERROR ? HGDI_ERROR : reinterpret_cast<HGDIOBJ>(std::uintptr_t(kind));
+    }
     if (auto font = std::dynamic_pointer_cast<FontObject>(found)) {
         auto previous = std::exchange(context->State().Font, {object, std::move(font)});
         return previous.Handle;

@@ -33,6 +33,24 @@ TEST(Region, ClipRectangleBoundsTheFill) {
     EXPECT_EQ(c.Pixel(4, 10), kWhite);
 }
 
+TEST(Region, SelectObjectOfARegionClipsAndAnswersItsKind) {
+    struct Case {
+        HRGN region;
+        int kind;
+    };
+    const Case cases[] = {{CreateRectRgn(0, 0, 0, 0), NULLREGION},
+                          {CreateRoundRectRgn(0, 0, 40, 40, 20, 20), COMPLEXREGION},
+                          {CreateRectRgn(5, 5, 15, 15), SIMPLEREGION}};
+    ImageContext c;
+    for (const Case &select : cases) {
+        EXPECT_EQ(SelectObject(c.dc, select.region), reinterpret_cast<HGDIOBJ>(select.kind));
+        DeleteObject(select.region);
+    }
+    FillAll(c);
+    EXPECT_EQ(c.Pixel(14, 14), kRed);
+    EXPECT_EQ(c.Pixel(15, 15), kWhite);
+}
+
 TEST(Region, RoundedClipLeavesTheCornersOut) {
     ImageContext c;
     HRGN clip = CreateRoundRectRgn(0, 0, 40, 40, 20, 20);
