@@ -1,9 +1,11 @@
 #include "platform/gdi/ContextCalls.h"
 
+#include "platform/gdi/Color.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Font.h"
 
 #include <limits>
+#include <optional>
 
 namespace platform {
 
@@ -17,6 +19,16 @@ template <class Result, class Call> Result WithContext(HDC dc, Result failed, Ca
 
 // The largest bitmap made: what a 32-bit byte count of 32-bit pixels allows.
 constexpr int64_t kMaxBitmapPixels = std::numeric_limits<int32_t>::max() / 4;
+
+// The colour of a brush handle, or of a system colour number plus one given in its place.
+std::optional<QColor> BrushColor(HBRUSH brush) {
+    const auto number = reinterpret_cast<std::uintptr_t>(brush);
+    if (number >= 1 && number <= COLOR_MENUBAR + 1)
+        return QtColorOf(GetSysColor(int(number) - 1));
+    if (const auto object = FindGdiObjectOf<BrushObject>(brush))
+        return object->Color;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -85,12 +97,11 @@ bool BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, i
 }
 
 int FillRect(HDC dc, const TRect *rect, HBRUSH brush) {
-    const auto fill = FindGdiObjectOf<BrushObject>(brush);
+    const std::optional<QColor> fill = BrushColor(brush);
     if (!rect || !fill)
         return 0;
     return WithContext(dc, 0, [&](DeviceContext &c) {
-        c.Painter().fillRect(QRect(rect->Left, rect->Top, rect->Width(), rect->Height()),
-                             fill->Color);
+        c.Painter().fillRect(QRect(rect->Left, rect->Top, rect->Width(), rect->Height()), *fill);
         return 1;
     });
 }

@@ -47,7 +47,8 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 bool BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy,
             uint32_t rop);
 
-/// Fills the rectangle (logical coordinates) with the brush, within the clip; 0 on failure.
+/// Fills the rectangle (logical coordinates) with the brush, within the clip; 0 on failure. The
+/// brush may be a system colour number plus one (COLOR_BTNFACE + 1) instead of a handle.
 int FillRect(HDC dc, const TRect *rect, HBRUSH brush);
 
 /// Sets the text colour; returns the previous one, or CLR_INVALID.

@@ -1,4 +1,5 @@
 #include "platform/gdi/ContextCalls.h"
+#include "platform/gdi/Color.h"
 #include "platform/gdi/DrawingObjects.h"
 #include "tests/platform/gdi/GdiFixture.h"
 
@@ -61,6 +62,28 @@ TEST(ContextCalls, ABitmapIsDrawnOnByOneContextAtATime) {
     EXPECT_TRUE(DeleteObject(bitmap));
     EXPECT_TRUE(DeleteDC(first));
     EXPECT_FALSE(DeleteDC(first));
+}
+
+TEST(ContextCalls, FillRectTakesASystemColourNumberForABrush) {
+    struct Case {
+        int brush;
+        QRgb colour; // 0: nothing filled
+    };
+    const Case cases[] = {{COLOR_BTNFACE + 1, 0xF0F0F0},
+                          {COLOR_HIGHLIGHT + 1, 0x3399FF},
+                          {COLOR_SCROLLBAR + 1, 0xC8C8C8},
+                          {COLOR_MENUBAR + 1, 0xF0F0F0},
+                          {0, 0},
+                          {COLOR_MENUBAR + 2, 0}};
+    for (const Case &fill : cases) {
+        ImageContext c(4, 4);
+        const TRect r = Rect(0, 0, 2, 2);
+        EXPECT_EQ(FillRect(c.dc, &r, reinterpret_cast<HBRUSH>(std::uintptr_t(fill.brush))),
+                  fill.colour ? 1 : 0)
+            << fill.brush;
+        EXPECT_EQ(c.Pixel(1, 1), fill.colour ? fill.colour : 0xFFFFFFu) << fill.brush;
+        EXPECT_EQ(c.Pixel(2, 2), 0xFFFFFFu) << fill.brush;
+    }
 }
 
 TEST(ContextCalls, FactsOfTheDeviceAndFailures) {
