@@ -117,8 +117,11 @@ void TPicture::Assign(TPersistent *source) {
 }
 
 void TPicture::LoadFromFile(const std::string &fileName) {
+    // The file's own extension: a dot in a folder's name does not count.
     const size_t dot = fileName.rfind('.');
-    const std::string extension = dot == std::string::npos ? "" : fileName.substr(dot);
+    const size_t slash = fileName.rfind('/');
+    const bool named = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string extension = named ? fileName.substr(dot) : "";
     const auto it = std::find_if(std::begin(kExtensions), std::end(kExtensions),
                                  [&](const Extension &e) { return SameText(e.name, extension); });
     if (it == std::end(kExtensions))

@@ -13,7 +13,9 @@
 #include "platform/rtl/Writer.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageWriter>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -172,6 +174,36 @@ TEST(Bitmap, TransparentColorFollowsItsMode) {
     EXPECT_EQ(clWhite, bitmap->TransparentColor());
     Free(bitmap);
     Free(target);
+}
+
+TEST(Picture, LoadFromFileChoosesTheClassByExtension) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/in.bmp";
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    TBitmap *bitmap = Create<TBitmap>();
+    bitmap->SetSize(3, 2);
+    bitmap->SaveToFile(folder + "/PICTURE.BMP");
+    bitmap->SaveToFile(folder + "/picture");
+    Free(bitmap);
+
+    TPicture *picture = Create<TPicture>();
+    picture->LoadFromFile(folder + "/PICTURE.BMP");
+    ASSERT_NE(nullptr, dynamic_cast<TBitmap *>(picture->Graphic()));
+    EXPECT_EQ(3, picture->Width());
+    // The extension is the file's own, never a folder's; a failure keeps the graphic.
+    const std::pair<std::string, std::string> unknown[] = {
+        {folder + "/picture", "Unknown picture file extension ()"},
+        {folder + "/picture.xyz", "Unknown picture file extension (.xyz)"}};
+    for (const auto &[file, message] : unknown) {
+        try {
+            picture->LoadFromFile(file);
+            ADD_FAILURE() << file;
+        } catch (const EInvalidGraphic &e) {
+            EXPECT_EQ(message, e.Message());
+        }
+        EXPECT_EQ(3, picture->Width());
+    }
+    Free(picture);
 }
 
 TEST(Picture, JpegAndBitmapRoundTripThroughFormData) {
