@@ -12,7 +12,7 @@ PLATFORM_ENUM(TBrushStyle, bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagon
               bsCross, bsDiagCross)
 
 /// How a canvas fills areas and what lies behind its text; each setter that changes a value
-/// fires OnChange. With bsClear nothing is filled and text is drawn without background.
+/// fires OnChange. With bsClear nothing is filled; text has a background only with bsSolid.
 class TBrush : public TPersistent {
     PLATFORM_CLASS(TPersistent)
 

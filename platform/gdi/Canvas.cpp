@@ -59,7 +59,8 @@ HDC TCanvas::Handle() {
     SelectObject(FHandle, FFont->Handle());
     SetTextColor(FHandle, COLORREF(ColorToRGB(FFont->Color())));
     SetBkColor(FHandle, COLORREF(ColorToRGB(FBrush->Color())));
-    SetBkMode(FHandle, FBrush->Style() == bsClear ? TRANSPARENT : OPAQUE);
+    // A hatched brush's gaps show what lies behind, and so does the text it is set for.
+    SetBkMode(FHandle, FBrush->Style() == bsSolid ? OPAQUE : TRANSPARENT);
     return FHandle;
 }
 

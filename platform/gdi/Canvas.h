@@ -53,7 +53,7 @@ class TCanvas : public TPersistent {
     /// the pen position.
     void LineTo(int32_t x, int32_t y);
     /// Draws text (UTF-8) with the top-left of its cell at (x, y), turned by the font's
-    /// orientation, on the brush colour unless the brush is clear.
+    /// orientation, on the brush colour when the brush is solid.
     void TextOut(int32_t x, int32_t y, const std::string &text);
     /// Fills `rect` with the brush (unless clear) and draws text at (x, y) clipped to `rect`.
     void TextRect(const TRect &rect, int32_t x, int32_t y, const std::string &text);

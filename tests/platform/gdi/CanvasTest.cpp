@@ -33,6 +33,21 @@ TEST(Canvas, FillsOutlinesAndWritesWithItsPenBrushAndFont) {
     EXPECT_FALSE(ink.isEmpty());
 }
 
+TEST(Canvas, OnlyASolidBrushFillsBehindText) {
+    const std::pair<TBrushStyle, QRgb> cases[] = {
+        {bsSolid, 0xFFFF00}, {bsClear, 0xFFFFFF}, {bsHorizontal, 0xFFFFFF}, {bsCross, 0xFFFFFF}};
+    for (const auto &[style, behind] : cases) {
+        ImageContext c(60, 30);
+        TCanvas canvas;
+        canvas.SetHandle(c.dc);
+        canvas.Brush()->SetColor(clYellow);
+        canvas.Brush()->SetStyle(style);
+        canvas.TextOut(5, 5, "Hz");
+        EXPECT_EQ(c.Pixel(5, 5), behind) << style;
+        EXPECT_FALSE(c.Ink().isEmpty()) << style;
+    }
+}
+
 TEST(Canvas, HandleCarriesTheFontForCallsMadeOnIt) {
     ImageContext c;
     TCanvas canvas;
