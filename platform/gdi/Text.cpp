@@ -5,30 +5,46 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 
 namespace platform {
 
 namespace {
 
-// Drops the '&' that marks a mnemonic; "&&" stands for one '&'.
-QString WithoutPrefixes(const QString &text) {
-    QString plain;
-    plain.reserve(text.size());
+// A line as drawn: its characters, and which one is underlined as the mnemonic (-1: none).
+struct ShownLine {
+    QString text;
+    qsizetype underlined = -1;
+};
+
+// Drops the '&' that marks a mnemonic and underlines the character after it (the last so
+// marked); "&&" stands for one '&'.
+ShownLine WithoutPrefixes(const QString &text) {
+    ShownLine shown;
+    shown.text.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && ++i == text.size())
-            break;
-        plain += text[i];
+        if (text[i] == u'&') {
+            if (++i == text.size())
+                break;
+            if (text[i] != u'&')
+                shown.underlined = shown.text.size();
+        }
+        shown.text += text[i];
     }
-    return plain;
+    return shown;
+}
+
+ShownLine Shown(const QString &line, uint32_t format) {
+    return (format & DT_NOPREFIX) ? ShownLine{line} : WithoutPrefixes(line);
 }
 
 // Greedy breaks at spaces; a word wider than the line keeps a line of its own.
 void AppendWrapped(QStringList &lines, const QString &paragraph, int width,
-                   const QFontMetrics &metrics) {
+                   const std::function<int(const QString &)> &measure) {
     QString line;
     for (const QString &word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
         const QString longer = line.isEmpty() ? word : line + u' ' + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+        if (!line.isEmpty() && measure(longer) > width) {
             lines << line;
             line = word;
         } else {
@@ -38,7 +54,9 @@ void AppendWrapped(QStringList &lines, const QString &paragraph, int width,
     lines << line;
 }
 
-QStringList LinesOf(const QString &text, uint32_t format, int width, const QFontMetrics &metrics) {
+// The lines as written, marks kept: each line's mnemonic is its own.
+QStringList LinesOf(const QString &text, uint32_t format, int width,
+                    const std::function<int(const QString &)> &measure) {
     if (text.isEmpty())
         return {};
     if (format & DT_SINGLELINE)
@@ -47,7 +65,7 @@ QStringList LinesOf(const QString &text, uint32_t format, int width, const QFont
     QStringList lines;
     for (const QString &paragraph : text.split(lineEnd)) {
         if (format & DT_WORDBREAK)
-            AppendWrapped(lines, paragraph, width, metrics);
+            AppendWrapped(lines, paragraph, width, measure);
         else
             lines << paragraph;
     }
@@ -79,15 +97,17 @@ int DrawTextW(HDC dc, const char16_t *text, int count, TRect *rect, uint32_t for
     std::optional<QString> argument = TextArgument(text, count);
     if (!context || !argument || !rect)
         return 0;
-    const QString plain = (format & DT_NOPREFIX) ? *argument : WithoutPrefixes(*argument);
     const QFontMetrics metrics = SelectedFontMetrics(*context);
-    const QStringList lines = LinesOf(plain, format, rect->Width(), metrics);
+    const auto measure = [&](const QString &line) {
+        return metrics.horizontalAdvance(Shown(line, format).text);
+    };
+    const QStringList lines = LinesOf(*argument, format, rect->Width(), measure);
     const int lineHeight = metrics.height();
     const int height = int(lines.size()) * lineHeight;
     if (format & DT_CALCRECT) {
         int width = 0;
         for (const QString &line : lines)
-            width = std::max(width, metrics.horizontalAdvance(line));
+            width = std::max(width, measure(line));
         rect->Right = rect->Left + width;
         rect->Bottom = rect->Top + height;
         return height;
@@ -100,8 +120,9 @@ int DrawTextW(HDC dc, const char16_t *text, int count, TRect *rect, uint32_t for
                             Qt::IntersectClip);
     int y = top;
     for (const QString &line : lines) {
-        DrawTextLine(*context, QPoint(LineLeft(*rect, metrics.horizontalAdvance(line), format), y),
-                     line);
+        const ShownLine shown = Shown(line, format);
+        const int left = LineLeft(*rect, metrics.horizontalAdvance(shown.text), format);
+        DrawTextLine(*context, QPoint(left, y), shown.text, shown.underlined);
         y += lineHeight;
     }
     painter.restore();

@@ -23,7 +23,8 @@ constexpr uint32_t DT_NOPREFIX = 0x800;
 
 /// Lays out `count` UTF-16 units of `text` (-1: up to its terminator) in `rect` and draws them,
 /// clipped to the rectangle unless DT_NOCLIP. Lines break at line feeds unless DT_SINGLELINE,
-/// and at spaces with DT_WORDBREAK; '&' marks are dropped ("&&" is one '&') unless DT_NOPREFIX.
+/// and at spaces with DT_WORDBREAK. Unless DT_NOPREFIX, a '&' is dropped and the character after
+/// it underlined (the last so marked on a line), and "&&" is one '&'.
 /// DT_CALCRECT draws nothing and sets the right and bottom edges to the text's extent. Returns
 /// the text's height (with DT_VCENTER or DT_BOTTOM: from the top edge to the text's bottom), or
 /// 0 on failure.

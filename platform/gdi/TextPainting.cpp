@@ -14,7 +14,7 @@ QFontMetrics SelectedFontMetrics(DeviceContext &context) {
     return QFontMetrics(context.State().Font.Object->Font);
 }
 
-void DrawTextLine(DeviceContext &context, QPoint at, const QString &line) {
+void DrawTextLine(DeviceContext &context, QPoint at, const QString &line, qsizetype underlined) {
     const DeviceContextState &state = context.State();
     const FontObject &font = *state.Font.Object;
     const QFontMetrics metrics(font.Font);
@@ -28,6 +28,12 @@ void DrawTextLine(DeviceContext &context, QPoint at, const QString &line) {
     painter.setFont(font.Font);
     painter.setPen(QtColorOf(state.TextColor));
     painter.drawText(QPoint(0, metrics.ascent()), line);
+    if (underlined >= 0 && underlined < line.size())
+        painter.fillRect(QRect(metrics.horizontalAdvance(line.left(underlined)),
+                               metrics.ascent() + metrics.underlinePos(),
+                               metrics.horizontalAdvance(line.mid(underlined, 1)),
+                               std::max(1, metrics.lineWidth())),
+                         QtColorOf(state.TextColor));
     painter.restore();
 }
 

@@ -17,7 +17,8 @@ std::optional<QString> TextArgument(const char16_t *text, int count);
 QFontMetrics SelectedFontMetrics(DeviceContext &context);
 
 /// Draws one line with the top-left of its cell at `at`, turned by the font's escapement, on the
-/// background colour in OPAQUE mode.
-void DrawTextLine(DeviceContext &context, QPoint at, const QString &line);
+/// background colour in OPAQUE mode, with character `underlined` (-1: none) underlined.
+void DrawTextLine(DeviceContext &context, QPoint at, const QString &line,
+                  qsizetype underlined = -1);
 
 } // namespace platform

@@ -118,6 +118,47 @@ TEST(Text, SingleLineIsAlignedAndClippedToItsRectangle) {
     EXPECT_TRUE(QRect(20, 10, 20, 40).contains(c.Ink()));
 }
 
+TEST(Text, TheMnemonicIsUnderlined) {
+    struct Case {
+        const char16_t *text;
+        uint32_t format;
+        const char16_t *underlinedBefore; // the text left of the underlined character
+        const char16_t *underlinedCharacter;
+    };
+    const Case cases[] = {
+        {u"&Hz", DT_SINGLELINE, u"", u"H"},
+        {u"H&z", DT_SINGLELINE, u"H", u"z"},
+        {u"&H&z", DT_SINGLELINE, u"H", u"z"},       // the last mark counts
+        {u"H&&z", DT_SINGLELINE, nullptr, nullptr}, // "&&" marks nothing
+        {u"&Hz", DT_SINGLELINE | DT_NOPREFIX, nullptr, nullptr},
+        {u"x\nH&z", 0, u"H", u"z"}, // on the line it is on
+    };
+    for (const Case &text : cases) {
+        ImageContext c(120, 60);
+        const LOGFONTW log = Describe(u"Arial", -20);
+        HFONT font = CreateFontIndirectW(&log);
+        SelectObject(c.dc, font);
+        SetBkMode(c.dc, TRANSPARENT);
+        TRect r = Rect(0, 0, 120, 60);
+        EXPECT_GT(DrawTextW(c.dc, text.text, -1, &r, text.format), 0);
+        const QFontMetrics metrics = Expected(InstalledFontFamily("Arial"), 20);
+        // Below the baseline of the last line: only an underline inks there (no descenders).
+        const int lines = text.format & DT_SINGLELINE ? 1 : 2;
+        const int baseline = (lines - 1) * metrics.height() + metrics.ascent();
+        const QRect below = c.Ink(QRect(0, baseline + 1, 120, metrics.descent()));
+        if (!text.underlinedCharacter) {
+            EXPECT_TRUE(below.isEmpty()) << QString::fromUtf16(text.text).toStdString();
+        } else {
+            const int left = metrics.horizontalAdvance(QString::fromUtf16(text.underlinedBefore));
+            const int width =
+                metrics.horizontalAdvance(QString::fromUtf16(text.underlinedCharacter));
+            EXPECT_EQ(below.left(), left) << QString::fromUtf16(text.text).toStdString();
+            EXPECT_EQ(below.width(), width) << QString::fromUtf16(text.text).toStdString();
+        }
+        DeleteObject(font);
+    }
+}
+
 TEST(Text, OpaqueBackgroundFillsTheTextCell) {
     ImageContext c(100, 40);
     SetBkColor(c.dc, 0x0000FF);
