@@ -30,7 +30,7 @@ QColor QtColor(TColor color) {
 }
 
 QPen QtPen(const TPen &pen) {
-    return QPen(QBrush(QtColor(pen.Color())), pen.Width(), kPenStyles[pen.Style()]);
+    return QPen(QBrush(QtColor(pen.Color())), std::max(pen.Width(), 1), kPenStyles[pen.Style()]);
 }
 
 QBrush QtBrush(const TBrush &brush) {
@@ -106,7 +106,7 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
         painter.setPen(QtPen(*FPen));
         // A thin line leaves its end point out, so lines drawn one after another meet without
         // drawing their joints twice.
-        if (FPen->Width() == 1) {
+        if (FPen->Width() <= 1) {
             const QRect around = QRect(QPoint(FPenPos.X, FPenPos.Y), QPoint(x, y)).normalized();
             painter.setClipRegion(QRegion(around.adjusted(-1, -1, 1, 1)) - QRect(x, y, 1, 1),
                                   Qt::IntersectClip);

@@ -17,7 +17,7 @@ class TPen : public TPersistent {
     TColor Color() const { return FColor; }
     void SetColor(TColor value);
     int32_t Width() const { return FWidth; }
-    /// Sets the width in pixels; below 1 draws as 1.
+    /// Sets the width in pixels; 0 draws as 1, a negative value is ignored.
     void SetWidth(int32_t value);
     TPenStyle Style() const { return FStyle; }
     void SetStyle(TPenStyle value);

@@ -2,8 +2,6 @@
 #include "platform/gdi/Pen.h"
 #include "platform/rtl/ClassBuilder.h"
 
-#include <algorithm>
-
 namespace platform {
 
 PLATFORM_DESCRIBE(TPen, .Property("Color", &TPen::Color, &TPen::SetColor)
@@ -41,7 +39,8 @@ void TPen::SetColor(TColor value) {
     Update(*this, FColor, value);
 }
 void TPen::SetWidth(int32_t value) {
-    Update(*this, FWidth, std::max(value, int32_t(1)));
+    if (value >= 0)
+        Update(*this, FWidth, value);
 }
 void TPen::SetStyle(TPenStyle value) {
     Update(*this, FStyle, value);

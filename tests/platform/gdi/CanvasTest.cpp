@@ -123,6 +123,28 @@ TEST(Canvas, LineToLeavesOutItsEndPoint) {
     EXPECT_TRUE(c.Ink().isEmpty()); // no length, no pixel
 }
 
+TEST(Canvas, PenWidthIgnoresANegativeValueAndDrawsZeroAsOnePixel) {
+    struct Counter : TObject {
+        int changes = 0;
+        void Changed(TObject *) { ++changes; }
+    } counter;
+    TPen pen;
+    pen.OnChange = TNotifyEvent(&counter, &Counter::Changed);
+    pen.SetWidth(3);
+    pen.SetWidth(-1);
+    EXPECT_EQ(pen.Width(), 3);
+    EXPECT_EQ(counter.changes, 1);
+
+    ImageContext c(10, 10);
+    TCanvas canvas;
+    canvas.SetHandle(c.dc);
+    canvas.Pen()->SetWidth(0);
+    EXPECT_EQ(canvas.Pen()->Width(), 0);
+    canvas.MoveTo(2, 5);
+    canvas.LineTo(8, 5);
+    EXPECT_EQ(c.Ink(), QRect(2, 5, 6, 1));
+}
+
 TEST(Canvas, TextRectClipsAndNoContextRaises) {
     ImageContext c(100, 40);
     TCanvas canvas;
