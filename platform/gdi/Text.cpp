@@ -38,18 +38,27 @@ ShownLine Shown(const QString &line, uint32_t format) {
     return (format & DT_NOPREFIX) ? ShownLine{line} : WithoutPrefixes(line);
 }
 
-// Greedy breaks at spaces; a word wider than the line keeps a line of its own.
+// Greedy breaks at spaces; a word wider than the line keeps a line of its own. Spaces within a
+// line are kept, those at a break and at the paragraph's end dropped.
 void AppendWrapped(QStringList &lines, const QString &paragraph, int width,
                    const std::function<int(const QString &)> &measure) {
     QString line;
-    for (const QString &word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+    for (qsizetype at = 0; at < paragraph.size();) {
+        const qsizetype word = std::find_if(paragraph.begin() + at, paragraph.end(),
+                                            [](QChar c) { return c != u' '; }) -
+                               paragraph.begin();
+        if (word == paragraph.size())
+            break;
+        const qsizetype end =
+            std::find(paragraph.begin() + word, paragraph.end(), u' ') - paragraph.begin();
+        const QString longer = line + paragraph.mid(at, end - at);
         if (!line.isEmpty() && measure(longer) > width) {
             lines << line;
-            line = word;
+            line = paragraph.mid(word, end - word);
         } else {
             line = longer;
         }
+        at = end;
     }
     lines << line;
 }

@@ -118,6 +118,34 @@ TEST(Text, SingleLineIsAlignedAndClippedToItsRectangle) {
     EXPECT_TRUE(QRect(20, 10, 20, 40).contains(c.Ink()));
 }
 
+TEST(Text, WordBreakKeepsTheSpacesWithinALine) {
+    ImageContext c;
+    const LOGFONTW log = Describe(u"Arial", -20);
+    HFONT font = CreateFontIndirectW(&log);
+    SelectObject(c.dc, font);
+    const QFontMetrics metrics = Expected(InstalledFontFamily("Arial"), 20);
+    const auto advance = [&](const char *text) { return metrics.horizontalAdvance(text); };
+    struct Case {
+        const char16_t *text;
+        int width;          // of the rectangle given
+        int lines;          // laid out
+        const char *widest; // line
+    };
+    const Case cases[] = {
+        {u"aa  bb", 1000, 1, "aa  bb"},          // both spaces drawn
+        {u"  aa", 1000, 1, "  aa"},              // leading spaces indent
+        {u"aa   bb", advance("aa  b"), 2, "aa"}, // spaces at a break are dropped
+        {u"x\n  yy", 1000, 2, "  yy"},           // each paragraph keeps its indent
+    };
+    for (const Case &wrap : cases) {
+        TRect r = Rect(0, 0, wrap.width, 100);
+        const int height = DrawTextW(c.dc, wrap.text, -1, &r, DT_CALCRECT | DT_WORDBREAK);
+        EXPECT_EQ(height, wrap.lines * metrics.height()) << wrap.widest;
+        EXPECT_EQ(r.Right, advance(wrap.widest)) << wrap.widest;
+    }
+    DeleteObject(font);
+}
+
 TEST(Text, TheMnemonicIsUnderlined) {
     struct Case {
         const char16_t *text;
