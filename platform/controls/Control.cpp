@@ -385,11 +385,10 @@ void TControl::HandleMouseButton(TMessage &message) {
     TShiftState shift = KeysToShiftState(message.WParam);
     const int x = GET_X_LPARAM(message.LParam);
     const int y = GET_Y_LPARAM(message.LParam);
-    if (found->dbl) {
+    // Without csDoubleClicks the second press of a double click is a plain press.
+    const bool dbl = found->dbl && FControlStyle.Contains(csDoubleClicks);
+    if (dbl)
         shift.Include(ssDouble);
-        if (found->button == mbLeft && FControlStyle.Contains(csDoubleClicks))
-            DblClick();
-    }
     if (found->down) {
         if (found->button == mbLeft && FDragMode == dmAutomatic) {
             BeginDrag(true);
@@ -397,8 +396,13 @@ void TControl::HandleMouseButton(TMessage &message) {
         }
         if (found->button == mbLeft) {
             FControlState.Include(csLButtonDown);
-            if (FControlStyle.Contains(csClickEvents))
-                FControlState.Include(csClicked);
+            // A double click raises OnDblClick in place of a second OnClick.
+            if (FControlStyle.Contains(csClickEvents)) {
+                if (dbl)
+                    DblClick();
+                else
+                    FControlState.Include(csClicked);
+            }
         }
         MouseDown(found->button, shift, x, y);
         return;

@@ -11,8 +11,10 @@
 #include "platform/ui/MouseMessages.h"
 
 #include <QGestureEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
@@ -106,6 +108,30 @@ WPARAM MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
         if (on)
             keys |= bit;
     return keys;
+}
+
+// The last press, to tell a double click as the window system does: a press of the same button
+// within the double-click time and distance of the one before. Qt follows that press with a
+// double-click event of its own, which then brings nothing new.
+struct LastPress {
+    Qt::MouseButton button = Qt::NoButton;
+    quint64 time = 0;
+    QPointF global;
+    bool doubled = false; // delivered as the second press of a double click
+};
+LastPress g_lastPress;
+
+// Whether a press is the second of a double click; records it for the next one.
+bool IsSecondPress(const QMouseEvent *event) {
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const QPointF moved = event->globalPosition() - g_lastPress.global;
+    const int distance = hints->mouseDoubleClickDistance();
+    const bool second =
+        !g_lastPress.doubled && event->button() == g_lastPress.button &&
+        event->timestamp() - g_lastPress.time < quint64(hints->mouseDoubleClickInterval()) &&
+        std::abs(moved.x()) <= distance && std::abs(moved.y()) <= distance;
+    g_lastPress = {event->button(), event->timestamp(), event->globalPosition(), second};
+    return second; // a third press starts over
 }
 
 // The enabled control under a screen point within the window of `widget`, or null.
@@ -210,9 +236,15 @@ bool InputRouter::Mouse(TWinControl *owner, QWidget *widget, QMouseEvent *event)
     if (event->type() != QEvent::MouseMove) {
         if (buttons == std::end(kButtons))
             return !passOn;
-        message = event->type() == QEvent::MouseButtonPress      ? buttons->down
-                  : event->type() == QEvent::MouseButtonDblClick ? buttons->dbl
-                                                                 : buttons->up;
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            if (g_lastPress.doubled && event->button() == g_lastPress.button)
+                return !passOn; // its press went as the double click already
+            g_lastPress.doubled = true;
+        }
+        const bool second = event->type() == QEvent::MouseButtonPress && IsSecondPress(event);
+        message = event->type() == QEvent::MouseButtonRelease              ? buttons->up
+                  : event->type() == QEvent::MouseButtonDblClick || second ? buttons->dbl
+                                                                           : buttons->down;
     }
     if (message == WM_MOUSEMOVE && DragSource() != nullptr)
         MoveDrag(under, screen);

@@ -25,6 +25,7 @@ PLATFORM_DESCRIBE(TButton,
                       .Default(mrNone))
 
 TButton::TButton(TComponent *owner) : TCustomControl(owner) {
+    FControlStyle.Exclude(csDoubleClicks); // a quick second click clicks again
     SetBounds(Left(), Top(), 75, 25);
     SetTabStop(true);
     SetParentColor(false);

@@ -6,6 +6,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/stdctrls/FocusRect.h"
 #include "platform/ui/KeyMessages.h"
+#include "platform/ui/MouseMessages.h"
 
 #include <QChar>
 #include <QString>
@@ -107,6 +108,9 @@ void TListBox::WndProc(TMessage &message) {
     }
     if (message.Msg == WM_SETFOCUS || message.Msg == WM_KILLFOCUS)
         Invalidate(); // the focus rectangle follows the focus
+    // The list raises OnDblClick itself: OnClick means a new selection here.
+    if (message.Msg == WM_LBUTTONDBLCLK && Enabled())
+        DblClick();
     inherited::WndProc(message);
 }
 

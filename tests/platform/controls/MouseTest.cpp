@@ -44,6 +44,53 @@ TEST_F(MouseTest, APressCapturesTheMouseUntilTheButtonIsUp) {
     EXPECT_EQ(1, clicks); // only the left button clicks
 }
 
+// Records the click events of a control in the order they come.
+struct ClickRecorder : TObject {
+    std::vector<std::string> seen;
+    void Click(TObject *) { seen.push_back("click"); }
+    void DblClick(TObject *) { seen.push_back("dblclick"); }
+    void Down(TObject *, TMouseButton, TShiftState shift, int, int) {
+        seen.push_back(shift.Contains(ssDouble) ? "down double" : "down");
+    }
+    void Up(TObject *, TMouseButton, TShiftState, int, int) { seen.push_back("up"); }
+    void Watch(TControl *control) {
+        control->OnClick = TNotifyEvent(this, &ClickRecorder::Click);
+        control->OnDblClick = TNotifyEvent(this, &ClickRecorder::DblClick);
+        control->OnMouseDown = TMouseEvent(this, &ClickRecorder::Down);
+        control->OnMouseUp = TMouseEvent(this, &ClickRecorder::Up);
+    }
+};
+
+TEST_F(MouseTest, ADoubleClickClicksOnceThenRaisesDblClickWithADoublePress) {
+    struct Case {
+        bool doubleClicks; // csDoubleClicks in the control's style
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {true, {"down", "click", "up", "dblclick", "down double", "up"}},
+        {false, {"down", "click", "up", "down", "click", "up"}}, // two plain clicks
+    };
+    TLogControl *box = Add(form, "box", Bounds(10, 10, 50, 50));
+    ShowForm();
+    for (const Case &c : cases) {
+        TControlStyle style = box->ControlStyle();
+        if (c.doubleClicks)
+            style.Include(csDoubleClicks);
+        else
+            style.Exclude(csDoubleClicks);
+        box->SetControlStyle(style);
+        ClickRecorder recorder;
+        recorder.Watch(box);
+        // Through the window system, which tells a double click by its timing.
+        QTest::mouseDClick(form->Widget()->windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_EQ(c.expected, recorder.seen) << "csDoubleClicks " << c.doubleClicks;
+        box->OnClick = {};
+        box->OnDblClick = {};
+        box->OnMouseDown = {};
+        box->OnMouseUp = {};
+    }
+}
+
 TEST_F(MouseTest, EnterAndLeaveFollowThePointerBetweenSiblingsAndParents) {
     TLogControl *panel = Add(form, "panel", Bounds(0, 0, 120, 100));
     TLogControl *left = Add(panel, "left", Bounds(10, 10, 30, 30));

@@ -131,9 +131,12 @@ TEST_F(StdCtrlsTest, ButtonClicksByMouseSpaceAndReturn) {
     EXPECT_EQ(events.clicks, 2);
     Key(button, Qt::Key_Return);
     EXPECT_EQ(events.clicks, 3);
+    // A button takes a double click as two clicks.
+    QTest::mouseDClick(form->Widget()->windowHandle(), Qt::LeftButton, {}, QPoint(50, 27));
+    EXPECT_EQ(events.clicks, 5);
     button->SetEnabled(false);
     QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, QPoint(40, 17));
-    EXPECT_EQ(events.clicks, 3);
+    EXPECT_EQ(events.clicks, 5);
 }
 
 TEST_F(StdCtrlsTest, KindsSetTheModalResultAndAnswerReturnAndEscape) {
@@ -244,8 +247,12 @@ TEST_F(StdCtrlsTest, ListBoxSelectsByMouseAndKeysAndScrolls) {
     Key(list, Qt::Key_Home);
     EXPECT_EQ(list->ItemIndex(), 0);
     EXPECT_EQ(list->TopIndex(), 0);
-    QTest::mouseDClick(list->Widget(), Qt::LeftButton, {}, QPoint(20, 20));
+    // Through the window system: the first press selects row 1, the second is the double click.
+    const int clicks = events.clicks;
+    QTest::mouseDClick(form->Widget()->windowHandle(), Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_EQ(events.doubleClicks, 1);
+    EXPECT_EQ(events.clicks, clicks + 1);
+    EXPECT_EQ(list->ItemIndex(), 1);
     list->SetItemIndex(99);
     EXPECT_EQ(list->ItemIndex(), -1);
     list->Items()->Clear();
