@@ -148,9 +148,13 @@ TControl *ControlUnder(const QWidget *widget, QPoint global) {
     TControl *control = windowed;
     if (TControl *inner = windowed->ControlAtPos(windowed->ScreenToClient(screen), false))
         control = inner;
-    while (control != nullptr && !control->Enabled())
-        control = control->Parent();
-    return control;
+    // Nothing inside a disabled control takes the mouse either: it goes to the enabled parent
+    // of the outermost disabled one.
+    TControl *target = control;
+    for (; control != nullptr; control = control->Parent())
+        if (!control->Enabled())
+            target = control->Parent();
+    return target;
 }
 
 } // namespace

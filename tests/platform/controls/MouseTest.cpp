@@ -110,6 +110,12 @@ TEST_F(MouseTest, EnterAndLeaveFollowThePointerBetweenSiblingsAndParents) {
     left->SetEnabled(false); // a disabled control is passed over
     QTest::mouseMove(form->Widget(), QPoint(15, 15));
     EXPECT_EQ(panel, HoverControl());
+    left->SetEnabled(true);
+    panel->SetEnabled(false); // and so is everything inside one
+    QTest::mouseMove(form->Widget(), QPoint(16, 16));
+    EXPECT_EQ(form, HoverControl());
+    QTest::mouseMove(form->Widget(), QPoint(56, 16));
+    EXPECT_EQ(form, HoverControl());
 }
 
 TEST_F(MouseTest, TheWheelReachesTheControlUnderThePointerInNotchesOf120) {
