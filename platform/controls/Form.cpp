@@ -247,22 +247,39 @@ TModalResult TCustomForm::ShowModal() {
     {
         const ModalRun run(FModalLoop, loop);
         Show();
-        while (!Application->Terminated()) {
+        for (;;) {
             if (FModalResult == mrNone)
                 Application->RunLoop(loop);
-            if (FModalResult == mrNone)
-                continue;
-            TCloseAction action = caHide;
-            if (CloseQuery() && OnClose)
-                OnClose(this, action);
-            if (action != caNone)
+            if (Application->Terminated()) {
+                FModalResult = mrCancel;
                 break;
-            FModalResult = mrNone;
+            }
+            if (FModalResult != mrNone && CloseModal())
+                break;
         }
     }
     SetVisible(false);
     Widget()->setWindowModality(Qt::NonModal);
     return FModalResult;
+}
+
+bool TCustomForm::CloseModal() {
+    TCloseAction action = caNone;
+    // A handler that fails keeps the form open; its exception is shown.
+    RunHandler([&] {
+        if (!CloseQuery())
+            return;
+        action = caHide;
+        if (OnClose)
+            OnClose(this, action);
+    });
+    if (action == caNone) {
+        FModalResult = mrNone;
+        return false;
+    }
+    if (action == caFree)
+        PostMessage(Handle(), CM_RELEASE, 0, 0); // once the run has returned
+    return true;
 }
 
 void TCustomForm::SetModalResult(TModalResult value) {

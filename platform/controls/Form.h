@@ -95,7 +95,8 @@ class TCustomForm : public TWinControl {
     /// Asks the form to close: OnCloseQuery, then OnClose; closing the main form ends the
     /// program; a modal form ends its run with mrCancel.
     void Close();
-    /// Shows the form modal to the whole program and returns its ModalResult once set.
+    /// Shows the form modal to the whole program and returns its ModalResult once set and
+    /// the form agrees to close (mrCancel when the program is terminated meanwhile).
     /// Raises EInvalidOperation when the form is already visible or disabled.
     TModalResult ShowModal();
     TModalResult ModalResult() const { return FModalResult; }
@@ -126,6 +127,9 @@ protected:
 private:
     friend class TWinControl;
 
+    // A modal run's result was set: asks OnCloseQuery and OnClose; false keeps the form open
+    // (the result goes back to mrNone), caFree frees it once the run has returned.
+    bool CloseModal();
     void ControlRemoving(TWinControl *control);
     // `control` stopped showing or was disabled: a focus inside it moves to the next tab stop.
     void ControlUnfocusable(TWinControl *control);

@@ -240,6 +240,52 @@ TEST_F(FormTest, AModalFormReturnsTheResultThatClosedIt) {
     Free(dialog);
 }
 
+TEST_F(FormTest, AModalFormClosesOnlyWhenCloseQueryAgreesAndFollowsItsCloseAction) {
+    TLogForm *dialog = Create<TLogForm>(form);
+    struct Closing : TObject {
+        int queries = 0;
+        bool allow = false;
+        TCloseAction action = caHide;
+        bool destroyed = false;
+        void Query(TObject *, bool &canClose) {
+            ++queries;
+            canClose = allow;
+        }
+        void Close(TObject *, TCloseAction &value) { value = action; }
+        void Destroy(TObject *) { destroyed = true; }
+    } closing;
+    dialog->OnCloseQuery = TCloseQueryEvent(&closing, &Closing::Query);
+    dialog->OnClose = TCloseEvent(&closing, &Closing::Close);
+    dialog->OnDestroy = TNotifyEvent(&closing, &Closing::Destroy);
+    // Refused: the run goes on, with its result back at mrNone, until a later result is let go.
+    TModalResult afterRefusal = -1;
+    QTimer::singleShot(0, [&] {
+        dialog->SetModalResult(mrOk);
+        QTimer::singleShot(0, [&] {
+            afterRefusal = dialog->ModalResult();
+            closing.allow = true;
+            dialog->SetModalResult(mrYes);
+        });
+    });
+    EXPECT_EQ(mrYes, dialog->ShowModal());
+    EXPECT_EQ(2, closing.queries);
+    EXPECT_EQ(mrNone, afterRefusal);
+    EXPECT_FALSE(dialog->Visible());
+    // caNone keeps it open too; caFree frees it once the run has returned.
+    closing.action = caNone;
+    QTimer::singleShot(0, [&] {
+        dialog->SetModalResult(mrOk);
+        QTimer::singleShot(0, [&] {
+            closing.action = caFree;
+            dialog->Close();
+        });
+    });
+    EXPECT_EQ(mrCancel, dialog->ShowModal());
+    EXPECT_FALSE(closing.destroyed);
+    Pump();
+    EXPECT_TRUE(closing.destroyed);
+}
+
 // Terminating is final for the process: the run happens in a fresh child of this test, which
 // ends without freeing what the fixture made (no leak report).
 TEST_F(FormTest, TerminateEndsAModalRun) {
@@ -248,8 +294,9 @@ TEST_F(FormTest, TerminateEndsAModalRun) {
     EXPECT_EXIT(
         {
             QTimer::singleShot(0, [] { Application->Terminate(); });
-            dialog->ShowModal();
-            std::_Exit(Application->Terminated() && !dialog->Visible() ? 0 : 1);
+            const TModalResult result = dialog->ShowModal();
+            std::_Exit(Application->Terminated() && !dialog->Visible() && result == mrCancel ? 0
+                                                                                             : 1);
         },
         testing::ExitedWithCode(0), "");
     Free(dialog);
