@@ -132,10 +132,14 @@ void TApplication::HandleException() noexcept {
 
 void TApplication::ShowException(const std::exception &error) noexcept {
     try {
+        // A message that does not end in a stop (or a mark below it) gets one.
+        std::string text = error.what();
+        if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+            text += '.';
         if (FPresenter)
-            FPresenter(error.what(), FTitle);
+            FPresenter(text, FTitle);
         else
-            DefaultPresenter(error.what(), FTitle);
+            DefaultPresenter(text, FTitle);
     } catch (...) {
         // Showing failed; there is nowhere further to report it.
     }

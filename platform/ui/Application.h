@@ -81,7 +81,8 @@ public:
     /// Hands the exception being caught to OnException or ShowException; call it in a catch
     /// block. Never raises.
     void HandleException() noexcept;
-    /// Shows the exception's message in a message box captioned with the title.
+    /// Shows the exception's message in a message box captioned with the title, with a full
+    /// stop added when its last character sorts after '.'.
     void ShowException(const std::exception &error) noexcept;
     /// Replaces where ShowException's message box goes (tests record it); returns the previous
     /// presenter. The default is a modal message box, or standard error without a window system.

@@ -53,7 +53,7 @@ TEST_F(ProgramEntryTest, AFailureMakingTheMainWindowIsShownUnderTheTitleAndThePr
     const Case cases[] = {
         {"object Form1: TForm1\n  NoSuchSetting = 1\nend\n",
          "Sonvexa|Error reading Form1.NoSuchSetting at line 2: Property NoSuchSetting does not "
-         "exist"},
+         "exist."},
         // Anything else still reaches the user, as an error without a message.
         {"object Form1: TForm1\n  object boom: TForeignFailure\n  end\nend\n", "Sonvexa|"},
     };

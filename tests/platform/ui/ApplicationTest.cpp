@@ -59,7 +59,21 @@ TEST_F(ApplicationTest, WithoutOnExceptionTheMessageIsShownUnderTheTitle) {
     DeliverThrowing(std::runtime_error("first"));
     Application->SetTitle(title);
     EXPECT_EQ(Shown, (std::vector<std::string>{"Sonvexa|Can't open audio device.", "Sonvexa|",
-                                               "Sonvexa|again"}));
+                                               "Sonvexa|again."}));
+}
+
+TEST_F(ApplicationTest, ShownMessagesEndWithAStopUnlessTheLastCharacterSortsBeforeIt) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Overflow", "Overflow."},  {"Done.", "Done."}, {"Stop!", "Stop!"}, // '!' sorts before '.'
+        {"(see log)", "(see log)"},                                         // so does ')'
+        {"Really?", "Really?."},                                            // '?' sorts after it
+        {"Value 12", "Value 12."},  {"", ""},
+    };
+    for (const auto &[message, shown] : cases) {
+        Shown.clear();
+        Application->ShowException(std::runtime_error(message));
+        EXPECT_EQ(std::vector<std::string>{"|" + std::string(shown)}, Shown) << message;
+    }
 }
 
 TEST_F(ApplicationTest, ExceptionsFromOtherEventHandlersReachTheApplicationToo) {
