@@ -152,10 +152,10 @@ void TControl::SetEnabled(bool value) {
 void TControl::EnabledChanged() {}
 
 void TControl::SetColor(TColor value) {
-    FParentColor = false;
     if (value == FColor)
-        return;
+        return; // the colour it has already: a control that follows its parent still does
     FColor = value;
+    FParentColor = false;
     Perform(CM_COLORCHANGED, 0, 0);
 }
 
@@ -210,14 +210,27 @@ void TControl::SetTouch(TTouchManager *value) {
 }
 
 void TControl::SetShowHint(bool value) {
+    if (value == FShowHint)
+        return; // the value it has already: a control that follows its parent still does
     FShowHint = value;
     FParentShowHint = false;
+    if (auto *windowed = dynamic_cast<TWinControl *>(this))
+        for (TControl *child : windowed->FControls)
+            child->ParentShowHintChanged();
 }
 
 void TControl::SetParentShowHint(bool value) {
+    if (value == FParentShowHint)
+        return;
     FParentShowHint = value;
-    if (value && FParent != nullptr)
-        FShowHint = FParent->ShowHint();
+    ParentShowHintChanged();
+}
+
+void TControl::ParentShowHintChanged() {
+    if (!FParentShowHint || FParent == nullptr || FParent->ShowHint() == FShowHint)
+        return;
+    SetShowHint(FParent->ShowHint()); // passes it on to the children that follow this one
+    FParentShowHint = true;
 }
 
 void TControl::SetPopupMenu(TComponent *value) {

@@ -81,7 +81,7 @@ class TControl : public TComponent {
     void SetControlState(TControlState value) { FControlState = value; }
 
     TColor Color() const { return FColor; }
-    /// Sets the colour (ParentColor becomes false); CM_COLORCHANGED follows.
+    /// Sets the colour; a change makes ParentColor false and sends CM_COLORCHANGED.
     void SetColor(TColor value);
     bool ParentColor() const { return FParentColor; }
     void SetParentColor(bool value);
@@ -95,7 +95,8 @@ class TControl : public TComponent {
     const std::string &Hint() const { return FHint; }
     void SetHint(const std::string &value) { FHint = value; }
     bool ShowHint() const { return FShowHint; }
-    /// Sets ShowHint (ParentShowHint becomes false).
+    /// Sets ShowHint; a change makes ParentShowHint false and reaches the children that
+    /// follow their parent's.
     void SetShowHint(bool value);
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool value);
@@ -228,6 +229,8 @@ private:
 
     void HandleMouseButton(TMessage &message);
     void HandleLooksMessage(TMessage &message);
+    // Takes the parent's ShowHint when ParentShowHint.
+    void ParentShowHintChanged();
     void FontChanged(TObject *sender);
     void ConstraintsChanged(TObject *sender);
     bool IsColorStored() const { return !FParentColor; }

@@ -179,8 +179,7 @@ void TWinControl::InsertControl(TControl *control) {
     if (windowed != nullptr)
         FTabList.push_back(windowed);
     control->ParentLooksChanged();
-    if (control->FParentShowHint)
-        control->FShowHint = ShowHint();
+    control->ParentShowHintChanged();
     if (windowed != nullptr && HandleAllocated())
         windowed->CreateHandle();
     if (windowed != nullptr)

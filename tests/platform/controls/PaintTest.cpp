@@ -96,9 +96,29 @@ TEST_F(PaintTest, AParentColourReachesChildrenThatFollowIt) {
     EXPECT_EQ(clSilver, box->Color());
     EXPECT_TRUE(box->ParentColor());
     EXPECT_EQ(clLime, own->Color());
+    box->SetColor(clSilver); // the colour it follows already: it goes on following
+    EXPECT_TRUE(box->ParentColor());
     form->Font()->SetHeight(-20);
     EXPECT_EQ(-20, box->Font()->Height());
     EXPECT_TRUE(box->ParentFont());
+}
+
+TEST_F(PaintTest, ShowHintReachesEveryChildThatFollowsItsParent) {
+    TLogControl *panel = Add(form, "panel", Bounds(0, 0, 120, 100));
+    TLogGraphic *label = Add<TLogGraphic>(panel, "label", Bounds(10, 10, 30, 30));
+    TLogControl *own = Add(panel, "own", Bounds(50, 10, 30, 30));
+    own->SetShowHint(false); // the value it has already: it still follows
+    EXPECT_TRUE(own->ParentShowHint());
+    own->SetShowHint(true);
+    own->SetShowHint(false); // a change of its own: it stops following
+    form->SetShowHint(true);
+    EXPECT_TRUE(panel->ShowHint());
+    EXPECT_TRUE(label->ShowHint()); // through the panel
+    EXPECT_TRUE(label->ParentShowHint());
+    EXPECT_FALSE(own->ShowHint());
+    EXPECT_FALSE(own->ParentShowHint());
+    own->SetParentShowHint(true);
+    EXPECT_TRUE(own->ShowHint());
 }
 
 } // namespace
