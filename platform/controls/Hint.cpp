@@ -43,6 +43,12 @@ void HideShown() {
     QToolTip::hideText();
 }
 
+// The part of a hint its window shows: the text before a '|' (the rest is the long hint, for
+// a status line).
+std::string ShortHint(const std::string &hint) {
+    return hint.substr(0, hint.find('|'));
+}
+
 // Asks the control for its hint (CM_HINTSHOW) and shows it unless the control declines.
 void Activate() {
     HintState &state = State();
@@ -54,7 +60,7 @@ void Activate() {
     info.HintControl = control;
     info.CursorPos = control->ScreenToClient(cursor);
     info.CursorRect = control->ClientRect();
-    info.HintStr = control->Hint();
+    info.HintStr = ShortHint(control->Hint());
     if (control->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) != 0 ||
         info.HintStr.empty() || State().control != control) {
         HideShown();

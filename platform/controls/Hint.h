@@ -17,7 +17,7 @@ struct THintInfo {
     TPoint CursorPos;
     /// While the pointer stays in here (client coordinates) the hint stays.
     TRect CursorRect;
-    /// The text shown; the control's Hint to begin with.
+    /// The text shown; the short part of the control's Hint (before '|') to begin with.
     std::string HintStr;
     /// Milliseconds after which the hint is asked for again (0: never).
     int32_t ReshowTimeout = 0;

@@ -160,7 +160,7 @@ TEST_F(MouseTest, DraggingStartsBeyondTheThresholdAndDropsOnAnAcceptingControl) 
 
 TEST_F(MouseTest, AHintShowsAfterThePauseAsTheControlAdjustsItAndGoesWithThePointer) {
     TLogControl *spinner = Add(form, "spinner", Bounds(10, 10, 50, 50));
-    spinner->SetHint("Set Background Sound");
+    spinner->SetHint("Set Background Sound|Chooses the sound that plays behind the tone");
     spinner->SetShowHint(true);
     spinner->HintSuffix = "!";
     spinner->SetCursor(crHandPoint);
