@@ -87,7 +87,7 @@ void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heigh
     if (resized && !ComponentState().Contains(csLoading))
         Resize();
     if (FParent != nullptr && !FParent->FAligning && (FAlign != alNone || resized))
-        FParent->Realign();
+        FParent->AlignControl(this);
 }
 
 void TControl::UpdateBoundsRect(const TRect &rect) {
@@ -114,7 +114,7 @@ void TControl::SetAlign(TAlign value) {
         return;
     FAlign = value;
     if (FParent != nullptr)
-        FParent->Realign();
+        FParent->AlignControl(this);
 }
 
 void TControl::SetAnchors(TAnchors value) {
@@ -134,7 +134,7 @@ void TControl::VisibleChanged() {
         return;
     FParent->Invalidate();
     if (FAlign != alNone)
-        FParent->Realign();
+        FParent->AlignControl(this);
 }
 
 bool TControl::Showing() const {

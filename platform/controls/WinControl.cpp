@@ -100,6 +100,24 @@ void DockChild(TControl *control, TRect &rect) {
                        std::max(bounds.Height(), 0));
 }
 
+// Whether `c1` docks before `c2` among the children aligned to `align`: by where each stands,
+// so moving an aligned control past another changes their order. A tie at the bottom or the
+// right puts the later one nearer that edge.
+bool AlignsBefore(const TControl *c1, const TControl *c2, TAlign align) {
+    switch (align) {
+    case alTop:
+        return c1->Top() < c2->Top();
+    case alBottom:
+        return c1->Top() + c1->Height() >= c2->Top() + c2->Height();
+    case alLeft:
+        return c1->Left() < c2->Left();
+    case alRight:
+        return c1->Left() + c1->Width() >= c2->Left() + c2->Width();
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 TWinControl *FindControl(HWND window) {
@@ -187,7 +205,7 @@ void TWinControl::InsertControl(TControl *control) {
     control->UpdateBoundsRect(control->BoundsRect());
     Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(control), 1);
     Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(control), 1);
-    Realign();
+    AlignControl(control);
     control->InvalidateControl();
 }
 
@@ -405,13 +423,17 @@ void TWinControl::SelectNext(TWinControl *current, bool forward, bool checkTabSt
 }
 
 void TWinControl::Realign() {
+    AlignControl(nullptr);
+}
+
+void TWinControl::AlignControl(TControl *control) {
     if (FAlignLevel > 0 || FAligning || ComponentState().Contains(csDestroying))
         return;
     FAligning = true;
     try {
         TRect rect = ClientRect();
         AdjustClientRect(rect);
-        AlignControls(nullptr, rect);
+        AlignControls(control, rect);
     } catch (...) {
         FAligning = false;
         throw;
@@ -430,16 +452,16 @@ void TWinControl::EnableAlign() {
 
 void TWinControl::AdjustClientRect(TRect &) {}
 
-void TWinControl::AlignControls(TControl *, TRect &rect) {
+void TWinControl::AlignControls(TControl *control, TRect &rect) {
     const TRect client = ClientRect();
-    for (TControl *control : std::vector<TControl *>(FControls)) {
-        if (!control->Visible() || control->Align() != alNone)
+    for (TControl *anchored : std::vector<TControl *>(FControls)) {
+        if (!anchored->Visible() || anchored->Align() != alNone)
             continue;
         // Keep the distance to each anchored far edge; stretch when the near edge is anchored.
-        const TAnchors anchors = control->Anchors();
-        const TRect rules = control->FAnchorRules;
-        int left = control->Left(), top = control->Top();
-        int width = control->Width(), height = control->Height();
+        const TAnchors anchors = anchored->Anchors();
+        const TRect rules = anchored->FAnchorRules;
+        int left = anchored->Left(), top = anchored->Top();
+        int width = anchored->Width(), height = anchored->Height();
         if (anchors.Contains(akRight)) {
             const int right = client.Right - rules.Right;
             if (anchors.Contains(akLeft))
@@ -454,12 +476,26 @@ void TWinControl::AlignControls(TControl *, TRect &rect) {
             else
                 top = bottom - height;
         }
-        control->SetBounds(left, top, std::max(width, 0), std::max(height, 0));
+        anchored->SetBounds(left, top, std::max(width, 0), std::max(height, 0));
     }
-    for (const TAlign align : {alTop, alBottom, alLeft, alRight, alClient})
-        for (TControl *control : std::vector<TControl *>(FControls))
-            if (control->Visible() && control->Align() == align)
-                DockChild(control, rect);
+    for (const TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+        // The control that changed goes first, unless another stands before it.
+        std::vector<TControl *> order;
+        if (control != nullptr && control->Parent() == this && control->Visible() &&
+            control->Align() == align)
+            order.push_back(control);
+        for (TControl *child : FControls) {
+            if (child == control || !child->Visible() || child->Align() != align)
+                continue;
+            order.insert(std::find_if(order.begin(), order.end(),
+                                      [&](const TControl *placed) {
+                                          return AlignsBefore(child, placed, align);
+                                      }),
+                         child);
+        }
+        for (TControl *child : order)
+            DockChild(child, rect);
+    }
 }
 
 void TWinControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {

@@ -80,7 +80,8 @@ class TWinControl : public TControl {
     /// The focusable windowed controls inside this one, in tab order.
     std::vector<TWinControl *> TabOrderList() const;
 
-    /// Re-places every aligned and anchored child.
+    /// Re-places every aligned and anchored child. Children aligned to one edge dock in the
+    /// order they stand in (top to bottom for alTop, and so on).
     void Realign();
     /// Stops (and, when the count returns to 0, runs) alignment while several children change.
     void DisableAlign();
@@ -129,7 +130,8 @@ protected:
     virtual bool WidgetHandlesInput() const { return false; }
     /// Paints the window's content into `dc`; the base paints nothing.
     virtual void PaintWindow(HDC dc);
-    /// Docks the aligned children into `rect` and keeps anchored children at their distances.
+    /// Docks the aligned children into `rect` and keeps anchored children at their distances;
+    /// `control` is the one whose change asked for it (null: none).
     virtual void AlignControls(TControl *control, TRect &rect);
     /// The part of the client area aligned children fill; the base leaves the client rect.
     virtual void AdjustClientRect(TRect &rect);
@@ -154,6 +156,8 @@ private:
     friend class InputRouter;
 
     void InsertControl(TControl *control);
+    // Realigns after `control` (null: none) changed; it docks first among its equals.
+    void AlignControl(TControl *control);
     void RemoveControl(TControl *control);
     void CreateHandle();
     void DestroyHandle();

@@ -209,6 +209,32 @@ TEST_F(FormTest, ResizingAFormRealignsAndKeepsAnchoredDistances) {
     EXPECT_EQ(100, wide->Width()); // never below its minimum
 }
 
+TEST_F(FormTest, ControlsAlignedToOneEdgeDockInTheOrderTheyStandIn) {
+    TLogControl *a = Add(form, "a", Bounds(0, 0, 50, 10));
+    TLogControl *b = Add(form, "b", Bounds(0, 0, 50, 20));
+    const auto tops = [&] { return std::vector<int>{a->Top(), b->Top()}; };
+    a->SetAlign(alTop);
+    b->SetAlign(alTop); // aligned where a stands: the newly aligned one goes first
+    EXPECT_EQ((std::vector<int>{20, 0}), tops());
+    b->SetTop(100); // moved below a: second now
+    EXPECT_EQ((std::vector<int>{0, 10}), tops());
+    // At the bottom edge the one that reaches lowest docks nearest it.
+    a->SetAlign(alBottom);
+    b->SetAlign(alBottom);
+    EXPECT_EQ((std::vector<int>{140, 120}), tops());
+    b->SetTop(200);
+    EXPECT_EQ((std::vector<int>{120, 130}), tops());
+    // Realigned as a whole, by where they stand.
+    form->DisableAlign();
+    a->SetAlign(alLeft);
+    b->SetAlign(alLeft);
+    a->SetBounds(40, 0, 25, 10);
+    b->SetBounds(0, 0, 30, 10);
+    form->EnableAlign();
+    EXPECT_EQ(0, b->Left());
+    EXPECT_EQ(30, a->Left());
+}
+
 TEST_F(FormTest, TheFormsIconBecomesTheWindowIcon) {
     QImage picture(32, 32, QImage::Format_ARGB32);
     picture.fill(Qt::red);
