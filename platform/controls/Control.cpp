@@ -84,10 +84,15 @@ void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heigh
     InvalidateControl();
     UpdateBoundsRect(rect);
     InvalidateControl();
-    if (resized && !ComponentState().Contains(csLoading))
-        Resize();
+    if (resized)
+        SizeChanged();
     if (FParent != nullptr && !FParent->FAligning && (FAlign != alNone || resized))
         FParent->AlignControl(this);
+}
+
+void TControl::SizeChanged() {
+    if (!ComponentState().Contains(csLoading))
+        Resize();
 }
 
 void TControl::UpdateBoundsRect(const TRect &rect) {

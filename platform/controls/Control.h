@@ -217,6 +217,8 @@ protected:
     void InvalidateControl();
     /// Asks for a paint of `area` (client coordinates): a graphic control passes it to its parent.
     virtual void InvalidateArea(const TRect &area);
+    /// SetBounds changed the size; the base raises Resize (not while loading).
+    virtual void SizeChanged();
     /// Sets the control's own bounds without checks; SetBounds calls it.
     void UpdateBoundsRect(const TRect &rect);
 

@@ -499,13 +499,14 @@ void TWinControl::AlignControls(TControl *control, TRect &rect) {
 }
 
 void TWinControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
-    const int32_t oldWidth = Width(), oldHeight = Height();
     inherited::SetBounds(left, top, width, height);
     PlaceWidget();
-    if (Width() != oldWidth || Height() != oldHeight) {
-        Perform(WM_SIZE, 0, MAKELPARAM(ClientWidth(), ClientHeight()));
-        Invalidate();
-    }
+}
+
+void TWinControl::SizeChanged() {
+    PlaceWidget();
+    Perform(WM_SIZE, 0, MAKELPARAM(ClientWidth(), ClientHeight()));
+    Invalidate();
 }
 
 void TWinControl::Invalidate() {
@@ -594,8 +595,10 @@ void TWinControl::WndProc(TMessage &message) {
     case WM_PAINT:
         PaintWindow(reinterpret_cast<HDC>(message.WParam));
         return;
-    case WM_SIZE:
+    case WM_SIZE: // the children first: OnResize sees them in place
         Realign();
+        if (!ComponentState().Contains(csLoading))
+            Resize();
         return;
     case CM_ENTER:
         DoEnter();

@@ -146,6 +146,9 @@ protected:
     /// The focus left the control; raises OnExit.
     virtual void DoExit();
     void VisibleChanged() override;
+    /// Re-places the window and sends WM_SIZE, which realigns the children and then raises
+    /// Resize.
+    void SizeChanged() override;
     /// Moves the focus out of the control when it was disabled while it had it.
     void EnabledChanged() override;
 

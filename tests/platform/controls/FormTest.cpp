@@ -209,6 +209,21 @@ TEST_F(FormTest, ResizingAFormRealignsAndKeepsAnchoredDistances) {
     EXPECT_EQ(100, wide->Width()); // never below its minimum
 }
 
+TEST_F(FormTest, OnResizeComesOnceTheChildrenAreRealigned) {
+    TLogControl *fill = Add(form, "fill", Bounds(0, 0, 10, 10));
+    fill->SetAlign(alClient);
+    struct Seen : TObject {
+        TControl *fill = nullptr;
+        std::vector<int> widths; // the child's width as each OnResize finds it
+        void Resized(TObject *) { widths.push_back(fill->Width()); }
+    } seen;
+    seen.fill = fill;
+    form->OnResize = TNotifyEvent(&seen, &Seen::Resized);
+    form->SetBounds(form->Left(), form->Top(), 300, 200);
+    form->SetLeft(5); // a move alone is no resize
+    EXPECT_EQ(std::vector<int>{300}, seen.widths);
+}
+
 TEST_F(FormTest, ControlsAlignedToOneEdgeDockInTheOrderTheyStandIn) {
     TLogControl *a = Add(form, "a", Bounds(0, 0, 50, 10));
     TLogControl *b = Add(form, "b", Bounds(0, 0, 50, 20));
