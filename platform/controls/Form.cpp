@@ -172,16 +172,22 @@ void TCustomForm::SetBounds(int32_t left, int32_t top, int32_t width, int32_t he
 }
 
 void TCustomForm::PlaceOnScreen() {
+    constexpr TPosition kCentred[] = {poScreenCenter, poDesktopCenter, poMainFormCenter,
+                                      poOwnerFormCenter};
+    if (std::find(std::begin(kCentred), std::end(kCentred), FPosition) == std::end(kCentred))
+        return;
     QRect area;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
-    const auto *ownerForm = dynamic_cast<const TCustomForm *>(Owner());
-    if ((FPosition == poOwnerFormCenter || FPosition == poMainFormCenter) && ownerForm != nullptr &&
-        ownerForm->Widget() != nullptr)
-        area = ownerForm->Widget()->geometry();
-    else if (FPosition != poScreenCenter && FPosition != poDesktopCenter &&
-             FPosition != poOwnerFormCenter && FPosition != poMainFormCenter)
-        return;
+    // Over the main form; over the owner instead when that is a form and the position says so.
+    const TCustomForm *over = nullptr;
+    if (FPosition == poMainFormCenter || FPosition == poOwnerFormCenter)
+        over = dynamic_cast<const TCustomForm *>(Application->MainForm());
+    if (const auto *owner = dynamic_cast<const TCustomForm *>(Owner());
+        owner != nullptr && FPosition == poOwnerFormCenter)
+        over = owner;
+    if (over != nullptr && over != this && over->Widget() != nullptr)
+        area = over->Widget()->geometry();
     SetBounds(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2,
               Width(), Height());
 }

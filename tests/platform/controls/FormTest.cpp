@@ -250,6 +250,38 @@ TEST_F(FormTest, ControlsAlignedToOneEdgeDockInTheOrderTheyStandIn) {
     EXPECT_EQ(30, a->Left());
 }
 
+TEST_F(FormTest, CentredFormsGoOverTheMainFormOrTheirOwnerForm) {
+    ASSERT_EQ(nullptr, Application->MainForm());
+    Application->AddForm(form);
+    ShowForm();
+    TLogForm *owner = Create<TLogForm>(nullptr);
+    owner->SetBounds(400, 300, 100, 80);
+    owner->Show();
+    struct Case {
+        TPosition position;
+        TComponent *ownedBy;
+        TCustomForm *over;
+    };
+    const Case cases[] = {
+        {poMainFormCenter, owner, form},
+        {poOwnerFormCenter, owner, owner},
+        {poOwnerFormCenter, nullptr, form}, // no owner form: over the main form
+    };
+    for (const Case &c : cases) {
+        TLogForm *dialog = Create<TLogForm>(c.ownedBy);
+        dialog->SetBounds(0, 0, 60, 40);
+        dialog->SetPosition(c.position);
+        dialog->Show();
+        const QRect over = c.over->Widget()->geometry();
+        EXPECT_EQ(Point(over.x() + (over.width() - 60) / 2, over.y() + (over.height() - 40) / 2),
+                  Point(dialog->Left(), dialog->Top()))
+            << "position " << c.position << " owned " << (c.ownedBy != nullptr);
+        Free(dialog);
+    }
+    Free(owner);
+    Application->RemoveForm(form);
+}
+
 TEST_F(FormTest, TheFormsIconBecomesTheWindowIcon) {
     QImage picture(32, 32, QImage::Format_ARGB32);
     picture.fill(Qt::red);
