@@ -72,7 +72,9 @@ void TBitBtn::SetKind(TBitBtnKind value) {
     FKind = value;
     if (value == bkCustom)
         return Invalidate();
-    SetCaption(kKinds[value].caption);
+    // A caption read before the kind is the stored one: it stays.
+    if (!ComponentState().Contains(csLoading) || Caption().empty())
+        SetCaption(kKinds[value].caption);
     SetModalResult(kKinds[value].result);
     SetDefault(value == bkOK || value == bkYes);
     SetCancel(value == bkCancel || value == bkNo);

@@ -17,7 +17,8 @@ class TBitBtn : public TButton {
     using TButton::TButton;
 
     TBitBtnKind Kind() const { return FKind; }
-    /// Sets the kind with its caption, modal result, Default and Cancel.
+    /// Sets the kind with its caption (while loading only when none was read), modal
+    /// result, Default and Cancel.
     void SetKind(TBitBtnKind value);
 
 protected:

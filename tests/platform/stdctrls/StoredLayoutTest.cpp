@@ -83,6 +83,15 @@ const char kLayout[] = R"(object StdLayoutForm: TStdLayoutForm
     Kind = bkOK
     TabOrder = 2
   end
+  object SkipButton: TBitBtn
+    Left = 96
+    Top = 200
+    Width = 75
+    Height = 25
+    Caption = '&Skip'
+    Kind = bkCancel
+    TabOrder = 4
+  end
   object ListBox: TListBox
     Left = 200
     Top = 120
@@ -128,6 +137,13 @@ TEST(StoredLayout, StandardControlsReadTheirStoredSettings) {
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->ModalResult(), mrOk);
     EXPECT_TRUE(ok->Default());
+    EXPECT_EQ(ok->Caption(), "OK");
+    // A caption stored with the kind stays; the kind still gives the result and the key.
+    auto *skip = dynamic_cast<TBitBtn *>(form->FindComponent("SkipButton"));
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->Caption(), "&Skip");
+    EXPECT_EQ(skip->ModalResult(), mrCancel);
+    EXPECT_TRUE(skip->Cancel());
     auto *list = dynamic_cast<TListBox *>(form->FindComponent("ListBox"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Items()->Count(), 2);
