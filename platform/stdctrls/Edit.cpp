@@ -46,7 +46,7 @@ void TEdit::SetText(const std::string &value) {
     if (text == FText)
         return;
     FText = text;
-    FCaret = FAnchor = int32_t(FText.size());
+    FCaret = FAnchor = 0; // as the window system's edits do on new text
     Changed();
 }
 

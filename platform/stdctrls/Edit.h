@@ -20,7 +20,8 @@ class TEdit : public TCustomControl {
 
     /// The text (UTF-8).
     std::string Text() const;
-    /// Replaces the text; the caret goes to the end; OnChange follows a change.
+    /// Replaces the text; the caret goes to the start, with nothing selected; OnChange
+    /// follows a change.
     void SetText(const std::string &value);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);

@@ -112,6 +112,13 @@ TEST_F(StdCtrlsTest, EditTypesMovesTheCaretAndSelects) {
     QTest::mouseClick(edit->Widget(), Qt::LeftButton, {}, QPoint(1, 15));
     EXPECT_TRUE(edit->Focused());
     EXPECT_EQ(edit->CaretPos(), 0);
+    // Text set by the program puts the caret at the start, with nothing selected.
+    Key(edit, Qt::Key_End);
+    edit->SetText("528.00");
+    EXPECT_EQ(edit->CaretPos(), 0);
+    EXPECT_EQ(edit->SelLength(), 0);
+    QTest::keyClicks(edit->Widget(), "1");
+    EXPECT_EQ(edit->Text(), "1528.00");
 }
 
 TEST_F(StdCtrlsTest, ButtonClicksByMouseSpaceAndReturn) {
