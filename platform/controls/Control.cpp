@@ -297,6 +297,14 @@ void TControl::InvalidateArea(const TRect &area) {
             Rect(area.Left + FLeft, area.Top + FTop, area.Right + FLeft, area.Bottom + FTop));
 }
 
+bool TControl::StoreText(std::string &field, const std::string &value) {
+    if (value == field)
+        return false;
+    field = value;
+    Perform(CM_TEXTCHANGED, 0, 0);
+    return true;
+}
+
 void TControl::InvalidateControl() {
     if (FParent != nullptr && FVisible && FParent->Showing()) {
         FParent->InvalidateArea(BoundsRect());

@@ -215,6 +215,9 @@ protected:
     virtual void ParentLooksChanged();
     /// Invalidates the area the control covers in its parent.
     void InvalidateControl();
+    /// Stores a new caption or text in `field`; a change sends CM_TEXTCHANGED. False when
+    /// `value` is the text it has already.
+    bool StoreText(std::string &field, const std::string &value);
     /// Asks for a paint of `area` (client coordinates): a graphic control passes it to its parent.
     virtual void InvalidateArea(const TRect &area);
     /// SetBounds changed the size; the base raises Resize (not while loading).

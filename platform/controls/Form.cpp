@@ -102,8 +102,7 @@ void TCustomForm::DoCreate() {
 }
 
 void TCustomForm::SetCaption(const std::string &value) {
-    FCaption = value;
-    if (Widget() != nullptr)
+    if (StoreText(FCaption, value) && Widget() != nullptr)
         Widget()->setWindowTitle(QString::fromStdString(value));
 }
 

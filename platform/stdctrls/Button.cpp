@@ -33,8 +33,8 @@ TButton::TButton(TComponent *owner) : TCustomControl(owner) {
 }
 
 void TButton::SetCaption(const std::string &value) {
-    FCaption = value;
-    Invalidate();
+    if (StoreText(FCaption, value))
+        Invalidate();
 }
 
 void TButton::Click() {

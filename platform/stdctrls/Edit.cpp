@@ -6,6 +6,7 @@
 #include "platform/gdi/Utf16.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/stdctrls/MeasuringCanvas.h"
+#include "platform/ui/ControlMessages.h"
 #include "platform/ui/KeyMessages.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -47,6 +48,7 @@ void TEdit::SetText(const std::string &value) {
         return;
     FText = text;
     FCaret = FAnchor = 0; // as the window system's edits do on new text
+    Perform(CM_TEXTCHANGED, 0, 0);
     Changed();
 }
 

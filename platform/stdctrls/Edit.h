@@ -20,8 +20,8 @@ class TEdit : public TCustomControl {
 
     /// The text (UTF-8).
     std::string Text() const;
-    /// Replaces the text; the caret goes to the start, with nothing selected; OnChange
-    /// follows a change.
+    /// Replaces the text; the caret goes to the start, with nothing selected; a change sends
+    /// CM_TEXTCHANGED and raises OnChange.
     void SetText(const std::string &value);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);

@@ -30,7 +30,8 @@ TLabel::TLabel(TComponent *owner) : TGraphicControl(owner) {
 }
 
 void TLabel::SetCaption(const std::string &value) {
-    FCaption = value;
+    if (!StoreText(FCaption, value))
+        return;
     AdjustBounds();
     Invalidate();
 }

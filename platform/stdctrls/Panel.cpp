@@ -41,8 +41,8 @@ TPanel::TPanel(TComponent *owner) : TCustomControl(owner) {
 }
 
 void TPanel::SetCaption(const std::string &value) {
-    FCaption = value;
-    Invalidate();
+    if (StoreText(FCaption, value))
+        Invalidate();
 }
 
 void TPanel::SetBevelOuter(TPanelBevel value) {

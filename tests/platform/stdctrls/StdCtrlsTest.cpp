@@ -11,6 +11,7 @@
 #include "platform/stdctrls/ListBox.h"
 #include "platform/stdctrls/Panel.h"
 #include "platform/stdctrls/TopLevelWindow.h"
+#include "platform/ui/ControlMessages.h"
 #include "tests/platform/controls/ControlFixture.h"
 
 #include <QBuffer>
@@ -48,6 +49,18 @@ protected:
     static QRgb At(const QImage &image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 
     Events events;
+};
+
+// Counts the text-change notifications a control gets.
+template <class Base> class TTextWatch : public Base {
+public:
+    using Base::Base;
+    int changes = 0;
+    void WndProc(TMessage &message) override {
+        if (message.Msg == CM_TEXTCHANGED)
+            ++changes;
+        Base::WndProc(message);
+    }
 };
 
 // A JPEG of a red left half and a blue right half.
@@ -119,6 +132,25 @@ TEST_F(StdCtrlsTest, EditTypesMovesTheCaretAndSelects) {
     EXPECT_EQ(edit->SelLength(), 0);
     QTest::keyClicks(edit->Widget(), "1");
     EXPECT_EQ(edit->Text(), "1528.00");
+}
+
+TEST_F(StdCtrlsTest, ANewCaptionOrTextIsAnnouncedOnce) {
+    // Sets "One", "One" again and "Two"; answers how many notifications came.
+    const auto announced = [](auto *control, auto set) {
+        for (const char *text : {"One", "One", "Two"})
+            (control->*set)(text);
+        return control->changes;
+    };
+    EXPECT_EQ(
+        2, announced(Place<TTextWatch<TLabel>>(form, Bounds(0, 0, 50, 20)), &TLabel::SetCaption));
+    EXPECT_EQ(
+        2, announced(Place<TTextWatch<TButton>>(form, Bounds(0, 0, 50, 20)), &TButton::SetCaption));
+    EXPECT_EQ(
+        2, announced(Place<TTextWatch<TPanel>>(form, Bounds(0, 0, 50, 20)), &TPanel::SetCaption));
+    EXPECT_EQ(2, announced(Place<TTextWatch<TEdit>>(form, Bounds(0, 0, 50, 20)), &TEdit::SetText));
+    TTextWatch<TForm> *window = Create<TTextWatch<TForm>>(nullptr);
+    EXPECT_EQ(2, announced(window, &TForm::SetCaption));
+    Free(window);
 }
 
 TEST_F(StdCtrlsTest, ButtonClicksByMouseSpaceAndReturn) {
