@@ -80,6 +80,13 @@ void TBitBtn::SetKind(TBitBtnKind value) {
     SetCancel(value == bkCancel || value == bkNo);
 }
 
+void TBitBtn::Click() {
+    if (FKind == bkClose)
+        if (TCustomForm *form = GetParentForm(this))
+            return form->Close();
+    inherited::Click();
+}
+
 // The kind's glyph left of the caption, the two centred together.
 void TBitBtn::PaintCaption(TCanvas &canvas, const TRect &rect) {
     const Glyph *glyph = kKinds[FKind].glyph;

@@ -20,6 +20,8 @@ class TBitBtn : public TButton {
     /// Sets the kind with its caption (while loading only when none was read), modal
     /// result, Default and Cancel.
     void SetKind(TBitBtnKind value);
+    /// Clicks the button; a Close button closes its form instead of raising OnClick.
+    void Click() override;
 
 protected:
     void PaintCaption(TCanvas &canvas, const TRect &rect) override;

@@ -198,6 +198,13 @@ TEST_F(StdCtrlsTest, KindsSetTheModalResultAndAnswerReturnAndEscape) {
     form->SetModalResult(mrNone);
     QTest::mouseClick(ok->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(form->ModalResult(), mrOk);
+    // A Close button closes its form, in place of its OnClick.
+    auto *close = Place<TBitBtn>(panel, Bounds(8, 8, 75, 25));
+    close->SetKind(bkClose);
+    close->OnClick = TNotifyEvent(&events, &Events::Click);
+    QTest::mouseClick(close->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(events.clicks, 0);
 }
 
 TEST_F(StdCtrlsTest, TheDefaultFrameAndReturnGoToAFocusedButtonAndNeedNoModifier) {
