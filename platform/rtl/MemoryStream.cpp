@@ -16,6 +16,8 @@ constexpr int64_t kMaxSize = INT32_MAX;
 } // namespace
 
 int64_t TMemoryStream::Read(void *buffer, int64_t count) {
+    if (position_ < 0)
+        return 0;
     const int64_t n = std::clamp<int64_t>(Size() - position_, 0, std::max<int64_t>(count, 0));
     if (n > 0)
         std::memcpy(buffer, data_.data() + position_, size_t(n));
@@ -24,7 +26,7 @@ int64_t TMemoryStream::Read(void *buffer, int64_t count) {
 }
 
 int64_t TMemoryStream::Write(const void *buffer, int64_t count) {
-    if (count <= 0)
+    if (count <= 0 || position_ < 0)
         return 0;
     if (position_ + count > kMaxSize)
         return 0;
@@ -37,8 +39,6 @@ int64_t TMemoryStream::Write(const void *buffer, int64_t count) {
 
 int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
     const int64_t base = origin == soBeginning ? 0 : origin == soCurrent ? position_ : Size();
-    if (offset < -base)
-        throw EStreamError("Seek before the start of the stream");
     position_ = base + offset;
     return position_;
 }

@@ -13,6 +13,7 @@ class TMemoryStream : public TStream {
 public:
     int64_t Read(void *buffer, int64_t count) override;
     int64_t Write(const void *buffer, int64_t count) override;
+    /// Moves the position anywhere, before the start too: reading and writing there do nothing.
     int64_t Seek(int64_t offset, TSeekOrigin origin) override;
     int64_t Size() override { return int64_t(data_.size()); }
     /// Grows (with zeros) or cuts the stream; the position stays unless past the new end.

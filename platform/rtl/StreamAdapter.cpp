@@ -49,7 +49,13 @@ HRESULT TStreamAdapter::Seek(int64_t move, uint32_t origin, uint64_t *newPositio
     if (origin > STREAM_SEEK_END)
         return STG_E_INVALIDFUNCTION;
     return Guarded(STG_E_INVALIDFUNCTION, [&] {
+        // A stream may take a position before its start; a COM stream refuses it and stays.
+        const int64_t before = stream_->Position();
         const int64_t position = stream_->Seek(move, TSeekOrigin(origin));
+        if (position < 0) {
+            stream_->SetPosition(before);
+            return STG_E_INVALIDFUNCTION;
+        }
         if (newPosition)
             *newPosition = uint64_t(position);
         return S_OK;

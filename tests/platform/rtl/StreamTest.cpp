@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -51,7 +53,6 @@ TEST(MemoryStream, ReadWriteSeekSizeAndCopy) {
     EXPECT_EQ(10, a.Read(tail, 20)); // a short read at the end, no error
     EXPECT_EQ(bytes[199'990], tail[0]);
     EXPECT_THROW(a.ReadBuffer(tail, 1), EReadError);
-    EXPECT_THROW(a.Seek(-1, soBeginning), EStreamError);
 
     TMemoryStream b;
     EXPECT_EQ(200'000, b.CopyFrom(a, 0)); // the whole source from its start
@@ -71,6 +72,26 @@ TEST(MemoryStream, ReadWriteSeekSizeAndCopy) {
     EXPECT_EQ(5, c.Position());
     EXPECT_THROW(c.SetSize(-1), EStreamError);
     EXPECT_THROW(c.SetSize(int64_t(1) << 40), EStreamError);
+}
+
+TEST(MemoryStream, APositionBeforeTheStartReadsAndWritesNothing) {
+    TMemoryStream m;
+    m.WriteBuffer("abcd", 4);
+    const std::pair<int64_t, TSeekOrigin> moves[] = {
+        {-1, soBeginning}, {-6, soEnd}, {-3, soCurrent}};
+    for (const auto &[offset, origin] : moves) {
+        m.SetPosition(1);
+        const int64_t position = m.Seek(offset, origin);
+        EXPECT_GT(0, position) << offset;
+        EXPECT_EQ(position, m.Position());
+        char c = 0;
+        EXPECT_EQ(0, m.Read(&c, 1));
+        EXPECT_EQ(0, m.Write("x", 1));
+        EXPECT_THROW(m.ReadBuffer(&c, 1), EReadError);
+        EXPECT_EQ(4, m.Size());
+    }
+    EXPECT_EQ(1, m.Seek(3, soCurrent)); // from -2
+    EXPECT_EQ("abcd", std::string(m.Bytes().begin(), m.Bytes().end()));
 }
 
 TEST_F(StreamFiles, FileRoundTripAndOpenErrorsNameTheFile) {
@@ -276,7 +297,9 @@ TEST(StreamAdapter, SeekStatAndOwnership) {
     EXPECT_EQ(6u, stat.cbSize);
     EXPECT_EQ(nullptr, stat.pwcsName);
     EXPECT_EQ(STGTY_STREAM, stat.type);
-    EXPECT_NE(S_OK, s->Seek(-10, STREAM_SEEK_CUR, nullptr)); // the stream's error, as a code
+    EXPECT_NE(S_OK, s->Seek(-10, STREAM_SEEK_CUR, nullptr)); // refused, and the stream stays
+    ASSERT_EQ(S_OK, s->Seek(0, STREAM_SEEK_CUR, &position));
+    EXPECT_EQ(6u, position);
     EXPECT_EQ(STG_E_INVALIDPOINTER, s->Stat(nullptr, 0));
     s.reset(); // frees the owned memory stream (ASan shows a leak otherwise)
 }
