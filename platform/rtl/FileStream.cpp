@@ -74,10 +74,8 @@ int64_t TFileStream::Write(const void *buffer, int64_t count) {
 
 int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
     static const int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
-    const off_t position = ::lseek(fd_, off_t(offset), kWhence[origin]);
-    if (position < 0)
-        throw EStreamError("Cannot seek in file \"" + fileName_ + "\". " + Reason());
-    return position;
+    // A failed move (before the start) answers -1 and leaves the position, as the platform does.
+    return ::lseek(fd_, off_t(offset), kWhence[origin]);
 }
 
 void TFileStream::SetSize(int64_t size) {

@@ -25,7 +25,7 @@ public:
     virtual int64_t Read(void *buffer, int64_t count) = 0;
     /// Writes up to `count` bytes at the position; returns how many were written.
     virtual int64_t Write(const void *buffer, int64_t count) = 0;
-    /// Moves the position; returns the new one. A position before the start raises EStreamError.
+    /// Moves the position; returns the new one, or -1 when the stream cannot move there.
     virtual int64_t Seek(int64_t offset, TSeekOrigin origin) = 0;
 
     int64_t Position() { return Seek(0, soCurrent); }

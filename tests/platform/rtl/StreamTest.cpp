@@ -94,6 +94,15 @@ TEST(MemoryStream, APositionBeforeTheStartReadsAndWritesNothing) {
     EXPECT_EQ("abcd", std::string(m.Bytes().begin(), m.Bytes().end()));
 }
 
+TEST_F(StreamFiles, FileSeekBeforeTheStartAnswersMinusOneAndStays) {
+    TFileStream f(Path("a.bin"), fmCreate);
+    f.WriteBuffer("abcd", 4);
+    f.SetPosition(2);
+    EXPECT_EQ(-1, f.Seek(-1, soBeginning));
+    EXPECT_EQ(-1, f.Seek(-3, soCurrent));
+    EXPECT_EQ(2, f.Position());
+}
+
 TEST_F(StreamFiles, FileRoundTripAndOpenErrorsNameTheFile) {
     const auto bytes = Pattern(5000);
     TMemoryStream m;
