@@ -185,6 +185,8 @@ TEST_F(PoolTest, ReleaseMemoryLeavesBlocksInUseValid) {
 
 TEST(ProcessPool, TheMainLoopTimerTrimsAnIdleListThenStops) {
     constexpr std::uint32_t size = 12345; // a size nothing else uses
+    // Lists left by earlier tests in this process would keep the timer going for many ticks.
+    BufferPool()->ReleaseMemory();
     PoolDeallocate(PoolAllocate(size), size);
     ASSERT_TRUE(BufferPool()->StateOf(size).exists);
     platform::Application->ProcessMessages(); // the timer starts on the main loop
