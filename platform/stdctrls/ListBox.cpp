@@ -29,7 +29,37 @@ constexpr int32_t kFrame = 2;
 
 } // namespace
 
-TListBox::TListBox(TComponent *owner) : TCustomControl(owner), FItems(Create<TStringList>()) {
+/// The list box's items: tells the list box where each item went in or came out, as a native
+/// list does, so that the selection stays on its item.
+class TListBoxItems final : public TStringList {
+public:
+    explicit TListBoxItems(TListBox *listBox) : FListBox(listBox) {}
+
+    void InsertObject(int index, const std::string &text, TObject *object) override {
+        TStringList::InsertObject(index, text, object);
+        FListBox->ItemInserted(index);
+    }
+    int AddObject(const std::string &text, TObject *object) override {
+        const int count = Count();
+        const int index = TStringList::AddObject(text, object);
+        if (Count() > count) // a sorted list may ignore a duplicate
+            FListBox->ItemInserted(index);
+        return index;
+    }
+    void Delete(int index) override {
+        TStringList::Delete(index);
+        FListBox->ItemDeleted(index);
+    }
+    void Clear() override {
+        TStringList::Clear();
+        FListBox->SetItemIndex(-1);
+    }
+
+private:
+    TListBox *FListBox;
+};
+
+TListBox::TListBox(TComponent *owner) : TCustomControl(owner), FItems(Create<TListBoxItems>(this)) {
     FControlStyle.Exclude(csClickEvents); // OnClick means a new selection, raised by Choose
     SetBounds(Left(), Top(), 121, 97);
     SetTabStop(true);
@@ -76,9 +106,19 @@ int32_t TListBox::ItemAtPos(TPoint point) const {
     return index < FItems->Count() ? index : -1;
 }
 
-void TListBox::ItemsChanged(TObject *) {
-    if (FItemIndex >= FItems->Count())
+void TListBox::ItemInserted(int32_t index) {
+    if (FItemIndex >= index)
+        ++FItemIndex;
+}
+
+void TListBox::ItemDeleted(int32_t index) {
+    if (FItemIndex == index)
         FItemIndex = -1;
+    else if (FItemIndex > index)
+        --FItemIndex;
+}
+
+void TListBox::ItemsChanged(TObject *) {
     FTopIndex = std::clamp(FTopIndex, int32_t(0), std::max(FItems->Count() - 1, 0));
     Invalidate();
 }

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-class TStringList;
+class TListBoxItems;
 class TStrings;
 
 /// Shows Items in rows of ItemHeight pixels, one of them selected (ItemIndex, -1 for none).
@@ -41,13 +41,17 @@ protected:
     void Resize() override;
 
 private:
+    friend class TListBoxItems;
     void ItemsChanged(TObject *sender);
+    /// Keep the selection on its item as items go in before it or it goes.
+    void ItemInserted(int32_t index);
+    void ItemDeleted(int32_t index);
     /// Selects by the user's hand: scrolls to it and raises OnClick on a change.
     void Choose(int32_t index);
     void ScrollIntoView();
     int32_t VisibleRows() const;
 
-    TStringList *FItems;
+    TListBoxItems *FItems;
     int32_t FItemIndex = -1;
     int32_t FItemHeight = 13;
     int32_t FTopIndex = 0;

@@ -306,6 +306,42 @@ TEST_F(StdCtrlsTest, ListBoxSelectsByMouseAndKeysAndScrolls) {
     EXPECT_EQ(list->ItemIndex(), -1);
 }
 
+// The selection stays on its item as items go in or out before it, and goes with it.
+TEST_F(StdCtrlsTest, ListBoxSelectionFollowsItsItem) {
+    struct Case {
+        const char *edit;
+        void (*apply)(TStrings *);
+        int32_t index;
+    };
+    const Case cases[] = {
+        {"insert before", [](TStrings *s) { s->Insert(0, "X"); }, 3},
+        {"insert at it", [](TStrings *s) { s->Insert(2, "X"); }, 3},
+        {"add after", [](TStrings *s) { s->Add("X"); }, 2},
+        {"delete before", [](TStrings *s) { s->Delete(0); }, 1},
+        {"delete it", [](TStrings *s) { s->Delete(2); }, -1},
+        {"clear", [](TStrings *s) { s->Clear(); }, -1},
+        {"assign",
+         [](TStrings *s) {
+             auto *other = Create<TStringList>();
+             other->SetText("A\nB\nC\nD\n");
+             s->Assign(other);
+             Free(other);
+         },
+         -1},
+    };
+    for (const Case &c : cases) {
+        auto *list = Place<TListBox>(form, Bounds(10, 10, 150, 60));
+        list->Items()->SetText("A\nB\nC\n");
+        list->SetItemIndex(2); // the last, so a stale index would fall off the end
+        c.apply(list->Items());
+        EXPECT_EQ(list->ItemIndex(), c.index) << c.edit;
+        if (list->ItemIndex() >= 0) {
+            EXPECT_EQ(list->Items()->Get(list->ItemIndex()), "C") << c.edit;
+        }
+        Free(list);
+    }
+}
+
 TEST_F(StdCtrlsTest, ListBoxTypesAheadTakesSideArrowsAndDrawsItsFocusRectangle) {
     auto *list = Place<TListBox>(form, Bounds(10, 10, 150, 60));
     auto *other = Place<TButton>(form, Bounds(10, 100, 75, 25));
