@@ -49,6 +49,14 @@ std::string ShortHint(const std::string &hint) {
     return hint.substr(0, hint.find('|'));
 }
 
+// The nearest Hint up from a control through its parents: a control without one shows its
+// parent's.
+const std::string &InheritedHint(const TControl *control) {
+    while (control->Hint().empty() && control->Parent() != nullptr)
+        control = control->Parent();
+    return control->Hint();
+}
+
 // Asks the control for its hint (CM_HINTSHOW) and shows it unless the control declines.
 void Activate() {
     HintState &state = State();
@@ -60,7 +68,7 @@ void Activate() {
     info.HintControl = control;
     info.CursorPos = control->ScreenToClient(cursor);
     info.CursorRect = control->ClientRect();
-    info.HintStr = ShortHint(control->Hint());
+    info.HintStr = ShortHint(InheritedHint(control));
     if (control->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) != 0 ||
         info.HintStr.empty() || State().control != control) {
         HideShown();
@@ -104,8 +112,9 @@ void ForgetHintControl(TControl *control) {
 
 void HintMouseMove(TControl *control) {
     HintState &state = State();
-    if (control != nullptr && !control->ShowHint())
-        control = nullptr;
+    // The hint is for the nearest control up the parents that shows hints.
+    while (control != nullptr && !control->ShowHint())
+        control = control->Parent();
     if (control == state.control) {
         // Leaving the hint's cursor rectangle ends it.
         if (control != nullptr && !state.shown.empty() &&

@@ -17,7 +17,8 @@ struct THintInfo {
     TPoint CursorPos;
     /// While the pointer stays in here (client coordinates) the hint stays.
     TRect CursorRect;
-    /// The text shown; the short part of the control's Hint (before '|') to begin with.
+    /// The text shown; to begin with the short part (before '|') of the control's Hint or, when
+    /// that is empty, of the nearest parent's.
     std::string HintStr;
     /// Milliseconds after which the hint is asked for again (0: never).
     int32_t ReshowTimeout = 0;
@@ -35,6 +36,7 @@ const std::string &ShownHint();
 /// Cancels the hint when it is for `control`, which is going.
 void ForgetHintControl(TControl *control);
 /// Follows the pointer onto `control` (null: none); the router calls it on every mouse move.
+/// The hint is for `control` or, when it does not show hints, its nearest parent that does.
 void HintMouseMove(TControl *control);
 
 } // namespace platform

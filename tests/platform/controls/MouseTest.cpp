@@ -182,5 +182,34 @@ TEST_F(MouseTest, AHintShowsAfterThePauseAsTheControlAdjustsItAndGoesWithThePoin
     SetHintPause(pause);
 }
 
+// The hint is for the nearest control up the parents that shows hints, and its text is the
+// nearest Hint up from there; the suffix says which control was asked.
+TEST_F(MouseTest, AHintFallsBackToTheParents) {
+    TLogControl *panel = Add(form, "panel", Bounds(10, 10, 120, 60));
+    panel->SetHint("Tone Panel|Where the tone is set");
+    panel->SetShowHint(true);
+    panel->HintSuffix = "?";
+    TLogControl *plain = Add(panel, "plain", Bounds(5, 5, 40, 40)); // no Hint of its own
+    plain->HintSuffix = "!";
+    TLogControl *quiet = Add(panel, "quiet", Bounds(60, 5, 40, 40));
+    quiet->SetHint("Quiet");
+    quiet->SetShowHint(false);
+    quiet->HintSuffix = "!";
+    const struct {
+        QPoint at; // in the form
+        const char *shown;
+    } cases[] = {{QPoint(30, 30), "Tone Panel!"}, {QPoint(90, 30), "Tone Panel?"}};
+    const int32_t pause = HintPause();
+    SetHintPause(20);
+    ShowForm();
+    for (const auto &c : cases) {
+        QTest::mouseMove(form->Widget(), c.at);
+        EXPECT_TRUE(PumpUntil([] { return !ShownHint().empty(); })) << c.shown;
+        EXPECT_EQ(c.shown, ShownHint());
+        CancelHint();
+    }
+    SetHintPause(pause);
+}
+
 } // namespace
 } // namespace controltest
