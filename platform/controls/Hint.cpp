@@ -2,6 +2,7 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/MouseState.h"
+#include "platform/controls/WinControl.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlMessages.h"
 

@@ -7,6 +7,7 @@
 #include "platform/stdctrls/FocusRect.h"
 #include "platform/ui/KeyMessages.h"
 #include "platform/ui/MouseMessages.h"
+#include "platform/ui/WindowMessages.h"
 
 #include <QChar>
 #include <QString>
