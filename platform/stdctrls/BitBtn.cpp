@@ -24,7 +24,9 @@ constexpr int32_t kGlyphSize = 14;
 constexpr int32_t kGlyphSpacing = 4;
 
 const Glyph kCheck{clGreen, {QPolygonF({{2, 7.5}, {5.5, 11}, {12, 3.5}})}};
-const Glyph kCross{clRed, {QPolygonF({{3, 3}, {11, 11}}), QPolygonF({{11, 3}, {3, 11}})}};
+const Glyph kCross{
+    clRed,
+    {QPolygonF({QPointF(3, 3), QPointF(11, 11)}), QPolygonF({QPointF(11, 3), QPointF(3, 11)})}};
 
 struct KindLook {
     const char *caption;
