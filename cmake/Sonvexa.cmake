@@ -77,9 +77,9 @@ function(sv_tests folder)
   # Eight test sources per compiler run: GoogleTest's and Qt's headers are most of a test
   # source's compile time, and CI builds every test program three times.
   # A test fixture in an anonymous namespace is fine in its own source; in a batch GCC would
-  # warn that the source is included.
+  # warn that the source is included (clang has no such warning).
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
     PROPERTIES TIMEOUT 300 LABELS ${folder} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
