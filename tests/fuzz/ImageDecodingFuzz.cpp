@@ -32,12 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     GdipGetImageHeight(image, &height);
     if (uint64_t(width) * height > kMostImagePixels)
         std::abort(); // a picture beyond the limits was decoded
-    // Drawn once, scaled into a small surface.
+    // Drawn twice into a surface of several row bands: scaled to fit it, and at its own size,
+    // where most of a large picture falls outside.
+    constexpr int kSurfaceWidth = 160, kSurfaceHeight = 120;
     GpBitmap *surface = nullptr;
     GpGraphics *graphics = nullptr;
-    GdipCreateBitmapFromScan0(16, 16, 0, PixelFormat32bppARGB, nullptr, &surface);
+    GdipCreateBitmapFromScan0(kSurfaceWidth, kSurfaceHeight, 0, PixelFormat32bppARGB, nullptr,
+                              &surface);
     GdipGetImageGraphicsContext(surface, &graphics);
-    GdipDrawImageRect(graphics, image, 0, 0, 16, 16);
+    GdipDrawImageRect(graphics, image, 0, 0, kSurfaceWidth, kSurfaceHeight);
+    GdipDrawImageI(graphics, image, 0, 0);
     GdipDeleteGraphics(graphics);
     GdipDisposeImage(surface);
     GdipDisposeImage(image);
