@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QString>
 #include <QUrl>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -34,8 +35,12 @@ FormatNames &Names() {
     return names;
 }
 
-// The MIME type a registered format travels under; none for other numbers.
+const QString kTextMimeType = QStringLiteral("text/plain");
+
+// The MIME type a format travels under; none for numbers that are neither text nor registered.
 QString MimeTypeOf(UINT format) {
+    if (format == CF_UNICODETEXT)
+        return kTextMimeType;
     FormatNames &n = Names();
     std::lock_guard lock(n.mutex);
     if (format < kFirstRegisteredFormat || format - kFirstRegisteredFormat >= n.names.size())
@@ -76,14 +81,38 @@ void FreeOwned() {
     State().owned.clear();
 }
 
-std::optional<QByteArray> BytesOf(HGLOBAL block) {
+// What the clipboard keeps of a block: its bytes, or for text its UTF-8 up to the first zero.
+std::optional<QByteArray> PayloadOf(UINT format, HGLOBAL block) {
     const size_t size = GlobalSize(block);
     const void *bytes = GlobalLock(block);
     if (bytes == nullptr)
         return std::nullopt;
     QByteArray copy(static_cast<const char *>(bytes), qsizetype(size));
     GlobalUnlock(block);
-    return copy;
+    if (format != CF_UNICODETEXT)
+        return copy;
+    const auto *units = reinterpret_cast<const char16_t *>(copy.constData());
+    const qsizetype count = copy.size() / qsizetype(sizeof(char16_t));
+    return QString::fromUtf16(units, std::find(units, units + count, u'\0') - units).toUtf8();
+}
+
+// Data another program or this one put there, as the bytes of a block: text in UTF-16 with its
+// terminating zero. Empty when there is none.
+QByteArray BlockBytesOf(const QMimeData &content, const QString &mime) {
+    if (mime != kTextMimeType)
+        return content.data(mime);
+    const QString text = content.text();
+    if (text.isEmpty())
+        return {};
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), // ends in a zero
+                      (text.size() + 1) * qsizetype(sizeof(char16_t)));
+}
+
+// Whether the clipboard's content holds data of a format's MIME type.
+bool Holds(const QMimeData *content, const QString &mime) {
+    if (content == nullptr)
+        return false;
+    return mime == kTextMimeType ? content->hasText() : content->hasFormat(mime);
 }
 
 } // namespace
@@ -129,13 +158,17 @@ HGLOBAL SetClipboardData(UINT format, HGLOBAL data) {
     const QString mime = MimeTypeOf(format);
     if (!clipboard || !State().open || mime.isEmpty())
         return nullptr;
-    const std::optional<QByteArray> bytes = BytesOf(data);
+    const std::optional<QByteArray> bytes = PayloadOf(format, data);
     if (!bytes)
         return nullptr;
     State().pending[mime] = *bytes;
     auto *content = new QMimeData;
-    for (const auto &[type, payload] : State().pending)
-        content->setData(type, payload);
+    for (const auto &[type, payload] : State().pending) {
+        if (type == kTextMimeType)
+            content->setText(QString::fromUtf8(payload)); // offered in the desktop's text types
+        else
+            content->setData(type, payload);
+    }
     clipboard->setMimeData(content);
     Own(format, data);
     return data;
@@ -147,10 +180,10 @@ HGLOBAL GetClipboardData(UINT format) {
     if (!clipboard || !State().open || mime.isEmpty())
         return nullptr;
     const QMimeData *content = clipboard->mimeData();
-    if (!content || !content->hasFormat(mime))
+    if (!Holds(content, mime))
         return nullptr;
     // Another program may have put anything there: the block holds exactly what came.
-    const QByteArray bytes = content->data(mime);
+    const QByteArray bytes = BlockBytesOf(*content, mime);
     HGLOBAL block =
         bytes.isEmpty() ? nullptr : GlobalAlloc(GMEM_MOVEABLE, std::size_t(bytes.size()));
     if (block == nullptr)
@@ -166,8 +199,7 @@ bool IsClipboardFormatAvailable(UINT format) {
     const QString mime = MimeTypeOf(format);
     if (!clipboard || mime.isEmpty())
         return false;
-    const QMimeData *content = clipboard->mimeData();
-    return content && content->hasFormat(mime);
+    return Holds(clipboard->mimeData(), mime);
 }
 
 void TClipboard::Open() {
@@ -217,6 +249,29 @@ HGLOBAL TClipboard::GetAsHandle(UINT format) {
     HGLOBAL block = GetClipboardData(format);
     Close();
     return block;
+}
+
+std::string TClipboard::AsText() {
+    Open();
+    std::string text;
+    if (HGLOBAL block = GetClipboardData(CF_UNICODETEXT))
+        text = PayloadOf(CF_UNICODETEXT, block).value_or(QByteArray()).toStdString();
+    Close();
+    return text;
+}
+
+void TClipboard::SetAsText(const std::string &text) {
+    const QString units = QString::fromStdString(text);
+    const std::size_t size = std::size_t(units.size() + 1) * sizeof(char16_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(block), units.utf16(), size); // with its terminating zero
+    GlobalUnlock(block);
+    try {
+        SetAsHandle(CF_UNICODETEXT, block);
+    } catch (...) {
+        GlobalFree(block);
+        throw;
+    }
 }
 
 TClipboard *Clipboard() {

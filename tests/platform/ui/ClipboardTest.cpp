@@ -103,7 +103,7 @@ TEST(Clipboard, ClosedClipboardAndBadArgumentsFail) {
     ASSERT_TRUE(OpenClipboard(nullptr));
     EXPECT_FALSE(OpenClipboard(nullptr));
     EXPECT_THROW(Clipboard()->Open(), Exception);
-    EXPECT_EQ(SetClipboardData(13, block), nullptr); // not a registered format
+    EXPECT_EQ(SetClipboardData(2, block), nullptr); // neither text nor a registered format
     EXPECT_EQ(SetClipboardData(0xFFF0, block), nullptr);
     EXPECT_TRUE(CloseClipboard());
     EXPECT_EQ(BytesOf(block), "keep"); // still the caller's
@@ -111,4 +111,29 @@ TEST(Clipboard, ClosedClipboardAndBadArgumentsFail) {
     EXPECT_THROW(Clipboard()->SetAsHandle(fill, block), Exception); // freed block
     Clipboard()->Open(); // the clipboard object is closed again
     Clipboard()->Close();
+}
+
+TEST(Clipboard, TextTravelsAsTheDesktopsPlainText) {
+    Clipboard()->SetAsText("528 \xE2\x80\x93 Hz");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("528 \xE2\x80\x93 Hz"));
+    EXPECT_TRUE(Clipboard()->HasFormat(CF_UNICODETEXT));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\xC3\xBC"
+                                                            "330"));
+    EXPECT_EQ(Clipboard()->AsText(), "\xC3\xBC"
+                                     "330");
+    // The block is UTF-16 with its terminating zero.
+    const HGLOBAL block = Clipboard()->GetAsHandle(CF_UNICODETEXT);
+    ASSERT_EQ(GlobalSize(block), 5 * sizeof(char16_t));
+    const auto *units = static_cast<const char16_t *>(GlobalLock(block));
+    EXPECT_EQ(std::u16string(units, 5), std::u16string(u"\u00FC330\0", 5));
+    GlobalUnlock(block);
+    // A block's text ends at its first zero.
+    Clipboard()->SetAsHandle(CF_UNICODETEXT, BlockOf(std::string("4\0"
+                                                                 "4\0\0\0"
+                                                                 "1\0",
+                                                                 8)));
+    EXPECT_EQ(Clipboard()->AsText(), "44");
+    Clipboard()->Clear();
+    EXPECT_FALSE(Clipboard()->HasFormat(CF_UNICODETEXT));
+    EXPECT_EQ(Clipboard()->AsText(), "");
 }
