@@ -331,15 +331,16 @@ bool InputRouter::Key(TWinControl *owner, QKeyEvent *event) {
     }
     // A character is first offered to the form's controls as an accelerator: with Alt always
     // (but Space, the window menu's), without only when the focused control does not want it.
-    const bool wantsChars = !alt && !event->text().isEmpty() &&
-                            (focused()->Perform(WM_GETDLGCODE, key, 0) & DLGC_WANTCHARS) != 0;
+    const std::u16string typed = TypedCharacters(*event);
+    const bool wantsChars =
+        !alt && !typed.empty() && (focused()->Perform(WM_GETDLGCODE, key, 0) & DLGC_WANTCHARS) != 0;
     bool swallowed = false;
-    for (const QChar ch : event->text()) {
+    for (const char16_t ch : typed) {
         const bool accelerator = alt ? ch != u' ' : !wantsChars;
-        if (accelerator && form != nullptr && form->Perform(CM_DIALOGCHAR, ch.unicode(), 0) != 0)
+        if (accelerator && form != nullptr && form->Perform(CM_DIALOGCHAR, ch, 0) != 0)
             swallowed = true;
         else if (!alt)
-            swallowed = focused()->Perform(WM_CHAR, ch.unicode(), repeat) != 0 || swallowed;
+            swallowed = focused()->Perform(WM_CHAR, ch, repeat) != 0 || swallowed;
     }
     return swallowed || !passOn;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/KeyMessages.h"
 
+#include <QKeyEvent>
 #include <Qt>
 #include <algorithm>
 #include <utility>
@@ -30,6 +31,15 @@ WPARAM VirtualKeyOf(int qtKey) {
     const auto found = std::find_if(std::begin(kKeys), std::end(kKeys),
                                     [qtKey](const auto &entry) { return entry.first == qtKey; });
     return found == std::end(kKeys) ? 0 : found->second;
+}
+
+std::u16string TypedCharacters(const QKeyEvent &event) {
+    const Qt::KeyboardModifiers chord = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (chord == Qt::ControlModifier && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+        return std::u16string(1, char16_t(event.key() - Qt::Key_A + 1));
+    const QString text = event.text();
+    return std::u16string(reinterpret_cast<const char16_t *>(text.utf16()),
+                          std::size_t(text.size()));
 }
 
 } // namespace platform
