@@ -1,34 +1,99 @@
 #include "platform/stdctrls/Edit.h"
 
-#include "platform/gdi/Canvas.h"
-#include "platform/gdi/Frame3D.h"
-#include "platform/gdi/Text.h"
 #include "platform/gdi/Utf16.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/stdctrls/MeasuringCanvas.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/KeyMessages.h"
+#include "platform/ui/MessageTarget.h"
+#include "platform/ui/MouseMessages.h"
 #include "platform/ui/WindowMessages.h"
 
+#include <QGuiApplication>
+#include <QString>
+#include <QStyleHints>
 #include <algorithm>
 
 namespace platform {
 
-PLATFORM_DESCRIBE(TEdit, .Property("Alignment", &TEdit::Alignment, &TEdit::SetAlignment)
-                             .Default(taLeftJustify)
-                             .Property("BevelKind", &TEdit::BevelKind, &TEdit::SetBevelKind)
-                             .Default(bkNone)
-                             .Property("BevelWidth", &TEdit::BevelWidth, &TEdit::SetBevelWidth)
-                             .Default(int32_t(1))
-                             .Property("OnChange", &TEdit::OnChange, &TEdit::OnChange)
-                             .Property("Text", &TEdit::Text, &TEdit::SetText))
+PLATFORM_DESCRIBE(TEdit,
+                  .Property("Alignment", &TEdit::Alignment, &TEdit::SetAlignment)
+                      .Default(taLeftJustify)
+                      .Property("AutoSelect", &TEdit::AutoSelect, &TEdit::SetAutoSelect)
+                      .Default(true)
+                      .Property("BevelKind", &TEdit::BevelKind, &TEdit::SetBevelKind)
+                      .Default(bkNone)
+                      .Property("BevelWidth", &TEdit::BevelWidth, &TEdit::SetBevelWidth)
+                      .Default(int32_t(1))
+                      .Property("CharCase", &TEdit::CharCase, &TEdit::SetCharCase)
+                      .Default(ecNormal)
+                      .Property("HideSelection", &TEdit::HideSelection, &TEdit::SetHideSelection)
+                      .Default(true)
+                      .Property("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength)
+                      .Default(int32_t(0))
+                      .Property("OnChange", &TEdit::OnChange, &TEdit::OnChange)
+                      .Property("PasswordChar", &TEdit::PasswordChar, &TEdit::SetPasswordChar)
+                      .Default(char16_t(0))
+                      .Property("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly)
+                      .Default(false)
+                      .Property("Text", &TEdit::Text, &TEdit::SetText))
 
 namespace {
 
-// Room between the frame and the text.
-constexpr int32_t kMargin = 2;
+// A key with one modifier that runs an edit command.
+struct EditKeyCommand {
+    uint16_t key;
+    TShiftStateItem modifier;
+    UINT message;
+};
+constexpr EditKeyCommand kEditKeyCommands[] = {
+    {uint16_t(VK_INSERT), ssCtrl, WM_COPY},
+    {uint16_t(VK_INSERT), ssShift, WM_PASTE},
+    {uint16_t(VK_DELETE), ssShift, WM_CUT},
+};
+
+// A control character (Ctrl with a letter) that runs an edit command.
+struct EditCharCommand {
+    char16_t key;
+    UINT message;
+    LPARAM lParam;
+};
+constexpr EditCharCommand kEditCharCommands[] = {
+    {u'\x01', EM_SETSEL, -1}, // Ctrl+A
+    {u'\x03', WM_COPY, 0},    // Ctrl+C
+    {u'\x16', WM_PASTE, 0},   // Ctrl+V
+    {u'\x18', WM_CUT, 0},     // Ctrl+X
+    {u'\x1A', WM_UNDO, 0},    // Ctrl+Z
+};
+
+bool IsPrintable(char16_t key) {
+    return key >= u' ' && key != u'\x7F'; // the desktop types Delete as 0x7F
+}
+
+std::u16string InCase(const std::u16string &text, TEditCharCase charCase) {
+    if (charCase == ecNormal)
+        return text;
+    const QString source = QString::fromUtf16(text.data(), qsizetype(text.size()));
+    const QString changed = charCase == ecUpperCase ? source.toUpper() : source.toLower();
+    return {reinterpret_cast<const char16_t *>(changed.utf16()), std::size_t(changed.size())};
+}
+
+// A single-line edit keeps a text up to its first line break.
+std::u16string FirstLine(const std::u16string &text) {
+    return text.substr(0, text.find_first_of(u"\r\n"));
+}
+
+bool IsWordBreak(char16_t ch) {
+    return ch == u' ' || ch == u'\t';
+}
 
 } // namespace
+
+UINT GetCaretBlinkTime() {
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    return flash > 0 ? UINT(flash / 2) : 0;
+}
 
 TEdit::TEdit(TComponent *owner) : TCustomControl(owner) {
     SetBounds(Left(), Top(), 121, 21);
@@ -43,7 +108,9 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(const std::string &value) {
-    const std::u16string text = ToUtf16(value);
+    const std::u16string text = InCase(ToUtf16(value), FCharCase);
+    FUndo.Clear();
+    FModified = false;
     if (text == FText)
         return;
     FText = text;
@@ -67,24 +134,156 @@ void TEdit::SetBevelWidth(int32_t value) {
     Invalidate();
 }
 
-void TEdit::SelectAll() {
-    FAnchor = 0;
-    FCaret = int32_t(FText.size());
+void TEdit::SetCharCase(TEditCharCase value) {
+    FCharCase = value;
+    SetText(Text());
+}
+
+void TEdit::SetPasswordChar(char16_t value) {
+    FPasswordChar = value;
     Invalidate();
 }
 
+void TEdit::SetHideSelection(bool value) {
+    FHideSelection = value;
+    Invalidate();
+}
+
+void TEdit::SelectAll() {
+    Perform(EM_SETSEL, 0, -1);
+}
+
+void TEdit::CopyToClipboard() {
+    Perform(WM_COPY, 0, 0);
+}
+
+void TEdit::CutToClipboard() {
+    Perform(WM_CUT, 0, 0);
+}
+
+void TEdit::PasteFromClipboard() {
+    Perform(WM_PASTE, 0, 0);
+}
+
+void TEdit::ClearSelection() {
+    Perform(WM_CLEAR, 0, 0);
+}
+
+void TEdit::Undo() {
+    Perform(WM_UNDO, 0, 0);
+}
+
+bool TEdit::CanUndo() {
+    return Perform(EM_CANUNDO, 0, 0) != 0;
+}
+
+void TEdit::ClearUndo() {
+    Perform(EM_EMPTYUNDOBUFFER, 0, 0);
+}
+
 void TEdit::WndProc(TMessage &message) {
-    if (message.Msg == WM_GETDLGCODE) {
+    if (EditCommand(message))
+        return;
+    switch (message.Msg) {
+    case WM_GETDLGCODE:
         message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
         return;
-    }
-    if (message.Msg == WM_SETFOCUS || message.Msg == WM_KILLFOCUS)
+    case WM_SETFOCUS:
+        RestartCaretBlink();
+        Invalidate();
+        break;
+    case WM_KILLFOCUS:
+        FCaretOn = false;
+        if (HandleAllocated())
+            KillTimer(Handle(), kCaretBlinkTimer);
         Invalidate(); // the caret and the selection follow the focus
+        break;
+    case WM_TIMER:
+        if (message.WParam != kCaretBlinkTimer)
+            break;
+        FCaretOn = !FCaretOn;
+        Invalidate();
+        return;
+    case WM_CONTEXTMENU:
+        inherited::WndProc(message); // OnContextPopup first
+        if (message.Result == 0)
+            ShowContextMenu(message.LParam);
+        message.Result = 1;
+        return;
+    default:
+        break;
+    }
     inherited::WndProc(message);
+}
+
+bool TEdit::EditCommand(TMessage &message) {
+    switch (message.Msg) {
+    case WM_COPY:
+        if (CanCopy())
+            Clipboard()->SetAsText(
+                FromUtf16(FText.substr(std::size_t(SelStart()), std::size_t(SelLength()))));
+        return true;
+    case WM_CUT:
+        if (CanCut()) {
+            Perform(WM_COPY, 0, 0);
+            ReplaceSelection(u"", false);
+        }
+        return true;
+    case WM_PASTE: {
+        if (FReadOnly)
+            return true;
+        const std::u16string line = FirstLine(ToUtf16(Clipboard()->AsText()));
+        if (!line.empty()) // nothing to paste keeps the selection
+            ReplaceSelection(Fitted(line), false);
+        return true;
+    }
+    case WM_CLEAR:
+        ReplaceSelection(u"", false);
+        return true;
+    case WM_UNDO:
+    case EM_UNDO: {
+        message.Result = CanUndoNow();
+        if (!CanUndoNow())
+            return true;
+        const TEditUndo::TRange back = FUndo.Undo(FText);
+        FAnchor = back.Start;
+        FCaret = back.Start + back.Length;
+        FModified = true;
+        Changed();
+        return true;
+    }
+    case EM_CANUNDO:
+        message.Result = FUndo.CanUndo();
+        return true;
+    case EM_EMPTYUNDOBUFFER:
+        FUndo.Clear();
+        return true;
+    case EM_SETSEL:
+        SetSelection(LPARAM(message.WParam), message.LParam);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TEdit::SetSelection(LPARAM anchor, LPARAM caret) {
+    const auto end = LPARAM(FText.size());
+    if (anchor < 0) { // no selection: the caret stays
+        MoveCaret(FCaret, false);
+        return;
+    }
+    FAnchor = int32_t(std::min(anchor, end));
+    MoveCaret(int32_t(caret < 0 ? end : std::min(caret, end)), true);
 }
 
 void TEdit::KeyDown(uint16_t &key, TShiftState shift) {
     inherited::KeyDown(key, shift);
+    for (const EditKeyCommand &command : kEditKeyCommands)
+        if (key == command.key && shift == TShiftState{command.modifier}) {
+            Perform(command.message, 0, 0);
+            key = 0;
+            return;
+        }
     const bool extend = shift.Contains(ssShift);
     const int32_t end = int32_t(FText.size());
     switch (key) {
@@ -101,42 +300,57 @@ void TEdit::KeyDown(uint16_t &key, TShiftState shift) {
         MoveCaret(end, extend);
         break;
     case VK_DELETE:
+        if (FReadOnly)
+            break;
         if (SelLength() == 0)
             FAnchor = std::min(FCaret + 1, end);
-        ReplaceSelection(u"");
-        break;
-    case 'A':
-        if (!shift.Contains(ssCtrl))
-            return;
-        SelectAll();
-        key = 0; // no character follows
+        ReplaceSelection(u"", true);
         break;
     default:
-        return;
+        break;
     }
 }
 
 void TEdit::KeyPress(char16_t &key) {
     inherited::KeyPress(key);
-    if (key == u'\b') {
+    const auto command = std::find_if(std::begin(kEditCharCommands), std::end(kEditCharCommands),
+                                      [key](const EditCharCommand &c) { return c.key == key; });
+    if (command != std::end(kEditCharCommands)) {
+        Perform(command->message, 0, command->lParam);
+    } else if (key == u'\b') {
+        if (FReadOnly)
+            return;
         if (SelLength() == 0)
             FAnchor = std::max(FCaret - 1, 0);
-        ReplaceSelection(u"");
-    } else if (key >= u' ') {
-        ReplaceSelection(std::u16string(1, key));
+        ReplaceSelection(u"", true);
+    } else if (IsPrintable(key)) {
+        const std::u16string typed = Fitted(std::u16string(1, key));
+        if (!typed.empty()) // no room: the key is refused
+            ReplaceSelection(typed, true);
     }
 }
 
 void TEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (CanFocus() && !Focused())
         SetFocus();
-    if (button == mbLeft)
+    FSelectingWord = button == mbLeft && shift.Contains(ssDouble);
+    if (FSelectingWord)
+        SelectWordAt(CaretAt(x));
+    else if (button == mbLeft)
         MoveCaret(CaretAt(x), shift.Contains(ssShift));
     inherited::MouseDown(button, shift, x, y);
 }
 
+void TEdit::MouseMove(TShiftState shift, int x, int y) {
+    if (ControlState().Contains(csLButtonDown) && !FSelectingWord)
+        MoveCaret(CaretAt(x), true); // a drag from the press selects
+    inherited::MouseMove(shift, x, y);
+}
+
 void TEdit::DoEnter() {
-    SelectAll(); // as the platform's edits do when tabbed into
+    // Entered by the keyboard; a click places the caret itself.
+    if (FAutoSelect && !ControlState().Contains(csLButtonDown))
+        SelectAll();
     inherited::DoEnter();
 }
 
@@ -144,96 +358,106 @@ void TEdit::MoveCaret(int32_t position, bool extend) {
     FCaret = std::clamp(position, int32_t(0), int32_t(FText.size()));
     if (!extend)
         FAnchor = FCaret;
+    RestartCaretBlink();
     Invalidate();
 }
 
-void TEdit::ReplaceSelection(const std::u16string &text) {
+void TEdit::SelectWordAt(int32_t position) {
+    const std::u16string shown = DisplayText();
+    const auto end = int32_t(shown.size());
+    // A word, with the blanks after it; on blanks, the blanks.
+    const bool onBlank = position < end && IsWordBreak(shown[std::size_t(position)]);
+    int32_t start = position;
+    while (start > 0 && IsWordBreak(shown[std::size_t(start - 1)]) == onBlank)
+        --start;
+    int32_t stop = position;
+    while (stop < end && IsWordBreak(shown[std::size_t(stop)]) == onBlank)
+        ++stop;
+    while (!onBlank && stop < end && IsWordBreak(shown[std::size_t(stop)]))
+        ++stop;
+    FAnchor = start;
+    MoveCaret(stop, true);
+}
+
+void TEdit::ReplaceSelection(const std::u16string &text, bool typing) {
     const int32_t start = SelStart();
-    if (SelLength() == 0 && text.empty())
+    if (FReadOnly || (SelLength() == 0 && text.empty()))
         return;
-    FText.replace(std::size_t(start), std::size_t(SelLength()), text);
+    const std::u16string removed = FText.substr(std::size_t(start), std::size_t(SelLength()));
+    FUndo.Record(start, removed, text, typing);
+    FText.replace(std::size_t(start), removed.size(), text);
     FCaret = FAnchor = start + int32_t(text.size());
+    FModified = true;
     Changed();
 }
 
+std::u16string TEdit::Fitted(std::u16string text) const {
+    text = InCase(text, FCharCase);
+    if (FMaxLength > 0) {
+        const int32_t room = std::max(FMaxLength - int32_t(FText.size()) + SelLength(), 0);
+        text.resize(std::min(text.size(), std::size_t(room)));
+    }
+    return text;
+}
+
 void TEdit::Changed() {
+    RestartCaretBlink();
     Invalidate();
     if (OnChange)
         OnChange(this);
 }
 
-TRect TEdit::TextRect() const {
-    const int32_t frame = FBevelKind == bkNone ? 1 : FBevelWidth;
-    return Rect(frame + kMargin, frame, Width() - frame - kMargin, Height() - frame);
+bool TEdit::CanPaste() const {
+    return !FReadOnly && Clipboard()->HasFormat(CF_UNICODETEXT);
 }
 
-int32_t TEdit::WidthOf(TCanvas &canvas, int32_t units) const {
-    return canvas.TextWidth(FromUtf16(FText.substr(0, std::size_t(units))));
+std::vector<TPopupMenuItem> TEdit::ContextMenuItems() const {
+    // The command of each entry is the message it sends; 0 is a separator.
+    struct Entry {
+        UINT message;
+        const char *caption;
+        bool (TEdit::*allowed)() const;
+    };
+    static constexpr Entry kEntries[] = {
+        {WM_UNDO, "&Undo", &TEdit::CanUndoNow},
+        {0, "", nullptr},
+        {WM_CUT, "Cu&t", &TEdit::CanCut},
+        {WM_COPY, "&Copy", &TEdit::CanCopy},
+        {WM_PASTE, "&Paste", &TEdit::CanPaste},
+        {WM_CLEAR, "&Delete", &TEdit::CanClear},
+        {0, "", nullptr},
+        {EM_SETSEL, "Select &All", &TEdit::CanSelectAll},
+    };
+    std::vector<TPopupMenuItem> items;
+    for (const Entry &entry : kEntries)
+        items.push_back(
+            {entry.message, entry.caption, entry.allowed == nullptr || (this->*entry.allowed)()});
+    return items;
 }
 
-int32_t TEdit::TextLeft(TCanvas &canvas) const {
-    const TRect area = TextRect();
-    const int32_t width = WidthOf(canvas, int32_t(FText.size()));
-    if (FAlignment == taCenter)
-        return area.Left + (area.Width() - width) / 2;
-    if (FAlignment == taRightJustify)
-        return area.Right - width;
-    return area.Left;
-}
-
-int32_t TEdit::CaretAt(int x) {
-    TMeasuringCanvas canvas(Font());
-    const int32_t left = TextLeft(canvas);
-    int32_t best = 0;
-    int bestDistance = std::abs(x - left);
-    for (int32_t i = 1; i <= int32_t(FText.size()); ++i) {
-        const int distance = std::abs(x - (left + WidthOf(canvas, i)));
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = i;
-        }
+void TEdit::ShowContextMenu(LPARAM where) {
+    if (CanFocus() && !Focused())
+        SetFocus();
+    TPoint at = Point(GET_X_LPARAM(where), GET_Y_LPARAM(where));
+    if (where == -1) { // from the keyboard: at the caret
+        TMeasuringCanvas canvas(Font());
+        const TRect area = TextRect();
+        at = ClientToScreen(
+            Point(TextLeft(canvas) + WidthOf(canvas, FCaret), (area.Top + area.Bottom) / 2));
     }
-    return best;
+    const UINT command = TrackPopupMenu(ContextMenuItems(), at);
+    if (command != 0)
+        Perform(command, 0, command == EM_SETSEL ? -1 : 0);
 }
 
-void TEdit::Paint() {
-    TCanvas &canvas = *Canvas();
-    TRect frame = ClientRect();
-    canvas.Brush()->SetStyle(bsSolid); // the text of the last paint left it clear
-    canvas.Brush()->SetColor(Color());
-    canvas.FillRect(frame);
-    if (FBevelKind == bkNone)
-        Frame3D(canvas, frame, clBtnShadow, clBtnShadow, 1);
-    else if (FBevelKind == bkFlat)
-        Frame3D(canvas, frame, clWindowFrame, clWindowFrame, FBevelWidth);
-    else // soft and tiled bevels: a sunken frame fading into the face
-        Frame3D(canvas, frame, clBtnShadow, clBtnHighlight, FBevelWidth);
-
-    const TRect area = TextRect();
-    const int32_t top = area.Top + (area.Height() - canvas.TextHeight("Wg")) / 2;
-    const int32_t left = TextLeft(canvas);
-    canvas.Brush()->SetStyle(bsClear);
-    canvas.Font()->SetColor(Enabled() ? Font()->Color() : clGrayText);
-    canvas.TextRect(area, left, top, Text());
-    if (Focused() && SelLength() > 0) {
-        const std::u16string selected =
-            FText.substr(std::size_t(SelStart()), std::size_t(SelLength()));
-        const int32_t x = left + WidthOf(canvas, SelStart());
-        canvas.Brush()->SetStyle(bsSolid);
-        canvas.Brush()->SetColor(clHighlight);
-        canvas.Font()->SetColor(clHighlightText);
-        canvas.TextRect(
-            Rect(x, top,
-                 x + WidthOf(canvas, SelStart() + SelLength()) - WidthOf(canvas, SelStart()),
-                 top + canvas.TextHeight("Wg")),
-            x, top, FromUtf16(selected));
-    }
-    if (Focused()) {
-        const int32_t x = left + WidthOf(canvas, FCaret);
-        canvas.Brush()->SetStyle(bsSolid);
-        canvas.Brush()->SetColor(clWindowText);
-        canvas.FillRect(Rect(x, top, x + 1, top + canvas.TextHeight("Wg")));
-    }
+void TEdit::RestartCaretBlink() {
+    FCaretOn = true;
+    if (!HandleAllocated() || !Focused())
+        return;
+    if (const UINT blink = GetCaretBlinkTime(); blink > 0)
+        SetTimer(Handle(), kCaretBlinkTimer, blink);
+    else
+        KillTimer(Handle(), kCaretBlinkTimer);
 }
 
 } // namespace platform

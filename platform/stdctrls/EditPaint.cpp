@@ -1,0 +1,110 @@
+// The edit's layout and look: the shown text, scrolling, selection and caret.
+#include "platform/stdctrls/Edit.h"
+
+#include "platform/gdi/Canvas.h"
+#include "platform/gdi/Frame3D.h"
+#include "platform/gdi/Utf16.h"
+#include "platform/stdctrls/MeasuringCanvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+// Room between the frame and the text.
+constexpr int32_t kEditTextMargin = 2;
+
+} // namespace
+
+std::u16string TEdit::DisplayText() const {
+    return FPasswordChar != 0 ? std::u16string(FText.size(), FPasswordChar) : FText;
+}
+
+TRect TEdit::TextRect() const {
+    const int32_t frame = FBevelKind == bkNone ? 1 : FBevelWidth;
+    return Rect(frame + kEditTextMargin, frame, Width() - frame - kEditTextMargin,
+                Height() - frame);
+}
+
+int32_t TEdit::WidthOf(TCanvas &canvas, int32_t units) const {
+    return canvas.TextWidth(FromUtf16(DisplayText().substr(0, std::size_t(units))));
+}
+
+void TEdit::ScrollToCaret(TCanvas &canvas) {
+    const int32_t room = TextRect().Width() - 1; // the caret's own pixel stays inside
+    const int32_t width = WidthOf(canvas, int32_t(FText.size()));
+    const int32_t caret = WidthOf(canvas, FCaret);
+    FScroll = std::clamp(FScroll, caret - room, caret);
+    FScroll = std::clamp(FScroll, int32_t(0), std::max(width - room, int32_t(0)));
+}
+
+int32_t TEdit::TextLeft(TCanvas &canvas) const {
+    const TRect area = TextRect();
+    const int32_t width = WidthOf(canvas, int32_t(FText.size()));
+    if (width > area.Width() - 1)
+        return area.Left - FScroll;
+    if (FAlignment == taCenter)
+        return area.Left + (area.Width() - width) / 2;
+    if (FAlignment == taRightJustify)
+        return area.Right - width;
+    return area.Left;
+}
+
+int32_t TEdit::CaretAt(int x) {
+    TMeasuringCanvas canvas(Font());
+    const int32_t left = TextLeft(canvas);
+    int32_t best = 0;
+    int bestDistance = std::abs(x - left);
+    for (int32_t i = 1; i <= int32_t(FText.size()); ++i) {
+        const int distance = std::abs(x - (left + WidthOf(canvas, i)));
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    return best;
+}
+
+void TEdit::Paint() {
+    TCanvas &canvas = *Canvas();
+    TRect frame = ClientRect();
+    canvas.Brush()->SetStyle(bsSolid); // the text of the last paint left it clear
+    canvas.Brush()->SetColor(Color());
+    canvas.FillRect(frame);
+    if (FBevelKind == bkNone)
+        Frame3D(canvas, frame, clBtnShadow, clBtnShadow, 1);
+    else if (FBevelKind == bkFlat)
+        Frame3D(canvas, frame, clWindowFrame, clWindowFrame, FBevelWidth);
+    else // soft and tiled bevels: a sunken frame fading into the face
+        Frame3D(canvas, frame, clBtnShadow, clBtnHighlight, FBevelWidth);
+
+    ScrollToCaret(canvas);
+    const TRect area = TextRect();
+    const int32_t lineHeight = canvas.TextHeight("Wg");
+    const int32_t top = area.Top + (area.Height() - lineHeight) / 2;
+    const int32_t left = TextLeft(canvas);
+    const std::u16string shown = DisplayText();
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.Font()->SetColor(Enabled() ? Font()->Color() : clGrayText);
+    canvas.TextRect(area, left, top, FromUtf16(shown));
+    if ((Focused() || !FHideSelection) && SelLength() > 0) {
+        const int32_t x = left + WidthOf(canvas, SelStart());
+        const int32_t right = left + WidthOf(canvas, SelStart() + SelLength());
+        canvas.Brush()->SetStyle(bsSolid);
+        canvas.Brush()->SetColor(clHighlight);
+        canvas.Font()->SetColor(clHighlightText);
+        const TRect selected =
+            Rect(std::max(x, area.Left), top, std::min(right, area.Right), top + lineHeight);
+        canvas.TextRect(selected, x, top,
+                        FromUtf16(shown.substr(std::size_t(SelStart()), std::size_t(SelLength()))));
+    }
+    if (Focused() && FCaretOn) {
+        const int32_t x = left + WidthOf(canvas, FCaret);
+        canvas.Brush()->SetStyle(bsSolid);
+        canvas.Brush()->SetColor(clWindowText);
+        canvas.FillRect(Rect(x, top, x + 1, top + lineHeight));
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,515 @@
+#include "platform/stdctrls/Edit.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/stdctrls/Button.h"
+#include "platform/stdctrls/MeasuringCanvas.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/KeyMessages.h"
+#include "platform/ui/MessageTarget.h"
+#include "platform/ui/MouseMessages.h"
+#include "platform/ui/PopupMenu.h"
+#include "tests/platform/controls/ControlFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QStyleHints>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <cstdlib>
+#include <optional>
+
+namespace controltest {
+namespace {
+
+// A key with its modifiers, or a message when `message` is not 0.
+struct EditAction {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    UINT message = 0;
+};
+const EditAction kCtrlC{Qt::Key_C, Qt::ControlModifier};
+const EditAction kCtrlInsert{Qt::Key_Insert, Qt::ControlModifier};
+const EditAction kCopy{Qt::Key_unknown, {}, WM_COPY};
+const EditAction kCtrlX{Qt::Key_X, Qt::ControlModifier};
+const EditAction kShiftDelete{Qt::Key_Delete, Qt::ShiftModifier};
+const EditAction kCut{Qt::Key_unknown, {}, WM_CUT};
+const EditAction kCtrlV{Qt::Key_V, Qt::ControlModifier};
+const EditAction kShiftInsert{Qt::Key_Insert, Qt::ShiftModifier};
+const EditAction kPaste{Qt::Key_unknown, {}, WM_PASTE};
+const EditAction kClear{Qt::Key_unknown, {}, WM_CLEAR};
+const EditAction kDelete{Qt::Key_Delete, {}};
+const EditAction kBackspace{Qt::Key_Backspace, {}};
+const EditAction kTypeA{Qt::Key_A, {}};
+const EditAction kCtrlA{Qt::Key_A, Qt::ControlModifier};
+const EditAction kCtrlZ{Qt::Key_Z, Qt::ControlModifier};
+const EditAction kUndo{Qt::Key_unknown, {}, WM_UNDO};
+
+// The black of the caret; the tests draw the text in another colour.
+constexpr QRgb kCaretColour = 0x000000;
+
+class EditTest : public ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        FFlashTime = QGuiApplication::styleHints()->cursorFlashTime();
+        QGuiApplication::styleHints()->setCursorFlashTime(0); // a steady caret, unless a test asks
+        FPreviousMenuHook =
+            SetPopupMenuHook([this](const std::vector<TPopupMenuItem> &items, TPoint screen) {
+                menus.push_back({items, screen});
+                return menuAnswer;
+            });
+        edit = Create<TEdit>(form);
+        edit->SetBounds(10, 10, 150, 24);
+        edit->SetParent(form);
+        edit->Font()->SetColor(clBlue);
+        other = Create<TButton>(form);
+        other->SetBounds(10, 60, 75, 25);
+        other->SetParent(form);
+        ShowForm();
+        edit->SetFocus();
+    }
+    void TearDown() override {
+        SetPopupMenuHook(FPreviousMenuHook);
+        QGuiApplication::styleHints()->setCursorFlashTime(FFlashTime);
+        ControlTest::TearDown();
+    }
+
+    void Do(const EditAction &action) {
+        if (action.message != 0)
+            edit->Perform(action.message, 0, 0);
+        else
+            QTest::keyClick(edit->Widget(), action.key, action.modifiers);
+    }
+    void Select(int32_t start, int32_t length) { edit->Perform(EM_SETSEL, start, start + length); }
+    // The x of the boundary after `units` characters of a left-aligned text that fits.
+    int32_t XAfter(const std::string &text) {
+        TMeasuringCanvas canvas(edit->Font());
+        return 3 + canvas.TextWidth(text); // inside the frame and the margin
+    }
+    // The columns of the edit, in form coordinates, that hold caret pixels.
+    std::vector<int> CaretColumns() {
+        const QImage shot = Grab();
+        std::vector<int> columns;
+        for (int x = edit->Left(); x < edit->Left() + edit->Width(); ++x)
+            for (int y = edit->Top(); y < edit->Top() + edit->Height(); ++y)
+                if ((shot.pixel(x, y) & 0xFFFFFF) == kCaretColour) {
+                    columns.push_back(x);
+                    break;
+                }
+        return columns;
+    }
+    // Saves what the form shows as `name` when SV_RENDER_DIR names a folder.
+    void Render(const char *name) {
+        if (const char *dir = std::getenv("SV_RENDER_DIR"))
+            Grab().save(QString::fromUtf8(dir) + "/" + name);
+    }
+
+    struct Menu {
+        std::vector<TPopupMenuItem> items;
+        TPoint screen;
+    };
+    TEdit *edit = nullptr;
+    TButton *other = nullptr;
+    std::vector<Menu> menus;
+    UINT menuAnswer = 0;
+
+private:
+    int FFlashTime = 0;
+    TPopupMenuHook FPreviousMenuHook;
+};
+
+} // namespace
+
+TEST_F(EditTest, CommandsByKeyAndMessageMeetSelectionClipboardAndSettings) {
+    struct Case {
+        const char *name;
+        EditAction action;
+        int32_t selStart, selLength; // before, in "528.00"
+        const char *clipboard;       // before
+        const char *text;            // after
+        int32_t caret;               // after
+        const char *clipboardAfter;
+        void (*setup)(TEdit *) = nullptr;
+    };
+    const auto readOnly = [](TEdit *e) { e->SetReadOnly(true); };
+    const auto maxFive = [](TEdit *e) { e->SetMaxLength(5); };
+    const auto upper = [](TEdit *e) { e->SetCharCase(ecUpperCase); };
+    const auto password = [](TEdit *e) { e->SetPasswordChar(u'*'); };
+    const Case cases[] = {
+        {"Ctrl+C", kCtrlC, 0, 3, "xy", "528.00", 3, "528"},
+        {"Ctrl+Insert", kCtrlInsert, 0, 3, "xy", "528.00", 3, "528"},
+        {"WM_COPY", kCopy, 0, 3, "xy", "528.00", 3, "528"},
+        {"copy without a selection", kCtrlC, 2, 0, "xy", "528.00", 2, "xy"},
+        {"Ctrl+X", kCtrlX, 0, 3, "xy", ".00", 0, "528"},
+        {"Shift+Delete", kShiftDelete, 0, 3, "xy", ".00", 0, "528"},
+        {"WM_CUT", kCut, 0, 3, "xy", ".00", 0, "528"},
+        {"Ctrl+V", kCtrlV, 0, 3, "xy", "xy.00", 2, "xy"},
+        {"Shift+Insert", kShiftInsert, 0, 3, "xy", "xy.00", 2, "xy"},
+        {"WM_PASTE", kPaste, 0, 3, "xy", "xy.00", 2, "xy"},
+        {"paste at the caret", kCtrlV, 6, 0, "1", "528.001", 7, "1"},
+        {"paste keeps the first line", kCtrlV, 0, 6, "33\r\n0", "33", 2, "33\r\n0"},
+        {"paste of nothing keeps the selection", kCtrlV, 0, 3, "", "528.00", 3, ""},
+        {"WM_CLEAR", kClear, 0, 3, "xy", ".00", 0, "xy"},
+        {"Delete", kDelete, 0, 0, "xy", "28.00", 0, "xy"},
+        {"Ctrl+A", kCtrlA, 2, 0, "xy", "528.00", 6, "xy"},
+        {"read-only copies", kCtrlC, 0, 3, "xy", "528.00", 3, "528", readOnly},
+        {"read-only cut", kCtrlX, 0, 3, "xy", "528.00", 3, "xy", readOnly},
+        {"read-only WM_CUT", kCut, 0, 3, "xy", "528.00", 3, "xy", readOnly},
+        {"read-only paste", kCtrlV, 0, 3, "xy", "528.00", 3, "xy", readOnly},
+        {"read-only typing", kTypeA, 0, 3, "xy", "528.00", 3, "xy", readOnly},
+        {"read-only Backspace", kBackspace, 3, 0, "xy", "528.00", 3, "xy", readOnly},
+        {"read-only Delete", kDelete, 0, 0, "xy", "528.00", 0, "xy", readOnly},
+        {"read-only WM_CLEAR", kClear, 0, 3, "xy", "528.00", 3, "xy", readOnly},
+        {"full: typing refused", kTypeA, 5, 0, "xy", "528.00", 5, "xy", maxFive},
+        {"full: paste refused", kCtrlV, 5, 0, "xy", "528.00", 5, "xy", maxFive},
+        {"paste cut to the room", kCtrlV, 0, 3, "wxyz", "wx.00", 2, "wxyz", maxFive},
+        {"typing over a selection", kTypeA, 0, 3, "xy", "a.00", 1, "xy", maxFive},
+        {"upper case typed", kTypeA, 0, 3, "xy", "A.00", 1, "xy", upper},
+        {"upper case pasted", kCtrlV, 0, 3, "xy", "XY.00", 2, "xy", upper},
+        {"password: no copy", kCtrlC, 0, 3, "xy", "528.00", 3, "xy", password},
+        {"password: no cut", kCtrlX, 0, 3, "xy", "528.00", 3, "xy", password},
+        {"password: paste", kCtrlV, 0, 3, "xy", "xy.00", 2, "xy", password},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetReadOnly(false);
+        edit->SetMaxLength(0);
+        edit->SetCharCase(ecNormal);
+        edit->SetPasswordChar(0);
+        edit->SetText("528.00");
+        if (c.setup != nullptr)
+            c.setup(edit);
+        Clipboard()->SetAsText(c.clipboard);
+        Select(c.selStart, c.selLength);
+        Do(c.action);
+        EXPECT_EQ(edit->Text(), c.text);
+        EXPECT_EQ(edit->CaretPos(), c.caret);
+        EXPECT_EQ(Clipboard()->AsText(), c.clipboardAfter);
+    }
+    // The clipboard's text reaches the desktop as plain text.
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "xy");
+}
+
+TEST_F(EditTest, OneLevelOfUndoThatASecondUndoRedoes) {
+    struct Case {
+        const char *name;
+        std::vector<EditAction> change; // from "528.00" all selected
+        const char *changed;
+        EditAction undo;
+    };
+    const Case cases[] = {
+        {"typing", {kTypeA, kTypeA, kTypeA}, "aaa", kCtrlZ},
+        {"typing and correcting", {kTypeA, kTypeA, kBackspace, kTypeA}, "aa", kUndo},
+        {"a paste", {kCtrlV}, "xy", kCtrlZ},
+        {"a cut", {kCtrlX}, "", kUndo},
+        {"Backspaces",
+         {kCtrlA, {Qt::Key_End, {}}, kBackspace, kBackspace, kBackspace},
+         "528",
+         kCtrlZ},
+        {"Deletes", {{Qt::Key_Home, {}}, kDelete, kDelete}, "8.00", kUndo},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetText("528.00");
+        Clipboard()->SetAsText("xy");
+        EXPECT_FALSE(edit->CanUndo()) << "text set by the program";
+        EXPECT_FALSE(edit->Modified());
+        edit->SelectAll();
+        for (const EditAction &action : c.change)
+            Do(action);
+        EXPECT_EQ(edit->Text(), c.changed);
+        EXPECT_TRUE(edit->Modified());
+        EXPECT_TRUE(edit->CanUndo());
+        Do(c.undo);
+        EXPECT_EQ(edit->Text(), "528.00");
+        Do(c.undo);
+        EXPECT_EQ(edit->Text(), c.changed) << "the second undo redoes";
+    }
+    // What an undo puts back comes selected.
+    edit->SetText("528.00");
+    edit->SelectAll();
+    Do(kTypeA);
+    EXPECT_EQ(edit->Perform(EM_UNDO, 0, 0), 1);
+    EXPECT_EQ(edit->SelStart(), 0);
+    EXPECT_EQ(edit->SelLength(), 6);
+    // Forgotten, or read-only: nothing to undo.
+    edit->ClearUndo();
+    EXPECT_EQ(edit->Perform(EM_CANUNDO, 0, 0), 0);
+    EXPECT_EQ(edit->Perform(EM_UNDO, 0, 0), 0);
+    Do(kTypeA);
+    edit->SetReadOnly(true);
+    edit->Undo();
+    EXPECT_EQ(edit->Text(), "a");
+}
+
+TEST_F(EditTest, TheMouseSelectsByDragDoubleClickAndShiftClick) {
+    edit->SetText("440 528.00");
+    const int y = 12;
+    QWindow *window = form->Widget()->windowHandle();
+    const auto inForm = [&](int x) { return QPoint(edit->Left() + x, edit->Top() + y); };
+    // Pressed before "440", dragged to after it.
+    QTest::mousePress(window, Qt::LeftButton, {}, inForm(XAfter("")));
+    QTest::mouseMove(window, inForm(XAfter("440")));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, inForm(XAfter("440")));
+    EXPECT_EQ(edit->SelStart(), 0);
+    EXPECT_EQ(edit->SelLength(), 3);
+    EXPECT_EQ(edit->CaretPos(), 3);
+    // Shift+click extends from the anchor.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, inForm(XAfter("440 528")));
+    EXPECT_EQ(edit->SelStart(), 0);
+    EXPECT_EQ(edit->SelLength(), 7);
+    // A plain move after the release selects nothing more.
+    QTest::mouseMove(window, inForm(XAfter("4")));
+    EXPECT_EQ(edit->SelLength(), 7);
+    struct Case {
+        const char *at;
+        int32_t start, length;
+    } const words[] = {
+        {"440 5", 4, 6}, // the last word
+        {"4", 0, 4},     // a word takes its blank
+    };
+    for (const auto &c : words) {
+        SCOPED_TRACE(c.at);
+        QTest::mouseDClick(window, Qt::LeftButton, {}, inForm(XAfter(c.at)));
+        EXPECT_EQ(edit->SelStart(), c.start);
+        EXPECT_EQ(edit->SelLength(), c.length);
+    }
+    Render("edit-selection.png");
+    // The selection shows while focused; after the focus left only without HideSelection.
+    const QRgb highlight = QtColorOf(ColorToRGB(clHighlight)).rgb() & 0xFFFFFF;
+    const auto shown = [&] {
+        const QImage shot = Grab();
+        int lit = 0;
+        for (int x = edit->Left(); x < edit->Left() + edit->Width(); ++x)
+            lit += (shot.pixel(x, edit->Top() + y) & 0xFFFFFF) == highlight;
+        return lit > 3;
+    };
+    EXPECT_TRUE(shown());
+    other->SetFocus();
+    EXPECT_FALSE(shown());
+    edit->SetHideSelection(false);
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(EditTest, TheCaretStaysInTheFieldAsAWideTextScrolls) {
+    std::string wide;
+    TMeasuringCanvas canvas(edit->Font());
+    while (canvas.TextWidth(wide) < 3 * edit->Width())
+        wide += "1234567890";
+    const int inside = edit->Left() + 1, outside = edit->Left() + edit->Width() - 1;
+    edit->SetText(wide);
+    struct Case {
+        const char *name;
+        EditAction key;
+        int leftmost, rightmost; // where the caret may be, in form coordinates
+    };
+    const Case cases[] = {
+        {"End", {Qt::Key_End, {}}, outside - 12, outside - 1},
+        {"Home", {Qt::Key_Home, {}}, inside, inside + 3},
+        {"typed at Home", kTypeA, inside, edit->Left() + edit->Width() / 2},
+        {"End again", {Qt::Key_End, {}}, outside - 12, outside - 1},
+        {"back at the end", kBackspace, outside - 12, outside - 1},
+        {"left from the end", {Qt::Key_Left, {}}, inside, outside - 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Do(c.key);
+        const std::vector<int> columns = CaretColumns();
+        ASSERT_EQ(columns.size(), 1u);
+        EXPECT_GE(columns[0], c.leftmost);
+        EXPECT_LE(columns[0], c.rightmost);
+        if (c.name == std::string("End"))
+            Render("edit-scrolled-end.png");
+        if (c.name == std::string("Home"))
+            Render("edit-scrolled-home.png");
+    }
+    // A text that fits starts at the left edge again, and a centred one is centred.
+    edit->SetText("440");
+    Do({Qt::Key_End, {}});
+    EXPECT_EQ(CaretColumns(), std::vector<int>{edit->Left() + XAfter("440")});
+    edit->SetAlignment(taCenter);
+    const std::vector<int> centred = CaretColumns();
+    ASSERT_EQ(centred.size(), 1u);
+    EXPECT_NEAR(centred[0], edit->Left() + edit->Width() / 2 + canvas.TextWidth("440") / 2, 2);
+}
+
+TEST_F(EditTest, TheCaretBlinksAtTheDesktopsFlashTimeAndHidesWithoutTheFocus) {
+    QGuiApplication::styleHints()->setCursorFlashTime(1000);
+    EXPECT_EQ(GetCaretBlinkTime(), 500u); // shown half the flash time, hidden the other half
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    EXPECT_EQ(GetCaretBlinkTime(), 0u);
+
+    // A flash time no test outlasts: only the ticks the test sends blink the caret.
+    QGuiApplication::styleHints()->setCursorFlashTime(2000000000);
+    other->SetFocus();
+    const std::size_t timers = RunningTimerCount();
+    edit->SetText("440");
+    edit->SetFocus();
+    Do({Qt::Key_End, {}});
+    EXPECT_EQ(RunningTimerCount(), timers + 1);
+    EXPECT_EQ(CaretColumns().size(), 1u);
+    Render("edit-caret-on.png");
+    edit->Perform(WM_TIMER, TEdit::kCaretBlinkTimer, 0);
+    EXPECT_TRUE(CaretColumns().empty());
+    Render("edit-caret-off.png");
+    edit->Perform(WM_TIMER, TEdit::kCaretBlinkTimer, 0);
+    EXPECT_EQ(CaretColumns().size(), 1u);
+    edit->Perform(WM_TIMER, TEdit::kCaretBlinkTimer, 0);
+    Do({Qt::Key_Left, {}}); // a move shows it at once
+    EXPECT_EQ(CaretColumns().size(), 1u);
+    other->SetFocus();
+    EXPECT_EQ(RunningTimerCount(), timers);
+    EXPECT_TRUE(CaretColumns().empty());
+}
+
+TEST_F(EditTest, TheContextMenuEnablesWhatTheStateAllows) {
+    // Undo, Cut, Copy, Paste, Delete, Select All: enabled or not.
+    using States = std::array<bool, 6>;
+    struct Case {
+        const char *name;
+        const char *text;
+        int32_t selStart, selLength;
+        const char *clipboard;
+        bool changed, readOnly, password;
+        States enabled;
+    };
+    const Case cases[] = {
+        {"nothing selected", "528.00", 2, 0, "", false, false, false, {0, 0, 0, 0, 0, 1}},
+        {"a selection", "528.00", 0, 3, "xy", false, false, false, {0, 1, 1, 1, 1, 1}},
+        {"everything selected", "528.00", 0, 6, "", false, false, false, {0, 1, 1, 0, 1, 0}},
+        {"empty", "", 0, 0, "xy", false, false, false, {0, 0, 0, 1, 0, 0}},
+        {"after a change", "528.00", 0, 0, "", true, false, false, {1, 0, 0, 0, 0, 1}},
+        {"read-only", "528.00", 0, 3, "xy", true, true, false, {0, 0, 1, 0, 0, 1}},
+        {"password", "528.00", 0, 3, "xy", false, false, true, {0, 0, 0, 1, 1, 1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetReadOnly(false);
+        edit->SetPasswordChar(0);
+        edit->SetText(c.text);
+        if (c.changed) {
+            Do(kTypeA);
+            Do(kBackspace); // back to the text, with a change to undo
+        }
+        edit->SetReadOnly(c.readOnly);
+        edit->SetPasswordChar(c.password ? u'*' : 0);
+        if (*c.clipboard != '\0')
+            Clipboard()->SetAsText(c.clipboard);
+        else
+            Clipboard()->Clear();
+        Select(c.selStart, c.selLength);
+        menus.clear();
+        edit->Perform(WM_CONTEXTMENU, 0, -1);
+        ASSERT_EQ(menus.size(), 1u);
+        States enabled{};
+        std::size_t next = 0;
+        for (const TPopupMenuItem &item : menus[0].items)
+            if (item.Command != 0)
+                enabled[next++] = item.Enabled;
+        ASSERT_EQ(next, enabled.size());
+        EXPECT_EQ(enabled, c.enabled);
+    }
+}
+
+TEST_F(EditTest, TheContextMenuOpensByMouseAndKeysUnlessOnContextPopupTakesIt) {
+    struct Popup : TObject {
+        bool handle = false;
+        int seen = 0;
+        void ContextPopup(TObject *, TPoint, bool &handled) {
+            ++seen;
+            handled = handle;
+        }
+    } popup;
+    edit->OnContextPopup = TContextPopupEvent(&popup, &Popup::ContextPopup);
+    edit->SetText("528.00");
+    other->SetFocus();
+    QTest::mouseClick(edit->Widget(), Qt::RightButton, {}, QPoint(20, 12));
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].screen, edit->ClientToScreen(Point(20, 12)));
+    EXPECT_TRUE(edit->Focused()); // the menu is the focused edit's
+    QTest::keyClick(edit->Widget(), Qt::Key_Menu);
+    QTest::keyClick(edit->Widget(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_EQ(menus.size(), 3u);
+    EXPECT_EQ(popup.seen, 3);
+    popup.handle = true;
+    QTest::keyClick(edit->Widget(), Qt::Key_Menu);
+    EXPECT_EQ(menus.size(), 3u);
+    popup.handle = false;
+    // A chosen command runs.
+    edit->SetText("528.00");
+    menuAnswer = EM_SETSEL;
+    QTest::keyClick(edit->Widget(), Qt::Key_Menu);
+    EXPECT_EQ(edit->SelLength(), 6);
+    menuAnswer = WM_CUT;
+    QTest::keyClick(edit->Widget(), Qt::Key_Menu);
+    EXPECT_EQ(edit->Text(), "");
+    EXPECT_EQ(Clipboard()->AsText(), "528.00");
+    menuAnswer = WM_UNDO;
+    QTest::keyClick(edit->Widget(), Qt::Key_Menu);
+    EXPECT_EQ(edit->Text(), "528.00");
+}
+
+// The real menu, as the user sees it: looked at and closed from inside its own loop.
+TEST_F(EditTest, TheContextMenuShows) {
+    SetPopupMenuHook(nullptr);
+    edit->SetText("528.00");
+    Select(0, 3);
+    Clipboard()->Clear();
+    std::vector<std::pair<std::string, bool>> actions;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                actions.emplace_back(action->text().toStdString(), action->isEnabled());
+        if (const char *dir = std::getenv("SV_RENDER_DIR"))
+            menu->grab().save(QString::fromUtf8(dir) + "/edit-context-menu.png");
+        menu->hide();
+    });
+    edit->Perform(WM_CONTEXTMENU, 0, -1);
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"&Undo", false},  {"Cu&t", true},    {"&Copy", true},
+        {"&Paste", false}, {"&Delete", true}, {"Select &All", true},
+    };
+    EXPECT_EQ(actions, expected);
+    EXPECT_EQ(edit->Text(), "528.00"); // closed without a choice
+}
+
+TEST_F(EditTest, AutoSelectSelectsAllWhenEnteredByTabNotByClick) {
+    edit->SetText("528.00");
+    for (const bool autoSelect : {true, false}) {
+        SCOPED_TRACE(autoSelect);
+        edit->SetAutoSelect(autoSelect);
+        other->SetFocus();
+        Select(1, 0);
+        QTest::keyClick(other->Widget(), Qt::Key_Tab);
+        ASSERT_TRUE(edit->Focused());
+        EXPECT_EQ(edit->SelLength(), autoSelect ? 6 : 0);
+        other->SetFocus();
+        QTest::mouseClick(edit->Widget(), Qt::LeftButton, {}, QPoint(XAfter("52"), 12));
+        EXPECT_EQ(edit->SelLength(), 0);
+        EXPECT_EQ(edit->CaretPos(), 2);
+    }
+}
+
+TEST_F(EditTest, CharCaseTurnsTheTextAndPasswordCharHidesIt) {
+    edit->SetText("Abc");
+    edit->SetCharCase(ecLowerCase);
+    EXPECT_EQ(edit->Text(), "abc");
+    edit->SetText("XyZ");
+    EXPECT_EQ(edit->Text(), "xyz");
+    edit->SetCharCase(ecNormal);
+    edit->SetPasswordChar(u'*');
+    edit->SetText("528");
+    Render("edit-password.png");
+    // Only the stars show: as wide as three of them.
+    Do({Qt::Key_End, {}});
+    TMeasuringCanvas canvas(edit->Font());
+    EXPECT_EQ(CaretColumns(), std::vector<int>{edit->Left() + XAfter("***")});
+    EXPECT_EQ(edit->Text(), "528");
+}
+
+} // namespace controltest
