@@ -4,6 +4,7 @@
 
 #include "platform/gdiplus/Codecs.h"
 #include "platform/graphics/Graphic.h"
+#include "platform/graphics/Icon.h"
 #include "platform/graphics/ImageLimits.h"
 #include "platform/graphics/JpegCodec.h"
 
@@ -86,13 +87,14 @@ bool Allowed(const QSize &size, const QByteArray &bytes) {
                             uint64_t(bytes.size()));
 }
 
-/// Decodes with libjpeg-turbo; OutOfMemory for a claimed size beyond the limits.
+/// Decodes with libjpeg-turbo, reading the header once; OutOfMemory for a claimed size beyond
+/// the limits.
 Status DecodeJpegBytes(const QByteArray &bytes, QImage &decoded) {
-    const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
     try {
-        if (!Allowed(JpegSize(data, size_t(bytes.size())), bytes))
-            return OutOfMemory;
-        decoded = DecodeJpeg(data, size_t(bytes.size()));
+        decoded =
+            DecodeJpeg(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+    } catch (const EImageTooLarge &) {
+        return OutOfMemory;
     } catch (const EInvalidGraphic &) {
         return UnknownImageFormat;
     }
@@ -109,6 +111,15 @@ Status DecodeWithReader(const QByteArray &bytes, const Decoder &decoder, QImage 
     // A reader that cannot tell the size beforehand still stops at the same bytes.
     reader.setAllocationLimit(int(kMostImagePixels * 4 >> 20));
     if (decoder.rawFormat == ImageFormatIcon) {
+        // The directory tells at most 256 per side; the images' own headers tell what the reader
+        // allocates.
+        try {
+            MeasureIcon(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        } catch (const EImageTooLarge &) {
+            return OutOfMemory;
+        } catch (const EInvalidGraphic &) {
+            return UnknownImageFormat;
+        }
         int best = 0;
         int64_t bestArea = 0;
         for (int i = 0; reader.jumpToImage(i); ++i) {

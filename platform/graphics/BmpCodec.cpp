@@ -1,6 +1,7 @@
 #include "platform/graphics/BmpCodec.h"
 
 #include "platform/graphics/Graphic.h"
+#include "platform/graphics/ImageLimits.h"
 #include "platform/graphics/LittleEndian.h"
 
 #include <algorithm>
@@ -43,8 +44,9 @@ QImage DecodeBmp(const std::vector<uint8_t> &b) {
     const uint32_t compression = core || headerSize < 20 ? BI_RGB : LittleU32(b, 30);
     const uint32_t colorsUsed = headerSize >= 36 ? LittleU32(b, 46) : 0;
     const int64_t height = rawHeight < 0 ? -rawHeight : rawHeight;
-    if (width <= 0 || height <= 0 || width > 65535 || height > 65535)
+    if (width <= 0 || height <= 0)
         Invalid("size " + std::to_string(width) + " x " + std::to_string(rawHeight));
+    RequireImageSizeAllowed(uint64_t(width), uint64_t(height), b.size(), "bitmap");
     static const uint32_t kDepths[] = {1, 4, 8, 16, 24, 32};
     if (std::find(std::begin(kDepths), std::end(kDepths), bpp) == std::end(kDepths))
         Invalid(std::to_string(bpp) + " bits per pixel");

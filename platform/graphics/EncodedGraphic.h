@@ -30,7 +30,8 @@ public:
     virtual QImage Decode() const = 0;
 
 protected:
-    /// Checks the bytes and gives the picture's size; raises EInvalidGraphic.
+    /// Checks the bytes and gives the picture's size; raises EInvalidGraphic (EImageTooLarge
+    /// for a size beyond the picture limits).
     virtual QSize Measure(const std::vector<uint8_t> &bytes) const = 0;
     /// Takes checked bytes (all or nothing) and raises OnChange.
     void SetBytes(std::vector<uint8_t> bytes);

@@ -16,6 +16,8 @@ class TStream;
 
 /// Picture data that cannot be read: a bad header, sizes beyond the data, an unknown format.
 PLATFORM_EXCEPTION(EInvalidGraphic, Exception);
+/// Picture data whose header claims a size beyond the picture limits (ImageLimits.h).
+PLATFORM_EXCEPTION(EImageTooLarge, EInvalidGraphic);
 
 /// A picture in one format. Forms store it as the byte block "Data" (ReadData, WriteData), which
 /// is written only when the graphic is not empty.

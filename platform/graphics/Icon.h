@@ -7,6 +7,12 @@
 
 namespace platform {
 
+/// Checks an icon file's directory (reserved 0, type icon or cursor, at least one image, every
+/// image within the data) and the size each image's own header claims, before anything decodes
+/// it; gives the first image's size. Raises EInvalidGraphic, EImageTooLarge for a claim beyond
+/// the picture limits.
+QSize MeasureIcon(const std::vector<uint8_t> &bytes);
+
 /// An icon held as its icon-file bytes; its size is the first image's. Forms store the file
 /// bytes as they stand.
 class TIcon : public TEncodedGraphic {
@@ -16,8 +22,7 @@ public:
     QImage Decode() const override;
 
 protected:
-    /// Checks the directory: reserved 0, type icon or cursor, at least one image, every image
-    /// within the data.
+    /// MeasureIcon.
     QSize Measure(const std::vector<uint8_t> &bytes) const override;
 
 private:

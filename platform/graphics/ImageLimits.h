@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -16,5 +17,9 @@ constexpr uint64_t kMostImagePixelsPerByte = 1024;
 /// True when a picture of `width` x `height` pixels encoded in `encodedBytes` is within the
 /// limits above, so decoding it may allocate what it claims.
 bool ImageSizeAllowed(uint64_t width, uint64_t height, uint64_t encodedBytes);
+
+/// Raises EImageTooLarge (Graphic.h), naming the format and the size, unless ImageSizeAllowed.
+void RequireImageSizeAllowed(uint64_t width, uint64_t height, uint64_t encodedBytes,
+                             const std::string &format);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/graphics/JPEGImage.h"
 
+#include "platform/graphics/ImageLimits.h"
 #include "platform/graphics/JpegCodec.h"
 #include "platform/graphics/SizedData.h"
 #include "platform/rtl/ClassBuilder.h"
@@ -13,7 +14,9 @@ QImage TJPEGImage::Decode() const {
 }
 
 QSize TJPEGImage::Measure(const std::vector<uint8_t> &bytes) const {
-    return JpegSize(bytes);
+    const QSize size = JpegSize(bytes);
+    RequireImageSizeAllowed(uint64_t(size.width()), uint64_t(size.height()), bytes.size(), "JPEG");
+    return size;
 }
 
 void TJPEGImage::ReadData(TStream &stream) {

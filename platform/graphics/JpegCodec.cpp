@@ -65,6 +65,7 @@ struct Decoding {
     const uint8_t *data;
     size_t size;
     bool headerOnly;
+    bool tooLarge;
     QSize dimensions;
     QImage image;
     ErrorManager errors;
@@ -92,9 +93,8 @@ bool Run(Decoding &d) {
         jpeg_destroy_decompress(&d.info);
         return true;
     }
-    if (!ImageSizeAllowed(d.info.image_width, d.info.image_height, d.size)) {
-        std::snprintf(d.errors.message, sizeof d.errors.message,
-                      "image size out of proportion to its data or beyond the limit");
+    d.tooLarge = !ImageSizeAllowed(d.info.image_width, d.info.image_height, d.size);
+    if (d.tooLarge) {
         jpeg_destroy_decompress(&d.info);
         return false;
     }
@@ -128,9 +128,12 @@ Decoding Decode(const uint8_t *data, size_t size, bool headerOnly) {
     d.headerOnly = headerOnly;
     if (size == 0)
         throw EInvalidGraphic("Invalid JPEG: no data");
-    if (!Run(d))
-        throw EInvalidGraphic(std::string("Invalid JPEG: ") + d.errors.message);
-    return d;
+    if (Run(d))
+        return d;
+    if (d.tooLarge) // raises EImageTooLarge
+        RequireImageSizeAllowed(uint64_t(d.dimensions.width()), uint64_t(d.dimensions.height()),
+                                size, "JPEG");
+    throw EInvalidGraphic(std::string("Invalid JPEG: ") + d.errors.message);
 }
 
 } // namespace

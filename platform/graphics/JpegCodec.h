@@ -15,7 +15,7 @@ QSize JpegSize(const std::vector<uint8_t> &file);
 
 /// Decodes a JPEG file: Format_Grayscale8 for a grey picture, Format_RGB32 for the others
 /// (CMYK ones converted). Raises EInvalidGraphic for bad data and, before allocating anything,
-/// for a size beyond the picture limits of ImageLimits.h.
+/// EImageTooLarge for a size beyond the picture limits of ImageLimits.h.
 QImage DecodeJpeg(const uint8_t *data, size_t size);
 QImage DecodeJpeg(const std::vector<uint8_t> &file);
 

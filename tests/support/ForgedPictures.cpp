@@ -81,27 +81,45 @@ void ClaimTiff(std::vector<uint8_t> &b, uint16_t w, uint16_t h) {
     }
 }
 
+// Qt writes an icon's image as a bitmap: a 40-byte header whose height counts the colour rows
+// and the mask rows.
+void ClaimIco(std::vector<uint8_t> &b, uint16_t w, uint16_t h) {
+    const size_t image = GetLE(b, 18, 4);
+    PutLE(b, image + 4, w, 4);
+    PutLE(b, image + 8, 2 * uint32_t(h), 4);
+}
+
+// An icon of one PNG image: the directory, then a PNG claiming the size.
+void ClaimIcoPng(std::vector<uint8_t> &b, uint16_t w, uint16_t h) {
+    ClaimPng(b, w, h);
+    std::vector<uint8_t> icon = {0, 0, 1, 0, 1, 0, 8, 8, 0, 0, 1, 0, 32, 0};
+    icon.resize(22);
+    PutLE(icon, 14, uint32_t(b.size()), 4);
+    PutLE(icon, 18, 22, 4);
+    b.insert(b.begin(), icon.begin(), icon.end());
+}
+
 } // namespace
 
 std::vector<uint8_t> PictureClaiming(const char *format, uint16_t width, uint16_t height) {
     static const struct {
         std::string_view format;
+        const char *written; // Qt's writer of the picture forged, or none for the GIF
         void (*claim)(std::vector<uint8_t> &, uint16_t, uint16_t);
-    } forgers[] = {{"jpeg", ClaimJpeg},
-                   {"png", ClaimPng},
-                   {"gif", ClaimGif},
-                   {"bmp", ClaimBmp},
-                   {"tiff", ClaimTiff}};
+    } forgers[] = {{"jpeg", "jpeg", ClaimJpeg},    {"png", "png", ClaimPng},
+                   {"gif", nullptr, ClaimGif},     {"bmp", "bmp", ClaimBmp},
+                   {"tiff", "tiff", ClaimTiff},    {"ico", "ico", ClaimIco},
+                   {"ico-png", "png", ClaimIcoPng}};
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     for (const auto &forger : forgers) {
         if (forger.format != format)
             continue;
         std::vector<uint8_t> bytes = kOnePixelGif;
-        if (forger.format != "gif") {
+        if (forger.written) {
             QBuffer buffer;
             buffer.open(QIODevice::WriteOnly);
-            QImageWriter writer(&buffer, format);
+            QImageWriter writer(&buffer, forger.written);
             if (!writer.write(image))
                 return {};
             bytes.assign(buffer.data().begin(), buffer.data().end());
@@ -110,6 +128,15 @@ std::vector<uint8_t> PictureClaiming(const char *format, uint16_t width, uint16_
         return bytes;
     }
     return {};
+}
+
+const std::vector<PictureClaim> &PictureClaims() {
+    static const std::vector<PictureClaim> claims = {
+        {8, 8, true},
+        {4000, 4000, false},   // 16 megapixels from a file of a few hundred bytes
+        {16000, 16000, false}, // beyond the pixel limit whatever the file
+    };
+    return claims;
 }
 
 } // namespace test

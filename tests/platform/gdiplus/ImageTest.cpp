@@ -162,18 +162,11 @@ TEST_F(GdipImages, UnknownBytesAndMissingFilesAreRefused) {
 // Every decoder reads the size a file claims and refuses one beyond the limits before it
 // allocates: from a file and from a stream alike.
 TEST_F(GdipImages, ClaimedSizesBeyondTheLimitsAreRefusedBeforeDecoding) {
-    const struct {
-        uint16_t width, height;
-        Status status;
-    } claims[] = {
-        {8, 8, Ok},
-        {4000, 4000, OutOfMemory},   // 16 megapixels from a file of a few hundred bytes
-        {16000, 16000, OutOfMemory}, // beyond the pixel limit whatever the file
-    };
     static_assert(uint64_t(16000) * 16000 > kMostImagePixels);
-    for (const char *format : {"jpeg", "png", "gif", "bmp", "tiff"}) {
-        for (const auto &claim : claims) {
+    for (const char *format : {"jpeg", "png", "gif", "bmp", "tiff", "ico", "ico-png"}) {
+        for (const test::PictureClaim &claim : test::PictureClaims()) {
             SCOPED_TRACE(std::string(format) + " " + std::to_string(claim.width));
+            const Status status = claim.allowed ? Ok : OutOfMemory;
             const std::vector<uint8_t> bytes =
                 test::PictureClaiming(format, claim.width, claim.height);
             ASSERT_FALSE(bytes.empty());
@@ -182,7 +175,7 @@ TEST_F(GdipImages, ClaimedSizesBeyondTheLimitsAreRefusedBeforeDecoding) {
             file.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
             file.close();
             GpImage *image = nullptr;
-            EXPECT_EQ(claim.status, GdipLoadImageFromFile(PathOf("claim").c_str(), &image));
+            EXPECT_EQ(status, GdipLoadImageFromFile(PathOf("claim").c_str(), &image));
             GdipDisposeImage(image);
 
             Ref<IStream> stream;
@@ -190,8 +183,8 @@ TEST_F(GdipImages, ClaimedSizesBeyondTheLimitsAreRefusedBeforeDecoding) {
             stream->Write(bytes.data(), uint32_t(bytes.size()), nullptr);
             stream->Seek(0, STREAM_SEEK_SET, nullptr);
             image = nullptr;
-            EXPECT_EQ(claim.status, GdipLoadImageFromStream(stream.get(), &image));
-            if (claim.status == Ok) {
+            EXPECT_EQ(status, GdipLoadImageFromStream(stream.get(), &image));
+            if (claim.allowed) {
                 uint32_t width = 0;
                 EXPECT_EQ(Ok, GdipGetImageWidth(image, &width));
                 EXPECT_EQ(8u, width);

@@ -4,6 +4,7 @@
 #include "platform/graphics/BmpCodec.h"
 #include "platform/graphics/CanvasDraw.h"
 #include "platform/graphics/Icon.h"
+#include "platform/graphics/ImageLimits.h"
 #include "platform/graphics/JPEGImage.h"
 #include "platform/graphics/JpegCodec.h"
 #include "platform/rtl/ClassBuilder.h"
@@ -11,11 +12,13 @@
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Reader.h"
 #include "platform/rtl/Writer.h"
+#include "tests/support/ForgedPictures.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -323,6 +326,54 @@ TEST(Picture, IconDecodesItsLargestPngImageFirstOfEqualOnes) {
     TIcon *icon = Loaded<TIcon>(ico);
     EXPECT_EQ(images[1].convertToFormat(QImage::Format_ARGB32), icon->Decode());
     Free(icon);
+}
+
+// The claim table of the flat API's decoders, through the picture classes and TPicture's files:
+// each class asks the picture limits as it loads, before anything is decoded.
+TEST(Picture, ClaimedSizesBeyondTheLimitsAreRefusedOnLoading) {
+    const struct {
+        const char *format, *extension;
+        TGraphic *(*make)();
+    } classes[] = {
+        {"bmp", ".bmp", [] { return static_cast<TGraphic *>(Create<TBitmap>()); }},
+        {"jpeg", ".jpg", [] { return static_cast<TGraphic *>(Create<TJPEGImage>()); }},
+        {"ico", ".ico", [] { return static_cast<TGraphic *>(Create<TIcon>()); }},
+        {"ico-png", ".ico", [] { return static_cast<TGraphic *>(Create<TIcon>()); }},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : classes)
+        for (const ::test::PictureClaim &claim : ::test::PictureClaims()) {
+            SCOPED_TRACE(std::string(c.format) + " " + std::to_string(claim.width));
+            const std::vector<uint8_t> bytes =
+                ::test::PictureClaiming(c.format, claim.width, claim.height);
+            ASSERT_FALSE(bytes.empty());
+            TMemoryStream stream;
+            stream.WriteBuffer(bytes.data(), int64_t(bytes.size()));
+            stream.SetPosition(0);
+            std::unique_ptr<TGraphic, void (*)(TObject *)> graphic(c.make(), Free);
+            const std::string file = dir.path().toStdString() + "/claim" + c.extension;
+            std::ofstream(file, std::ios::binary)
+                .write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+            TPicture *picture = Create<TPicture>();
+            if (claim.allowed) {
+                graphic->LoadFromStream(stream);
+                EXPECT_EQ(8, graphic->Width());
+                picture->LoadFromFile(file);
+                EXPECT_EQ(8, picture->Width());
+            } else {
+                EXPECT_THROW(graphic->LoadFromStream(stream), EImageTooLarge);
+                EXPECT_THROW(picture->LoadFromFile(file), EImageTooLarge);
+                EXPECT_EQ(nullptr, picture->Graphic());
+            }
+            Free(picture);
+        }
+
+    // A bitmap that holds every pixel it claims is refused by the same pixel limit, not by a
+    // rule of its own: one bit per pixel, one pixel more each way than 2^13 x 2^13.
+    static_assert(uint64_t(8193) * 8193 > kMostImagePixels);
+    // Two palette entries, then rows of 8193 bits padded to 1028 bytes.
+    const std::vector<uint8_t> paletteAndRows(8 + size_t(8193) * 1028);
+    EXPECT_THROW(DecodeBmp(Bmp(8193, 8193, 1, 0, 2, paletteAndRows)), EImageTooLarge);
 }
 
 TEST(Picture, HostileDataRaisesAndAllocatesNothingBeyondIt) {
