@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace platform {
 using namespace gdiplus;
@@ -20,10 +21,14 @@ bool Finite(std::initializer_list<float> values) {
     return true;
 }
 
-/// Fills a world shape with the brush, or answers why not.
-Status FillWith(GpGraphics &graphics, GpBrush *brush, const QPainterPath &shape) {
+/// Fills a world shape with the brush, or answers why not: a missing brush first, then the
+/// shape's refusal by the shape rules.
+Status FillWith(GpGraphics &graphics, GpBrush *brush, const QPainterPath &shape,
+                std::optional<Status> refusal = std::nullopt) {
     if (!brush)
         return InvalidParameter;
+    if (refusal)
+        return *refusal;
     if (!graphics.Attach())
         return WrongState;
     PaintScope scope(graphics, Placement::Vector);
@@ -31,10 +36,14 @@ Status FillWith(GpGraphics &graphics, GpBrush *brush, const QPainterPath &shape)
     return Ok;
 }
 
-/// Strokes a world shape with the pen, or answers why not.
-Status StrokeWith(GpGraphics &graphics, GpPen *pen, const QPainterPath &shape) {
+/// Strokes a world shape with the pen, or answers why not: a missing pen first, then the
+/// shape's refusal by the shape rules.
+Status StrokeWith(GpGraphics &graphics, GpPen *pen, const QPainterPath &shape,
+                  std::optional<Status> refusal = std::nullopt) {
     if (!pen)
         return InvalidParameter;
+    if (refusal)
+        return *refusal;
     if (!graphics.Attach())
         return WrongState;
     PaintScope scope(graphics, Placement::Vector);
@@ -44,8 +53,7 @@ Status StrokeWith(GpGraphics &graphics, GpPen *pen, const QPainterPath &shape) {
 
 QPainterPath RectanglePath(float x, float y, float width, float height) {
     QPainterPath path;
-    if (width > 0 && height > 0)
-        path.addRect(x, y, width, height);
+    path.addRect(x, y, width, height);
     return path;
 }
 
@@ -126,7 +134,8 @@ Status GdipDrawRectangle(GpGraphics *graphics, GpPen *pen, float x, float y, flo
     return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!Finite({x, y, width, height}))
             return InvalidParameter;
-        return StrokeWith(g, pen, RectanglePath(x, y, width, height));
+        return StrokeWith(g, pen, RectanglePath(x, y, width, height),
+                          ShapeRefusal(Shape::Rectangle, 0, width, height));
     });
 }
 
@@ -135,7 +144,8 @@ Status GdipFillRectangle(GpGraphics *graphics, GpBrush *brush, float x, float y,
     return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!Finite({x, y, width, height}))
             return InvalidParameter;
-        return FillWith(g, brush, RectanglePath(x, y, width, height));
+        return FillWith(g, brush, RectanglePath(x, y, width, height),
+                        ShapeRefusal(Shape::Rectangle, 0, width, height));
     });
 }
 
@@ -155,7 +165,8 @@ Status GdipDrawEllipse(GpGraphics *graphics, GpPen *pen, float x, float y, float
     return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!Finite({x, y, width, height}))
             return InvalidParameter;
-        return StrokeWith(g, pen, ArcPath(x, y, width, height, 0, 360, true));
+        return StrokeWith(g, pen, ArcPath(x, y, width, height, 0, 360, true),
+                          ShapeRefusal(Shape::Ellipse, 0, width, height));
     });
 }
 
@@ -168,7 +179,8 @@ Status GdipFillEllipse(GpGraphics *graphics, GpBrush *brush, float x, float y, f
     return WithGraphics(graphics, [&](GpGraphics &g) {
         if (!Finite({x, y, width, height}))
             return InvalidParameter;
-        return FillWith(g, brush, ArcPath(x, y, width, height, 0, 360, true));
+        return FillWith(g, brush, ArcPath(x, y, width, height, 0, 360, true),
+                        ShapeRefusal(Shape::Ellipse, 0, width, height));
     });
 }
 

@@ -11,7 +11,8 @@ struct ShapeRule {
     int minPoints;
     /// Whether the box must be wider and taller than nothing.
     bool sized;
-    /// What a shape breaking the rule gets: rectangles are quietly left out, others refused.
+    /// What a shape breaking the rule gets: rectangles and ellipses are quietly left out,
+    /// others refused.
     Status refusal;
 };
 
@@ -23,8 +24,9 @@ constexpr ShapeRule rules[] = {
     {0, true, InvalidParameter},  // Arc
     {0, true, InvalidParameter},  // Pie
     {0, true, Ok},                // Rectangle
+    {0, true, Ok},                // Ellipse
 };
-static_assert(std::size(rules) == int(Shape::Rectangle) + 1);
+static_assert(std::size(rules) == int(Shape::Ellipse) + 1);
 
 } // namespace
 

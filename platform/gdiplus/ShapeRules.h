@@ -9,7 +9,7 @@
 namespace platform::gdiplus {
 
 /// The kinds of shape whose arguments are checked before anything is added or drawn.
-enum class Shape { Lines, Curve, Polygon, Arc, Pie, Rectangle };
+enum class Shape { Lines, Curve, Polygon, Arc, Pie, Rectangle, Ellipse };
 
 /// The status a call answers instead of adding (or drawing) the shape, with nothing added;
 /// none when the shape may be added. `count` is its number of points (shapes given by a box

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -264,24 +265,60 @@ TEST_F(GdipDrawing, WorldTransformMovesShapes) {
     GdipDeleteMatrix(matrix);
 }
 
+// Every draw and fill entry given a shape of no size, too few points or no figure answers as the
+// shape rules say and leaves the whole canvas untouched.
 TEST_F(GdipDrawing, DegenerateGeometryDrawsNothing) {
     MakeCanvas(6, 6);
     GpPen *pen = nullptr;
     ASSERT_EQ(Ok, GdipCreatePen1(Red, 1, UnitWorld, &pen));
     GpBrush *brush = nullptr;
     ASSERT_EQ(Ok, GdipCreateSolidFill(Red, &brush));
-    EXPECT_EQ(Ok, GdipFillRectangle(graphics, brush, 2, 2, -3, 0));
-    EXPECT_EQ(Ok, GdipFillEllipse(graphics, brush, 2, 2, 0, 0));
-    EXPECT_EQ(InvalidParameter, GdipDrawArc(graphics, pen, 1, 1, -2, -2, 0, 90));
-    EXPECT_EQ(InvalidParameter, GdipDrawArc(graphics, pen, 1, 1, 4, 0, 0, 90));
-    const GpPointF two[] = {{0, 0}, {5, 5}};
-    EXPECT_EQ(InvalidParameter, GdipFillPolygon(graphics, brush, two, 2, FillModeAlternate));
-    EXPECT_EQ(InvalidParameter, GdipFillRectangle(graphics, brush, NAN, 0, 1, 1));
     GpPath *empty = nullptr;
     ASSERT_EQ(Ok, GdipCreatePath(FillModeWinding, &empty));
-    EXPECT_EQ(Ok, GdipFillPath(graphics, brush, empty));
-    EXPECT_EQ(Ok, GdipDrawPath(graphics, pen, empty));
-    EXPECT_EQ(White, Pixel(2, 2));
+    const GpPointF two[] = {{0, 0}, {5, 5}};
+    const GpPoint twoI[] = {{0, 0}, {5, 5}};
+    const struct {
+        const char *call;
+        std::function<Status()> draw;
+        Status status;
+    } cases[] = {
+        {"DrawRectangle no width", [&] { return GdipDrawRectangle(graphics, pen, 2, 1, 0, 4); },
+         Ok},
+        {"DrawRectangle no height", [&] { return GdipDrawRectangle(graphics, pen, 1, 2, 4, 0); },
+         Ok},
+        {"DrawRectangle negative", [&] { return GdipDrawRectangle(graphics, pen, 5, 5, -3, -3); },
+         Ok},
+        {"FillRectangle", [&] { return GdipFillRectangle(graphics, brush, 2, 2, -3, 0); }, Ok},
+        {"FillRectangle no width", [&] { return GdipFillRectangle(graphics, brush, 2, 1, 0, 4); },
+         Ok},
+        {"FillRectangle NaN", [&] { return GdipFillRectangle(graphics, brush, NAN, 0, 1, 1); },
+         InvalidParameter},
+        {"DrawEllipse no width", [&] { return GdipDrawEllipse(graphics, pen, 2, 1, 0, 4); }, Ok},
+        {"DrawEllipse no height", [&] { return GdipDrawEllipse(graphics, pen, 1, 2, 4, 0); }, Ok},
+        {"DrawEllipseI negative", [&] { return GdipDrawEllipseI(graphics, pen, 5, 5, -4, -4); },
+         Ok},
+        {"FillEllipse", [&] { return GdipFillEllipse(graphics, brush, 2, 2, 0, 0); }, Ok},
+        {"FillEllipseI negative", [&] { return GdipFillEllipseI(graphics, brush, 5, 5, -4, -4); },
+         Ok},
+        {"DrawArc negative", [&] { return GdipDrawArc(graphics, pen, 1, 1, -2, -2, 0, 90); },
+         InvalidParameter},
+        {"DrawArc no height", [&] { return GdipDrawArc(graphics, pen, 1, 1, 4, 0, 0, 90); },
+         InvalidParameter},
+        {"FillPolygon two points",
+         [&] { return GdipFillPolygon(graphics, brush, two, 2, FillModeAlternate); },
+         InvalidParameter},
+        {"FillPolygonI two points",
+         [&] { return GdipFillPolygonI(graphics, brush, twoI, 2, FillModeWinding); },
+         InvalidParameter},
+        {"FillPath empty", [&] { return GdipFillPath(graphics, brush, empty); }, Ok},
+        {"DrawPath empty", [&] { return GdipDrawPath(graphics, pen, empty); }, Ok},
+    };
+    const std::vector<std::string> blank(6, "......");
+    for (const auto &c : cases) {
+        ASSERT_EQ(Ok, GdipGraphicsClear(graphics, White));
+        EXPECT_EQ(c.status, c.draw()) << c.call;
+        EXPECT_EQ(blank, Rows(6, 6)) << c.call;
+    }
     GdipDeletePath(empty);
     GdipDeleteBrush(brush);
     GdipDeletePen(pen);
