@@ -70,9 +70,10 @@ Status SetBlend(std::vector<GradientStop> &target, const ARGB *blend, const floa
     return Ok;
 }
 
-/// Line gradients repeat or mirror beyond their ends; clamping is refused.
+/// Line gradients repeat or mirror beyond their ends. Every creator refuses clamping alone, as
+/// the platform does; a value outside the enumeration paints mirrored, as the flip modes do.
 bool ValidLineWrap(WrapMode mode) {
-    return ValidWrap(mode) && mode != WrapModeClamp;
+    return mode != WrapModeClamp;
 }
 
 Status MakeLine(const QPointF &p1, const QPointF &p2, ARGB color1, ARGB color2, WrapMode wrapMode,

@@ -76,21 +76,69 @@ TEST_F(GdipBrushes, LinearGradientRepeatsBeyondItsExtentAndHonoursAnAngle) {
     EXPECT_LE(ColorDistance(Grey(128), Pixel(70, 20)), 3);
 }
 
-TEST_F(GdipBrushes, LinearGradientFromARectangleTakesNegativeSizesButNotClamping) {
-    MakeCanvas(100, 10);
-    const GpRectF forward{0, 0, 100, 10}, backward{100, 10, -100, -10};
+// Every line-brush creator refuses clamping and nothing else, a value outside the enumeration
+// included.
+TEST_F(GdipBrushes, LineBrushCreatorsRefuseClampingAlone) {
+    const GpPointF from{0, 0}, to{100, 0};
+    const GpPoint fromI{0, 0}, toI{100, 0};
+    const GpRectF rect{0, 0, 100, 10};
     const GpRect backwardI{100, 10, -100, -10};
+    const struct {
+        const char *name;
+        std::function<Status(WrapMode, GpBrush **)> make;
+    } creators[] = {
+        {"points",
+         [&](WrapMode w, GpBrush **b) {
+             return GdipCreateLineBrush(&from, &to, Black, White, w, b);
+         }},
+        {"whole-unit points",
+         [&](WrapMode w, GpBrush **b) {
+             return GdipCreateLineBrushI(&fromI, &toI, Black, White, w, b);
+         }},
+        {"rectangle and mode",
+         [&](WrapMode w, GpBrush **b) {
+             return GdipCreateLineBrushFromRect(&rect, Black, White, LinearGradientModeVertical, w,
+                                                b);
+         }},
+        {"whole-unit rectangle and mode",
+         [&](WrapMode w, GpBrush **b) {
+             return GdipCreateLineBrushFromRectI(&backwardI, Black, White,
+                                                 LinearGradientModeHorizontal, w, b);
+         }},
+        {"rectangle and angle",
+         [&](WrapMode w, GpBrush **b) {
+             return GdipCreateLineBrushFromRectWithAngle(&rect, Black, White, 0, 0, w, b);
+         }},
+        {"whole-unit rectangle and angle",
+         [&](WrapMode w, GpBrush **b) {
+             return GdipCreateLineBrushFromRectWithAngleI(&backwardI, Black, White, 0, 1, w, b);
+         }},
+    };
+    const struct {
+        int wrap;
+        Status status;
+    } wraps[] = {{WrapModeTile, Ok},
+                 {WrapModeTileFlipX, Ok},
+                 {WrapModeTileFlipY, Ok},
+                 {WrapModeTileFlipXY, Ok},
+                 {WrapModeClamp, InvalidParameter},
+                 {-1, Ok},
+                 {5, Ok},
+                 {0x7FFFFFFF, Ok}};
+    for (const auto &creator : creators)
+        for (const auto &w : wraps) {
+            GpBrush *brush = nullptr;
+            EXPECT_EQ(w.status, creator.make(WrapMode(w.wrap), &brush))
+                << creator.name << ", wrap " << w.wrap;
+            EXPECT_EQ(w.status == Ok, brush != nullptr) << creator.name << ", wrap " << w.wrap;
+            GdipDeleteBrush(brush);
+        }
+}
+
+TEST_F(GdipBrushes, LinearGradientFromARectangleTakesNegativeSizes) {
+    MakeCanvas(100, 10);
+    const GpRectF backward{100, 10, -100, -10};
     GpBrush *brush = nullptr;
-    EXPECT_EQ(InvalidParameter, GdipCreateLineBrushFromRectWithAngle(&forward, Black, White, 0, 0,
-                                                                     WrapModeClamp, &brush));
-    EXPECT_EQ(InvalidParameter, GdipCreateLineBrushFromRectWithAngleI(&backwardI, Black, White, 0,
-                                                                      0, WrapModeClamp, &brush));
-    for (WrapMode wrap : {WrapModeTile, WrapModeTileFlipX, WrapModeTileFlipY, WrapModeTileFlipXY}) {
-        ASSERT_EQ(
-            Ok, GdipCreateLineBrushFromRectWithAngleI(&backwardI, Black, White, 0, 1, wrap, &brush))
-            << wrap;
-        GdipDeleteBrush(brush);
-    }
     // Given from its far corner, the rectangle spans the same ground.
     ASSERT_EQ(Ok, GdipCreateLineBrushFromRectWithAngle(&backward, Black, White, 0, 0, WrapModeTile,
                                                        &brush));
