@@ -42,6 +42,21 @@ bool Whole(qreal v) {
     return v == std::floor(v);
 }
 
+/// The part of the painter's reach, in its frame without a world transform, that drawing can
+/// change: the device, narrowed by the clip when there is one.
+QRectF ReachableArea(QPainter &painter) {
+    const QTransform world = painter.transform();
+    painter.setTransform(QTransform());
+    // Without a world transform what is left is the fixed map from this frame to the device.
+    const QTransform toDevice = painter.deviceTransform();
+    QRectF reach = toDevice.inverted().mapRect(
+        QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+    if (painter.hasClipping())
+        reach = reach.intersected(painter.clipBoundingRect());
+    painter.setTransform(world);
+    return reach;
+}
+
 /// Draws the pixels into the destination rectangle with the painter's settings. Qt hands a fill
 /// of 96 or more spans to its thread pool and waits for it, which on a busy machine costs more
 /// than the fill; every span is computed on its own, so the same pixels come out of a draw split
@@ -59,19 +74,31 @@ void DrawPixels(QPainter &painter, const QRectF &destination, const QImage &pixe
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // An anti-aliased rectangle gives at most three spans a row.
     constexpr int bandRows = 95 / 3;
-    constexpr int wide = 1 << 28;
     // Clipped with no world transform, where the painter's units differ from the device's by a
-    // whole-pixel offset at most, so a band holds exactly its rows.
+    // whole-pixel offset at most, so a band holds exactly its rows. Only rows that can change
+    // are walked: the destination may reach far beyond the device.
     const QTransform world = painter.transform();
-    const QRect rows = world.mapRect(destination).toAlignedRect();
+    const QRectF reach = ReachableArea(painter);
+    const QRectF shown = world.mapRect(destination).intersected(reach);
+    if (shown.isEmpty())
+        return;
+    const QRect rows = shown.toAlignedRect();
     for (int y = rows.top(); y <= rows.bottom(); y += bandRows) {
         painter.save();
         painter.setTransform(QTransform());
-        painter.setClipRect(QRect(-wide, y, 2 * wide, bandRows), Qt::IntersectClip);
+        painter.setClipRect(QRect(rows.left(), y, rows.width(), bandRows), Qt::IntersectClip);
         painter.setTransform(world);
         painter.drawImage(destination, pixels);
         painter.restore();
     }
+}
+
+/// Whether Qt's raster engine, which rounds a drawn rectangle to whole pixels in int, can take
+/// a destination at these device coordinates.
+bool Representable(const QRectF &onDevice) {
+    constexpr qreal limit = qreal(1 << 30);
+    return std::abs(onDevice.left()) < limit && std::abs(onDevice.right()) < limit &&
+           std::abs(onDevice.top()) < limit && std::abs(onDevice.bottom()) < limit;
 }
 
 /// Draws the source part of the image into the destination rectangle (world units).
@@ -89,6 +116,8 @@ Status Draw(GpGraphics &graphics, GpImage *image, const QRectF &destination, con
         return Ok;
     if (!graphics.Attach())
         return WrongState;
+    if (!Representable(graphics.ToDevice().mapRect(destination)))
+        return InvalidParameter;
     QImage wrapped;
     if (attributes && part != aligned)
         wrapped = WrappedSource(image->pixels, aligned, *attributes);

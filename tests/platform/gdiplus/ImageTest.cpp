@@ -6,12 +6,14 @@
 #include "platform/graphics/ImageLimits.h"
 #include "platform/rtl/ComStream.h"
 #include "tests/support/ForgedPictures.h"
+#include "tests/support/Watchdog.h"
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -510,6 +512,51 @@ TEST_F(GdipImages, AttributesWrapASourceReachingBeyondTheImage) {
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(c.row[x], Pixel(x, 0)) << x;
         GdipDisposeImageAttributes(attributes);
+    }
+    GdipDisposeImage(image);
+}
+
+// A destination reaching far beyond the canvas costs only the rows that can change; one whose
+// device coordinates pixel arithmetic cannot hold is refused. Either way the call returns at
+// once: before, the rows were walked from the destination's top, for ever past 2^31.
+TEST_F(GdipImages, FarDestinationsDrawOnlyWhatShowsAndUnrepresentableOnesAreRefused) {
+    Watchdog watchdog(std::chrono::seconds(60), "far image destinations");
+    constexpr ARGB Blue = 0xFF0000FF;
+    constexpr float far = 2147483648.f; // 2^31
+    GpBitmap *image = nullptr;
+    ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(2, 2, 0, PixelFormat32bppARGB, nullptr, &image));
+    for (int i = 0; i < 4; ++i)
+        GdipBitmapSetPixel(image, i % 2, i / 2, Red);
+    const struct {
+        float x, y, width, height, worldY;
+        Status status;
+        int redRows; // of the first ten columns, from the top
+    } cases[] = {
+        {0, 0, 10, 1e8f, 0, Ok, 8},
+        {0, -33554432.f, 10, 33554436.f, 0, Ok, 4}, // ends at y = 4
+        {0, 1e9f, 10, 4, -1e9f, Ok, 4},             // brought back by the world transform
+        {0, 0, 10, 4, 1e9f, Ok, 0},                 // sent far below
+        {0, -1e9f, 10, 1e8f, 0, Ok, 0},             // wholly above
+        {0, far, 10, 10, 0, InvalidParameter, 0},
+        {0, -far, 10, 10, 0, InvalidParameter, 0},
+        {far, 0, 10, 10, 0, InvalidParameter, 0},
+        {0, 0, 10, far, 0, InvalidParameter, 0},
+        {0, 1e9f, 10, 4, 1e9f, InvalidParameter, 0},
+    };
+    MakeCanvas(12, 8, Blue);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.x << ", " << c.y << ", " << c.height << " world " << c.worldY);
+        ASSERT_EQ(Ok, GdipGraphicsClear(graphics, Blue));
+        GpMatrix *shift = nullptr;
+        ASSERT_EQ(Ok, GdipCreateMatrix2(1, 0, 0, 1, 0, c.worldY, &shift));
+        ASSERT_EQ(Ok, GdipSetWorldTransform(graphics, shift));
+        GdipDeleteMatrix(shift);
+        EXPECT_EQ(c.status, GdipDrawImageRect(graphics, image, c.x, c.y, c.width, c.height));
+        ASSERT_EQ(Ok, GdipResetWorldTransform(graphics));
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 12; ++x)
+                ASSERT_EQ(x < 10 && y < c.redRows ? Red : Blue, Pixel(x, y)) << x << ", " << y;
     }
     GdipDisposeImage(image);
 }
