@@ -2,15 +2,29 @@
 
 #include "graphics/picture/AdvGDIPPicture.h"
 
+#include <algorithm>
+
 namespace graphics {
+
+namespace {
+
+/// A coordinate worked out in 64 bits, held within +-2^30: far beyond any surface, and close
+/// enough that the width and height of the rectangle still fit 32 bits.
+int32_t FillPictureEdge(int64_t v) {
+    constexpr int64_t reach = int64_t(1) << 30;
+    return int32_t(std::clamp(v, -reach, reach));
+}
+
+} // namespace
 
 bool FillPictureTarget(TFillPicturePosition position, int32_t left, int32_t top,
                        const TRect &bounds, int32_t w, int32_t h, TRect &target) {
-    const int32_t L = bounds.Left, T = bounds.Top, R = bounds.Right, B = bounds.Bottom;
+    // In 64 bits: stored positions and sizes reach the ends of the range.
+    const int64_t L = bounds.Left, T = bounds.Top, R = bounds.Right, B = bounds.Bottom;
     // Centred: moved by half the free space, truncated, so larger pictures centre as well.
-    const int32_t cx = L + (R - L - w) / 2, cy = T + (B - T - h) / 2;
+    const int64_t cx = L + (R - L - w) / 2, cy = T + (B - T - h) / 2;
     struct Origin {
-        int32_t x, y;
+        int64_t x, y;
     };
     Origin o;
     switch (position) {
@@ -50,7 +64,8 @@ bool FillPictureTarget(TFillPicturePosition position, int32_t left, int32_t top,
     default: // ppTiled and unknown positions
         return false;
     }
-    target = {o.x, o.y, o.x + w, o.y + h};
+    target = {FillPictureEdge(o.x), FillPictureEdge(o.y), FillPictureEdge(o.x + w),
+              FillPictureEdge(o.y + h)};
     return true;
 }
 

@@ -2,9 +2,14 @@
 #include "graphics/fill/GDIPFill.h"
 #include "graphics/helpers/MakeColor.h"
 #include "tests/graphics/support/Surface.h"
+#include "tests/support/ForgedPictures.h"
+#include "tests/support/Watchdog.h"
 
 #include "platform/gdiplus/Brush.h"
+#include "platform/rtl/MemoryStream.h"
 
+#include <chrono>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -236,6 +241,60 @@ TEST(FillPicture, TargetRectangleOfEveryPosition) {
     TRect unused;
     EXPECT_FALSE(FillPictureTarget(ppTiled, 0, 0, b, 40, 40, unused));
     EXPECT_FALSE(FillPictureTarget(TFillPicturePosition(12), 0, 0, b, 40, 40, unused));
+}
+
+TEST(FillPicture, TargetsOfStoredExtremesStayWithinReach) {
+    // Stored positions and sizes reach the ends of 32 bits; the edges are worked out in 64 and
+    // held within 2^30, so a width or height still fits 32 bits.
+    constexpr int32_t most = INT32_MAX, least = INT32_MIN, reach = 1 << 30;
+    const TRect b{0, 0, 100, 40}, everything{least, least, most, most};
+    struct Case {
+        TFillPicturePosition position;
+        int32_t left, top;
+        TRect bounds;
+        int32_t w, h;
+        TRect target;
+    };
+    const Case cases[] = {
+        {ppCustom, 0, 2147483640, b, 8, 8, {0, reach, 8, reach}},
+        {ppCustom, most, most, b, 8, 8, {reach, reach, reach, reach}},
+        {ppCustom, least, least, b, 8, 8, {-reach, -reach, -reach, -reach}},
+        {ppCustom, -8, -8, b, most, most, {-8, -8, reach, reach}},
+        {ppBottomRight, 0, 0, b, least, least, {reach, reach, 100, 40}},
+        {ppCenterCenter, 0, 0, everything, 8, 8, {-5, -5, 3, 3}},
+        {ppBottomRight, 0, 0, everything, 8, 8, {reach, reach, reach, reach}},
+    };
+    for (const Case &c : cases) {
+        TRect target;
+        ASSERT_TRUE(FillPictureTarget(c.position, c.left, c.top, c.bounds, c.w, c.h, target))
+            << c.position << " at " << c.left << ", " << c.top;
+        EXPECT_EQ(target, c.target) << c.position << " at " << c.left << ", " << c.top;
+    }
+}
+
+TEST(FillPicture, PicturesPlacedAtStoredExtremesPaintAtOnce) {
+    // A picture at a custom position near 2^31 once froze the painting for good.
+    Watchdog watchdog(std::chrono::seconds(60), "fill pictures at extreme positions");
+    const std::vector<uint8_t> png = ::test::PictureClaiming("png", 8, 8);
+    const struct {
+        int32_t left, top;
+    } cases[] = {{0, 2147483640}, {2147483640, 0}, {INT32_MIN, INT32_MIN}, {-4, 2147483647}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << ", " << c.top);
+        Painted p;
+        p.fill.SetGradientType(gtSolid);
+        p.fill.SetColor(clRed);
+        platform::TMemoryStream bytes;
+        bytes.WriteBuffer(png.data(), int64_t(png.size()));
+        bytes.SetPosition(0);
+        p.fill.Picture()->LoadFromStream(bytes);
+        ASSERT_FALSE(p.fill.Picture()->Empty());
+        p.fill.SetPicturePosition(ppCustom);
+        p.fill.SetPictureLeft(c.left);
+        p.fill.SetPictureTop(c.top);
+        EXPECT_EQ(p.Paint(), Area);
+        EXPECT_EQ(p.At(60, 30), 0xFFFF0000u) << "the fill shows, the picture is far away";
+    }
 }
 
 } // namespace
