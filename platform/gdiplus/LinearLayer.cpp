@@ -1,13 +1,14 @@
 // Qt blends encoded values; the platform's gamma-corrected compositing mixes light. Each
 // covered pixel is mixed here by the "over" rule on linear channels, and written back through
-// the target's painter in copy mode, clipped to the pixels the layer covers.
+// the target's painter in copy mode, a band of rows at a time, with the pixels the layer does
+// not cover copied back unchanged.
 
 #include "platform/gdiplus/LinearLayer.h"
 #include "platform/gdiplus/LinearLight.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 namespace platform::gdiplus {
 namespace {
@@ -37,6 +38,26 @@ QRgb OverInLinearLight(QRgb source, QRgb destination) {
                  channel(qBlue(s), qBlue(destination)), int(std::lround(alpha * 255)));
 }
 
+/// The bounding box of the pixels of `pixels` inside `area` that are not wholly transparent.
+QRect CoveredBounds(const QImage &pixels, const QRect &area) {
+    int left = area.right() + 1, right = area.left() - 1, top = -1, bottom = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        bool any = false;
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qAlpha(row[x])) {
+                any = true;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        if (any) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace
 
 LinearLayer::LinearLayer(const QSize &size) : FPixels(size, QImage::Format_ARGB32_Premultiplied) {
@@ -49,39 +70,33 @@ void LinearLayer::Compose(QPainter &target) {
     if (!target.device() || target.device()->devType() != QInternal::Image)
         return;
     const QImage &under = *static_cast<QImage *>(target.device());
-    // The covered pixels as runs, row by row: already in the banded order a region keeps.
-    std::vector<QRect> runs;
-    for (int y = 0; y < FPixels.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(FPixels.constScanLine(y));
-        for (int x = 0; x < FPixels.width();) {
-            if (!qAlpha(row[x])) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < FPixels.width() && qAlpha(row[x]))
-                ++x;
-            runs.emplace_back(start, y, x - start, 1);
-        }
-    }
-    QRegion covered;
-    covered.setRects(runs.data(), int(runs.size()));
-    const QRect bounds = covered.boundingRect().intersected(under.rect());
-    if (bounds.isEmpty())
-        return;
-    QImage mixed = under.copy(bounds).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < bounds.height(); ++y) {
-        const auto *source = reinterpret_cast<const QRgb *>(FPixels.constScanLine(bounds.y() + y));
-        auto *line = reinterpret_cast<QRgb *>(mixed.scanLine(y));
-        for (int x = 0; x < bounds.width(); ++x)
-            if (const QRgb s = source[bounds.x() + x]; qAlpha(s))
-                line[x] = OverInLinearLight(s, line[x]);
-    }
+    const QRect area = FPixels.rect().intersected(under.rect());
+    // A few rows at a time, so the copy of the target held meanwhile stays small however large
+    // the shape; the target's painter keeps its clip.
+    constexpr int bandRows = 32;
     target.save();
     target.setTransform(QTransform());
-    target.setClipRegion(covered, Qt::IntersectClip);
     target.setCompositionMode(QPainter::CompositionMode_Source);
-    target.drawImage(bounds.topLeft(), mixed);
+    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+        const QRect band = CoveredBounds(
+            FPixels, area.intersected(QRect(area.left(), top, area.width(), bandRows)));
+        if (band.isEmpty())
+            continue;
+        // Pixels the layer left transparent go back as they were read.
+        QImage mixed = under.copy(band).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < band.height(); ++y) {
+            const auto *source =
+                reinterpret_cast<const QRgb *>(FPixels.constScanLine(band.y() + y)) + band.x();
+            auto *line = reinterpret_cast<QRgb *>(mixed.scanLine(y));
+            for (int x = 0; x < band.width(); ++x)
+                if (const QRgb s = source[x]; qAlpha(s))
+                    line[x] = qPremultiply(OverInLinearLight(s, qUnpremultiply(line[x])));
+        }
+        target.save();
+        target.setClipRect(band, Qt::IntersectClip);
+        target.drawImage(band.topLeft(), mixed);
+        target.restore();
+    }
     target.restore();
 }
 

@@ -358,5 +358,43 @@ TEST_F(GdipDrawing, GammaCorrectedCompositingBlendsInLinearLight) {
     }
 }
 
+TEST_F(GdipDrawing, LargeShapesBlendInLinearLightWithinTheClip) {
+    // A 50% hatch of half-transparent white covers every other pixel of 1500 x 1500: over a
+    // million runs, which once made a clip region of as many rectangles and ended the process.
+    // The covered pixels take half the light of white, the rest and the clipped-off rows stay.
+    constexpr int side = 1500;
+    constexpr ARGB black = 0xFF000000, grey = 0xFFBABABA;
+    const struct {
+        int quality, clippedRows; // 0: no clip
+    } cases[] = {{CompositingQualityGammaCorrected, 0},
+                 {CompositingQualityHighQuality, 0},
+                 {CompositingQualityGammaCorrected, 100}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.quality << ", " << c.clippedRows << " rows clipped");
+        MakeCanvas(side, side, black);
+        ASSERT_EQ(Ok, GdipSetCompositingQuality(graphics, c.quality));
+        if (c.clippedRows > 0) {
+            ASSERT_EQ(Ok, GdipSetClipRect(graphics, 0, 0, side, float(side - c.clippedRows),
+                                          CombineModeReplace));
+        }
+        GpBrush *hatch = nullptr;
+        ASSERT_EQ(Ok, GdipCreateHatchBrush(HatchStyle50Percent, 0x80FFFFFF, 0, &hatch));
+        ASSERT_EQ(Ok, GdipFillRectangle(graphics, hatch, 0, 0, side, side));
+        GdipDeleteBrush(hatch);
+        // Checkered from the device origin: lit where x + y has the parity of the first pixel.
+        const bool litFirst = Pixel(0, 0) != black;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const ARGB p = Pixel(x, y);
+                const bool lit = y < side - c.clippedRows && ((x + y) % 2 == 0) == litFirst;
+                ASSERT_LE(ColorDistance(lit ? grey : black, p), lit ? 1 : 0) << x << ", " << y;
+            }
+        GdipDeleteGraphics(graphics);
+        GdipDisposeImage(canvas);
+        graphics = nullptr;
+        canvas = nullptr;
+    }
+}
+
 } // namespace
 } // namespace platform
