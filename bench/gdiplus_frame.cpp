@@ -184,7 +184,7 @@ void TrimmedCaptionLayout(benchmark::State &state) {
     font.setPixelSize(16);
     const QString caption(qsizetype(state.range(0)), QChar(u'W'));
     for (auto _ : state)
-        benchmark::DoNotOptimize(gdiplus::BreakText(caption, font, 16, 340, format));
+        benchmark::DoNotOptimize(gdiplus::BreakText(caption, font, 16, {340}, format));
     GdipDeleteStringFormat(format);
 }
 

@@ -31,6 +31,7 @@ struct BreakKey {
     FontKey font;
     QString text;
     double emPixels, layoutWidth;
+    size_t maxLines;
     int flags, trimming, hotkeyPrefix;
     bool operator==(const BreakKey &) const = default;
 };
@@ -60,6 +61,7 @@ struct KeyHash {
         size_t h = Mix(HashOf(k.font), qHash(k.text));
         h = Mix(h, std::hash<double>()(k.emPixels));
         h = Mix(h, std::hash<double>()(k.layoutWidth));
+        h = Mix(h, k.maxLines);
         h = Mix(h, size_t(k.flags));
         return Mix(Mix(h, size_t(k.trimming)), size_t(k.hotkeyPrefix));
     }
@@ -139,14 +141,13 @@ QFont SurfaceFont(const GpFont &font, bool antialiased) {
 TextBlock LayOutSurfaceText(const QString &text, const QFont &font, double emPixels,
                             const QRectF &layout, const GpStringFormat *format) {
     Cache *c = UsableCache();
-    const double lineLength = FrameOf(layout, format).rect.width();
-    const auto breakText = [&] { return BreakText(text, font, emPixels, lineLength, format); };
+    const LineRoom room = RoomOf(layout, font, format);
+    const auto breakText = [&] { return BreakText(text, font, emPixels, room, format); };
     if (!c)
         return PlaceText(breakText(), emPixels, layout, format);
-    const GpStringFormat defaults{0, 0};
-    const GpStringFormat &f = format ? *format : defaults;
-    const BreakKey key{KeyOf(font),     text,          emPixels, lineLength, f.flags,
-                       int(f.trimming), f.hotkeyPrefix};
+    const GpStringFormat &f = FormatOrDefault(format);
+    const BreakKey key{KeyOf(font), text,    emPixels,        room.length,
+                       room.lines,  f.flags, int(f.trimming), f.hotkeyPrefix};
     return PlaceText(c->breaks.Get(key, breakText), emPixels, layout, format);
 }
 

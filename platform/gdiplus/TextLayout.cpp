@@ -19,6 +19,11 @@ QString CallText(const WCHAR *string, int length) {
     return QString::fromUtf16(string, units);
 }
 
+const GpStringFormat &FormatOrDefault(const GpStringFormat *format) {
+    static const GpStringFormat defaults{0, 0};
+    return format ? *format : defaults;
+}
+
 namespace {
 
 /// The text with hotkey markers resolved: "&&" is "&", "&x" marks x (shown or hidden).
@@ -93,8 +98,13 @@ StringAlignment Mirrored(StringAlignment align) {
 }
 
 /// Whether any character of the text is written right to left.
-bool HasRightToLeft(const QString &text) {
-    for (const char32_t c : text.toUcs4())
+bool HasRightToLeft(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
         switch (QChar::direction(c)) {
         case QChar::DirR:
         case QChar::DirAL:
@@ -105,6 +115,7 @@ bool HasRightToLeft(const QString &text) {
         default:
             break;
         }
+    }
     return false;
 }
 
@@ -112,7 +123,48 @@ bool Has(const GpStringFormat &format, int flag) {
     return (format.flags & flag) != 0;
 }
 
+/// The space kept before and after each line: a sixth of the em.
+double Padding(double emPixels) {
+    return emPixels / 6;
+}
+
+/// Whether drawing is clipped to the layout rectangle.
+bool ClippedTo(const QRectF &layout, const GpStringFormat &format) {
+    return !Has(format, StringFormatFlagsNoClip) && layout.width() > 0 && layout.height() > 0;
+}
+
+/// Cuts the line anywhere to fit `room`: at the widest offer (to 1/64 px) whose line fits, or
+/// to the least the breaker puts on a line when nothing fits.
+template <class Measure> void CutAnywhere(QTextLine &line, double room, Measure measured) {
+    double fits = 0, tooWide = room;
+    line.setLineWidth(fits);
+    if (!Fits(measured(), room))
+        return;
+    while (tooWide - fits > 1.0 / 64) {
+        const double offer = (fits + tooWide) / 2;
+        line.setLineWidth(offer);
+        (Fits(measured(), room) ? fits : tooWide) = offer;
+    }
+    line.setLineWidth(fits);
+}
+
 } // namespace
+
+size_t LinesShown(const QRectF &layout, double lineHeight, const GpStringFormat *format) {
+    const GpStringFormat &f = FormatOrDefault(format);
+    const double depth = FrameOf(layout, format).rect.height();
+    const bool limited = Has(f, StringFormatFlagsLineLimit);
+    if (depth <= 0 || lineHeight <= 0 || !(limited || ClippedTo(layout, f)))
+        return kAllLines;
+    // Held far below the range of the count; the slack absorbs rounding of a measured height.
+    const double lines = std::min(depth / lineHeight, 1e15);
+    return size_t(limited ? std::floor(lines + 1.0 / 1024) : std::ceil(lines - 1.0 / 1024));
+}
+
+LineRoom RoomOf(const QRectF &layout, const QFont &font, const GpStringFormat *format) {
+    return {FrameOf(layout, format).rect.width(),
+            LinesShown(layout, QFontMetricsF(font).lineSpacing(), format)};
+}
 
 LineFrame FrameOf(const QRectF &layout, const GpStringFormat *format) {
     if (!format || !Has(*format, StringFormatFlagsDirectionVertical))
@@ -130,12 +182,11 @@ QFont FormatFont(const QFont &font, const GpStringFormat *format) {
     return own;
 }
 
-BrokenText BreakText(const QString &source, const QFont &font, double emPixels, double lineLength,
-                     const GpStringFormat *format) {
-    const GpStringFormat defaults{0, 0};
-    const GpStringFormat &f = format ? *format : defaults;
+BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
+                     const LineRoom &limits, const GpStringFormat *format) {
+    const GpStringFormat &f = FormatOrDefault(format);
     const QFontMetricsF metrics(font);
-    const double pad = emPixels / 6;
+    const double pad = Padding(emPixels), lineLength = limits.length;
     const bool wrap = !Has(f, StringFormatFlagsNoWrap) && lineLength > 0;
     const double room = lineLength > 0 ? std::max(0.0, lineLength - 2 * pad) : 0;
     // Vertical columns read top to bottom whatever the direction, which orders the columns.
@@ -154,17 +205,18 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels, 
     // Empty text fills no line: it measures as nothing at the layout origin.
     if (text.isEmpty())
         return broken;
-    // Each paragraph is broken on its own; "\r\n" and "\n" end paragraphs.
-    qsizetype offset = 0;
-    for (const QString &paragraph : text.split(u'\n')) {
-        const QString body = paragraph.endsWith(u'\r') ? paragraph.chopped(1) : paragraph;
-        // Cursor positions follow the text only while all of it reads left to right; a
-        // paragraph with right-to-left runs has its lines measured by their advance.
-        const bool mixed = HasRightToLeft(body);
-        QTextLayout breaker(body, font);
+    // The lines of a paragraph starting at `offset` in `text`, broken from its first `prefix`
+    // code units, `most` of them at most. Cursor positions follow the text only while all of
+    // it reads left to right; a paragraph with right-to-left runs (`mixed`) has its lines
+    // measured by their advance.
+    const auto breakPrefix = [&](QStringView body, bool mixed, qsizetype offset, qsizetype prefix,
+                                 size_t most) {
+        std::vector<LaidOutLine> lines;
+        QTextLayout breaker(body.first(prefix).toString(), font);
         breaker.setTextOption(option);
         breaker.beginLayout();
-        for (QTextLine line = breaker.createLine(); line.isValid(); line = breaker.createLine()) {
+        for (QTextLine line = breaker.createLine(); line.isValid() && lines.size() < most;
+             line = breaker.createLine()) {
             // Trailing spaces only count when the format measures them.
             const auto measured = [&] {
                 const int start = line.textStart();
@@ -173,26 +225,30 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels, 
                        body[start + visible - 1].isSpace())
                     --visible;
                 if (mixed)
-                    return metrics.horizontalAdvance(body.mid(start, visible));
+                    return metrics.horizontalAdvance(body.sliced(start, visible).toString());
                 return line.cursorToX(start + visible) - line.cursorToX(start);
             };
             if (wrap) {
                 // The breaker also counts the last glyph's overhang past its advance, which
                 // measuring leaves out: offer it an em more, then give back whole break units
-                // until the line fits by its measured width.
+                // while the line is too wide. Joined letters can make a shorter cut no
+                // narrower, so giving back ends once the line stops shrinking; a line still
+                // too wide is then cut anywhere.
                 line.setLineWidth(room + emPixels);
                 for (int units = line.textLength(); !Fits(measured(), room);) {
                     line.setLineWidth(measured() - 1.0 / 64);
-                    if (line.textLength() == units)
-                        break; // one unit that fits nowhere
+                    if (line.textLength() >= units) {
+                        CutAnywhere(line, room, measured);
+                        break;
+                    }
                     units = line.textLength();
                 }
             } else {
-                line.setNumColumns(int(body.size()));
+                line.setNumColumns(int(prefix));
             }
             const int start = line.textStart(), length = line.textLength();
             LaidOutLine out;
-            out.text = body.mid(start, length);
+            out.text = body.sliced(start, length).toString();
             out.width = measured();
             if (!wrap && lineLength > 0 && !Fits(out.width, room) &&
                 f.trimming != StringTrimmingNone) {
@@ -204,22 +260,47 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels, 
                 out.hotkey = int(at);
             out.end = int(offset + start + length);
             out.rightToLeft = rightToLeft;
-            broken.lines.push_back(out);
-            broken.codepointsFitted = out.end;
+            lines.push_back(out);
         }
         breaker.endLayout();
-        offset += paragraph.size() + 1;
+        return lines;
+    };
+    // Each paragraph is broken on its own; "\r\n" and "\n" end paragraphs. Lines past those
+    // that can show are never laid out, nor is the text they hold given to the breaker: it
+    // takes a prefix of a wrapped paragraph, longer and longer until the lines wanted are
+    // followed by a few more, whose breaks settle every one before them.
+    constexpr size_t settling = 3;
+    for (qsizetype offset = 0; offset <= text.size() && broken.lines.size() < limits.lines;) {
+        qsizetype end = text.indexOf(u'\n', offset);
+        end = end < 0 ? text.size() : end;
+        const qsizetype paragraphEnd = end > offset && text[end - 1] == u'\r' ? end - 1 : end;
+        const QStringView body = QStringView(text).sliced(offset, paragraphEnd - offset);
+        const size_t wanted = limits.lines - broken.lines.size();
+        const bool bounded = wrap && wanted < kAllLines - settling;
+        qsizetype prefix =
+            bounded ? std::min(body.size(), 256 * qsizetype(wanted + settling)) : body.size();
+        const bool mixed = HasRightToLeft(body);
+        std::vector<LaidOutLine> lines;
+        for (;; prefix = std::min(body.size(), 4 * prefix)) {
+            lines = breakPrefix(body, mixed, offset, prefix, bounded ? wanted + settling : wanted);
+            if (prefix == body.size() || lines.size() == wanted + settling)
+                break;
+        }
+        lines.resize(std::min(lines.size(), wanted));
+        broken.lines.insert(broken.lines.end(), lines.begin(), lines.end());
+        if (!lines.empty())
+            broken.codepointsFitted = lines.back().end;
+        offset = end + 1;
     }
     return broken;
 }
 
 TextBlock PlaceText(const BrokenText &broken, double emPixels, const QRectF &layout,
                     const GpStringFormat *format) {
-    const GpStringFormat defaults{0, 0};
-    const GpStringFormat &f = format ? *format : defaults;
+    const GpStringFormat &f = FormatOrDefault(format);
     const LineFrame frame = FrameOf(layout, format);
     const QRectF &rect = frame.rect;
-    const double pad = emPixels / 6;
+    const double pad = Padding(emPixels);
     const double room = rect.width() > 0 ? std::max(0.0, rect.width() - 2 * pad) : 0;
     const double lineHeight = broken.lineSpacing;
     TextBlock block;
@@ -227,13 +308,10 @@ TextBlock PlaceText(const BrokenText &broken, double emPixels, const QRectF &lay
     block.codepointsFitted = broken.codepointsFitted;
     block.ascent = broken.ascent;
     block.toWorld = frame.toWorld;
-    // Under the line limit only lines wholly inside the rectangle are laid out.
-    if (Has(f, StringFormatFlagsLineLimit) && rect.height() > 0 && lineHeight > 0) {
-        const double whole = std::floor(rect.height() / lineHeight + 1.0 / 1024);
-        if (double(block.lines.size()) > whole) {
-            block.lines.resize(size_t(whole));
-            block.codepointsFitted = block.lines.empty() ? 0 : block.lines.back().end;
-        }
+    // Only the lines that can show are laid out; breaking stops there already.
+    if (const size_t shown = LinesShown(layout, lineHeight, format); block.lines.size() > shown) {
+        block.lines.resize(shown);
+        block.codepointsFitted = block.lines.empty() ? 0 : block.lines.back().end;
     }
     if (block.lines.empty())
         return block;
@@ -264,13 +342,13 @@ TextBlock PlaceText(const BrokenText &broken, double emPixels, const QRectF &lay
     if (rect.width() > 0 && rect.height() > 0)
         box = box.intersected(rect);
     block.box = frame.toWorld.mapRect(box);
-    block.clip = !Has(f, StringFormatFlagsNoClip) && layout.width() > 0 && layout.height() > 0;
+    block.clip = ClippedTo(layout, f);
     return block;
 }
 
 TextBlock LayOutText(const QString &text, const QFont &font, double emPixels, const QRectF &layout,
                      const GpStringFormat *format) {
-    return PlaceText(BreakText(text, font, emPixels, FrameOf(layout, format).rect.width(), format),
+    return PlaceText(BreakText(text, font, emPixels, RoomOf(layout, font, format), format),
                      emPixels, layout, format);
 }
 

@@ -8,9 +8,13 @@
 #include <QString>
 #include <QTextLayout>
 #include <QTransform>
+#include <cstdint>
 #include <vector>
 
 namespace platform::gdiplus {
+
+/// The format, or the default one for a null format.
+const GpStringFormat &FormatOrDefault(const GpStringFormat *format);
 
 /// The text of a call: `length` code units (-1: up to the terminator; never past it).
 QString CallText(const WCHAR *string, int length);
@@ -63,14 +67,31 @@ struct BrokenText {
     double lineSpacing = 0;
 };
 
-/// Breaks `text` into lines `lineLength` long (the width of the frame's rectangle; 0 or less:
-/// unbounded) with the format's wrapping, trimming and hotkey handling; the expensive half of
-/// laying out.
-BrokenText BreakText(const QString &text, const QFont &font, double emPixels, double lineLength,
+/// No bound on the number of lines.
+inline constexpr size_t kAllLines = SIZE_MAX;
+
+/// The most lines `lineHeight` apart that can show in a layout rectangle: under the line limit
+/// those wholly inside it, else when drawing is clipped those that start inside it; all of them
+/// when it has no height or nothing clips.
+size_t LinesShown(const QRectF &layout, double lineHeight, const GpStringFormat *format);
+
+/// What breaking needs of a layout rectangle: the length of a line (the width of the frame's
+/// rectangle; 0 or less: unbounded) and the most lines that can show.
+struct LineRoom {
+    double length = 0;
+    size_t lines = kAllLines;
+};
+
+/// The room the lines of a layout rectangle have for a font.
+LineRoom RoomOf(const QRectF &layout, const QFont &font, const GpStringFormat *format);
+
+/// Breaks `text` into lines of the room's length with the format's wrapping, trimming and
+/// hotkey handling, up to the room's number of lines; the expensive half of laying out.
+BrokenText BreakText(const QString &text, const QFont &font, double emPixels, const LineRoom &room,
                      const GpStringFormat *format);
 
-/// Places broken lines in `layout` by the format's alignment, direction and line limit, and
-/// measures their box.
+/// Places the broken lines that can show in `layout` by the format's alignment and direction,
+/// and measures their box.
 TextBlock PlaceText(const BrokenText &broken, double emPixels, const QRectF &layout,
                     const GpStringFormat *format);
 

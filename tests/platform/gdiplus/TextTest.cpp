@@ -2,11 +2,13 @@
 // with a sixth of the em padded on each side, and drawing within the layout rectangle.
 
 #include "tests/platform/gdiplus/GdiplusFixture.h"
+#include "tests/support/Watchdog.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRect>
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <utility>
@@ -439,6 +441,89 @@ TEST_F(GdipText, MeasuringOffTheGuiThreadMatchesTheGuiThread) {
     std::thread([&] { there = Measure(u"one two three", -1, layout); }).join();
     EXPECT_FLOAT_EQ(here.Width, there.Width);
     EXPECT_FLOAT_EQ(here.Height, there.Height);
+}
+
+TEST_F(GdipText, WrappedRightToLeftWordsBreakInLayoutsNarrowerThanAWord) {
+    // Joined letters make a shorter cut of an Arabic word no narrower, which once sent the
+    // breaking of a line back and forth between two cuts for ever.
+    Watchdog watchdog(std::chrono::seconds(120), "right-to-left words in narrow layouts");
+    const std::u16string text = u"\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627"
+                                u"\u0644\u0645";
+    GpBrush *black = nullptr;
+    ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
+    for (const int flags : {0, StringFormatFlagsDirectionRightToLeft})
+        for (int width = 5; width <= 40; ++width) {
+            SCOPED_TRACE(testing::Message() << "flags " << flags << ", width " << width);
+            GpStringFormat *format = nullptr;
+            ASSERT_EQ(Ok, GdipCreateStringFormat(flags, 0, &format));
+            const GpRectF layout{0, 0, float(width), 1000};
+            GpRectF box{};
+            int fitted = -1, lines = -1;
+            ASSERT_EQ(Ok, GdipMeasureString(graphics, text.c_str(), -1, font, &layout, format, &box,
+                                            &fitted, &lines));
+            EXPECT_EQ(int(text.size()), fitted) << "every letter is placed";
+            EXPECT_GE(lines, 2);
+            EXPECT_LE(lines, int(text.size()));
+            EXPECT_EQ(Ok, GdipDrawString(graphics, text.c_str(), -1, font, &layout, format, black));
+            GdipDeleteStringFormat(format);
+        }
+    GdipDeleteBrush(black);
+}
+
+TEST_F(GdipText, WrappedTextLaysOutOnlyTheLinesThatCanShow) {
+    // Ten million characters wrapped into a rectangle two lines deep: once every line was laid
+    // out, a minute and a half per call. Only the lines starting inside it count, or under the
+    // line limit those wholly inside; without a height, or unclipped, every line does.
+    Watchdog watchdog(std::chrono::seconds(60), "huge wrapped text");
+    std::u16string huge;
+    while (huge.size() < 10'000'000)
+        huge += u"lorem ipsum dolor ";
+    const std::u16string shorter = huge.substr(0, 1000);
+    const int rtl = StringFormatFlagsDirectionRightToLeft,
+              vertical = StringFormatFlagsDirectionVertical, limit = StringFormatFlagsLineLimit,
+              noClip = StringFormatFlagsNoClip;
+    struct Case {
+        const std::u16string *text;
+        int flags;
+        GpRectF layout;
+        int lines; // 0: every line, up to the end of the text
+    };
+    const Case cases[] = {
+        {&huge, 0, {0, 0, 100, 20}, 2},
+        {&huge, rtl, {0, 0, 100, 20}, 2},
+        {&huge, vertical, {0, 0, 20, 100}, 2},
+        {&huge, limit, {0, 0, 100, 20}, 1},
+        {&huge, limit | noClip, {0, 0, 100, 20}, 1},
+        {&shorter, 0, {0, 0, 100, 0}, 0},
+        {&shorter, noClip, {0, 0, 100, 20}, 0},
+    };
+    GpBrush *black = nullptr;
+    ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
+    int everyLine = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text->size() << " characters, flags " << c.flags
+                                        << ", " << c.layout.Width << " x " << c.layout.Height);
+        GpStringFormat *format = nullptr;
+        ASSERT_EQ(Ok, GdipCreateStringFormat(c.flags, 0, &format));
+        GpRectF box{};
+        int fitted = -1, lines = -1;
+        ASSERT_EQ(Ok, GdipMeasureString(graphics, c.text->c_str(), -1, font, &c.layout, format,
+                                        &box, &fitted, &lines));
+        if (c.lines > 0) {
+            EXPECT_EQ(c.lines, lines);
+            EXPECT_GT(fitted, 0);
+            EXPECT_LT(fitted, 40 * c.lines);
+        } else {
+            EXPECT_EQ(int(c.text->size()), fitted);
+            EXPECT_GT(lines, 20);
+            EXPECT_TRUE(everyLine == 0 || everyLine == lines) << "as many lines either way";
+            everyLine = lines;
+        }
+        EXPECT_EQ(Ok,
+                  GdipDrawString(graphics, c.text->c_str(), -1, font, &c.layout, format, black));
+        GdipDeleteStringFormat(format);
+    }
+    GdipDeleteBrush(black);
 }
 
 } // namespace
