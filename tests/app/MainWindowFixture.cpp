@@ -14,6 +14,11 @@ void MainWindowTest::SetUp() {
             boxes.push_back({text, caption});
             return platform::IDOK;
         });
+    FPreviousMenuHook = platform::SetPopupMenuHook(
+        [this](const std::vector<platform::TPopupMenuItem> &items, platform::TPoint) {
+            menus.push_back(items);
+            return menuAnswer;
+        });
     FPreviousShellHook = platform::SetShellOpenHook([this](const std::string &address) {
         opened.push_back(address);
         return true;
@@ -26,6 +31,7 @@ void MainWindowTest::SetUp() {
 void MainWindowTest::TearDown() {
     form.reset();
     platform::SetShellOpenHook(FPreviousShellHook);
+    platform::SetPopupMenuHook(FPreviousMenuHook);
     platform::SetMessageBoxHook(FPreviousBoxHook);
     platform::SelectWaveBackend(nullptr);
     UiTest::TearDown();

@@ -1,13 +1,14 @@
 #pragma once
 
 // The main window made from its stored layout and shown offscreen, playing on a capture device,
-// with message boxes and opened addresses recorded instead of shown.
+// with message boxes, pop-up menus and opened addresses recorded instead of shown.
 
 #include "app/main/Form1.h"
 #include "platform/audio/WaveBackend.h"
 #include "platform/audio/backends/CaptureBackend.h"
 #include "platform/shell/ShellExecute.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PopupMenu.h"
 #include "tests/platform/ui/UiTestFixture.h"
 #include "tests/support/Owned.h"
 
@@ -63,10 +64,14 @@ protected:
             return options;
         }());
     std::vector<ShownBox> boxes;
+    /// The pop-up menus the program opened; each is answered with `menuAnswer`.
+    std::vector<std::vector<platform::TPopupMenuItem>> menus;
+    platform::UINT menuAnswer = 0;
     std::vector<std::string> opened;
     Owned<app::TForm1> form;
 
 private:
     platform::TMessageBoxHook FPreviousBoxHook;
+    platform::TPopupMenuHook FPreviousMenuHook;
     platform::TShellOpenHook FPreviousShellHook;
 };
