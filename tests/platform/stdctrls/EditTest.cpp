@@ -24,11 +24,13 @@
 namespace controltest {
 namespace {
 
-// A key with its modifiers, or a message when `message` is not 0.
+// A key with its modifiers, or a message when `message` is not 0, or a method when `method` is
+// set.
 struct EditAction {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     UINT message = 0;
+    void (TEdit::*method)() = nullptr;
 };
 const EditAction kCtrlC{Qt::Key_C, Qt::ControlModifier};
 const EditAction kCtrlInsert{Qt::Key_Insert, Qt::ControlModifier};
@@ -46,6 +48,11 @@ const EditAction kTypeA{Qt::Key_A, {}};
 const EditAction kCtrlA{Qt::Key_A, Qt::ControlModifier};
 const EditAction kCtrlZ{Qt::Key_Z, Qt::ControlModifier};
 const EditAction kUndo{Qt::Key_unknown, {}, WM_UNDO};
+const EditAction kCopyMethod{Qt::Key_unknown, {}, 0, &TEdit::CopyToClipboard};
+const EditAction kCutMethod{Qt::Key_unknown, {}, 0, &TEdit::CutToClipboard};
+const EditAction kPasteMethod{Qt::Key_unknown, {}, 0, &TEdit::PasteFromClipboard};
+const EditAction kClearMethod{Qt::Key_unknown, {}, 0, &TEdit::ClearSelection};
+const EditAction kUndoMethod{Qt::Key_unknown, {}, 0, &TEdit::Undo};
 
 // The black of the caret; the tests draw the text in another colour.
 constexpr QRgb kCaretColour = 0x000000;
@@ -78,7 +85,9 @@ protected:
     }
 
     void Do(const EditAction &action) {
-        if (action.message != 0)
+        if (action.method != nullptr)
+            (edit->*action.method)();
+        else if (action.message != 0)
             edit->Perform(action.message, 0, 0);
         else
             QTest::keyClick(edit->Widget(), action.key, action.modifiers);
@@ -142,17 +151,21 @@ TEST_F(EditTest, CommandsByKeyAndMessageMeetSelectionClipboardAndSettings) {
         {"Ctrl+C", kCtrlC, 0, 3, "xy", "528.00", 3, "528"},
         {"Ctrl+Insert", kCtrlInsert, 0, 3, "xy", "528.00", 3, "528"},
         {"WM_COPY", kCopy, 0, 3, "xy", "528.00", 3, "528"},
+        {"CopyToClipboard", kCopyMethod, 0, 3, "xy", "528.00", 3, "528"},
         {"copy without a selection", kCtrlC, 2, 0, "xy", "528.00", 2, "xy"},
         {"Ctrl+X", kCtrlX, 0, 3, "xy", ".00", 0, "528"},
         {"Shift+Delete", kShiftDelete, 0, 3, "xy", ".00", 0, "528"},
         {"WM_CUT", kCut, 0, 3, "xy", ".00", 0, "528"},
+        {"CutToClipboard", kCutMethod, 0, 3, "xy", ".00", 0, "528"},
         {"Ctrl+V", kCtrlV, 0, 3, "xy", "xy.00", 2, "xy"},
         {"Shift+Insert", kShiftInsert, 0, 3, "xy", "xy.00", 2, "xy"},
         {"WM_PASTE", kPaste, 0, 3, "xy", "xy.00", 2, "xy"},
+        {"PasteFromClipboard", kPasteMethod, 0, 3, "xy", "xy.00", 2, "xy"},
         {"paste at the caret", kCtrlV, 6, 0, "1", "528.001", 7, "1"},
         {"paste keeps the first line", kCtrlV, 0, 6, "33\r\n0", "33", 2, "33\r\n0"},
         {"paste of nothing keeps the selection", kCtrlV, 0, 3, "", "528.00", 3, ""},
         {"WM_CLEAR", kClear, 0, 3, "xy", ".00", 0, "xy"},
+        {"ClearSelection", kClearMethod, 0, 3, "xy", ".00", 0, "xy"},
         {"Delete", kDelete, 0, 0, "xy", "28.00", 0, "xy"},
         {"Ctrl+A", kCtrlA, 2, 0, "xy", "528.00", 6, "xy"},
         {"read-only copies", kCtrlC, 0, 3, "xy", "528.00", 3, "528", readOnly},
@@ -163,6 +176,7 @@ TEST_F(EditTest, CommandsByKeyAndMessageMeetSelectionClipboardAndSettings) {
         {"read-only Backspace", kBackspace, 3, 0, "xy", "528.00", 3, "xy", readOnly},
         {"read-only Delete", kDelete, 0, 0, "xy", "528.00", 0, "xy", readOnly},
         {"read-only WM_CLEAR", kClear, 0, 3, "xy", "528.00", 3, "xy", readOnly},
+        {"read-only ClearSelection", kClearMethod, 0, 3, "xy", "528.00", 3, "xy", readOnly},
         {"full: typing refused", kTypeA, 5, 0, "xy", "528.00", 5, "xy", maxFive},
         {"full: paste refused", kCtrlV, 5, 0, "xy", "528.00", 5, "xy", maxFive},
         {"paste cut to the room", kCtrlV, 0, 3, "wxyz", "wx.00", 2, "wxyz", maxFive},
@@ -205,6 +219,7 @@ TEST_F(EditTest, OneLevelOfUndoThatASecondUndoRedoes) {
         {"typing and correcting", {kTypeA, kTypeA, kBackspace, kTypeA}, "aa", kUndo},
         {"a paste", {kCtrlV}, "xy", kCtrlZ},
         {"a cut", {kCtrlX}, "", kUndo},
+        {"a cleared selection", {kClear}, "", kUndoMethod},
         {"Backspaces",
          {kCtrlA, {Qt::Key_End, {}}, kBackspace, kBackspace, kBackspace},
          "528",
