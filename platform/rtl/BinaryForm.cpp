@@ -1,7 +1,8 @@
-// Components in the binary form: written and read through the text form's writer and reader,
-// so both forms apply the same class tables and the same rules.
+// Components in the binary form: written through the text form's writer, read by the form
+// reader from the binary form's own tokens, so both forms apply the same class tables and rules.
 #include "platform/rtl/BinaryForm.h"
 
+#include "platform/rtl/BinaryFormTokens.h"
 #include "platform/rtl/Reader.h"
 #include "platform/rtl/Writer.h"
 
@@ -12,11 +13,13 @@ std::string WriteComponentBinary(TComponent &root) {
 }
 
 void LoadFormBinary(TComponent &root, std::string_view bytes) {
-    LoadForm(root, ObjectBinaryToText(bytes));
+    TReader(std::make_unique<BinaryFormTokens>(bytes), &root).ReadRootComponent();
 }
 
 TComponent *ReadComponentBinary(std::string_view bytes, TComponent *owner) {
-    return ReadComponentText(ObjectBinaryToText(bytes), owner);
+    BinaryFormTokens header(bytes);
+    return ReadComponentFrom(
+        header, [&](TComponent &root) { LoadFormBinary(root, bytes); }, owner);
 }
 
 } // namespace platform

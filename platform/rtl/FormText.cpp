@@ -1,19 +1,41 @@
 #include "platform/rtl/FormText.h"
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Utf8.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
 namespace {
 
 constexpr size_t kBinaryBytesPerLine = 32;
+constexpr int kExtendedDigits = 16;
+constexpr int kExtendedDecimals = 18;
+
+// The decimal digits of a number text, whatever point the C library's locale puts in it.
+std::string DigitsOf(std::string_view text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits;
+}
+
+// The first `count` significant digits of a magnitude, rounded, and the power of ten of the
+// first one.
+std::string SignificantDigits(long double magnitude, int count, int &exponent) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*Le", count - 1, magnitude);
+    const char *e = std::strchr(buf, 'e');
+    exponent = std::atoi(e + 1);
+    return DigitsOf(std::string_view(buf, size_t(e - buf)));
+}
 
 } // namespace
 
@@ -32,17 +54,57 @@ std::string FloatText(double value, TFloatType type) {
     return text;
 }
 
-std::string ExtendedText(double value) {
+std::string ExtendedText(long double value) {
     if (!std::isfinite(value))
-        return FloatText(value, TFloatType::ftDouble);
+        return FloatText(double(value), TFloatType::ftDouble);
     // A tiny negative value is spelled "-0.000000000000000000", which reads back as -0.0: that
     // must be spelled the same way again.
-    if (value == 0 && std::signbit(value))
-        return "-" + ExtendedText(0.0);
-    // Forms always spell floats with '.', whatever separator the process uses.
-    std::string text = FloatToStrF(value, TFloatFormat::ffFixed, 16, 18);
-    std::replace(text.begin(), text.end(), DecimalSeparator(), '.');
-    return text;
+    const std::string sign = std::signbit(value) ? "-" : "";
+    const long double magnitude = std::fabs(value);
+    int exponent = 0;
+    const std::string digits = SignificantDigits(magnitude, kExtendedDigits, exponent);
+    if (magnitude != 0 && exponent >= kExtendedDigits) {
+        std::string power = std::to_string(exponent);
+        power.insert(0, power.size() < 4 ? 4 - power.size() : 0, '0');
+        return sign + digits[0] + "." + digits.substr(1) + "E+" + power;
+    }
+    if (magnitude != 0 && exponent < kExtendedDigits - kExtendedDecimals - 1) {
+        // Below 0.001 the decimals run out before the significant digits do.
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*Lf", kExtendedDecimals, magnitude);
+        const std::string fixed = DigitsOf(buf);
+        return sign + fixed.substr(0, 1) + "." + fixed.substr(1);
+    }
+    std::string whole = "0", fraction = digits;
+    if (exponent >= 0) {
+        whole = digits.substr(0, size_t(exponent) + 1);
+        fraction = digits.substr(size_t(exponent) + 1);
+    } else {
+        fraction.insert(0, size_t(-exponent - 1), '0');
+    }
+    fraction.resize(kExtendedDecimals, '0');
+    return sign + whole + "." + fraction;
+}
+
+std::string FloatKindText(long double number, TValueType kind) {
+    const double value = double(number);
+    if (!std::isfinite(number))
+        return FloatText(value, TFloatType::ftDouble); // no letter: NaNs would not read back
+    switch (kind) {
+    case TValueType::vaSingle:
+        return FloatToStrGeneral(value, 15) + "s";
+    case TValueType::vaDate: {
+        // The class library's 15 digits, unless they would move the date on the way back.
+        std::string text = FloatToStrGeneral(value, 15);
+        double back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        return (back == value ? text : FloatToStrGeneral(value, 17)) + "d";
+    }
+    case TValueType::vaCurrency:
+        return std::to_string(int64_t(number)) + "c";
+    default:
+        return ExtendedText(number);
+    }
 }
 
 std::string QuotedText(std::string_view s) {
@@ -58,7 +120,7 @@ std::string QuotedText(std::string_view s) {
         if (n == 0)
             throw EWriteError("String is not valid UTF-8");
         const uint32_t cp = DecodeUtf8(s, i, n);
-        if (cp < 32 || cp == 127) {
+        if (cp < 32 || cp >= 127) {
             quote(false);
             out += "#" + std::to_string(cp);
         } else {

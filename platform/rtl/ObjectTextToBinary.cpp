@@ -1,12 +1,12 @@
 // Text form to binary form: the text's tokens, value by value, into tagged bytes.
 #include "platform/rtl/BinaryForm.h"
 #include "platform/rtl/BinaryValueTag.h"
-#include "platform/rtl/FormText.h"
 #include "platform/rtl/TextLexer.h"
 #include "platform/rtl/TypeInfo.h"
 #include "platform/rtl/Utf8.h"
 
 #include <bit>
+#include <cmath>
 #include <limits>
 
 namespace platform {
@@ -117,16 +117,7 @@ private:
             Integer(t.integer);
             break;
         case FormToken::Float:
-            // The spelling tells the tag: stored layouts spell extended values with 18
-            // decimals, the form writer spells doubles shortest.
-            if (t.text == ExtendedText(t.number)) {
-                Put(Tag::Extended);
-                const long double extended = t.number;
-                PutBytes(&extended, 10);
-            } else {
-                Put(Tag::Double);
-                PutLittle(std::bit_cast<uint64_t>(t.number));
-            }
+            Float(t);
             break;
         case FormToken::String:
             String(t.text, t.stringKind);
@@ -175,28 +166,47 @@ private:
         }
     }
 
-    // Strings of one-byte characters hold code points up to 255 (Latin-1), which is all the
-    // text form lets those kinds hold; wide strings are UTF-16, the rest UTF-8.
+    // Plain floats are extended, as the 32-bit class library writes them; a type letter keeps
+    // the kind it names.
+    void Float(const FormToken &t) {
+        switch (t.floatKind) {
+        case TValueType::vaSingle:
+            Put(Tag::Single);
+            PutLittle(std::bit_cast<uint32_t>(float(t.number)));
+            break;
+        case TValueType::vaDate:
+            Put(Tag::Date);
+            PutLittle(std::bit_cast<uint64_t>(t.value));
+            break;
+        case TValueType::vaCurrency: {
+            const long double raw = std::rint(t.number);
+            if (!(raw >= -0x1p63L && raw < 0x1p63L))
+                Fail("Number out of range");
+            Put(Tag::Currency);
+            PutLittle(int64_t(raw));
+            break;
+        }
+        default: {
+            Put(Tag::Extended);
+            const long double extended = t.number;
+            PutBytes(&extended, 10);
+        }
+        }
+    }
+
+    // The lexer has chosen the kind: one-byte strings are ASCII, the rest UTF-16 or UTF-8.
     void String(const std::string &text, TValueType kind) {
         switch (kind) {
         case TValueType::vaString:
-        case TValueType::vaLString: {
-            std::string bytes;
-            for (size_t i = 0; i < text.size();) {
-                const size_t n = Utf8SequenceLength(text, i);
-                bytes += char(DecodeUtf8(text, i, n));
-                i += n;
-            }
-            if (kind == TValueType::vaString) {
-                Put(Tag::String);
-                out_ += char(bytes.size());
-            } else {
-                Put(Tag::LString);
-                PutLength(bytes.size());
-            }
-            out_ += bytes;
+            Put(Tag::String);
+            out_ += char(text.size());
+            out_ += text;
             break;
-        }
+        case TValueType::vaLString:
+            Put(Tag::LString);
+            PutLength(text.size());
+            out_ += text;
+            break;
         case TValueType::vaWString: {
             const std::u16string wide = Utf8ToUtf16(text);
             Put(Tag::WString);
@@ -267,8 +277,7 @@ std::string ObjectTextToBinary(std::string_view text) {
     try {
         return TextToBinary(text).Convert();
     } catch (const EFormSyntax &e) {
-        throw EReadError("Error reading form at line " + std::to_string(e.Line()) + ": " +
-                         e.Message());
+        RaiseFormError("line", e);
     }
 }
 

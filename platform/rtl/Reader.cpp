@@ -8,20 +8,16 @@
 #include "platform/rtl/PropAccess.h"
 #include "platform/rtl/Utf8.h"
 
+#include <cmath>
 #include <limits>
 
 namespace platform {
 
-namespace {
+TReader::TReader(std::string_view text, TComponent *root)
+    : TReader(std::make_unique<TextLexer>(text), root) {}
 
-// Said where a form starts a component that builds on another form's: the reader makes each
-// component from its class alone.
-constexpr char kInheritedForms[] =
-    "The form uses inherited or inline components, which this reader does not read";
-
-} // namespace
-
-TReader::TReader(std::string_view text, TComponent *root) : TFiler(root), lexer_(text) {}
+TReader::TReader(std::unique_ptr<FormTokenSource> tokens, TComponent *root)
+    : TFiler(root), owned_(std::move(tokens)), lexer_(*owned_) {}
 
 // Adds where the reader was to an error, once; errors that already carry it pass unchanged.
 void TReader::Wrap(const std::string &property, int line, const std::string &message,
@@ -30,7 +26,8 @@ void TReader::Wrap(const std::string &property, int line, const std::string &mes
     std::string text = "Error reading " + where_;
     if (!property.empty())
         text += "." + property;
-    text += " at line " + std::to_string(line) + ": " + message;
+    text +=
+        std::string(" at ") + lexer_.PositionName() + " " + std::to_string(line) + ": " + message;
     if (classMissing)
         throw EClassNotFound(text);
     throw EReadError(text);
@@ -89,7 +86,7 @@ bool TReader::AtKeyword(std::string_view word) {
 
 void TReader::RefuseInherited() {
     if (AtKeyword("inherited") || AtKeyword("inline"))
-        Raise(kInheritedForms);
+        Raise(kInheritedFormsMessage);
 }
 
 void TReader::ReadRootComponent() {
@@ -399,7 +396,7 @@ TValueType TReader::NextValue() {
                    ? TValueType::vaInt32
                    : TValueType::vaInt64;
     case FormToken::Float:
-        return TValueType::vaExtended;
+        return t.floatKind;
     case FormToken::String:
         return t.stringKind;
     case FormToken::Binary:
@@ -456,7 +453,11 @@ int64_t TReader::ReadInt64() {
 double TReader::ReadFloat() {
     if (lexer_.Peek().kind == FormToken::Integer)
         return double(lexer_.Next().integer);
-    return Take(FormToken::Float, "Float").number;
+    const FormToken &t = lexer_.Peek();
+    // An extended value beyond a double's range has no value a property can take.
+    if (t.kind == FormToken::Float && std::isinf(t.value) && std::isfinite(t.number))
+        Raise("Number out of range");
+    return Take(FormToken::Float, "Float").value;
 }
 
 std::string TReader::ReadString() {
@@ -536,11 +537,11 @@ void LoadForm(TComponent &root, std::string_view text) {
     TReader(text, &root).ReadRootComponent();
 }
 
-TComponent *ReadComponentText(std::string_view text, TComponent *owner) {
+TComponent *ReadComponentFrom(FormTokenSource &header,
+                              const std::function<void(TComponent &)> &load, TComponent *owner) {
     // The header names the class to make; the reader checks everything else.
     const TClass *cls = nullptr;
     try {
-        TextLexer header(text);
         const FormToken keyword = header.Next();
         FormToken name = header.Next();
         if (header.Peek().kind == FormToken::Char && header.Peek().punct == ':') {
@@ -549,28 +550,34 @@ TComponent *ReadComponentText(std::string_view text, TComponent *owner) {
         }
         if (keyword.kind == FormToken::Symbol &&
             (SameText(keyword.text, "inherited") || SameText(keyword.text, "inline")))
-            throw EFormSyntax(kInheritedForms, header.Line());
+            throw EFormSyntax(kInheritedFormsMessage, header.Line());
         if (keyword.kind != FormToken::Symbol || !SameText(keyword.text, "object") ||
             name.kind != FormToken::Symbol)
             throw EFormSyntax("'object' and a class name expected", header.Line());
         cls = GetClass(name.text);
         if (!cls)
-            throw EClassNotFound("Error reading form at line " + std::to_string(header.Line()) +
-                                 ": Class " + name.text + " not found");
+            throw EClassNotFound(std::string("Error reading form at ") + header.PositionName() +
+                                 " " + std::to_string(header.Line()) + ": Class " + name.text +
+                                 " not found");
     } catch (const EFormSyntax &e) {
-        throw EReadError("Error reading form at line " + std::to_string(e.Line()) + ": " +
-                         e.Message());
+        RaiseFormError(header.PositionName(), e);
     }
     if (!cls->InheritsFrom(TComponent::StaticClass()) || !cls->CanCreate())
         throw EReadError("Error reading form: class " + cls->Name() + " cannot be created");
     auto *root = static_cast<TComponent *>(cls->NewInstance(owner));
     try {
-        LoadForm(*root, text);
+        load(*root);
     } catch (...) {
         Free(root);
         throw;
     }
     return root;
+}
+
+TComponent *ReadComponentText(std::string_view text, TComponent *owner) {
+    TextLexer header(text);
+    return ReadComponentFrom(
+        header, [&](TComponent &root) { LoadForm(root, text); }, owner);
 }
 
 } // namespace platform

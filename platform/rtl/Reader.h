@@ -5,18 +5,22 @@
 #include "platform/rtl/TextLexer.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 
-/// Reads a text form into a root component. Malformed text raises EReadError (EClassNotFound
-/// for an unknown class) naming the component, the property and the line; whatever the read
-/// created is freed again.
+/// Reads a form into a root component, from its text or from the tokens of its binary form.
+/// Malformed forms raise EReadError (EClassNotFound for an unknown class) naming the component,
+/// the property and the line (the offset in a binary form); whatever the read created is freed
+/// again.
 class TReader : public TFiler {
 public:
     TReader(std::string_view text, TComponent *root);
+    TReader(std::unique_ptr<FormTokenSource> tokens, TComponent *root);
 
     /// Reads the whole form: the root's own settings, its children created with the root as
     /// owner, properties applied in file order; then references are fixed up and Loaded runs on
@@ -79,7 +83,8 @@ private:
     [[noreturn]] void Wrap(const std::string &property, int line, const std::string &message,
                            bool classMissing = false);
 
-    TextLexer lexer_;
+    std::unique_ptr<FormTokenSource> owned_;
+    FormTokenSource &lexer_;
     std::string where_;    // the component (or collection item) being read
     std::string property_; // the property being read, dotted from it
     std::string defining_;
@@ -97,5 +102,10 @@ void LoadForm(TComponent &root, std::string_view text);
 /// Makes the root named by the form's class (registered or found by name) with `owner`, then
 /// reads the form into it; frees it again when the form is malformed.
 TComponent *ReadComponentText(std::string_view text, TComponent *owner);
+
+/// As ReadComponentText, for a form whose header `header` reads and which `load` reads into
+/// the root made.
+TComponent *ReadComponentFrom(FormTokenSource &header,
+                              const std::function<void(TComponent &)> &load, TComponent *owner);
 
 } // namespace platform

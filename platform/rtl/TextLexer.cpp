@@ -1,6 +1,7 @@
 #include "platform/rtl/TextLexer.h"
 
 #include "platform/rtl/Utf8.h"
+#include "platform/rtl/WesternCodePage.h"
 
 #include <charconv>
 #include <cmath>
@@ -20,15 +21,31 @@ bool IsTypeSuffix(char c) {
     return c == 's' || c == 'S' || c == 'c' || c == 'C' || c == 'd' || c == 'D';
 }
 
-// Code points of the bytes 0x80-0x9F in the Windows western code page; the bytes it leaves
-// undefined keep their own value, as the platform's conversion does. 0xA0-0xFF are Latin-1.
-constexpr uint16_t kWesternHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+// The kind of a float written with a type letter.
+TValueType SuffixKind(char c) {
+    switch (c | 0x20) {
+    case 's':
+        return TValueType::vaSingle;
+    case 'c':
+        return TValueType::vaCurrency;
+    default:
+        return TValueType::vaDate;
+    }
+}
 
-uint32_t WesternCodePoint(uint8_t byte) {
-    return byte >= 0x80 && byte < 0xA0 ? kWesternHigh[byte - 0x80] : byte;
+// The kind a string is stored as, chosen as the class library's conversion chooses it: ASCII in
+// one byte per character, other text in whichever of UTF-8 and UTF-16 is shorter (UTF-16 when
+// they are even).
+TValueType StringKind(std::string_view text) {
+    size_t units = 0;
+    bool ascii = true;
+    for (size_t i = 0; i < text.size(); i += Utf8SequenceLength(text, i)) {
+        ascii = ascii && uint8_t(text[i]) < 0x80;
+        units += Utf8SequenceLength(text, i) == 4 ? 2 : 1;
+    }
+    if (ascii)
+        return text.size() > 255 ? TValueType::vaLString : TValueType::vaString;
+    return text.size() < 2 * units ? TValueType::vaUTF8String : TValueType::vaWString;
 }
 
 int HexValue(char c) {
@@ -42,6 +59,11 @@ int HexValue(char c) {
 }
 
 } // namespace
+
+void RaiseFormError(const char *positionName, const EFormSyntax &error) {
+    throw EReadError(std::string("Error reading form at ") + positionName + " " +
+                     std::to_string(error.Line()) + ": " + error.Message());
+}
 
 TextLexer::TextLexer(std::string_view text) : text_(text) {
     // Editors may start a UTF-8 file with a byte-order mark.
@@ -100,7 +122,8 @@ FormToken TextLexer::Scan() {
         }
         if (t.text == "NaN" || t.text == "Inf") {
             t.kind = FormToken::Float;
-            t.number = t.text == "NaN" ? NAN : INFINITY;
+            t.value = t.text == "NaN" ? NAN : INFINITY;
+            t.number = t.value;
         }
         return t;
     }
@@ -131,7 +154,8 @@ FormToken TextLexer::ScanNumber() {
         (pos_ + 3 >= text_.size() || !(IsAlpha(text_[pos_ + 3]) || IsDigit(text_[pos_ + 3])))) {
         pos_ += 3;
         t.kind = FormToken::Float;
-        t.number = negative ? -INFINITY : INFINITY;
+        t.value = negative ? -INFINITY : INFINITY;
+        t.number = t.value;
         return t;
     }
     if (pos_ < text_.size() && text_[pos_] == '$') {
@@ -174,8 +198,9 @@ FormToken TextLexer::ScanNumber() {
     const auto wordChar = [&](size_t at) {
         return at < text_.size() && (IsAlpha(text_[at]) || IsDigit(text_[at]));
     };
+    char suffix = 0;
     if (pos_ < text_.size() && IsTypeSuffix(text_[pos_]) && !wordChar(pos_ + 1))
-        ++pos_;
+        suffix = text_[pos_++];
     else if (pos_ < text_.size() && (IsAlpha(text_[pos_]) || text_[pos_] == '.'))
         Fail("Invalid number");
     const auto parse = [&](auto &value) {
@@ -186,13 +211,20 @@ FormToken TextLexer::ScanNumber() {
         if (ec != std::errc() || end != last)
             Fail("Invalid number");
     };
-    t.kind = isFloat ? FormToken::Float : FormToken::Integer;
-    if (isFloat) {
-        parse(t.number);
-        t.text = number;
-    } else {
+    t.kind = isFloat || suffix ? FormToken::Float : FormToken::Integer;
+    if (t.kind == FormToken::Integer) {
         parse(t.integer);
+        return t;
     }
+    // Every digit is kept for the 10-byte extended value; a double property reads the value
+    // rounded once from the text, not twice through the extended one.
+    parse(t.number);
+    t.floatKind = suffix ? SuffixKind(suffix) : TValueType::vaExtended;
+    const char *last = number.data() + number.size();
+    if (t.floatKind == TValueType::vaCurrency)
+        t.value = CurrencyValue(t.number);
+    else if (std::from_chars(number.data(), last, t.value).ec != std::errc())
+        t.value = double(t.number); // beyond a double: infinite or zero
     return t;
 }
 
@@ -201,8 +233,6 @@ FormToken TextLexer::ScanString() {
     FormToken t;
     t.kind = FormToken::String;
     t.line = line_;
-    bool raw8 = false, wide = false;
-    size_t chars = 0;
     while (true) {
         if (pos_ < text_.size() && text_[pos_] == '\'') {
             ++pos_;
@@ -214,7 +244,6 @@ FormToken TextLexer::ScanString() {
                     if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
                         t.text += '\'';
                         pos_ += 2;
-                        ++chars;
                         continue;
                     }
                     ++pos_;
@@ -231,9 +260,7 @@ FormToken TextLexer::ScanString() {
                     else
                         t.text.append(text_.substr(pos_, n));
                     pos_ += n ? n : 1;
-                    raw8 = true;
                 }
-                ++chars;
             }
         } else if (pos_ < text_.size() && text_[pos_] == '#') {
             ++pos_;
@@ -250,8 +277,6 @@ FormToken TextLexer::ScanString() {
             if (digits == 0 || (code >= 0xD800 && code <= 0xDFFF))
                 Fail("Invalid character code in string");
             AppendUtf8(t.text, uint32_t(code));
-            wide = wide || code > 0xFF;
-            ++chars;
         } else {
             // A '+' after the string, across blanks and lines, joins the next string to it.
             const size_t save = pos_;
@@ -269,10 +294,7 @@ FormToken TextLexer::ScanString() {
             break;
         }
     }
-    t.stringKind = raw8          ? TValueType::vaUTF8String
-                   : wide        ? TValueType::vaWString
-                   : chars > 255 ? TValueType::vaLString
-                                 : TValueType::vaString;
+    t.stringKind = StringKind(t.text);
     return t;
 }
 

@@ -16,11 +16,15 @@ enum class TValueType {
     vaList,
     vaInt32,
     vaInt64,
-    vaExtended,
-    vaString,     // up to 255 characters, none above 255
-    vaLString,    // longer, none above 255
-    vaWString,    // characters above 255 written as #n codes
-    vaUTF8String, // non-ASCII text written as it stands
+    vaExtended,   // a float without a type letter
+    vaSingle,     // 1.5s
+    vaCurrency,   // 12c: the raw number of ten-thousandths
+    vaDate,       // 1.5d
+    vaDouble,     // only in binary forms, from writers that store plain floats as doubles
+    vaString,     // one byte per character, up to 255 (ASCII when made from text)
+    vaLString,    // one byte per character, longer
+    vaWString,    // non-ASCII, where UTF-8 would not be shorter than UTF-16
+    vaUTF8String, // non-ASCII, where UTF-8 is shorter
     vaIdent,
     vaFalse,
     vaTrue,
@@ -43,30 +47,59 @@ private:
 /// One token of the text form.
 struct FormToken {
     enum Kind { End, Symbol, Integer, Float, String, Binary, Char } kind = End;
-    std::string text;    // symbol (may be dotted), decoded string (UTF-8), float as spelled
-    int64_t integer = 0; // Integer
-    double number = 0;   // Float
+    std::string text;       // symbol (may be dotted), decoded string (UTF-8)
+    int64_t integer = 0;    // Integer
+    long double number = 0; // Float as written, every digit kept (currency unscaled)
+    double value = 0;       // Float as a property reads it (currency scaled)
+    TValueType floatKind = TValueType::vaExtended;
     TValueType stringKind = TValueType::vaString;
     std::vector<uint8_t> bytes; // Binary
     char punct = 0;             // Char: = : ( ) [ ] < > ,
-    int line = 1;
+    int line = 1;               // of a text form; the byte offset in a binary form
+};
+
+/// Raises the EReadError of a syntax error met outside any component ("Error reading form at
+/// line 3: ..."), `positionName` saying what the position counts.
+[[noreturn]] void RaiseFormError(const char *positionName, const EFormSyntax &error);
+
+/// Said where a form starts a component that builds on another form's: the reader makes each
+/// component from its class alone.
+inline constexpr char kInheritedFormsMessage[] =
+    "The form uses inherited or inline components, which this reader does not read";
+
+/// What a currency's raw count of ten-thousandths is worth as a float.
+inline double CurrencyValue(long double raw) {
+    return double(raw) / 10000;
+}
+
+/// Where a form reader takes its tokens from: a text form, or a binary form spelled as the same
+/// tokens. Both raise EFormSyntax at what is not a form.
+class FormTokenSource {
+public:
+    virtual ~FormTokenSource() = default;
+    /// The next token, without taking it.
+    virtual const FormToken &Peek() = 0;
+    /// Takes the next token.
+    virtual FormToken Next() = 0;
+    /// Where the token last taken stands (see PositionName).
+    virtual int Line() const = 0;
+    /// What the positions of tokens count: "line" or "offset".
+    virtual const char *PositionName() const = 0;
 };
 
 /// Splits a form text into tokens with their line numbers; raises EFormSyntax for text that is
 /// not a token (bad characters, unterminated strings, bad hexadecimal, numbers out of range).
-/// A number may end in one type letter (s, c or d); string bytes that are not UTF-8 are read
-/// as the Windows western code page.
-class TextLexer {
+/// A number may end in one type letter (s, c or d), which makes it a float of that kind; string
+/// bytes that are not UTF-8 are read as the Windows western code page.
+class TextLexer : public FormTokenSource {
 public:
     /// A lexer at the start of the text, after a UTF-8 byte-order mark if there is one.
     explicit TextLexer(std::string_view text);
 
-    /// The next token, without taking it.
-    const FormToken &Peek();
-    /// Takes the next token.
-    FormToken Next();
-    /// The line of the token last taken.
-    int Line() const { return line_of_last_; }
+    const FormToken &Peek() override;
+    FormToken Next() override;
+    int Line() const override { return line_of_last_; }
+    const char *PositionName() const override { return "line"; }
 
 private:
     FormToken Scan();

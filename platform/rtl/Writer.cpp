@@ -97,8 +97,8 @@ void TWriter::WriteProperty(TPersistent *instance, const TPropInfo &prop) {
                 EndProperty();
             }
         } else if (auto *collection = dynamic_cast<TCollection *>(value)) {
-            if (collection->Count() > 0)
-                WriteCollection(prop.Name, collection);
+            // An empty one too ("<>"), or reading would keep what the constructor added.
+            WriteCollection(prop.Name, collection);
         } else if (auto *persistent = dynamic_cast<TPersistent *>(value)) {
             const std::string outer = prefix_;
             prefix_ += prop.Name + ".";

@@ -24,8 +24,8 @@ const char kForm[] = R"(object Root: TTestForm
   gain = 0.3
   Stamp = 45000.5
   Big = -5000000000
-  Caption = 'line'#10'Ünï'
-  Letter = 'Ж'
+  Caption = 'line'#10#220'n'#239
+  Letter = #1046
   Font.Name = 'Courier'
   Font.Height = 1000
   Font.Data = {
@@ -47,13 +47,16 @@ const char kForm[] = R"(object Root: TTestForm
   object panel1: TPanel
     Size = -129
     Buddy = widget2
+    Sections = <>
     object inner: TPanel
       Enabled = False
+      Sections = <>
     end
   end
   object widget2: TWidget
     Icons = []
     Buddy = Root
+    Sections = <>
   end
 end
 )";
@@ -77,9 +80,11 @@ std::string OneProperty(const std::string &name, const std::string &value) {
 
 } // namespace
 
-TEST_F(BinaryForm, TextGoesToBinaryAndBackUnchangedAndReadsTheSame) {
+// The text converts to binary, back to the canonical text and again to the same bytes; the
+// binary form reads to what the text reads to.
+TEST_F(BinaryForm, TextGoesToBinaryAndBackToTheSameBytesAndReadsTheSame) {
     const std::string binary = ObjectTextToBinary(kForm);
-    EXPECT_EQ(kForm, ObjectBinaryToText(binary));
+    EXPECT_EQ(binary, ObjectTextToBinary(ObjectBinaryToText(binary)));
 
     LoadFormBinary(*form, binary);
     EXPECT_EQ(kForm, WriteComponentText(*form));
@@ -107,13 +112,12 @@ TEST_F(BinaryForm, ValuesTakeTheirTagsAndWidths) {
         {"128", "\x03\x80\x00"s},
         {"-32769", "\x04\xFF\x7F\xFF\xFF"},
         {"2147483648", "\x13\x00\x00\x00\x80\x00\x00\x00\x00"s},
-        {"1.5", "\x15\x00\x00\x00\x00\x00\x00\xF8\x3F"s}, // shortest: a double
         {"1.500000000000000000", "\x05\x00\x00\x00\x00\x00\x00\x00\xC0\xFF\x3F"s},
         {"-0.000000000000000000", "\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x80"s},
         {"'ab'", "\x06\x02"
                  "ab"},
-        {"#233", "\x06\x01\xE9"},
-        {"'Ж'", "\x14\x02\x00\x00\x00\xD0\x96"s},
+        {"#233", "\x12\x01\x00\x00\x00\xE9\x00"s},
+        {"'Ж'", "\x12\x01\x00\x00\x00\x16\x04"s},
         {"#1046", "\x12\x01\x00\x00\x00\x16\x04"s},
         {"shSquare", "\x07\x08shSquare"},
         {"False", "\x08"},
@@ -141,13 +145,11 @@ TEST_F(BinaryForm, TagsTheTextFormDoesNotWriteStillRead) {
         const char *text;
     } cases[] = {
         {"\x05\x00\x00\x00\x00\x00\x00\x00\xC0\xFF\x3F"s, "1.500000000000000000"},
-        {"\x0F\x00\x00\xC0\x3F"s, "1.5"},                         // single
-        {"\x15\x00\x00\x00\x00\x00\x00\xF8\x3F"s, "1.5"},         // double
-        {"\x11\x00\x00\x00\x00\x00\x00\xF8\x3F"s, "1.5"},         // date
-        {"\x10\x98\x3A\x00\x00\x00\x00\x00\x00"s, "1.5"},         // currency, ten-thousandths
-        {"\x05\x00\x00\x00\x00\x00\x00\x00\x80\xFE\x7F"s, "Inf"}, // beyond a double
-        {"\x0C\x01\x00\x00\x00\xE9"s, "'\xC3\xA9'"},              // long string, Latin-1
-        {"\x0E\x02\x03\x01\x01P\x02\x01\x00\x00"s,                // item after its number
+        {"\x15\x00\x00\x00\x00\x00\x00\xF8\x3F"s, "1.500000000000000000"}, // double
+        {"\x05\x00\x00\x00\x00\x00\x00\x00\x80\xFE\x7F"s,
+         "5.948657476786159E+4931"},               // beyond a double
+        {"\x0C\x01\x00\x00\x00\xE9"s, "#233"},     // long string, western code page
+        {"\x0E\x02\x03\x01\x01P\x02\x01\x00\x00"s, // item after its number
          "<\n    item\n      P = 1\n    end>"},
     };
     for (const auto &c : cases)
@@ -185,7 +187,7 @@ TEST_F(BinaryForm, MalformedBytesRaiseTheReadErrorAndBuildNothing) {
         ObjectBinaryToText(binary.substr(0, 20));
         ADD_FAILURE() << "no error";
     } catch (const EReadError &e) {
-        EXPECT_EQ("Stream read error", e.Message());
+        EXPECT_EQ("Error reading form at offset 20: Stream read error", e.Message());
     }
     try {
         ObjectTextToBinary("object TWidget\n  P = [a,]\nend\n");
@@ -193,4 +195,37 @@ TEST_F(BinaryForm, MalformedBytesRaiseTheReadErrorAndBuildNothing) {
     } catch (const EReadError &e) {
         EXPECT_EQ("Error reading form at line 2: Set element expected", e.Message());
     }
+}
+
+// Reading takes the binary values themselves: an error names the byte offset of the value.
+TEST_F(BinaryForm, ReadingErrorsNameTheOffsetOfTheValue) {
+    const std::string bytes = "TPF0\x09TTestForm\x05"
+                              "Form1\x04Size\x06\x03ten\x00\x00"s;
+    try {
+        LoadFormBinary(*form, bytes);
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError &e) {
+        EXPECT_EQ("Error reading Form1.Size at offset 25: Invalid property value", e.Message());
+    }
+}
+
+// Items nested deep in a small stream would take hundreds of times its size as indented text:
+// the conversion stops at a bound proportional to the stream, and reading never makes the text.
+TEST_F(BinaryForm, DeepNestingCannotDemandHugeText) {
+    const int depth = 190;
+    std::string value(size_t(depth), '\x01');
+    for (int i = 0; i < 100000; ++i)
+        value += "\x02\x00"s;
+    value += std::string(size_t(depth), '\x00');
+    const std::string bytes = OneProperty("P", value);
+    try {
+        ObjectBinaryToText(bytes);
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError &e) {
+        EXPECT_NE(std::string::npos, e.Message().find("The text form would be longer than"))
+            << e.Message();
+    }
+    TComponent *read = nullptr;
+    EXPECT_THROW(read = ReadComponentBinary(bytes, nullptr), EReadError); // TWidget has no P
+    EXPECT_EQ(nullptr, read);
 }

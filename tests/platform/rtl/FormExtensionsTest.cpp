@@ -26,18 +26,18 @@ protected:
 TEST_F(FormExtensions, TypeLettersAfterNumbersByteOrderMarkAndWesternBytes) {
     LoadForm(*form, "\xEF\xBB\xBF"
                     "object Form1: TTestForm\n"
-                    "  Size = 25000c\n"
-                    "  Frequency = 648s\n"
+                    "  Frequency = 25000c\n"
+                    "  gain = 648s\n"
                     "  Stamp = 41488.4481893519d\n"
                     "  Caption = '\xA9 2024 M\xFCller \x80 \xC3\xA9'\n"
                     "end\n");
-    EXPECT_EQ(25000, form->Size);
-    EXPECT_EQ(648.0, form->Frequency);
+    EXPECT_EQ(2.5, form->Frequency); // currency counts ten-thousandths
+    EXPECT_EQ(648.0f, form->Gain);
     EXPECT_EQ(41488.4481893519, form->Stamp);
     // Bytes that are not UTF-8 read as the western code page; real UTF-8 stays as it is.
     EXPECT_EQ("\xC2\xA9 2024 M\xC3\xBCller \xE2\x82\xAC \xC3\xA9", form->Caption);
 
-    for (const char *bad : {"Size = 25000x", "Size = 25000cc", "Size = 25000c5",
+    for (const char *bad : {"Size = 25000c", "Size = 25000x", "Size = 25000cc", "Size = 25000c5",
                             "Frequency = 1.5ss", "Size = $FFs"}) {
         TTestForm *other = Create<TTestForm>(nullptr);
         EXPECT_THROW(LoadForm(*other, std::string("object Form1: TTestForm\n  ") + bad + "\nend\n"),

@@ -21,7 +21,7 @@ const char kForm[] = R"(object Form1: TTestForm
   Frequency = 528.0
   gain = 0.1
   Big = 5000000000
-  Caption = 'Brevanto'#13#10'it''s ЖÜnïcode'
+  Caption = 'Brevanto'#13#10'it''s '#1046#220'n'#239'code'
   Letter = 'Z'
   Font.Name = 'Arial'
   Font.Height = -16
@@ -49,9 +49,11 @@ const char kForm[] = R"(object Form1: TTestForm
     Frequency = -Inf
     Stamp = 1e+300
     Buddy = widget2
+    Sections = <>
     object inner: TPanel
       Level = 255
       Shape = shTriangle
+      Sections = <>
       OnClick = OtherClick
     end
   end
@@ -60,6 +62,7 @@ const char kForm[] = R"(object Form1: TTestForm
     Icons = []
     Stamp = 45000.123456789
     Buddy = Form1
+    Sections = <>
     Left = 48
     Top = -3
   end
@@ -144,7 +147,7 @@ TEST_F(FormText, ZeroFloatsAndDefaultsAreLeftOut) {
                     "  Caption = 'skip'\n"
                     "  Font.Shape = shCircle\n"
                     "end\n");
-    EXPECT_EQ("object Form1: TTestForm\nend\n", WriteComponentText(*form));
+    EXPECT_EQ("object Form1: TTestForm\n  Sections = <>\nend\n", WriteComponentText(*form));
 }
 
 TEST_F(FormText, FloatsRoundTripExactly) {
@@ -179,13 +182,15 @@ TEST_F(FormText, ReadComponentTextMakesTheRootByClassName) {
 
 TEST(FormValues, NextValueTellsTheKindsApart) {
     const std::string longText(256, 'x');
-    const std::string text = "'short' '" + longText +
-                             "' #1046 'é' 7 5000000000 1.5 NaN -Inf x True False nil (  ) [a] {00}";
+    const std::string text =
+        "'short' '" + longText +
+        "' #1046 'éa' 7 5000000000 1.5 1.5s 2c 3d NaN -Inf x True False nil (  ) [a] {00}";
     TReader reader(text, nullptr);
     const TValueType kinds[] = {
         TValueType::vaString,     TValueType::vaLString,  TValueType::vaWString,
         TValueType::vaUTF8String, TValueType::vaInt32,    TValueType::vaInt64,
-        TValueType::vaExtended,   TValueType::vaExtended, TValueType::vaExtended,
+        TValueType::vaExtended,   TValueType::vaSingle,   TValueType::vaCurrency,
+        TValueType::vaDate,       TValueType::vaExtended, TValueType::vaExtended,
         TValueType::vaIdent,      TValueType::vaTrue,     TValueType::vaFalse,
         TValueType::vaNil,        TValueType::vaList,     TValueType::vaSet,
         TValueType::vaBinary};

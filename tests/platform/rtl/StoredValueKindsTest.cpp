@@ -1,0 +1,273 @@
+// Values of stored forms keep their kinds and every digit through both conversions. The binary
+// fixtures are written byte by byte from the format's documented encodings: little-endian
+// integers, the 10-byte extended float (64-bit mantissa, 15-bit biased exponent), IEEE singles
+// and doubles, currency as a 64-bit count of ten-thousandths, strings as one-byte characters,
+// UTF-16 units or UTF-8 bytes after their lengths.
+#include "tests/platform/rtl/Fixtures.h"
+
+#include "platform/rtl/BinaryForm.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Reader.h"
+#include "platform/rtl/Writer.h"
+
+#include <gtest/gtest.h>
+
+using namespace rtltest;
+using namespace std::string_literals;
+
+namespace {
+
+// The bytes of a one-property form of class TWidget holding `value`.
+std::string OneValue(const std::string &value, const std::string &name = "P") {
+    return "TPF0\x07TWidget\x00"s + char(name.size()) + name + value + "\x00\x00"s;
+}
+
+std::string OneValueText(const std::string &value, const std::string &name = "P") {
+    return "object TWidget\n  " + name + " = " + value + "\nend\n";
+}
+
+class StoredValues : public testing::Test {
+protected:
+    void SetUp() override { RegisterFixtureClasses(); }
+};
+
+// Each binary value, its text as the class library writes it, and back to the same bytes.
+TEST_F(StoredValues, BinaryToTextToBinaryKeepsEveryByte) {
+    const struct {
+        std::string bytes;
+        const char *text;
+    } cases[] = {
+        {"\x05\xDD\xA5\xAA\xAA\xAA\xAA\xAA\xAA\xFD\x3F"s, "0.333333333333333300"},
+        {"\x05\x62\x44\x37\xDD\x9A\x1F\xC8\xAF\x0E\x40"s, "45000.123456789010000000"},
+        {"\x05\xA7\x4E\xCE\xFF\xFF\xFF\xEB\xB0\x0E\x40"s, "45291.999999988430000000"},
+        {"\x05\x00\x00\x00\x00\x00\x00\x00\xA0\x00\xC0"s, "-2.500000000000000000"},
+        {"\x05\xCD\xCC\xCC\xCC\xCC\xCC\xCC\xCC\xFB\x3F"s, "0.100000000000000000"},
+        {"\x0F\x00\x00\xC0\x3F"s, "1.5s"},
+        {"\x0F\xCD\xCC\xCC\x3D"s, "0.100000001490116s"},
+        {"\x0F\x00\x00\xC8\x41"s, "25s"},
+        {"\x11\x00\x00\x00\x00\x10\xF9\xE5\x40"s, "45000.5d"},
+        {"\x11\xE9\xA6\x5B\xF3\x03\xF9\xE5\x40"s, "45000.123456789013d"}, // 15 digits would move it
+        {"\x10\x0C\x00\x00\x00\x00\x00\x00\x00"s, "12c"},
+        {"\x10\x98\x3A\x00\x00\x00\x00\x00\x00"s, "15000c"},
+        {"\x10\xF4\xFF\xFF\xFF\xFF\xFF\xFF\xFF"s, "-12c"},
+        {"\x06\x03"
+         "abc"s,
+         "'abc'"},
+        {"\x06\x00"s, "''"},
+        {"\x14\x0E\x00\x00\x00Gr\xC3\xB6\xC3\x9F"
+         "e \xE2\x82\xAC 20"s,
+         "'Gr'#246#223'e '#8364' 20'"},
+        {"\x12\x01\x00\x00\x00\xE9\x00"s, "#233"},                    // UTF-8 not shorter
+        {"\x12\x02\x00\x00\x00\xE5\x65\x2C\x67"s, "#26085#26412"},    // nor here
+        {"\x12\x02\x00\x00\x00\xAC\x20\xAC\x20"s, "#8364#8364"},      // 6 bytes against 4
+        {"\x14\x05\x00\x00\x00\x41\xE2\x82\xAC\x42"s, "'A'#8364'B'"}, // 5 against 6
+        {"\x0C\x2C\x01\x00\x00"s + std::string(300, 'x'), nullptr},
+        {"\x0E\x00"s, "<>"},
+        {"\x01\x00"s, "()"},
+        {"\x0E\x01\x01P\x11\x00\x00\x00\x00\x10\xF9\xE5\x40\x00\x00"s,
+         "<\n    item\n      P = 45000.5d\n    end>"},
+    };
+    for (const auto &c : cases) {
+        const std::string binary = OneValue(c.bytes);
+        const std::string text = ObjectBinaryToText(binary);
+        if (c.text) {
+            EXPECT_EQ(OneValueText(c.text), text) << c.text;
+        }
+        EXPECT_EQ(binary, ObjectTextToBinary(text)) << text;
+    }
+}
+
+// What a 64-bit writer stores as doubles reads, and goes on as the extended value it equals.
+TEST_F(StoredValues, DoublesStillReadAndBecomeExtended) {
+    const std::string text =
+        ObjectBinaryToText(OneValue("\x15\x00\x00\x00\x00\x00\x00\xF8\x3F"s, "Frequency"));
+    EXPECT_EQ(OneValueText("1.500000000000000000", "Frequency"), text);
+    EXPECT_EQ(OneValue("\x05\x00\x00\x00\x00\x00\x00\x00\xC0\xFF\x3F"s, "Frequency"),
+              ObjectTextToBinary(text));
+    TComponent *read = ReadComponentBinary(
+        OneValue("\x15\x00\x00\x00\x00\x00\x00\xF8\x3F"s, "Frequency"), nullptr);
+    EXPECT_EQ(1.5, static_cast<TWidget *>(read)->Frequency);
+    Free(read);
+}
+
+// Text spellings of every kind go to the tag they name; integers with a letter are floats.
+TEST_F(StoredValues, TextTakesTheKindItsLetterNames) {
+    const struct {
+        const char *text;
+        std::string bytes;
+    } cases[] = {
+        {"1.5", "\x05\x00\x00\x00\x00\x00\x00\x00\xC0\xFF\x3F"s}, // every plain float extended
+        {"0.333333333333333300", "\x05\xDD\xA5\xAA\xAA\xAA\xAA\xAA\xAA\xFD\x3F"s},
+        {"20.000000000000000000", "\x05\x00\x00\x00\x00\x00\x00\x00\xA0\x03\x40"s},
+        {"1.5s", "\x0F\x00\x00\xC0\x3F"s},
+        {"25S", "\x0F\x00\x00\xC8\x41"s},
+        {"45000.5d", "\x11\x00\x00\x00\x00\x10\xF9\xE5\x40"s},
+        {"12c", "\x10\x0C\x00\x00\x00\x00\x00\x00\x00"s},
+        {"'abc'", "\x06\x03"
+                  "abc"s},
+        {"'\xC3\xA9t\xC3\xA9'", "\x14\x05\x00\x00\x00\xC3\xA9t\xC3\xA9"s}, // raw UTF-8 as #n
+        {"#233#233", "\x12\x02\x00\x00\x00\xE9\x00\xE9\x00"s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(OneValue(c.bytes), ObjectTextToBinary(OneValueText(c.text))) << c.text;
+}
+
+// A property reads a float of any kind at its value: currency is ten-thousandths.
+TEST_F(StoredValues, PropertiesReadEachFloatKind) {
+    const struct {
+        const char *text;
+        double value;
+    } cases[] = {
+        {"12c", 0.0012}, {"15000c", 1.5},
+        {"1.5s", 1.5},   {"45000.5d", 45000.5},
+        {"0.1", 0.1},    {"0.100000000000000000", 0.1},
+        {"7", 7.0},
+    };
+    for (const auto &c : cases) {
+        const std::string text = OneValueText(c.text, "Frequency");
+        for (const bool binary : {false, true}) {
+            TComponent *read = binary ? ReadComponentBinary(ObjectTextToBinary(text), nullptr)
+                                      : ReadComponentText(text, nullptr);
+            EXPECT_EQ(c.value, static_cast<TWidget *>(read)->Frequency) << c.text << binary;
+            Free(read);
+        }
+    }
+}
+
+// Bytes above 127 in one-byte strings are the western code page, from binary and from text.
+TEST_F(StoredValues, OneByteStringsUseTheWesternCodePageBothWays) {
+    const std::string binary = OneValue("\x06\x03\x80\xE9\x9F"s, "Caption");
+    EXPECT_EQ(OneValueText("#8364#233#376", "Caption"), ObjectBinaryToText(binary));
+    TComponent *fromBinary = ReadComponentBinary(binary, nullptr);
+    TComponent *fromText = ReadComponentText(OneValueText("'\x80\xE9\x9F'", "Caption"), nullptr);
+    EXPECT_EQ("\xE2\x82\xAC\xC3\xA9\xC5\xB8", static_cast<TWidget *>(fromBinary)->Caption);
+    EXPECT_EQ(static_cast<TWidget *>(fromText)->Caption,
+              static_cast<TWidget *>(fromBinary)->Caption);
+    Free(fromBinary);
+    Free(fromText);
+}
+
+// 18-decimal values read with every digit: through text they come back to the same 80 bits.
+TEST_F(StoredValues, EighteenDecimalTextKeepsEveryDigit) {
+    for (const char *value : {"45000.123456789010000000", "45291.999999988430000000",
+                              "0.000123456789012346", "1234567890123456.000000000000000000",
+                              "-0.000000000000000000", "9.999999999999999E+0020"}) {
+        const std::string text = OneValueText(value);
+        EXPECT_EQ(text, ObjectBinaryToText(ObjectTextToBinary(text))) << value;
+    }
+}
+
+// Forms as real projects store them, text to binary to text to binary: the second binary equals
+// the first and the second text the first text made from binary.
+TEST_F(StoredValues, RealLookingFormsKeepBothPairs) {
+    const std::string forms[] = {
+        "object Form1: TForm1\n  Caption = 'Gr'#246#223'e '#8364' 20'\n  Ratio = 2.5\n"
+        "  Items.Strings = ()\n  Columns = <>\nend\n",
+        R"(object MainForm: TMainForm
+  Left = 192
+  Caption = 'Température : 12,50 €'
+  Font.Charset = DEFAULT_CHARSET
+  Font.Style = [fsBold, fsItalic]
+  Anchors = []
+  Hint = 'Ελληνικά'#13#10'日本語'
+  object Chart1: TChart
+    LeftAxis.Maximum = 0.333333333333333300
+    BottomAxis.Maximum = 45291.999999988430000000
+    Tiny = 0.000012345678901235
+    Huge = 1.234567890123457E+0030
+    Series = <>
+    Items.Strings = (
+      'première'
+      ''
+      'x')
+    object Series1: TLineSeries
+      Opacity = 0.5s
+      StartDate = 45000.5d
+      Price = 125000c
+      Loss = -1.5c
+      Points = (
+        1
+        2.5
+        -7s
+        (
+          ))
+      Margins = <
+        item
+          Width = 1.500000000000000000
+          Data = {00FF10}
+        end
+        item
+        end>
+    end
+  end
+  object Image1: TImage
+    Picture.Data = {
+      0954426974
+      6D6170}
+  end
+end
+)",
+        "object Notes: TMemo\n  Lines.Text = '" + std::string(400, 'n') + "'\nend\n",
+    };
+    for (const std::string &text : forms) {
+        const std::string binary = ObjectTextToBinary(text);
+        const std::string canonical = ObjectBinaryToText(binary);
+        const std::string again = ObjectTextToBinary(canonical);
+        EXPECT_EQ(binary, again) << canonical;
+        EXPECT_EQ(canonical, ObjectBinaryToText(again));
+    }
+}
+
+// A collection the user emptied is stored as "<>" and comes back empty, whatever it held before.
+TEST_F(StoredValues, AnEmptiedCollectionStaysEmpty) {
+    TTestForm *saved = Create<TTestForm>(nullptr);
+    saved->SetName("Form1");
+    const std::string text = WriteComponentText(*saved);
+    const std::string binary = WriteComponentBinary(*saved);
+    Free(saved);
+    EXPECT_NE(std::string::npos, text.find("  Sections = <>\n"));
+    EXPECT_NE(std::string::npos, binary.find("\x08Sections\x0E\x00"s));
+    for (const bool fromBinary : {false, true}) {
+        TTestForm *form = Create<TTestForm>(nullptr);
+        form->Sections->Add();
+        if (fromBinary)
+            LoadFormBinary(*form, binary);
+        else
+            LoadForm(*form, text);
+        EXPECT_EQ(0, form->Sections->Count()) << fromBinary;
+        Free(form);
+    }
+}
+
+// The binary conversions and readers say what the text reader says of inherited, inline and
+// child-position components, and where.
+TEST_F(StoredValues, InheritedComponentsAreNamedWithTheirOffset) {
+    const std::string child = "\x07TWidget\x02w1\x00\x00"s;
+    const struct {
+        std::string bytes;
+        const char *offset;
+    } cases[] = {
+        {"TPF0\xF1\x07TWidget\x00\x00\x00"s, "4"},
+        {"TPF0\xF4\x07TWidget\x00\x00\x00"s, "4"},
+        {"TPF0\x07TWidget\x00\x00\xF2\x02\x01"s + child + "\x00"s, "14"},
+    };
+    const std::string message =
+        "The form uses inherited or inline components, which this reader does not read";
+    for (const auto &c : cases) {
+        const std::string expected = "offset "s + c.offset + ": " + message;
+        try {
+            ObjectBinaryToText(c.bytes);
+            ADD_FAILURE() << "no error";
+        } catch (const EReadError &e) {
+            EXPECT_NE(std::string::npos, e.Message().find(expected)) << e.Message();
+        }
+        try {
+            Free(ReadComponentBinary(c.bytes, nullptr));
+            ADD_FAILURE() << "no error";
+        } catch (const EReadError &e) {
+            EXPECT_NE(std::string::npos, e.Message().find(expected)) << e.Message();
+        }
+    }
+}
+
+} // namespace
