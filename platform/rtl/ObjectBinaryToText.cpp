@@ -26,7 +26,11 @@ public:
     }
 
 private:
-    static std::string Indent(int level) { return std::string(size_t(2 * level), ' '); }
+    void Indent(int level) { out_.append(size_t(2 * level), ' '); }
+    void NewLine(int level) {
+        out_ += '\n';
+        Indent(level);
+    }
 
     void Bound() {
         if (out_.size() > limit_)
@@ -50,18 +54,22 @@ private:
             tokens_.Next();
             header += ": " + tokens_.Next().text;
         }
-        out_ += Indent(level) + "object " + header + "\n";
+        Indent(level);
+        out_ += "object " + header + "\n";
         while (!AtSymbol("object") && !AtSymbol("end"))
             Property(level + 1);
         while (AtSymbol("object"))
             Component(level + 1);
         tokens_.Next();
-        out_ += Indent(level) + "end\n";
+        Indent(level);
+        out_ += "end\n";
     }
 
     // A property on its line at indentation `level`.
     void Property(int level) {
-        out_ += Indent(level) + tokens_.Next().text + " = ";
+        Indent(level);
+        out_ += tokens_.Next().text;
+        out_ += " = ";
         tokens_.Next(); // =
         Value(level, 0);
         out_ += '\n';
@@ -82,7 +90,7 @@ private:
             out_ += QuotedText(t.text);
             break;
         case FormToken::Binary:
-            out_ += BinaryText(t.bytes, Indent(level + 1 + listDepth));
+            out_ += BinaryText(t.bytes, std::string(size_t(2 * (level + 1 + listDepth)), ' '));
             break;
         case FormToken::Symbol:
             out_ += t.text;
@@ -100,7 +108,7 @@ private:
         out_ += punct;
         if (punct == '(') {
             while (!AtChar(')')) {
-                out_ += "\n" + Indent(level + 1 + listDepth);
+                NewLine(level + 1 + listDepth);
                 Value(level, listDepth + 1);
             }
         } else if (punct == '[') {
@@ -111,11 +119,13 @@ private:
         } else {
             while (!AtChar('>')) {
                 tokens_.Next(); // item
-                out_ += "\n" + Indent(level + 1) + "item\n";
+                NewLine(level + 1);
+                out_ += "item\n";
                 while (!AtSymbol("end"))
                     Property(level + 2);
                 tokens_.Next();
-                out_ += Indent(level + 1) + "end";
+                Indent(level + 1);
+                out_ += "end";
             }
         }
         out_ += tokens_.Next().punct;
