@@ -2,7 +2,11 @@
 // linear gradient and an outline, an ellipse with a radial path gradient, and anti-aliased
 // text. Drawn through the vector drawing calls and, as the peer, directly with QPainter (a
 // QRadialGradient for the ellipse). The path-gradient fill and its rasteriser are timed alone,
-// and so is laying out a caption with nowhere to wrap, trimmed to its rectangle.
+// and so is laying out a caption with nowhere to wrap, trimmed to its rectangle. Then what calls
+// cost when a stored value is extreme: wrapped text far longer than its rectangle shows (laid
+// out afresh each call, the text differing from call to call), a picture stretched far beyond
+// the surface, and a half-covering hatch over a large surface blended in linear light beside
+// the same fill blended as stored.
 
 #include "platform/gdiplus/BrushObject.h"
 #include "platform/gdiplus/Gdiplus.h"
@@ -17,6 +21,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <string>
 
 using namespace platform;
 
@@ -188,6 +193,68 @@ void TrimmedCaptionLayout(benchmark::State &state) {
     GdipDeleteStringFormat(format);
 }
 
+/// A surface of `width` x `height` and its graphics, made once per benchmark.
+struct Canvas {
+    GpBitmap *image = nullptr;
+    GpGraphics *graphics = nullptr;
+    Canvas(int width, int height) {
+        GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &image);
+        GdipGetImageGraphicsContext(image, &graphics);
+    }
+    ~Canvas() {
+        GdipDeleteGraphics(graphics);
+        GdipDisposeImage(image);
+    }
+};
+
+// `state.range(0)` characters measured in a 100 x 20 rectangle, where two lines show: words, or
+// words in a turned 20 x 100 rectangle (`state.range(1)` 1), or one word broken anywhere (2).
+void WrappedTextInTwoLines(benchmark::State &state) {
+    Canvas canvas(200, 200);
+    GpFontFamily *family = nullptr;
+    GpFont *font = nullptr;
+    GdipCreateFontFamilyFromName(u"Arial", nullptr, &family);
+    GdipCreateFont(family, 12, FontStyleRegular, UnitPoint, &font);
+    const bool vertical = state.range(1) == 1;
+    GpStringFormat *format = nullptr;
+    GdipCreateStringFormat(vertical ? StringFormatFlagsDirectionVertical : 0, 0, &format);
+    std::u16string text;
+    while (text.size() < size_t(state.range(0)))
+        text += state.range(1) == 2 ? u"WWWWWWWWWWWWWWWWWW" : u"lorem ipsum dolor ";
+    const GpRectF layout = vertical ? GpRectF{0, 0, 20, 100} : GpRectF{0, 0, 100, 20};
+    char16_t mark = 0;
+    for (auto _ : state) {
+        text[0] = u'A' + mark++ % 26;
+        GpRectF box{};
+        GdipMeasureString(canvas.graphics, text.c_str(), -1, font, &layout, format, &box, nullptr,
+                          nullptr);
+        benchmark::DoNotOptimize(box);
+    }
+    GdipDeleteStringFormat(format);
+    GdipDeleteFont(font);
+    GdipDeleteFontFamily(family);
+}
+
+// A 2 x 2 picture stretched to 10 x 1e8 over a 400 x 300 surface.
+void PictureTallerThanTheSurface(benchmark::State &state) {
+    Canvas canvas(400, 300);
+    Canvas picture(2, 2);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GdipDrawImageRect(canvas.graphics, picture.image, 0, 0, 10, 1e8f));
+}
+
+// A 50% hatch of half-transparent white over 1500 x 1500, in the compositing quality
+// `state.range(0)`.
+void HatchOverALargeSurface(benchmark::State &state) {
+    Canvas canvas(1500, 1500);
+    GdipSetCompositingQuality(canvas.graphics, int(state.range(0)));
+    GpBrush *hatch = nullptr;
+    GdipCreateHatchBrush(HatchStyle50Percent, 0x80FFFFFF, 0, &hatch);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GdipFillRectangle(canvas.graphics, hatch, 0, 0, 1500, 1500));
+    GdipDeleteBrush(hatch);
+}
+
 BENCHMARK(StandInFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QPainterFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StandInShapesQtDrawsItself)->Unit(benchmark::kMicrosecond);
@@ -196,6 +263,18 @@ BENCHMARK(StandInPathGradientEllipse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QPainterRadialEllipse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PathGradientRasteriserAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TrimmedCaptionLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WrappedTextInTwoLines)
+    ->Args({100'000, 0})
+    ->Args({100'000, 1})
+    ->Args({100'000, 2})
+    ->Args({10'000'000, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PictureTallerThanTheSurface)->Unit(benchmark::kMillisecond);
+BENCHMARK(HatchOverALargeSurface)
+    ->Arg(CompositingQualityDefault)
+    ->Arg(CompositingQualityGammaCorrected)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv) {
