@@ -11,9 +11,10 @@
 
 using namespace audio;
 using namespace audio_test;
-using Kinds = std::vector<std::string>;
 
 namespace {
+
+using Kinds = std::vector<std::string>;
 
 bool SameBytes(const TALWaveFormatExtensible &a, const TALWaveFormatExtensible &b) {
     return std::memcmp(&a, &b, sizeof a) == 0;

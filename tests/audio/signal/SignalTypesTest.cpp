@@ -60,7 +60,8 @@ TEST(SignalTypes, BufferFactoriesMakeTheirBufferClassAtTheirSampleSize) {
         EXPECT_EQ(table[i].ID, rows[i].id) << "row " << i;
         EXPECT_EQ(table[i].SampleSize, rows[i].sampleSize) << "row " << i;
         const Ref<ISLData> buffer = table[i].CreateFunction(5);
-        EXPECT_EQ(typeid(*buffer->GetInstance()), rows[i].made) << "row " << i;
+        const auto &instance = *buffer->GetInstance();
+        EXPECT_EQ(typeid(instance), rows[i].made) << "row " << i;
         EXPECT_EQ(GenericBufferOf(buffer).GetByteSize(), 5u * std::uint32_t(rows[i].sampleSize));
     }
 }

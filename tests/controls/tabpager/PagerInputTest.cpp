@@ -17,10 +17,9 @@ namespace controlstest {
 
 using namespace platform;
 using namespace controls;
+using Lines = std::vector<std::string>;
 
 namespace {
-
-using Lines = std::vector<std::string>;
 
 // The pages' names in list order.
 std::string Order(TAdvSmoothTabPager &pager) {

@@ -65,9 +65,9 @@ TEST(StoredState, StateLinksAreWrittenAndJoinedAgainByName) {
 // a form saved again in the next save writes the same text.
 TEST(StoredState, AHubAcrossFormsNamesTheOtherFormsMembersOncePerSave) {
     platform::RegisterClass(TTestStateComponent::StaticClass());
-    using Owner = std::unique_ptr<platform::TComponent, void (*)(platform::TObject *)>;
-    Owner form1(platform::Create<platform::TComponent>(nullptr), platform::Free);
-    Owner form2(platform::Create<platform::TComponent>(nullptr), platform::Free);
+    using FormOwner = std::unique_ptr<platform::TComponent, void (*)(platform::TObject *)>;
+    FormOwner form1(platform::Create<platform::TComponent>(nullptr), platform::Free);
+    FormOwner form2(platform::Create<platform::TComponent>(nullptr), platform::Free);
     form1->SetName("Form1");
     form2->SetName("Form2");
     auto make = [](platform::TComponent *form, const char *name) {
