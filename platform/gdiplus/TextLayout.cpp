@@ -154,7 +154,10 @@ size_t LinesShown(const QRectF &layout, double lineHeight, const GpStringFormat 
     const GpStringFormat &f = FormatOrDefault(format);
     const double depth = FrameOf(layout, format).rect.height();
     const bool limited = Has(f, StringFormatFlagsLineLimit);
-    if (depth <= 0 || lineHeight <= 0 || !(limited || ClippedTo(layout, f)))
+    // Clipped text aligned to the centre or far side shows the middle or last of all its
+    // lines, so every line is laid out; near-aligned text shows its first ones.
+    const bool firstShow = limited || (ClippedTo(layout, f) && f.lineAlign == StringAlignmentNear);
+    if (depth <= 0 || lineHeight <= 0 || !firstShow)
         return kAllLines;
     // Held far below the range of the count; the slack absorbs rounding of a measured height.
     const double lines = std::min(depth / lineHeight, 1e15);

@@ -71,8 +71,8 @@ struct BrokenText {
 inline constexpr size_t kAllLines = SIZE_MAX;
 
 /// The most lines `lineHeight` apart that can show in a layout rectangle: under the line limit
-/// those wholly inside it, else when drawing is clipped those that start inside it; all of them
-/// when it has no height or nothing clips.
+/// those wholly inside it, else when drawing is clipped to near-aligned lines those that start
+/// inside it; all of them when it has no height, nothing clips or the lines align elsewhere.
 size_t LinesShown(const QRectF &layout, double lineHeight, const GpStringFormat *format);
 
 /// What breaking needs of a layout rectangle: the length of a line (the width of the frame's

@@ -473,7 +473,8 @@ TEST_F(GdipText, WrappedRightToLeftWordsBreakInLayoutsNarrowerThanAWord) {
 TEST_F(GdipText, WrappedTextLaysOutOnlyTheLinesThatCanShow) {
     // Ten million characters wrapped into a rectangle two lines deep: once every line was laid
     // out, a minute and a half per call. Only the lines starting inside it count, or under the
-    // line limit those wholly inside; without a height, or unclipped, every line does.
+    // line limit those wholly inside; without a height, unclipped, or centred or far-aligned
+    // (which shows the middle or the last lines), every line does.
     Watchdog watchdog(std::chrono::seconds(60), "huge wrapped text");
     std::u16string huge;
     while (huge.size() < 10'000'000)
@@ -487,6 +488,7 @@ TEST_F(GdipText, WrappedTextLaysOutOnlyTheLinesThatCanShow) {
         int flags;
         GpRectF layout;
         int lines; // 0: every line, up to the end of the text
+        StringAlignment lineAlign = StringAlignmentNear;
     };
     const Case cases[] = {
         {&huge, 0, {0, 0, 100, 20}, 2},
@@ -496,6 +498,9 @@ TEST_F(GdipText, WrappedTextLaysOutOnlyTheLinesThatCanShow) {
         {&huge, limit | noClip, {0, 0, 100, 20}, 1},
         {&shorter, 0, {0, 0, 100, 0}, 0},
         {&shorter, noClip, {0, 0, 100, 20}, 0},
+        {&shorter, 0, {0, 0, 100, 20}, 0, StringAlignmentCenter},
+        {&shorter, vertical, {0, 0, 20, 100}, 0, StringAlignmentFar},
+        {&huge, limit, {0, 0, 100, 20}, 1, StringAlignmentCenter},
     };
     GpBrush *black = nullptr;
     ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
@@ -505,6 +510,7 @@ TEST_F(GdipText, WrappedTextLaysOutOnlyTheLinesThatCanShow) {
                                         << ", " << c.layout.Width << " x " << c.layout.Height);
         GpStringFormat *format = nullptr;
         ASSERT_EQ(Ok, GdipCreateStringFormat(c.flags, 0, &format));
+        ASSERT_EQ(Ok, GdipSetStringFormatLineAlign(format, c.lineAlign));
         GpRectF box{};
         int fitted = -1, lines = -1;
         ASSERT_EQ(Ok, GdipMeasureString(graphics, c.text->c_str(), -1, font, &c.layout, format,
