@@ -3,21 +3,21 @@
 #include "platform/gdiplus/Call.h"
 #include "platform/gdiplus/Codecs.h"
 #include "platform/gdiplus/TextLayout.h"
+#include "platform/rtl/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace platform {
 using gdiplus::Call;
 
 namespace {
 
-/// Writes the whole file anew, or leaves the old one when writing fails.
+/// Writes the whole file anew, or leaves the old one as it was and answers Win32Error, as the
+/// platform does for a write that fails.
 Status WriteFile(const QString &name, const QByteArray &bytes) {
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Win32Error;
-    return Ok;
+    const int error = WriteWholeFile(QFile::encodeName(name).toStdString(),
+                                     std::string_view(bytes.constData(), size_t(bytes.size())));
+    return error == 0 ? Ok : Win32Error;
 }
 
 Status LoadFile(const WCHAR *filename, GpImage **image) {

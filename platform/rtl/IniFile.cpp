@@ -1,9 +1,9 @@
 #include "platform/rtl/IniFile.h"
 
-#include "platform/rtl/FileStream.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/TypeInfo.h"
 #include "platform/rtl/Utf8.h"
+#include "platform/rtl/WholeFile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -207,12 +207,9 @@ void TIniFile::UpdateFile() {
         for (const Line &line : s.lines)
             text += line.text + "\r\n";
     }
-    try {
-        TFileStream file(fileName_, fmCreate);
-        file.WriteBuffer(text.data(), int64_t(text.size()));
-    } catch (const EStreamError &) {
+    // A failed write (a full disk) leaves the file as it was rather than cut short.
+    if (WriteWholeFile(fileName_, text) != 0)
         throw EIniFileException("Unable to write to " + fileName_);
-    }
 }
 
 uint32_t GetPrivateProfileStringW(std::string_view section, std::string_view key,

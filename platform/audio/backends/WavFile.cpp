@@ -1,13 +1,12 @@
 #include "platform/audio/backends/WavFile.h"
 
+#include "platform/rtl/PosixFile.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
-#include <pthread.h>
 #include <unistd.h>
 
 namespace platform {
@@ -50,55 +49,6 @@ std::vector<uint8_t> Header(const std::vector<uint8_t> &format, uint64_t dataByt
     AddText(out, "data");
     AddLE32(out, streamed ? kStreamedSize : uint32_t(dataBytes));
     return out;
-}
-
-// A reader that left a pipe would end the process with SIGPIPE: the write fails with EPIPE
-// instead, and the signal it raised for this thread is taken back.
-class PipeSignalHeld {
-public:
-    PipeSignalHeld() {
-        sigemptyset(&pipe_);
-        sigaddset(&pipe_, SIGPIPE);
-        sigset_t pending;
-        sigpending(&pending);
-        wasPending_ = sigismember(&pending, SIGPIPE) == 1;
-        pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
-    }
-    ~PipeSignalHeld() {
-        if (!wasPending_) {
-            const timespec none{0, 0};
-            while (sigtimedwait(&pipe_, nullptr, &none) < 0 && errno == EINTR) {
-            }
-        }
-        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-    }
-    PipeSignalHeld(const PipeSignalHeld &) = delete;
-    PipeSignalHeld &operator=(const PipeSignalHeld &) = delete;
-
-private:
-    sigset_t pipe_;
-    sigset_t previous_;
-    bool wasPending_ = false;
-};
-
-// Writes all of `bytes` at `offset` (or at the end when negative); the errno of a failure, or 0.
-int WriteAll(int fd, const uint8_t *data, size_t bytes, int64_t offset) {
-    const int saved = errno;
-    PipeSignalHeld held;
-    while (bytes > 0) {
-        const ssize_t wrote =
-            offset < 0 ? ::write(fd, data, bytes) : ::pwrite(fd, data, bytes, offset);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return wrote < 0 ? errno : EIO;
-        data += wrote;
-        bytes -= size_t(wrote);
-        if (offset >= 0)
-            offset += wrote;
-    }
-    errno = saved;
-    return 0;
 }
 
 } // namespace
@@ -178,7 +128,7 @@ WavFile::Appended WavFile::Unchanged() const {
 }
 
 bool WavFile::Put(const uint8_t *data, size_t bytes) {
-    if (const int error = WriteAll(fd_, data, bytes, -1)) {
+    if (const int error = WriteAllBytes(fd_, data, bytes)) {
         Fail(error);
         return false;
     }
@@ -191,9 +141,9 @@ WavFile::Appended WavFile::Wrote(size_t bytes, bool cut) {
         // Written in place, so the end of the file stays where the next samples go.
         const std::vector<uint8_t> header = Header(format_, dataBytes_, false);
         const size_t dataSize = header.size() - 4;
-        int error = WriteAll(fd_, header.data() + 4, 4, 4);
+        int error = WriteAllBytes(fd_, header.data() + 4, 4, 4);
         if (!error)
-            error = WriteAll(fd_, header.data() + dataSize, 4, int64_t(dataSize));
+            error = WriteAllBytes(fd_, header.data() + dataSize, 4, int64_t(dataSize));
         if (error) {
             Fail(error);
             return Appended::Failed;

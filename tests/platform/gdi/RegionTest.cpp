@@ -9,7 +9,7 @@ using namespace platform;
 
 namespace {
 
-constexpr QRgb kRed = 0xFF0000, kWhite = 0xFFFFFF;
+constexpr QRgb kRegionRed = 0xFF0000, kRegionWhite = 0xFFFFFF;
 
 // Fills the whole image red through the context's clip.
 void FillAll(ImageContext &c) {
@@ -27,10 +27,10 @@ TEST(Region, ClipRectangleBoundsTheFill) {
     EXPECT_EQ(SelectClipRgn(c.dc, clip), SIMPLEREGION);
     DeleteObject(clip); // the context keeps its own copy
     FillAll(c);
-    EXPECT_EQ(c.Pixel(5, 5), kRed);
-    EXPECT_EQ(c.Pixel(14, 14), kRed);
-    EXPECT_EQ(c.Pixel(15, 15), kWhite);
-    EXPECT_EQ(c.Pixel(4, 10), kWhite);
+    EXPECT_EQ(c.Pixel(5, 5), kRegionRed);
+    EXPECT_EQ(c.Pixel(14, 14), kRegionRed);
+    EXPECT_EQ(c.Pixel(15, 15), kRegionWhite);
+    EXPECT_EQ(c.Pixel(4, 10), kRegionWhite);
 }
 
 TEST(Region, SelectObjectOfARegionClipsAndAnswersItsKind) {
@@ -47,8 +47,8 @@ TEST(Region, SelectObjectOfARegionClipsAndAnswersItsKind) {
         DeleteObject(select.region);
     }
     FillAll(c);
-    EXPECT_EQ(c.Pixel(14, 14), kRed);
-    EXPECT_EQ(c.Pixel(15, 15), kWhite);
+    EXPECT_EQ(c.Pixel(14, 14), kRegionRed);
+    EXPECT_EQ(c.Pixel(15, 15), kRegionWhite);
 }
 
 TEST(Region, RoundedClipLeavesTheCornersOut) {
@@ -56,11 +56,11 @@ TEST(Region, RoundedClipLeavesTheCornersOut) {
     HRGN clip = CreateRoundRectRgn(0, 0, 40, 40, 20, 20);
     EXPECT_EQ(SelectClipRgn(c.dc, clip), COMPLEXREGION);
     FillAll(c);
-    EXPECT_EQ(c.Pixel(1, 1), kWhite);
-    EXPECT_EQ(c.Pixel(38, 38), kWhite);
-    EXPECT_EQ(c.Pixel(20, 1), kRed);
-    EXPECT_EQ(c.Pixel(1, 20), kRed);
-    EXPECT_EQ(c.Pixel(20, 20), kRed);
+    EXPECT_EQ(c.Pixel(1, 1), kRegionWhite);
+    EXPECT_EQ(c.Pixel(38, 38), kRegionWhite);
+    EXPECT_EQ(c.Pixel(20, 1), kRegionRed);
+    EXPECT_EQ(c.Pixel(1, 20), kRegionRed);
+    EXPECT_EQ(c.Pixel(20, 20), kRegionRed);
     EXPECT_TRUE(PtInRegion(clip, 20, 1));
     EXPECT_FALSE(PtInRegion(clip, 0, 0));
     DeleteObject(clip);
@@ -84,10 +84,10 @@ TEST(Region, CombinedRegionsByEveryMode) {
         ImageContext c;
         SelectClipRgn(c.dc, dest);
         FillAll(c);
-        EXPECT_EQ(c.Pixel(5, 5) == kRed, k.inFirstOnly) << k.mode;
-        EXPECT_EQ(c.Pixel(15, 15) == kRed, k.inBoth) << k.mode;
-        EXPECT_EQ(c.Pixel(25, 25) == kRed, k.inSecondOnly) << k.mode;
-        EXPECT_EQ(c.Pixel(35, 5), kWhite) << k.mode;
+        EXPECT_EQ(c.Pixel(5, 5) == kRegionRed, k.inFirstOnly) << k.mode;
+        EXPECT_EQ(c.Pixel(15, 15) == kRegionRed, k.inBoth) << k.mode;
+        EXPECT_EQ(c.Pixel(25, 25) == kRegionRed, k.inSecondOnly) << k.mode;
+        EXPECT_EQ(c.Pixel(35, 5), kRegionWhite) << k.mode;
         for (HRGN r : {a, b, dest})
             EXPECT_TRUE(DeleteObject(r));
     }
@@ -106,14 +106,14 @@ TEST(Region, ClipIsInDevicePixelsAndComesBackWithRestoreDC) {
     HBRUSH red = CreateSolidBrush(0x0000FF);
     const TRect logical = Rect(100, 100, 120, 120); // device (0, 0)-(20, 20)
     FillRect(c.dc, &logical, red);
-    EXPECT_EQ(c.Pixel(5, 5), kRed);
-    EXPECT_EQ(c.Pixel(15, 15), kWhite);
+    EXPECT_EQ(c.Pixel(5, 5), kRegionRed);
+    EXPECT_EQ(c.Pixel(15, 15), kRegionWhite);
     EXPECT_TRUE(RestoreDC(c.dc, level)); // no clip, no origin
     FillRect(c.dc, &logical, red);
-    EXPECT_EQ(c.Pixel(15, 15), kWhite);
+    EXPECT_EQ(c.Pixel(15, 15), kRegionWhite);
     const TRect device = Rect(10, 10, 20, 20);
     FillRect(c.dc, &device, red);
-    EXPECT_EQ(c.Pixel(15, 15), kRed);
+    EXPECT_EQ(c.Pixel(15, 15), kRegionRed);
     EXPECT_FALSE(RestoreDC(c.dc, 1)); // already dropped
     EXPECT_FALSE(RestoreDC(c.dc, 0));
     DeleteObject(red);

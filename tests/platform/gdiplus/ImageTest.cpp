@@ -1,21 +1,28 @@
 // Images: decoding each format with its size and pixel format, the encoders and writing PNG,
-// JPEG, GIF and TIFF back, drawing on the pixel grid and colour keys.
+// JPEG, GIF and TIFF back (a full disk keeps the earlier file), drawing on the pixel grid and
+// colour keys.
 
 #include "tests/platform/gdiplus/GdiplusFixture.h"
 
 #include "platform/graphics/ImageLimits.h"
 #include "platform/rtl/ComStream.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ForgedPictures.h"
 #include "tests/support/Watchdog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <fcntl.h>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -312,6 +319,52 @@ TEST_F(GdipImages, GifAndTiffFilesGainAFramePerAddedImage) {
     ASSERT_EQ(Ok, GdipSaveImageToFile(canvas, png.c_str(), &pngEncoder, &begin));
     EXPECT_EQ(NotImplemented, GdipSaveAddImage(canvas, second, &next));
     GdipDisposeImage(second);
+}
+
+TEST_F(GdipImages, ASaveIntoAFullDiskFailsAndKeepsTheEarlierFile) {
+    // Noise, so that every encoding is larger than the few kilobytes the disk takes.
+    MakeCanvas(96, 96);
+    uint32_t noise = 1;
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x)
+            GdipBitmapSetPixel(canvas, x, y, 0xFF000000 | (noise = noise * 1664525 + 1013904223));
+    for (const char16_t *mime : {u"image/gif", u"image/tiff", u"image/jpeg", u"image/png"}) {
+        SCOPED_TRACE(QString::fromStdU16String(mime).toStdString());
+        const TGUID encoder = EncoderFor(mime);
+        const std::u16string path = PathOf("earlier");
+        QFile earlier(QString::fromStdU16String(path));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        const QByteArray bytes(2500, 'e');
+        earlier.write(bytes);
+        earlier.close();
+        EXPECT_EQ(Win32Error, RunWithFileSizeLimit(4096, [&] {
+                      return int(GdipSaveImageToFile(canvas, path.c_str(), &encoder, nullptr));
+                  }));
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bytes, earlier.readAll());
+        earlier.close();
+        EXPECT_EQ(QStringList{"earlier"}, QDir(dir.path()).entryList(QDir::Files | QDir::System));
+    }
+}
+
+TEST_F(GdipImages, ASaveIntoAFifoWritesItAndNeverReplacesIt) {
+    MakeCanvas(4, 4, Red);
+    const TGUID encoder = EncoderFor(u"image/png");
+    const std::u16string path = PathOf("fifo");
+    const QByteArray name = QFile::encodeName(QString::fromStdU16String(path));
+    ASSERT_EQ(0, ::mkfifo(name.constData(), 0600));
+    // Nobody reads: refused at once rather than waiting for a reader.
+    EXPECT_EQ(Win32Error, GdipSaveImageToFile(canvas, path.c_str(), &encoder, nullptr));
+    const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(Ok, GdipSaveImageToFile(canvas, path.c_str(), &encoder, nullptr));
+    QByteArray got(4096, '\0');
+    got.resize(std::max<ssize_t>(::read(reader, got.data(), size_t(got.size())), 0));
+    ::close(reader);
+    EXPECT_TRUE(got.startsWith("\x89PNG")) << got.left(8).toHex().toStdString();
+    struct stat info {};
+    ASSERT_EQ(0, ::lstat(name.constData(), &info));
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(GdipImages, DrawnOnThePixelGridAndColourKeyed) {
