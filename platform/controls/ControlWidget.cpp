@@ -6,23 +6,29 @@
 #include "platform/ui/WindowMessages.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace platform {
 
 ControlWidget::ControlWidget(TWinControl *control, QWidget *parent)
     : QWidget(parent), FControl(control) {
-    // The back buffer covers the whole client area: Qt need not paint anything behind it.
+    // The back buffer covers all that is exposed: Qt need not paint anything behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
 }
 
-void ControlWidget::paintEvent(QPaintEvent *) {
-    SharedBackBuffer buffer(FControl->BufferSize());
-    RunHandler([&] { FControl->PaintBuffer(buffer.Image()); });
+void ControlWidget::paintEvent(QPaintEvent *event) {
+    // Only what is exposed is painted: Qt clips it to the parents and the window, so a control
+    // stored far larger than the screen costs what shows of it, not its whole area.
+    const QRect exposed = event->rect() & rect();
+    if (exposed.isEmpty())
+        return;
+    SharedBackBuffer buffer(exposed.size());
+    RunHandler([&] { FControl->PaintBuffer(buffer.Image(), exposed.topLeft()); });
     QPainter painter(this);
-    painter.drawImage(0, 0, buffer.Image());
+    painter.drawImage(exposed.topLeft(), buffer.Image());
 }
 
 void ControlWidget::resizeEvent(QResizeEvent *) {

@@ -8,8 +8,9 @@
 namespace platform {
 
 /// A back buffer of one size for the time of one paint. Qt paints one widget at a time, so one
-/// store of pixels, as large as the largest control, serves them all instead of a buffer per
-/// control (a form's alone is over a megabyte). A paint nested in another gets pixels of its own.
+/// store of pixels, as large as the largest part of a control ever exposed, serves them all
+/// instead of a buffer per control (a form's alone is over a megabyte). A paint nested in another
+/// gets pixels of its own.
 class SharedBackBuffer {
 public:
     explicit SharedBackBuffer(QSize size);

@@ -538,17 +538,11 @@ TPoint TWinControl::ClientOrigin() const {
     return Point(origin.x(), origin.y());
 }
 
-QSize TWinControl::BufferSize() const {
-    return {std::max(ClientWidth(), 1), std::max(ClientHeight(), 1)};
-}
-
-void TWinControl::PaintBuffer(QImage &buffer) {
+void TWinControl::PaintBuffer(QImage &buffer, const QPoint &origin) {
     FPaintPending = false;
-    const QSize size = BufferSize();
-    if (buffer.size() != size)
-        buffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
     buffer.fill(Qt::transparent);
     const ScopedContext context(&buffer);
+    FindDeviceContext(context.Handle())->SetWindowOrigin(origin);
     const auto dc = reinterpret_cast<WPARAM>(context.Handle());
     Perform(WM_ERASEBKGND, dc, 0);
     Perform(WM_PAINT, dc, 0);

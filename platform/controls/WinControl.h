@@ -7,7 +7,7 @@
 #include <vector>
 
 class QImage;
-class QSize;
+class QPoint;
 class QWidget;
 
 namespace platform {
@@ -166,8 +166,9 @@ private:
     void DestroyHandle();
     void PlaceWidget();
     void UpdateShowing();
-    QSize BufferSize() const;         // the back buffer's size: the client area, at least 1 x 1
-    void PaintBuffer(QImage &buffer); // erase, paint and children into the back buffer
+    // Erase, paint and children into a back buffer of part of the client area: `origin` is
+    // the client point at the buffer's top-left pixel.
+    void PaintBuffer(QImage &buffer, const QPoint &origin);
     void HandleKeyMessage(TMessage &message);
     void FreeChildren();
     void MoveInTabList(int value);
