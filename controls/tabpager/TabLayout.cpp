@@ -1,6 +1,5 @@
 // Geometry of the tab pager: the tab strip, the tabs area, page bounds, tab lengths and tab
 // rectangles for the twelve positions.
-#include "controls/common/LayoutValue.h"
 #include "controls/tabpager/AdvSmoothTabAppearance.h"
 #include "controls/tabpager/AdvSmoothTabPage.h"
 #include "controls/tabpager/AdvSmoothTabPager.h"
@@ -13,6 +12,7 @@
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/ContextCalls.h"
 #include "platform/gdi/Text.h"
+#include "platform/ui/LayoutValue.h"
 
 namespace controls {
 

@@ -7,6 +7,7 @@
 #include "platform/gdi/Font.h"
 #include "platform/rtl/ClassBuilder.h"
 #include "platform/ui/ControlMessages.h"
+#include "platform/ui/LayoutValue.h"
 #include "platform/ui/MouseMessages.h"
 
 #include <algorithm>
@@ -77,6 +78,12 @@ void TControl::SetParent(TWinControl *parent) {
 
 void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
     FConstraints->Apply(width, height);
+    // Bounds far beyond any screen (a stored INT_MIN) count as the layout's largest, so that no
+    // edge, anchor distance or origin computed from them overflows.
+    left = LayoutValue(left);
+    top = LayoutValue(top);
+    width = LayoutValue(width);
+    height = LayoutValue(height);
     const TRect rect = Bounds(left, top, width, height);
     if (rect == BoundsRect())
         return;
@@ -107,11 +114,11 @@ void TControl::UpdateBoundsRect(const TRect &rect) {
 }
 
 void TControl::SetClientWidth(int32_t value) {
-    SetWidth(FWidth - ClientWidth() + value);
+    SetWidth(LayoutValue(int64_t(FWidth) - ClientWidth() + value));
 }
 
 void TControl::SetClientHeight(int32_t value) {
-    SetHeight(FHeight - ClientHeight() + value);
+    SetHeight(LayoutValue(int64_t(FHeight) - ClientHeight() + value));
 }
 
 void TControl::SetAlign(TAlign value) {

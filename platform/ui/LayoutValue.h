@@ -1,4 +1,4 @@
-// Stored sizes, margins and offsets as layout arithmetic takes them.
+// Stored bounds, sizes, margins and offsets as layout arithmetic takes them.
 #pragma once
 
 #include "platform/ui/Geometry.h"
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace controls {
+namespace platform {
 
 /// Most pixels a stored length, margin or position counts for in layout arithmetic: far beyond
 /// any screen, and small enough that sums and differences of a few of them fit in 32 bits.
@@ -19,8 +19,8 @@ constexpr int32_t LayoutValue(int64_t value) {
 }
 
 /// A rectangle from edges computed in 64 bits, each clamped as LayoutValue does.
-constexpr platform::TRect LayoutRect(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+constexpr TRect LayoutRect(int64_t left, int64_t top, int64_t right, int64_t bottom) {
     return {LayoutValue(left), LayoutValue(top), LayoutValue(right), LayoutValue(bottom)};
 }
 
-} // namespace controls
+} // namespace platform
