@@ -32,7 +32,18 @@ public:
         : backend_(backend), handle_(handle), format_(format), waitWhenDry_(waitWhenDry),
           runStart_(MonotonicNanos()) {}
 
-    uint64_t Writable() override { return Due(MonotonicNanos()) - position_; }
+    uint64_t Writable() override {
+        const uint64_t due = Due(MonotonicNanos());
+        const uint64_t room = due > position_ ? due - position_ : 0;
+        // A file whose queue is full holds the device back, as a card's full buffer does: the
+        // clock stands still until the file's writer catches up.
+        if (room > 0 && backend_.FileFull(format_)) {
+            stalled_ += room;
+            backend_.Held(handle_, room);
+            return 0;
+        }
+        return room;
+    }
 
     void Write(const uint8_t *data, uint64_t frames) override {
         if (owedSilence_ > 0)
@@ -121,7 +132,7 @@ private:
     const bool waitWhenDry_;
     int64_t runStart_;
     uint64_t dueBeforeRun_ = 0;
-    uint64_t stalled_ = 0; // frames the clock stood still while dry, since the run began
+    uint64_t stalled_ = 0; // frames the clock stood still (dry or held back) since the run began
     uint64_t position_ = 0;
     uint64_t owedSilence_ = 0;
     bool playedAny_ = false;
@@ -148,11 +159,9 @@ std::string CaptureBackend::Name() const {
 MMRESULT CaptureBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat &format,
                               std::unique_ptr<WaveSink> &sink, std::string &cause) {
     (void)device;
-    const MMRESULT result = TakeFailure(WaveCall::Open);
-    if (result != MMSYSERR_NOERROR) {
-        cause = "the open was made to fail";
+    const MMRESULT result = TakeFailure(WaveCall::Open, &cause);
+    if (result != MMSYSERR_NOERROR)
         return result;
-    }
     {
         std::lock_guard lock(mutex_);
         // The file takes the format of the first device opened; a file that cannot be made
@@ -165,16 +174,21 @@ MMRESULT CaptureBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat
                 return MMSYSERR_ERROR;
             }
             writer_ = std::make_unique<WavWriter>(
-                std::move(file), [this](WavFile::Appended appended, const std::string &error) {
-                    if (appended == WavFile::Appended::Full)
+                std::move(file),
+                [this](WavFile::Appended appended, const std::string &error) {
+                    if (appended == WavFile::Appended::Full) {
                         Tell("is full (a WAV file holds at most 4 GiB); it is finished and the "
                              "rest is not written",
                              "");
-                    else
-                        Tell("cannot be written", error);
-                });
+                        return;
+                    }
+                    Tell("cannot be written", error);
+                    std::lock_guard held(mutex_);
+                    fileFailure_ = options_.wavPath + " cannot be written: " + error;
+                },
+                options_.wavQueueLimit);
         }
-        sessions_.push_back({handle, format, {}, 0, 0, 0});
+        sessions_.push_back({handle, format, {}, 0, 0, 0, 0});
     }
     sink = std::make_unique<CaptureSink>(*this, handle, format, options_.waitWhenDry);
     return MMSYSERR_NOERROR;
@@ -200,15 +214,43 @@ void CaptureBackend::FailNext(WaveCall call, MMRESULT code, int times) {
     failures_[call] = {code, times};
 }
 
-MMRESULT CaptureBackend::TakeFailure(WaveCall call) {
+MMRESULT CaptureBackend::TakeFailure(WaveCall call, std::string *cause) {
+    // The calls whose failure the caller reports to the user.
+    constexpr WaveCall kReported[] = {WaveCall::Open, WaveCall::Restart};
     std::lock_guard lock(mutex_);
     const auto found = failures_.find(call);
-    if (found == failures_.end())
+    if (found != failures_.end()) {
+        const MMRESULT code = found->second.code;
+        if (found->second.times > 0 && --found->second.times == 0)
+            failures_.erase(found);
+        if (cause)
+            *cause = "the open was made to fail";
+        return code;
+    }
+    if (fileFailure_.empty() ||
+        std::find(std::begin(kReported), std::end(kReported), call) == std::end(kReported))
         return MMSYSERR_NOERROR;
-    const MMRESULT code = found->second.code;
-    if (found->second.times > 0 && --found->second.times == 0)
-        failures_.erase(found);
-    return code;
+    if (cause)
+        *cause = fileFailure_;
+    fileFailure_.clear();
+    return MMSYSERR_ERROR;
+}
+
+bool CaptureBackend::FileFull(const WaveFormat &format) const {
+    std::lock_guard lock(mutex_);
+    return writer_ && writer_->Format() == format.record && writer_->Full();
+}
+
+void CaptureBackend::Held(HWAVEOUT handle, uint64_t frames) {
+    std::lock_guard lock(mutex_);
+    for (CaptureSession &session : sessions_)
+        if (session.handle == handle)
+            session.heldFrames += frames;
+}
+
+size_t CaptureBackend::MostFileQueueBytes() const {
+    std::lock_guard lock(mutex_);
+    return writer_ ? writer_->MostHeld() : 0;
 }
 
 void CaptureBackend::Played(HWAVEOUT handle, const WaveFormat &format, uint64_t gapFrames,
@@ -266,7 +308,8 @@ std::vector<CaptureSession> CaptureBackend::Progress() const {
                             {},
                             session.playedFrames,
                             session.underruns,
-                            session.underrunFrames});
+                            session.underrunFrames,
+                            session.heldFrames});
     return progress;
 }
 

@@ -19,6 +19,7 @@ struct CaptureOptions {
     // A device that runs dry waits for frames instead of playing silence, as if its clock
     // stopped: what it plays then does not depend on how fast the machine feeds it.
     bool waitWhenDry = false;
+    size_t wavQueueLimit = WavWriter::kMostQueuedBytes; // most sample bytes held for the file
 };
 
 /// What one open of a capture device played.
@@ -29,11 +30,14 @@ struct CaptureSession {
     uint64_t playedFrames = 0;  // how many that is, counted with or without history
     uint32_t underruns = 0;
     uint64_t underrunFrames = 0;
+    uint64_t heldFrames = 0; // frames the clock stood still while the file's queue was full
 };
 
 /// A sound card without sound: every open device consumes frames at its format's rate on the
 /// monotonic clock, writes what it plays to a WAV file, plays silence when it runs dry and
-/// counts that as an underrun once more frames arrive (or waits, when asked to). Tests read back
+/// counts that as an underrun once more frames arrive (or waits, when asked to). A file that
+/// takes its bytes more slowly than they are played holds the device back once its queue is
+/// full; a file that cannot be written fails the next open or restart, once. Tests read back
 /// every call and can make calls fail.
 class CaptureBackend : public WaveBackend, public WaveObserver {
 public:
@@ -63,8 +67,16 @@ public:
     /// Forgets events and sessions.
     void ClearHistory();
 
-    /// The failure set up for `call`, used once; MMSYSERR_NOERROR when none.
-    MMRESULT TakeFailure(WaveCall call);
+    /// The failure set up for `call`, used once, or else that of a file that could not be
+    /// written, for the first open or restart after it; MMSYSERR_NOERROR when none. `cause`, when
+    /// given, says why.
+    MMRESULT TakeFailure(WaveCall call, std::string *cause = nullptr);
+    /// Whether the file takes frames of `format` but holds all it may for now.
+    bool FileFull(const WaveFormat &format) const;
+    /// Counts frames a device was held back for a full file.
+    void Held(HWAVEOUT handle, uint64_t frames);
+    /// The most sample bytes held for the file at once so far.
+    size_t MostFileQueueBytes() const;
     /// Adds played frames to a session: `gapFrames` of silence, then `frames` of data.
     void Played(HWAVEOUT handle, const WaveFormat &format, uint64_t gapFrames, const uint8_t *data,
                 uint64_t frames);
@@ -84,6 +96,7 @@ private:
     std::vector<WaveEvent> events_;
     std::vector<CaptureSession> sessions_;
     std::unique_ptr<WavWriter> writer_; // the file, written off the playing thread
+    std::string fileFailure_;           // why the file could not be written, until a caller is told
 };
 
 } // namespace platform

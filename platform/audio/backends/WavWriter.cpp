@@ -32,9 +32,9 @@ void DrainAtExit() {
 
 } // namespace
 
-WavWriter::WavWriter(std::unique_ptr<WavFile> file, Ended ended)
+WavWriter::WavWriter(std::unique_ptr<WavFile> file, Ended ended, size_t mostQueued)
     : file_(std::move(file)), format_(file_->Format()), ended_(std::move(ended)),
-      thread_([this] { Run(); }) {
+      mostQueued_(mostQueued), thread_([this] { Run(); }) {
     static const bool registered = std::atexit(&DrainAtExit) == 0;
     (void)registered;
     std::lock_guard lock(Live().mutex);
@@ -60,6 +60,8 @@ void WavWriter::Append(uint64_t gapBytes, uint8_t level, const uint8_t *data, si
         if (done_)
             return;
         queue_.push_back({gapBytes, level, std::vector<uint8_t>(data, data + bytes)});
+        held_ += bytes;
+        mostHeld_ = std::max(mostHeld_, held_);
     }
     changed_.notify_all();
 }
@@ -74,6 +76,16 @@ bool WavWriter::DrainFor(std::chrono::milliseconds limit) {
     return changed_.wait_for(lock, limit, [this] { return Settled(); });
 }
 
+bool WavWriter::Full() {
+    std::lock_guard lock(mutex_);
+    return held_ >= mostQueued_;
+}
+
+size_t WavWriter::MostHeld() {
+    std::lock_guard lock(mutex_);
+    return mostHeld_;
+}
+
 void WavWriter::Run() {
     pthread_setname_np(pthread_self(), "WavWriter");
     std::vector<Chunk> taken;
@@ -86,15 +98,20 @@ void WavWriter::Run() {
         writing_ = true;
         lock.unlock();
         bool open = true;
-        for (const Chunk &chunk : taken)
+        size_t written = 0;
+        for (const Chunk &chunk : taken) {
             if (open)
                 open = Write(chunk);
+            written += chunk.data.size();
+        }
         taken.clear();
         lock.lock();
         writing_ = false;
+        held_ -= written;
         if (!open) {
             done_ = true;
             queue_.clear();
+            held_ = 0;
         }
         changed_.notify_all();
     }

@@ -17,14 +17,19 @@ namespace platform {
 /// Appends to a WAV file on a thread of its own: a disk that is slow to take a write, or a
 /// reader that is slow to empty a pipe, holds back only this thread, never the one that plays
 /// every device and paces every clock. What is handed over is written in order; the first
-/// append that fills the file or fails ends the writing and is told once. A writer still alive
-/// when the process exits writes what it holds first, for a few seconds at most.
+/// append that fills the file or fails ends the writing and is told once. The queue is bounded
+/// by its callers: they hand over nothing more while it is Full, as a card's full buffer takes
+/// nothing more. A writer still alive when the process exits writes what it holds first, for a
+/// few seconds at most.
 class WavWriter {
 public:
     /// Told on the writer's thread when the file is full or failed.
     using Ended = std::function<void(WavFile::Appended, const std::string &error)>;
 
-    WavWriter(std::unique_ptr<WavFile> file, Ended ended);
+    /// Most sample bytes held in memory by default: seconds of audio at any usual rate.
+    static constexpr size_t kMostQueuedBytes = size_t(2) << 20;
+
+    WavWriter(std::unique_ptr<WavFile> file, Ended ended, size_t mostQueued = kMostQueuedBytes);
     /// Writes what is still queued, then ends the thread.
     ~WavWriter();
     WavWriter(const WavWriter &) = delete;
@@ -38,6 +43,10 @@ public:
     void Drain();
     /// Drain, for at most `limit`; false when it took longer.
     bool DrainFor(std::chrono::milliseconds limit);
+    /// The sample bytes held reach the bound: the file takes no more for now.
+    bool Full();
+    /// The most sample bytes held at once so far.
+    size_t MostHeld();
 
 private:
     struct Chunk {
@@ -55,9 +64,12 @@ private:
     const std::unique_ptr<WavFile> file_; // touched only by the writer's thread after start
     const std::vector<uint8_t> format_;
     const Ended ended_;
+    const size_t mostQueued_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<Chunk> queue_;
+    size_t held_ = 0; // sample bytes queued or being written
+    size_t mostHeld_ = 0;
     bool writing_ = false; // the thread holds chunks taken off the queue
     bool done_ = false;    // the file takes nothing more
     bool stop_ = false;

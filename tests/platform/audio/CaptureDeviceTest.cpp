@@ -74,6 +74,35 @@ protected:
         return file;
     }
 
+    // A reader of the FIFO at `path` that reads only when asked, and an open device whose file
+    // is the FIFO.
+    HWAVEOUT OpenOnFifo(const std::string &path, int &reader,
+                        CaptureOptions options = {"", {"Capture"}, false}) {
+        reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        EXPECT_GE(reader, 0);
+        options.wavPath = path;
+        Use(options);
+        return Open();
+    }
+
+    // A streamed WAV of the blocks: the header with its sizes at their maximum, then every
+    // block in order.
+    std::vector<uint8_t> StreamedWav(const std::vector<Block> &blocks) const {
+        static constexpr uint8_t kHead[] = {'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0xFF, 'W', 'A',
+                                            'V', 'E', 'f', 'm', 't',  ' ',  40,   0,    0,   0};
+        static constexpr uint8_t kData[] = {'d', 'a', 't', 'a', 0xFF, 0xFF, 0xFF, 0xFF};
+        // Copied into place: inserting grown pieces trips GCC's array bounds check.
+        std::vector<uint8_t> wav(sizeof kHead + format.size() + sizeof kData);
+        auto at = std::copy(std::begin(kHead), std::end(kHead), wav.begin());
+        at = std::copy(format.begin(), format.end(), at);
+        std::copy(std::begin(kData), std::end(kData), at);
+        for (const Block &block : blocks) {
+            const auto *bytes = reinterpret_cast<const uint8_t *>(block.samples.data());
+            wav.insert(wav.end(), bytes, bytes + block.header.dwBufferLength);
+        }
+        return wav;
+    }
+
     std::vector<uint8_t> format = ExtensibleFormat(2, kRate, 16);
     std::shared_ptr<CaptureBackend> backend;
     Messages messages;
@@ -652,10 +681,8 @@ TEST_F(CaptureDeviceTest, AWavFileThatCannotBeCreatedFailsTheOpen) {
 // their maximum and every sample after it, in order.
 TEST_F(CaptureDeviceTest, AWavFileOnAPipeIsStreamedWithoutSeeking) {
     const TempFifo fifo;
-    const int reader = open(fifo.path.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    Use(CaptureOptions{fifo.path, {"Capture"}, false});
-    const HWAVEOUT handle = Open();
+    int reader = -1;
+    const HWAVEOUT handle = OpenOnFifo(fifo.path, reader);
     std::vector<Block> blocks;
     for (int16_t value : {11, 22, 33})
         blocks.emplace_back(2048, value); // 8 KiB each: all of it fits in the pipe
@@ -671,15 +698,70 @@ TEST_F(CaptureDeviceTest, AWavFileOnAPipeIsStreamedWithoutSeeking) {
     ASSERT_GT(got, 0);
     file.resize(size_t(got));
 
-    std::vector<uint8_t> expected = {'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0xFF, 'W', 'A',
-                                     'V', 'E', 'f', 'm', 't',  ' ',  40,   0,    0,   0};
-    expected.insert(expected.end(), format.begin(), format.end());
-    expected.insert(expected.end(), {'d', 'a', 't', 'a', 0xFF, 0xFF, 0xFF, 0xFF});
-    for (const Block &block : blocks) {
-        const auto *bytes = reinterpret_cast<const uint8_t *>(block.samples.data());
-        expected.insert(expected.end(), bytes, bytes + block.header.dwBufferLength);
-    }
+    const std::vector<uint8_t> expected = StreamedWav(blocks);
     EXPECT_EQ(file, expected);
+}
+
+// A reader that stops reading fills the pipe, then the writer's queue: the device is held back
+// as by a full card instead of queueing without end, and plays on, losing nothing, once the
+// reader reads again.
+TEST_F(CaptureDeviceTest, AStalledPipeReaderHoldsTheDeviceBackInBoundedMemory) {
+    constexpr size_t kQueue = 16 * 1024, kBlockBytes = 1024 * 4;
+    const TempFifo fifo;
+    CaptureOptions options{"", {"Capture"}, false};
+    options.wavQueueLimit = kQueue;
+    int reader = -1;
+    const HWAVEOUT handle = OpenOnFifo(fifo.path, reader, options);
+    std::vector<Block> blocks;
+    for (int i = 0; i < 64; ++i) // 256 KB: four times what the pipe holds, 16 the queue
+        blocks.emplace_back(1024, static_cast<int16_t>(i + 1));
+    for (Block &block : blocks)
+        Queue(handle, block);
+    // Held back for a block's time or more: the device asked again and again meanwhile.
+    ASSERT_TRUE(WaitFor([&] { return backend->Progress()[0].heldFrames >= 1024; }));
+    EXPECT_LT(messages.Count(WOM_DONE), blocks.size());
+    EXPECT_LE(backend->MostFileQueueBytes(), kQueue + kBlockBytes); // one block past the bound
+
+    const std::vector<uint8_t> expected = StreamedWav(blocks);
+    std::vector<uint8_t> file, chunk(65536);
+    EXPECT_TRUE(WaitFor([&] {
+        const ssize_t got = ::read(reader, chunk.data(), chunk.size());
+        file.insert(file.end(), chunk.begin(), chunk.begin() + std::max<ssize_t>(got, 0));
+        return file.size() >= expected.size();
+    }));
+    EXPECT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == blocks.size(); }));
+    EXPECT_TRUE(file == expected) << "no gap, nothing lost, in order";
+    EXPECT_EQ(backend->Progress()[0].underruns, 0u);
+    Finish(handle, blocks);
+    backend.reset();
+    SelectWaveBackend(nullptr);
+    close(reader);
+}
+
+// A file that fails while the device plays (its reader left; a full disk alike) is told on
+// standard error and fails the device's next restart, once, so the caller reports it.
+TEST_F(CaptureDeviceTest, AFileThatFailsWhilePlayingFailsTheNextRestartOnce) {
+    const TempFifo fifo;
+    int reader = -1;
+    const HWAVEOUT handle = OpenOnFifo(fifo.path, reader);
+    std::vector<Block> blocks;
+    blocks.emplace_back(1024, 1);
+    blocks.emplace_back(1024, 2);
+    Queue(handle, blocks[0]);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 1; }));
+    backend->WaitForFile();
+    close(reader); // the next write fails
+
+    testing::internal::CaptureStderr();
+    Queue(handle, blocks[1]);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 2; }));
+    backend->WaitForFile();
+    EXPECT_EQ(waveOutPause(handle), MMSYSERR_NOERROR); // a pause is not checked by callers
+    EXPECT_EQ(waveOutRestart(handle), MMSYSERR_ERROR);
+    EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Audio capture: " + fifo.path + " cannot be written: Broken pipe\n");
+    Finish(handle, blocks);
 }
 
 // Past the file's size limit the file stays whole: sizes that match the frames it holds.
