@@ -57,9 +57,7 @@ int TStringList::AddObject(const std::string &text, TObject *object) {
             return index;
         if (duplicates_ == dupError)
             throw EStringListError("String list does not allow duplicates");
-        // Equal strings keep the order they came in.
-        while (index < Count() && CompareStrings(items_[size_t(index)].text, text) == 0)
-            ++index;
+        // The newest of equal strings stands first, where Find and IndexOf look.
     }
     items_.insert(items_.begin() + index, Item{text, object});
     Changed();

@@ -8,7 +8,7 @@
 namespace platform {
 
 /// What adding a string already in a sorted list does: nothing (the existing index is
-/// returned), add it anyway, or raise EStringListError.
+/// returned), add it anyway (before the equal ones), or raise EStringListError.
 enum TDuplicates { dupIgnore, dupAccept, dupError };
 
 /// A string list held in memory. Sorted keeps the strings in order (Add inserts in place,
@@ -34,7 +34,8 @@ public:
     void SetSorted(bool sorted);
     /// Sorts the strings of an unsorted list (stable, as CompareStrings orders them).
     void Sort();
-    /// On a sorted list: true with the index of `text`, or false with where it would go.
+    /// On a sorted list: true with the index of the first string equal to `text`, or false
+    /// with where it would go.
     bool Find(std::string_view text, int &index) const;
 
     TDuplicates Duplicates() const { return duplicates_; }

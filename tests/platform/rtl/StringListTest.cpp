@@ -128,7 +128,7 @@ TEST(StringList, SortedListsTreatDuplicatesAsSet) {
         int indexOfCapital;
     } cases[] = {
         {dupIgnore, false, "a|b|c|", 1},   // the default: nothing added, the existing index
-        {dupAccept, false, "a|b|B|c|", 2}, // equal strings keep the order they came in
+        {dupAccept, false, "a|B|b|c|", 1}, // the newest of equal strings stands first
         {dupIgnore, true, "B|a|b|c|", 0},  // "B" differs from "b" and sorts before "a"
     };
     for (const auto &c : cases) {
@@ -156,6 +156,25 @@ TEST(StringList, SortedListsTreatDuplicatesAsSet) {
         EXPECT_EQ("String list does not allow duplicates", e.Message());
     }
     EXPECT_EQ(1, strict.Count());
+}
+
+TEST(StringList, AcceptedDuplicateObjectIsTheOneFound) {
+    TObject first, second, third;
+    TStringList list;
+    list.SetSorted(true);
+    list.SetDuplicates(dupAccept);
+    list.Add("m");
+    EXPECT_EQ(1, list.AddObject("x", &first));
+    EXPECT_EQ(0, list.Add("a"));
+    EXPECT_EQ(2, list.AddObject("X", &second));
+    EXPECT_EQ(2, list.AddObject("x", &third));
+    EXPECT_EQ("a|m|x|X|x|", Joined(list));
+    int index = -1;
+    ASSERT_TRUE(list.Find("x", index));
+    EXPECT_EQ(2, index);
+    EXPECT_EQ(&third, list.Objects(list.IndexOf("X")));
+    EXPECT_EQ(&second, list.Objects(3));
+    EXPECT_EQ(&first, list.Objects(4));
 }
 
 TEST(StringList, CaseSensitivityGovernsLookupAndOrder) {
