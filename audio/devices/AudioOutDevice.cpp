@@ -36,13 +36,15 @@ Chooser &TheChooser() {
 } // namespace
 
 PLATFORM_DESCRIBE(TALAudioOutDeviceItem, .Property("DeviceName", &TALAudioOutDeviceItem::DeviceName,
-                                                   &TALAudioOutDeviceItem::SetDeviceName))
+                                                   &TALAudioOutDeviceItem::SetDeviceName)
+                                             .StoreEmpty())
 PLATFORM_DESCRIBE(TALAudioOutDeviceItems, )
 PLATFORM_DESCRIBE(TALAudioOutDevice,
                   .Property("AlternativeDevices", &TALAudioOutDevice::AlternativeDevices,
                             &TALAudioOutDevice::SetAlternativeDevices)
                       .Property("DeviceName", &TALAudioOutDevice::DeviceName,
-                                &TALAudioOutDevice::SetDeviceName))
+                                &TALAudioOutDevice::SetDeviceName)
+                      .StoreEmpty())
 
 TALAudioOutDeviceItem::TALAudioOutDeviceItem(platform::TCollection *Collection)
     : framework::TLPCollectionItem(Collection) {}

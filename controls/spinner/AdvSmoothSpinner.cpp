@@ -38,7 +38,7 @@ PLATFORM_DESCRIBE(
         .Default(int32_t(30))
         .Property("SmoothScrolling", &TSpinner::SmoothScrolling, &TSpinner::SetSmoothScrolling)
         .Default(false)
-        .Property("TabStop", &TSpinner::TabStop, &TSpinner::SetTabStop)
+        .Redeclare("TabStop")
         .Default(true)
         .Property("TopLayerFill", &TSpinner::TopLayerFill, &TSpinner::SetTopLayerFill)
         .Property("Version", &TSpinner::GetVersion, &TSpinner::SetVersion))

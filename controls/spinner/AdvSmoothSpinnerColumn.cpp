@@ -20,10 +20,13 @@ PLATFORM_DESCRIBE(TAdvSmoothSpinnerColumn,
                       .Property("DateRangeFrom", &TColumn::DateRangeFrom,
                                 &TColumn::SetDateRangeFrom)
                       .TypeName("TDateTime")
+                      .StoreZero()
                       .Property("DateRangeTo", &TColumn::DateRangeTo, &TColumn::SetDateRangeTo)
                       .TypeName("TDateTime")
+                      .StoreZero()
                       .Property("DateTimeValueFormat", &TColumn::DateTimeValueFormat,
                                 &TColumn::SetDateTimeValueFormat)
+                      .StoreEmpty()
                       .Property("Enabled", &TColumn::Enabled, &TColumn::SetEnabled)
                       .Default(true)
                       .Property("Font", &TColumn::Font, &TColumn::SetFont)
@@ -44,6 +47,7 @@ PLATFORM_DESCRIBE(TAdvSmoothSpinnerColumn,
                       .Property("TextAlign", &TColumn::TextAlign, &TColumn::SetTextAlign)
                       .Default(platform::taCenter)
                       .Property("ValueFormat", &TColumn::ValueFormat, &TColumn::SetValueFormat)
+                      .StoreEmpty()
                       .Property("Visible", &TColumn::Visible, &TColumn::SetVisible)
                       .Default(true)
                       .Property("Width", &TColumn::Width, &TColumn::SetWidth)

@@ -24,6 +24,8 @@ PLATFORM_DESCRIBE(TAdvSmoothTabPager,
                       .Default(tpTopCenter)
                       .Property("TabSettings", &Pager::FTabSettings, &Pager::SetTabSettings)
                       .Property("TabReorder", &Pager::FTabReorder, &Pager::SetTabReorder)
+                      .Redeclare("TabStop")
+                      .Default(true)
                       .Property("Version", &Pager::Version, &Pager::SetVersion)
                       .Stored(false)
                       .Property("OnChange", &Pager::OnChange, &Pager::OnChange)

@@ -6,15 +6,13 @@ namespace controls {
 
 using Settings = TAdvSmoothTabSettings;
 
-// StartMargin's stored default (60) differs from what a new object holds (4), so a stored 4
-// is written out.
 PLATFORM_DESCRIBE(TAdvSmoothTabSettings,
                   .Property("LeftMargin", &Settings::FLeftMargin, &Settings::SetLeftMargin)
                       .Default(4)
                       .Property("RightMargin", &Settings::FRightMargin, &Settings::SetRightMargin)
                       .Default(4)
                       .Property("StartMargin", &Settings::FStartMargin, &Settings::SetStartMargin)
-                      .Default(60)
+                      .Default(4)
                       .Property("Height", &Settings::FHeight, &Settings::SetHeight)
                       .Default(26)
                       .Property("Spacing", &Settings::FSpacing, &Settings::SetSpacing)

@@ -15,6 +15,7 @@ PLATFORM_DESCRIBE(TAdvSmoothTabStatus,
                   .Property("Visible", &Status::FVisible, &Status::SetVisible)
                       .Default(false)
                       .Property("Caption", &Status::FCaption, &Status::SetCaption)
+                      .StoreEmpty()
                       .Property("OffsetLeft", &Status::FOffsetLeft, &Status::SetOffsetLeft)
                       .Default(0)
                       .Property("OffsetTop", &Status::FOffsetTop, &Status::SetOffsetTop)

@@ -39,8 +39,10 @@ PLATFORM_DESCRIBE(
                   &TAdvSmoothTrackBar::PositionToolTip)
         .Property("PositionToolTipFormat", &TAdvSmoothTrackBar::PositionToolTipFormat,
                   &TAdvSmoothTrackBar::PositionToolTipFormat)
+        .StoreEmpty()
         .Property("ValueFormat", &TAdvSmoothTrackBar::ValueFormat,
                   &TAdvSmoothTrackBar::SetValueFormat)
+        .StoreEmpty()
         .Property("ShowValues", &TAdvSmoothTrackBar::ShowValues, &TAdvSmoothTrackBar::SetShowValues)
         .Default(true)
         .Property("ShowTickMarks", &TAdvSmoothTrackBar::ShowTickMarks,
@@ -64,7 +66,7 @@ PLATFORM_DESCRIBE(
         .Property("ShowProgress", &TAdvSmoothTrackBar::ShowProgress,
                   &TAdvSmoothTrackBar::SetShowProgress)
         .Default(true)
-        .Property("TabStop", &TAdvSmoothTrackBar::TabStop, &TAdvSmoothTrackBar::SetTabStop)
+        .Redeclare("TabStop")
         .Default(true)
         .Property("Version", &TAdvSmoothTrackBar::Version, &TAdvSmoothTrackBar::SetVersion)
         .Property("OnPositionChanged", &TAdvSmoothTrackBar::OnPositionChanged,

@@ -18,6 +18,7 @@ PLATFORM_DESCRIBE(TFont, .Property("Charset", &TFont::Charset, &TFont::SetCharse
                              .Property("Height", &TFont::Height, &TFont::SetHeight)
                              .Property("Name", &TFont::Name, &TFont::SetName)
                              .TypeName("TFontName")
+                             .StoreEmpty()
                              .Property("Orientation", &TFont::Orientation, &TFont::SetOrientation)
                              .Default(int32_t(0))
                              .Property("Pitch", &TFont::Pitch, &TFont::SetPitch)

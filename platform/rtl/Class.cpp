@@ -117,6 +117,12 @@ void UnRegisterClass(const TClass &cls) {
     std::erase(r.classes, &cls);
 }
 
+std::vector<const TClass *> RegisteredClasses() {
+    ClassRegistry &r = TheClassRegistry();
+    std::lock_guard lock(r.mutex);
+    return r.classes;
+}
+
 const TClass *GetClass(std::string_view name) {
     ClassRegistry &r = TheClassRegistry();
     std::lock_guard lock(r.mutex);

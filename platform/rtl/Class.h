@@ -82,6 +82,8 @@ void RegisterClass(const TClass &cls);
 void RegisterClasses(std::initializer_list<const TClass *> classes);
 /// Removes a class from the registry.
 void UnRegisterClass(const TClass &cls);
+/// Every registered class, in the order of registration.
+std::vector<const TClass *> RegisteredClasses();
 /// The registered class of that name (case-insensitive), or null.
 const TClass *GetClass(std::string_view name);
 /// The registered class of that name; raises EClassNotFound "Class X not found".

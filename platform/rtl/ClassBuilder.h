@@ -3,10 +3,13 @@
 
 #include "platform/rtl/Collection.h"
 #include "platform/rtl/Component.h"
+#include "platform/rtl/PropAccess.h"
 #include "platform/rtl/PropertyTraits.h"
 
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace platform {
@@ -30,8 +33,8 @@ template <class R, class C, class... A> struct MemberSignature<R (C::*)(A...) co
 } // namespace detail
 
 /// Builds the description of class T (parent T::inherited) in a short chain:
-///   Property(name, getter, setter) with Default, StoreZero, Stored and TypeName after it, Method,
-///   Field.
+///   Property(name, getter, setter) or Redeclare(name), with Default, StoreZero, StoreEmpty,
+///   Stored and TypeName after it; Method, Field.
 /// A getter is a data member or a const member function; a setter a data member, a member
 /// function taking the value, or nothing for a read-only property.
 template <class T> class ClassBuilder : public ClassParts {
@@ -65,6 +68,16 @@ public:
         return *this;
     }
 
+    /// Publishes an ancestor's property again, so that Default can declare the value this
+    /// class's constructor gives it.
+    ClassBuilder &Redeclare(std::string_view name) {
+        const TPropInfo *inherited = Parent->FindProperty(name);
+        if (!inherited)
+            throw std::logic_error(Name + " redeclares the unknown property " + std::string(name));
+        Properties.push_back(*inherited);
+        return *this;
+    }
+
     /// The ordinal default of the last property: a value equal to it is not written.
     template <class V> ClassBuilder &Default(V value) {
         Properties.back().Default = std::get<int64_t>(PropertyTraits<V>::To(value));
@@ -74,10 +87,14 @@ public:
     /// value is not 0: left out, it would read back as that value. Raises for other kinds, whose
     /// writing follows Default instead.
     ClassBuilder &StoreZero() {
-        if (Properties.back().Type.Kind != TTypeKind::tkFloat)
-            throw std::logic_error("StoreZero on the non-float property " + Properties.back().Name);
-        Properties.back().StoreZero = true;
-        return *this;
+        return MarkStoreZero(Properties.back().Type.Kind == TTypeKind::tkFloat,
+                             "StoreZero on the non-float property ");
+    }
+    /// Writes the last (string) property when it is empty as well, for a property whose fresh
+    /// value is not empty. Raises for other kinds.
+    ClassBuilder &StoreEmpty() {
+        return MarkStoreZero(IsStringKind(Properties.back().Type.Kind),
+                             "StoreEmpty on the non-string property ");
     }
     /// Whether the last property is written at all.
     ClassBuilder &Stored(bool stored) {
@@ -113,6 +130,13 @@ public:
     }
 
 private:
+    ClassBuilder &MarkStoreZero(bool kindFits, const char *refusal) {
+        if (!kindFits)
+            throw std::logic_error(refusal + Properties.back().Name);
+        Properties.back().StoreZero = true;
+        return *this;
+    }
+
     static Factory MakeFactory() {
         if constexpr (std::is_abstract_v<T>)
             return nullptr;

@@ -87,7 +87,7 @@ struct TPropInfo {
     std::function<TPropValue(const TObject &)> Get;
     std::function<void(TObject &, const TPropValue &)> Set; // empty: read-only
     std::optional<int64_t> Default;                         // ordinals; none: always written
-    bool StoreZero = false; // floats: 0 is written too, because a fresh object holds another value
+    bool StoreZero = false; // floats 0, strings '' are written too: a fresh object holds another
     bool StoredConst = true;
     std::function<bool(const TObject &)> StoredFn;
 };

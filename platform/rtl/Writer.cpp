@@ -145,7 +145,7 @@ void TWriter::WriteProperty(TPersistent *instance, const TPropInfo &prop) {
         EndProperty();
     } else if (IsStringKind(type.Kind)) {
         const std::string value = GetStrProp(*instance, prop);
-        if (value.empty())
+        if (value.empty() && !prop.StoreZero)
             return;
         BeginProperty(prop.Name);
         WriteString(value);

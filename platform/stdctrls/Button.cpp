@@ -22,7 +22,9 @@ PLATFORM_DESCRIBE(TButton,
                       .Default(false)
                       .Property("ModalResult", &TButton::ModalResult, &TButton::SetModalResult)
                       .TypeName("TModalResult")
-                      .Default(mrNone))
+                      .Default(mrNone)
+                      .Redeclare("TabStop")
+                      .Default(true))
 
 TButton::TButton(TComponent *owner) : TCustomControl(owner) {
     FControlStyle.Exclude(csDoubleClicks); // a quick second click clicks again

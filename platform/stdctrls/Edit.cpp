@@ -37,7 +37,11 @@ PLATFORM_DESCRIBE(TEdit,
                       .Default(char16_t(0))
                       .Property("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly)
                       .Default(false)
-                      .Property("Text", &TEdit::Text, &TEdit::SetText))
+                      .Property("Text", &TEdit::Text, &TEdit::SetText)
+                      .Redeclare("Cursor")
+                      .Default(crIBeam)
+                      .Redeclare("TabStop")
+                      .Default(true))
 
 namespace {
 

@@ -21,7 +21,9 @@ PLATFORM_DESCRIBE(TListBox,
                       .Property("ItemIndex", &TListBox::ItemIndex, &TListBox::SetItemIndex)
                       .Default(int32_t(-1))
                       .Stored(false)
-                      .Property("Items", &TListBox::Items, &TListBox::SetItems))
+                      .Property("Items", &TListBox::Items, &TListBox::SetItems)
+                      .Redeclare("TabStop")
+                      .Default(true))
 
 namespace {
 
