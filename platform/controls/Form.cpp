@@ -352,21 +352,19 @@ void TCustomForm::ControlRemoving(TWinControl *control) {
         FActiveControl = nullptr;
 }
 
-void TCustomForm::ControlUnfocusable(TWinControl *control) {
-    if (control == this || !Showing() || ComponentState().Contains(csDestroying) ||
-        FActiveControl == nullptr || !control->ContainsControl(FActiveControl))
-        return;
-    const std::vector<TWinControl *> list = TabOrderList();
-    const auto at = std::find(list.begin(), list.end(), FActiveControl);
-    const size_t from = at == list.end() ? 0 : size_t(at - list.begin());
-    for (size_t step = 1; step <= list.size(); ++step) {
-        TWinControl *candidate = list[(from + step) % list.size()];
-        if (!control->ContainsControl(candidate) && candidate->CanFocus() && candidate->TabStop()) {
-            SetFocusedControl(candidate);
-            return;
-        }
-    }
-    SetFocusedControl(nullptr);
+bool TCustomForm::HoldsFocusInside(const TWinControl *control) const {
+    return control != this && Showing() && !ComponentState().Contains(csDestroying) &&
+           FActiveControl != nullptr && control->ContainsControl(FActiveControl);
+}
+
+void TCustomForm::ControlHidden(TWinControl *control) {
+    if (HoldsFocusInside(control))
+        SetFocusedControl(FindNextControl(FActiveControl, true, true, false));
+}
+
+void TCustomForm::ControlDisabled(TWinControl *control) {
+    if (HoldsFocusInside(control))
+        SetFocusedControl(nullptr);
 }
 
 void TCustomForm::WndProc(TMessage &message) {

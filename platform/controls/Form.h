@@ -54,9 +54,10 @@ public:
 /// parents up to the common parent) and then the new control's enter, at once; a move started
 /// inside an exit handler wins over the one that raised it. Another top-level window (a message
 /// box, a modal form) taking the system's focus raises no exit. When the focused control stops
-/// showing (its page is hidden) or is disabled, the focus moves to the next focusable tab stop
-/// of the form (or to the form itself) and the exit fires once. A form shown without an
-/// ActiveControl focuses its first focusable tab stop.
+/// showing (its page is hidden), the focus moves to the next focusable tab stop of the form (or
+/// to the form itself); when it is disabled, the form keeps the focus with no ActiveControl. The
+/// exit fires once either way. A form shown without an ActiveControl focuses its first
+/// focusable tab stop.
 class TCustomForm : public TWinControl {
     PLATFORM_CLASS(TWinControl)
 
@@ -131,8 +132,12 @@ private:
     // (the result goes back to mrNone), caFree frees it once the run has returned.
     bool CloseModal();
     void ControlRemoving(TWinControl *control);
-    // `control` stopped showing or was disabled: a focus inside it moves to the next tab stop.
-    void ControlUnfocusable(TWinControl *control);
+    // Whether the focus is inside `control` (not the form itself) while the form shows.
+    bool HoldsFocusInside(const TWinControl *control) const;
+    // `control` stopped showing: a focus inside it moves to the next tab stop.
+    void ControlHidden(TWinControl *control);
+    // `control` was disabled: a focus inside it goes to the form itself.
+    void ControlDisabled(TWinControl *control);
     void ApplyWindowStyle();
     void IconChanged(TObject *sender);
     void PlaceOnScreen();

@@ -314,14 +314,14 @@ void TWinControl::UpdateShowing() {
         child->UpdateShowing();
     if (!showing)
         if (TCustomForm *form = GetParentForm(this))
-            form->ControlUnfocusable(this);
+            form->ControlHidden(this);
 }
 
 void TWinControl::EnabledChanged() {
     inherited::EnabledChanged();
     if (!Enabled())
         if (TCustomForm *form = GetParentForm(this))
-            form->ControlUnfocusable(this);
+            form->ControlDisabled(this);
 }
 
 void TWinControl::VisibleChanged() {
@@ -405,21 +405,25 @@ std::vector<TWinControl *> TWinControl::TabOrderList() const {
 }
 
 void TWinControl::SelectNext(TWinControl *current, bool forward, bool checkTabStop) {
+    if (TWinControl *next = FindNextControl(current, forward, checkTabStop, !checkTabStop))
+        next->SetFocus();
+}
+
+TWinControl *TWinControl::FindNextControl(TWinControl *current, bool forward, bool checkTabStop,
+                                          bool checkParent) const {
     std::vector<TWinControl *> list = TabOrderList();
-    if (list.empty())
-        return;
     if (!forward)
         std::reverse(list.begin(), list.end());
-    auto start = std::find(list.begin(), list.end(), current);
+    const auto start = std::find(list.begin(), list.end(), current);
     const size_t from = start == list.end() ? list.size() - 1 : size_t(start - list.begin());
     for (size_t step = 1; step <= list.size(); ++step) {
         TWinControl *candidate = list[(from + step) % list.size()];
         if (candidate != current && candidate->CanFocus() &&
-            (checkTabStop ? candidate->TabStop() : candidate->Parent() == this)) {
-            candidate->SetFocus();
-            return;
-        }
+            (!checkTabStop || candidate->TabStop()) &&
+            (!checkParent || candidate->Parent() == this))
+            return candidate;
     }
+    return nullptr;
 }
 
 void TWinControl::Realign() {

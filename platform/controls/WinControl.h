@@ -149,8 +149,14 @@ protected:
     /// Re-places the window and sends WM_SIZE, which realigns the children and then raises
     /// Resize.
     void SizeChanged() override;
-    /// Moves the focus out of the control when it was disabled while it had it.
+    /// Takes the focus from inside the control when it is disabled: the form keeps it.
     void EnabledChanged() override;
+    /// The control after `current` (before it when not `forward`) in the tab order of the
+    /// controls inside this one, round the end, that can take the focus: a tab stop at any
+    /// depth when `checkTabStop`, one of this control's own children when `checkParent`.
+    /// Null when there is none.
+    TWinControl *FindNextControl(TWinControl *current, bool forward, bool checkTabStop,
+                                 bool checkParent) const;
 
 private:
     friend class TControl;

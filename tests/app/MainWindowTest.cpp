@@ -285,6 +285,8 @@ TEST_F(MainWindowTest, StartPlays528HzEnterChangesItAndStopEndsIt) {
     EXPECT_FALSE(form->btnStart->Enabled());
     EXPECT_TRUE(form->btnStop->Enabled());
     EXPECT_TRUE(form->sg1->Enabled());
+    // The clicked Start took the focus and was disabled: the form keeps it, Stop does not.
+    EXPECT_EQ(nullptr, form->ActiveControl());
     ASSERT_TRUE(PlayUntil(44100 / 2));
     const std::vector<int16_t> tone = PlayedLeft();
     ASSERT_GT(tone.size(), 4410u);

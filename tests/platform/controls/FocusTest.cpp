@@ -169,18 +169,25 @@ TEST_F(FocusTest, TabSkipsHiddenDisabledAndNonStopControls) {
     EXPECT_EQ(second, form->ActiveControl());
 }
 
-TEST_F(FocusTest, DisablingTheFocusedControlMovesTheFocusToTheNextTabStop) {
+// As the class library does: the form keeps the focus itself, and no control has it until Tab
+// (or a click) gives it to one.
+TEST_F(FocusTest, DisablingTheFocusedControlLeavesTheFocusWithTheForm) {
     ShowForm();
     first->SetFocus();
     g_log.clear();
     first->SetEnabled(false);
-    EXPECT_EQ(second, form->ActiveControl());
-    EXPECT_EQ((std::vector<std::string>{"first:EXIT", "first:KILLFOCUS", "second:ENTER",
-                                        "second:SETFOCUS"}),
+    EXPECT_EQ(nullptr, form->ActiveControl());
+    EXPECT_EQ((std::vector<std::string>{"first:EXIT", "page:EXIT", "first:KILLFOCUS"}),
               Take(kFocus));
+    Press(Qt::Key_Tab); // from nowhere: the first tab stop that can take it
+    EXPECT_EQ(second, form->ActiveControl());
     first->SetEnabled(true); // enabling takes nothing back
-    page->SetEnabled(false); // a disabled parent: the focus leaves it
-    EXPECT_EQ(outside, form->ActiveControl());
+    EXPECT_EQ(second, form->ActiveControl());
+    page->SetEnabled(false); // a disabled parent: the focus leaves it, each exit fires once
+    EXPECT_EQ(nullptr, form->ActiveControl());
+    EXPECT_EQ((std::vector<std::string>{"page:ENTER", "second:ENTER", "second:SETFOCUS",
+                                        "second:EXIT", "page:EXIT", "second:KILLFOCUS"}),
+              Take(kFocus));
 }
 
 TEST_F(FocusTest, KeysGoToTheFocusedControlWithRepeatsAsExtraKeyDowns) {
