@@ -1,5 +1,6 @@
 #include "platform/gdi/Text.h"
 
+#include "platform/gdi/Mnemonic.h"
 #include "platform/gdi/TextPainting.h"
 
 #include <QRegularExpression>
@@ -11,31 +12,9 @@ namespace platform {
 
 namespace {
 
-// A line as drawn: its characters, and which one is underlined as the mnemonic (-1: none).
-struct ShownLine {
-    QString text;
-    qsizetype underlined = -1;
-};
-
-// Drops the '&' that marks a mnemonic and underlines the character after it (the last so
-// marked); "&&" stands for one '&'.
-ShownLine WithoutPrefixes(const QString &text) {
-    ShownLine shown;
-    shown.text.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            if (++i == text.size())
-                break;
-            if (text[i] != u'&')
-                shown.underlined = shown.text.size();
-        }
-        shown.text += text[i];
-    }
-    return shown;
-}
-
-ShownLine Shown(const QString &line, uint32_t format) {
-    return (format & DT_NOPREFIX) ? ShownLine{line} : WithoutPrefixes(line);
+// A line as drawn: its '&' marks resolved unless DT_NOPREFIX.
+TMnemonicText Shown(const QString &line, uint32_t format) {
+    return (format & DT_NOPREFIX) ? TMnemonicText{line} : ResolveMnemonic(line);
 }
 
 // Greedy breaks at spaces; a word wider than the line keeps a line of its own. Spaces within a
@@ -129,9 +108,9 @@ int DrawTextW(HDC dc, const char16_t *text, int count, TRect *rect, uint32_t for
                             Qt::IntersectClip);
     int y = top;
     for (const QString &line : lines) {
-        const ShownLine shown = Shown(line, format);
+        const TMnemonicText shown = Shown(line, format);
         const int left = LineLeft(*rect, metrics.horizontalAdvance(shown.text), format);
-        DrawTextLine(*context, QPoint(left, y), shown.text, shown.underlined);
+        DrawTextLine(*context, QPoint(left, y), shown.text, shown.marked);
         y += lineHeight;
     }
     painter.restore();

@@ -3,6 +3,8 @@
 
 #include "platform/gdiplus/TextLayout.h"
 
+#include "platform/gdi/Mnemonic.h"
+
 #include <QFontMetricsF>
 #include <QTextOption>
 #include <algorithm>
@@ -25,23 +27,6 @@ const GpStringFormat &FormatOrDefault(const GpStringFormat *format) {
 }
 
 namespace {
-
-/// The text with hotkey markers resolved: "&&" is "&", "&x" marks x (shown or hidden).
-QString ResolveHotkeys(const QString &text, int prefix, int *marked) {
-    *marked = -1;
-    if (prefix == HotkeyPrefixNone)
-        return text;
-    QString out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) {
-            ++i;
-            if (text[i] != u'&' && prefix == HotkeyPrefixShow && *marked < 0)
-                *marked = int(out.size());
-        }
-        out += text[i];
-    }
-    return out;
-}
 
 /// Whether a line `width` wide fits `room`. Line widths come in 1/64 px steps; the slack
 /// absorbs the float rounding of a measured box handed back as the layout rectangle.
@@ -196,8 +181,10 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
     const bool rightToLeft = Has(f, StringFormatFlagsDirectionRightToLeft) &&
                              !Has(f, StringFormatFlagsDirectionVertical);
 
-    int hotkey = -1;
-    const QString text = ResolveHotkeys(source, f.hotkeyPrefix, &hotkey);
+    const TMnemonicText resolved =
+        f.hotkeyPrefix == HotkeyPrefixNone ? TMnemonicText{source} : ResolveMnemonic(source);
+    const QString &text = resolved.text;
+    const int hotkey = f.hotkeyPrefix == HotkeyPrefixShow ? int(resolved.marked) : -1;
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     if (f.flags & StringFormatFlagsMeasureTrailingSpaces)

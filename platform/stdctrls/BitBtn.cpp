@@ -2,6 +2,7 @@
 
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Mnemonic.h"
 #include "platform/rtl/ClassBuilder.h"
 
 #include <QPainter>
@@ -37,7 +38,7 @@ struct KindLook {
 // The result of an "All" button.
 constexpr TModalResult kModalResultAll = mrNo + 1;
 
-// By kind; only OK and Cancel carry a glyph, so the captions beside one have no '&'.
+// By kind; only OK and Cancel carry a glyph.
 const std::array<KindLook, 11> kKinds = {{
     {"", mrNone, nullptr},
     {"&Help", mrNone, nullptr},
@@ -89,12 +90,14 @@ void TBitBtn::Click() {
     inherited::Click();
 }
 
-// The kind's glyph left of the caption, the two centred together.
+// The kind's glyph left of the caption as drawn (its '&' marks take no room), the two centred
+// together.
 void TBitBtn::PaintCaption(TCanvas &canvas, const TRect &rect) {
     const Glyph *glyph = kKinds[FKind].glyph;
     if (glyph == nullptr)
         return TButton::PaintCaption(canvas, rect);
-    const int32_t total = kGlyphSize + kGlyphSpacing + canvas.TextWidth(Caption());
+    const std::string shown = ResolveMnemonic(QString::fromStdString(Caption())).text.toStdString();
+    const int32_t total = kGlyphSize + kGlyphSpacing + canvas.TextWidth(shown);
     const int32_t left = rect.Left + (rect.Width() - total) / 2;
     const int32_t top = rect.Top + (rect.Height() - kGlyphSize) / 2;
     DrawGlyph(canvas, *glyph, left, top, Enabled());

@@ -141,6 +141,48 @@ TEST_F(GdipText, AlignmentPlacesTheBoxAndHotkeyPrefixesVanish) {
     GdipDeleteStringFormat(format);
 }
 
+// The '&' rule of every caption: the last mark is underlined, "&&" and a closing '&' mark
+// nothing, and a hidden prefix drops the marks without an underline.
+TEST_F(GdipText, HotkeyPrefixesFollowTheOneAmpersandRule) {
+    struct Drawn {
+        const char16_t *text;
+        int prefix;
+    };
+    const struct {
+        Drawn drawn, same;
+    } cases[] = {
+        {{u"&W&M", HotkeyPrefixShow}, {u"W&M", HotkeyPrefixShow}},
+        {{u"&&W", HotkeyPrefixShow}, {u"&W", HotkeyPrefixNone}},
+        {{u"W&", HotkeyPrefixShow}, {u"W", HotkeyPrefixNone}},
+        {{u"&W&M", HotkeyPrefixHide}, {u"WM", HotkeyPrefixNone}},
+    };
+    GpBrush *black = nullptr;
+    ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
+    GpStringFormat *format = nullptr;
+    ASSERT_EQ(Ok, GdipCreateStringFormat(0, 0, &format));
+    const auto draw = [&](const Drawn &d) {
+        EXPECT_EQ(Ok, GdipGraphicsClear(graphics, 0xFFFFFFFF));
+        EXPECT_EQ(Ok, GdipSetStringFormatHotkeyPrefix(format, d.prefix));
+        const GpRectF box{4, 4, 190, 50};
+        EXPECT_EQ(Ok, GdipDrawString(graphics, d.text, -1, font, &box, format, black));
+        std::vector<ARGB> pixels;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 200; ++x)
+                pixels.push_back(Pixel(x, y));
+        return pixels;
+    };
+    for (const auto &c : cases) {
+        const std::u16string name(c.drawn.text);
+        SCOPED_TRACE(std::string(name.begin(), name.end()) + " prefix " +
+                     std::to_string(c.drawn.prefix));
+        EXPECT_TRUE(draw(c.drawn) == draw(c.same));
+    }
+    // The underline shows: the same text without a mark draws otherwise.
+    EXPECT_FALSE(draw({u"W&M", HotkeyPrefixShow}) == draw({u"WM", HotkeyPrefixNone}));
+    GdipDeleteStringFormat(format);
+    GdipDeleteBrush(black);
+}
+
 TEST_F(GdipText, TextDrawnInItsMeasuredBoxLaysOutAsMeasured) {
     struct Case {
         const char16_t *text;

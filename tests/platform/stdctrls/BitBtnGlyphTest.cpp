@@ -43,7 +43,7 @@ class BitBtnGlyphTest : public ControlTest {};
 // the top left empty; the cross's strokes meet in the middle, the top edge's middle empty.
 TEST_F(BitBtnGlyphTest, OkDrawsACheckMarkAndCancelACross) {
     form->SetBounds(100, 100, 200, 60);
-    auto *panel = Create<TPanel>(form);
+    auto *panel = Create<platform::TPanel>(form); // a batched neighbour may see another TPanel
     panel->SetBounds(0, 0, 200, 60);
     panel->SetParent(form);
     const struct {
@@ -88,6 +88,27 @@ TEST_F(BitBtnGlyphTest, OkDrawsACheckMarkAndCancelACross) {
     const QImage disabled = Grab();
     const QRect area(buttons[0]->Left() + 3, buttons[0]->Top() + 3, 69, 19);
     EXPECT_EQ(0, FindGlyph(disabled, area, Green).count); // greyed out
+}
+
+// The caption's '&' marks take no room: the glyph and the caption centre as drawn.
+TEST_F(BitBtnGlyphTest, AMarkedCaptionCentresAsItIsDrawn) {
+    form->SetBounds(100, 100, 200, 60);
+    std::vector<TBitBtn *> buttons;
+    for (const char *caption : {"Fine", "&Fine"}) {
+        auto *button = Create<TBitBtn>(form);
+        button->SetBounds(8 + 88 * int(buttons.size()), 8, 75, 25);
+        button->SetKind(bkOK);
+        button->SetCaption(caption);
+        button->SetParent(form);
+        buttons.push_back(button);
+    }
+    ShowForm();
+    const QImage shot = Grab();
+    const auto glyphLeft = [&](const TBitBtn *button) {
+        const QRect area(button->Left() + 3, button->Top() + 3, 69, 19);
+        return FindGlyph(shot, area, Green).box.left() - button->Left();
+    };
+    EXPECT_EQ(glyphLeft(buttons[0]), glyphLeft(buttons[1]));
 }
 
 } // namespace

@@ -273,6 +273,25 @@ TEST_F(StdCtrlsTest, CaptionAcceleratorsClickWithAltOrFromAControlThatTakesNoCha
     EXPECT_EQ(events.clicks, 0) << "a disabled button";
 }
 
+// The accelerator is the character the caption underlines: with two marks, the last.
+TEST_F(StdCtrlsTest, TheAcceleratorIsTheUnderlinedCharacter) {
+    auto *button = Place<TButton>(form, Bounds(10, 10, 120, 30));
+    auto *single = Place<TButton>(form, Bounds(10, 50, 120, 30));
+    auto *edit = Place<TEdit>(form, Bounds(10, 90, 120, 21));
+    button->SetCaption("&Play &Now");
+    single->SetCaption("Play &Now");
+    button->OnClick = TNotifyEvent(&events, &Events::Click);
+    ShowForm();
+    edit->SetFocus();
+    for (const auto &[key, clicks] : {std::pair{'p', 0}, std::pair{'n', 1}}) {
+        events.clicks = 0;
+        QTest::keyClick(edit->Widget(), key, Qt::AltModifier);
+        EXPECT_EQ(clicks, events.clicks) << key;
+    }
+    const QImage shot = Grab();
+    EXPECT_EQ(shot.copy(10, 10, 120, 30), shot.copy(10, 50, 120, 30)) << "N underlined alone";
+}
+
 TEST_F(StdCtrlsTest, ListBoxSelectsByMouseAndKeysAndScrolls) {
     auto *list = Place<TListBox>(form, Bounds(10, 10, 150, 60));
     list->SetItemHeight(13);
