@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QString>
@@ -106,9 +107,32 @@ QRect AreaOf(HWND owner) {
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
+// Gives the keyboard back, once a box has closed, to the window that was active when it opened
+// and to the widget focused there. A window manager would do it; without one the keyboard
+// stays on the root window and typed keys go nowhere.
+class FocusReturn {
+public:
+    FocusReturn() : FWindow(QApplication::activeWindow()), FFocused(QApplication::focusWidget()) {}
+    ~FocusReturn() {
+        if (FWindow == nullptr || !FWindow->isVisible())
+            return;
+        FWindow->activateWindow();
+        if (FFocused != nullptr && FFocused->window() == FWindow && FFocused->isVisible() &&
+            FFocused->isEnabled())
+            FFocused->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    FocusReturn(const FocusReturn &) = delete;
+    FocusReturn &operator=(const FocusReturn &) = delete;
+
+private:
+    QPointer<QWidget> FWindow;
+    QPointer<QWidget> FFocused;
+};
+
 int ShowBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) {
     const auto &buttons = ButtonsOf(type);
     const bool escapes = buttons.size() == 1 || HasAnswer(buttons, IDCANCEL);
+    const FocusReturn focusReturn; // runs after the box is gone
     CentredBox box(IconOf(type), QString::fromUtf16(caption.data(), qsizetype(caption.size())),
                    QString::fromUtf16(text.data(), qsizetype(text.size())), AreaOf(owner), escapes);
     box.setWindowModality(Qt::ApplicationModal);

@@ -43,7 +43,8 @@ constexpr int IDNO = 7;
 /// presses the focused button, at first the MB_DEFBUTTONn one; Escape answers Cancel, or OK in a
 /// box with only OK, and does nothing in a box with neither.
 /// Application->Terminate closes it the same way; once terminated, no box shows. A held mouse
-/// capture is cancelled first. Main thread only.
+/// capture is cancelled first. Once closed, the window that was active gets the keyboard back,
+/// with the focus on the widget that had it. Main thread only.
 int MessageBoxW(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type);
 
 /// Answers message boxes in place of the user: gets the text and caption (UTF-8) and the type,

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -108,6 +109,33 @@ TEST_F(MessageBoxTest, TheBoxIsCentredOnItsOwnerOrTheScreenWithPlainButtons) {
         EXPECT_EQ(0, icons);
     }
     SetOwnerWindowFinder(previous);
+}
+
+// Once the box has closed, the window that was active has the keyboard again, on the widget
+// that had the focus, also when the window system left the keyboard nowhere (as an X server
+// without a window manager does when the box goes).
+TEST_F(MessageBoxTest, TheKeyboardComesBackToTheWindowAndWidgetThatHadIt) {
+    QWidget window;
+    QLineEdit first(&window);
+    QLineEdit second(&window);
+    second.move(0, 30);
+    window.show();
+    window.activateWindow();
+    second.setFocus();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == &second; }));
+    for (const bool nowhere : {false, true}) {
+        SCOPED_TRACE(nowhere ? "the keyboard left nowhere" : "the box had the keyboard");
+        QTimer::singleShot(0, [nowhere] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(nullptr, box);
+            if (nowhere)
+                QApplication::setActiveWindow(nullptr);
+            box->buttons().front()->click();
+        });
+        MessageBoxW(nullptr, u"Back", u"Box", MB_OK);
+        EXPECT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == &window; }));
+        EXPECT_EQ(&second, QApplication::focusWidget());
+    }
 }
 
 // Terminating is final for the process, so it happens in a child: the open box closes as if
