@@ -6,13 +6,15 @@ namespace controls {
 
 using Settings = TAdvSmoothTabSettings;
 
+// StartMargin's stored default (60) differs from what a new object holds (4), so a stored 4
+// is written out, as the stored layouts have it, and a 60 is left out.
 PLATFORM_DESCRIBE(TAdvSmoothTabSettings,
                   .Property("LeftMargin", &Settings::FLeftMargin, &Settings::SetLeftMargin)
                       .Default(4)
                       .Property("RightMargin", &Settings::FRightMargin, &Settings::SetRightMargin)
                       .Default(4)
                       .Property("StartMargin", &Settings::FStartMargin, &Settings::SetStartMargin)
-                      .Default(4)
+                      .Default(60)
                       .Property("Height", &Settings::FHeight, &Settings::SetHeight)
                       .Default(26)
                       .Property("Spacing", &Settings::FSpacing, &Settings::SetSpacing)

@@ -34,6 +34,7 @@ struct DefaultsCase {
     LocateHolder holder;
     const TPropInfo *prop;
     TPropValue fresh;
+    bool keptMismatch; // its declared default differs from the fresh value on purpose
 };
 
 // Nested objects deeper than this are not followed (a safety net against cycles).
@@ -50,6 +51,21 @@ std::string DefaultsValueText(const TPropValue &v) {
     if (const auto *s = std::get_if<std::string>(&v))
         return "'" + *s + "'";
     return "?";
+}
+
+// Declared defaults that differ from the constructor's value on purpose: stored layouts carry
+// the constructor's value, which is written because it differs, and leave the default out.
+struct KeptMismatch {
+    const char *className;
+    const char *property;
+};
+constexpr KeptMismatch kKeptMismatches[] = {{"TAdvSmoothTabSettings", "StartMargin"}};
+
+bool IsKeptMismatch(const TPersistent &holder, const TPropInfo &prop) {
+    return std::any_of(
+        std::begin(kKeptMismatches), std::end(kKeptMismatches), [&](const KeptMismatch &m) {
+            return holder.ClassType().Name() == m.className && prop.Name == m.property;
+        });
 }
 
 // Gathers the settable properties of the object `locate` finds in `probe`, and of the objects
@@ -72,7 +88,8 @@ void GatherDefaultsCases(const TClass &rootClass, TComponent &probe, const std::
             continue;
         if (kind != TTypeKind::tkClass) {
             if (IsWritable(*prop) && prop->StoredConst)
-                out.push_back({&rootClass, path + prop->Name, locate, prop, prop->Get(holder)});
+                out.push_back({&rootClass, path + prop->Name, locate, prop, prop->Get(holder),
+                               IsKeptMismatch(holder, *prop)});
             continue;
         }
         TObject *value = GetObjectProp(holder, *prop);
@@ -99,9 +116,10 @@ void GatherDefaultsCases(const TClass &rootClass, TComponent &probe, const std::
 }
 
 // Values away from the fresh one: the declared default where it differs (the value a
-// mismatched default loses), a neighbour of each kind, and an empty string or a zero float,
-// which the writer leaves out as well.
-std::vector<TPropValue> AwayValues(const TPropInfo &prop, const TPropValue &fresh) {
+// mismatched default loses, unless it is kept on purpose), a neighbour of each kind, and an
+// empty string or a zero float, which the writer leaves out as well.
+std::vector<TPropValue> AwayValues(const TPropInfo &prop, const TPropValue &fresh,
+                                   bool keptMismatch) {
     const TTypeInfo &type = prop.Type;
     std::vector<TPropValue> values;
     const auto add = [&](TPropValue v) {
@@ -109,7 +127,7 @@ std::vector<TPropValue> AwayValues(const TPropInfo &prop, const TPropValue &fres
             values.push_back(std::move(v));
     };
     if (const auto *c = std::get_if<int64_t>(&fresh)) {
-        if (prop.Default && *prop.Default != *c)
+        if (prop.Default && *prop.Default != *c && !keptMismatch)
             add(*prop.Default);
         if (type.Kind == TTypeKind::tkSet) {
             for (size_t bit = 0; bit < type.Enum->Names().size(); ++bit)
@@ -201,7 +219,7 @@ TEST(PublishedDefaults, EveryPropertySetAwayFromItsFreshValueSurvivesAWriteAndAR
 
     std::string failures;
     for (const DefaultsCase &c : cases)
-        for (const TPropValue &value : AwayValues(*c.prop, c.fresh))
+        for (const TPropValue &value : AwayValues(*c.prop, c.fresh, c.keptMismatch))
             if (const std::string failure = DefaultsRoundTrip(c, value); !failure.empty())
                 failures += failure + "\n";
     EXPECT_TRUE(failures.empty()) << failures;

@@ -20,7 +20,7 @@ TEST(TabSettingsTest, WritersReportOnlyChangesAndAssignLeavesSpacing) {
     auto *source = Create<TAdvSmoothTabSettings>();
     auto *counter = Create<TChangeCounter>();
     settings->OnChange = counter->Event();
-    EXPECT_EQ(4, settings->StartMargin());
+    EXPECT_EQ(4, settings->StartMargin()); // though 60 is the stored default
     settings->SetHeight(26);
     settings->SetLeftMargin(4);
     EXPECT_EQ(0, counter->Count);
