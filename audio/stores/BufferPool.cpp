@@ -108,7 +108,7 @@ void *TSLSmartBufferManager::Allocate(std::uint32_t ASize) {
         FHeapBlocks += list.FreeCount() == 0;
         wanted = TrimWanted();
         block = list.Allocate();
-        list.SetUsedAt(platform::MonotonicNanos());
+        list.SetUsedAt(FClock());
     }
     RequestTrim(wanted);
     return block;
@@ -120,7 +120,7 @@ void TSLSmartBufferManager::Deallocate(void *DataPtr, std::uint32_t ASize) {
         std::lock_guard guard(FLock);
         TSLSmartBufferList &list = ListFor(ASize);
         list.Deallocate(DataPtr);
-        list.SetUsedAt(platform::MonotonicNanos());
+        list.SetUsedAt(FClock());
         wanted = TrimWanted();
     }
     RequestTrim(wanted);

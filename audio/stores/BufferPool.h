@@ -2,6 +2,8 @@
 
 // The pool that recycles buffer memory by size, and the process-wide manager of it.
 
+#include "platform/threads/Timing.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,7 +48,11 @@ private:
 /// trimmed slowly by TrimPools so that a steady stream of equal buffers never reaches the heap.
 class TSLSmartBufferManager {
 public:
-    TSLSmartBufferManager() = default;
+    /// Where the pool reads the time it stamps a list's last use with, in monotonic nanoseconds.
+    using TClock = std::int64_t (*)();
+
+    /// A pool stamping uses by `clock`: the trim ticks' `now` must come from the same clock.
+    explicit TSLSmartBufferManager(TClock clock = platform::MonotonicNanos) : FClock(clock) {}
     TSLSmartBufferManager(const TSLSmartBufferManager &) = delete;
     TSLSmartBufferManager &operator=(const TSLSmartBufferManager &) = delete;
     ~TSLSmartBufferManager();
@@ -95,6 +101,7 @@ private:
     // Under FLock: the milliseconds from `now` until the first tick that changes a list.
     unsigned MillisecondsToWork(std::int64_t now);
 
+    const TClock FClock;
     std::mutex FLock;
     std::vector<std::unique_ptr<TSLSmartBufferList>> ChainsList;
     std::size_t FHeapBlocks = 0;

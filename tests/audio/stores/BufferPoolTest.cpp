@@ -73,10 +73,18 @@ TEST(SmartBuffer, CloneStartsWithoutBufferNumberAndKeepsDataOnlyWhenAsked) {
     EXPECT_EQ(std::memcmp(kept->GetRawData(), "abcdefgh", 8), 0);
 }
 
-// A pool of its own per test: the process-wide pool keeps what other tests returned.
+// The time the test pools stamp their uses with.
+std::int64_t gPoolTestNow = 0;
+std::int64_t PoolTestNow() {
+    return gPoolTestNow;
+}
+
+// A pool of its own per test, on a clock the test sets: the process-wide pool keeps what other
+// tests returned.
 class PoolTest : public ::testing::Test {
 protected:
-    TSLSmartBufferManager pool;
+    PoolTest() { gPoolTestNow = 0; }
+    TSLSmartBufferManager pool{PoolTestNow};
 };
 
 TEST_F(PoolTest, ZeroBytesGiveNullAndNoList) {
@@ -131,14 +139,15 @@ TEST_F(PoolTest, UseOfASizeRestartsItsCountDown) {
 
 TEST_F(PoolTest, TicksRunTogetherKeepTheScheduleCountingOnlyThoseAfterTheLastUse) {
     constexpr std::int64_t tick = std::int64_t(kPoolTrimInterval) * 1000000;
+    // Both lists are last used between the grid's fifth and sixth ticks: 1 to 5 do not count.
+    const std::int64_t begin = 1000 * tick;
+    gPoolTestNow = begin + 5 * tick + tick / 2;
     void *blocks[3];
     for (auto &b : blocks)
         b = pool.Allocate(256);
     for (auto *b : blocks)
         pool.Deallocate(b, 256);
     pool.Deallocate(pool.Allocate(64), 64);
-    // Both lists were last used between the grid's fifth and sixth ticks: 1 to 5 do not count.
-    const std::int64_t begin = platform::MonotonicNanos() - 5 * tick - tick / 2;
     EXPECT_EQ(pool.BeginTrimTicks(begin), 9 * kPoolTrimInterval) << "ms to the ninth tick";
     const struct {
         int tick;            // of the grid, when the timer wakes
