@@ -1,5 +1,5 @@
 // Fonts and text: families found as installed or by alias, measuring by the font's metrics
-// with a sixth of the em padded on each side, and drawing within the layout rectangle.
+// with a padding on each side, and drawing within the layout rectangle.
 
 #include "tests/platform/gdiplus/GdiplusFixture.h"
 #include "tests/support/Watchdog.h"
@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRect>
+#include <QRectF>
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -16,6 +17,20 @@
 
 namespace platform {
 namespace {
+
+/// The padding on each side of a measured line of the 12-point test font, as measured on the
+/// pinned face: "Hello" measures 41.76 pixels beside an advance of 36.42.
+constexpr double kPadding = 2.67;
+
+/// The inked (not white) pixels of a picture given as rows of '#' and '.'.
+QRect InkOf(const std::vector<std::string> &rows) {
+    QRect ink;
+    for (int y = 0; y < int(rows.size()); ++y)
+        for (int x = 0; x < int(rows[size_t(y)].size()); ++x)
+            if (rows[size_t(y)][size_t(x)] == '#')
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
 
 class GdipText : public GdiplusTest {
 protected:
@@ -69,9 +84,8 @@ TEST_F(GdipText, FamiliesAreFoundByNameOrAliasAndNeverSubstituted) {
 
 TEST_F(GdipText, MeasuresByTheFontsMetricsWithPadding) {
     const QFontMetricsF metrics = Metrics();
-    const double pad = 16.0 / 6;
     const GpRectF box = Measure(u"Hello");
-    EXPECT_NEAR(metrics.horizontalAdvance("Hello") + 2 * pad, box.Width, 0.5);
+    EXPECT_NEAR(metrics.horizontalAdvance("Hello") + 2 * kPadding, box.Width, 0.5);
     EXPECT_NEAR(metrics.lineSpacing(), box.Height, 0.5);
     EXPECT_FLOAT_EQ(0, box.X);
     EXPECT_FLOAT_EQ(0, box.Y);
@@ -291,11 +305,11 @@ TEST_F(GdipText, DirectionFlagsPlaceAndTurnTheLines) {
     // Vertical lines run down with the glyphs' tops facing right; the columns read left to
     // right unless right-to-left. Right-to-left lines start at the far end.
     const QFontMetricsF metrics = Metrics();
-    const double pad = 16.0 / 6, line = metrics.lineSpacing();
-    const double hello = metrics.horizontalAdvance("Hello") + 2 * pad;
+    const double line = metrics.lineSpacing();
+    const double hello = metrics.horizontalAdvance("Hello") + 2 * kPadding;
     // Hebrew reads right to left within any line.
     const QString mixed = QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd abc");
-    const double mixedWidth = metrics.horizontalAdvance(mixed) + 2 * pad;
+    const double mixedWidth = metrics.horizontalAdvance(mixed) + 2 * kPadding;
     const int rtl = StringFormatFlagsDirectionRightToLeft,
               vertical = StringFormatFlagsDirectionVertical;
     const struct {
@@ -413,17 +427,47 @@ TEST_F(GdipText, NoFontFallbackShowsTheFontsOwnMissingGlyph) {
         const GpRectF at{0, 0, 0, 0};
         EXPECT_EQ(Ok, GdipDrawString(graphics, u"\u2603", -1, font, &at, format, black));
         GdipDeleteStringFormat(format);
-        std::vector<ARGB> pixels;
-        for (int y = 0; y < 30; ++y)
+        std::vector<std::string> rows;
+        for (int y = 0; y < 30; ++y) {
+            std::string row;
             for (int x = 0; x < 30; ++x)
-                pixels.push_back(Pixel(x, y));
-        return pixels;
+                row += Pixel(x, y) == 0xFFFFFFFF ? '.' : '#';
+            rows.push_back(row);
+        }
+        return rows;
     };
     QFont face("Liberation Sans");
     face.setStyleStrategy(QFont::NoFontMerging);
     ASSERT_FALSE(QFontMetricsF(face).inFont(QChar(0x2603)));
-    EXPECT_NE(drawn(0), drawn(StringFormatFlagsNoFontFallback));
-    EXPECT_EQ(drawn(StringFormatFlagsNoFontFallback), drawn(StringFormatFlagsNoFontFallback));
+    const double baseline = Metrics().ascent();
+
+    // Without fallback: the face's missing-glyph box, an outline inside the em box after the
+    // padding, hollow within.
+    const std::vector<std::string> missing = drawn(StringFormatFlagsNoFontFallback);
+    const QRect box = InkOf(missing);
+    EXPECT_GE(box.width(), 6);
+    EXPECT_GE(box.height(), 8);
+    EXPECT_TRUE(QRectF(kPadding, baseline - 16, 16, 16).contains(QRectF(box)))
+        << box.x() << "," << box.y();
+    const QRect hollow = box.adjusted(2, 2, -2, -2);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const bool edge = !box.adjusted(1, 1, -1, -1).contains(x, y);
+            if (edge || hollow.contains(x, y)) {
+                EXPECT_EQ(edge ? '#' : '.', missing[size_t(y)][size_t(x)]) << x << "," << y;
+            }
+        }
+
+    // With fallback: another face's snowman on the same line, inked where the box is hollow.
+    const std::vector<std::string> fallback = drawn(0);
+    const QRect ink = InkOf(fallback);
+    EXPECT_GE(ink.height(), 8);
+    EXPECT_TRUE(QRectF(0, 0, 30, Metrics().lineSpacing()).contains(QRectF(ink)));
+    bool inkedWithin = false;
+    for (int y = hollow.top(); y <= hollow.bottom(); ++y)
+        for (int x = hollow.left(); x <= hollow.right(); ++x)
+            inkedWithin = inkedWithin || fallback[size_t(y)][size_t(x)] == '#';
+    EXPECT_TRUE(inkedWithin);
     GdipDeleteBrush(black);
 }
 
