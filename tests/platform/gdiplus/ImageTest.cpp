@@ -28,7 +28,7 @@
 namespace platform {
 namespace {
 
-constexpr ARGB Red = 0xFFFF0000, White = 0xFFFFFFFF;
+constexpr ARGB Red = 0xFFFF0000, White = 0xFFFFFFFF, Blue = 0xFF0000FF;
 
 class GdipImages : public GdiplusTest {
 protected:
@@ -281,9 +281,13 @@ TEST_F(GdipImages, GifAndTiffFilesGainAFramePerAddedImage) {
         SCOPED_TRACE(name);
         const TGUID encoder = EncoderFor(mime);
         const std::u16string file = PathOf(name);
+        // Three distinct frames, so order and duplication show: the canvas red as the save
+        // begins, the black bitmap, then the canvas itself repainted blue.
+        ASSERT_EQ(Ok, GdipGraphicsClear(graphics, Red));
         ASSERT_EQ(Ok, GdipSaveImageToFile(canvas, file.c_str(), &encoder, &begin));
         ASSERT_EQ(Ok, GdipSaveAddImage(canvas, second, &next));
         EXPECT_EQ(InvalidParameter, GdipSaveAddImage(canvas, second, nullptr));
+        ASSERT_EQ(Ok, GdipGraphicsClear(graphics, Blue));
         ASSERT_EQ(Ok, GdipSaveAddImage(canvas, canvas, &next));
         ASSERT_EQ(Ok, GdipSaveAddImage(canvas, second, &finish));
         EXPECT_EQ(WrongState, GdipSaveAddImage(canvas, second, &next)); // finished
@@ -299,7 +303,7 @@ TEST_F(GdipImages, GifAndTiffFilesGainAFramePerAddedImage) {
             return frame;
         };
         int index = 0;
-        for (ARGB expected : {Red, 0xFF000000u, Red}) {
+        for (ARGB expected : {Red, 0xFF000000u, Blue}) {
             const QImage frame = frameAt(index++);
             ASSERT_FALSE(frame.isNull());
             EXPECT_EQ(QSize(4, 4), frame.size());
@@ -547,7 +551,6 @@ TEST_F(GdipImages, AttributesWrapASourceReachingBeyondTheImage) {
     ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(2, 1, 0, PixelFormat32bppARGB, nullptr, &image));
     GdipBitmapSetPixel(image, 0, 0, Red);
     GdipBitmapSetPixel(image, 1, 0, White);
-    const ARGB Blue = 0xFF0000FF;
     const struct {
         WrapMode wrap;
         ARGB row[4];
@@ -574,7 +577,6 @@ TEST_F(GdipImages, AttributesWrapASourceReachingBeyondTheImage) {
 // once: before, the rows were walked from the destination's top, for ever past 2^31.
 TEST_F(GdipImages, FarDestinationsDrawOnlyWhatShowsAndUnrepresentableOnesAreRefused) {
     Watchdog watchdog(std::chrono::seconds(60), "far image destinations");
-    constexpr ARGB Blue = 0xFF0000FF;
     constexpr float far = 2147483648.f; // 2^31
     GpBitmap *image = nullptr;
     ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(2, 2, 0, PixelFormat32bppARGB, nullptr, &image));
