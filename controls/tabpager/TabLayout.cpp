@@ -79,13 +79,14 @@ TRect TAdvSmoothTabPager::TabsAreaRect() const {
 TRect TAdvSmoothTabPager::PageRect() const {
     const TRect r = UnclippedPageRect();
     // A page never shows beyond the pager: extreme stored margins must not make a page (and
-    // the buffer it paints into) millions of pixels large.
+    // the buffer it paints into) millions of pixels large. A page pushed out ends empty at the
+    // edge, never turned inside out.
     const TRect c = ClientRect();
     const auto within = [](int32_t v, int32_t low, int32_t high) {
         return std::clamp(v, low, std::max(low, high));
     };
-    return {within(r.Left, c.Left, c.Right), within(r.Top, c.Top, c.Bottom),
-            within(r.Right, c.Left, c.Right), within(r.Bottom, c.Top, c.Bottom)};
+    const int32_t left = within(r.Left, c.Left, c.Right), top = within(r.Top, c.Top, c.Bottom);
+    return {left, top, within(r.Right, left, c.Right), within(r.Bottom, top, c.Bottom)};
 }
 
 TRect TAdvSmoothTabPager::UnclippedPageRect() const {

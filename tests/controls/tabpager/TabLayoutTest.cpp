@@ -3,6 +3,7 @@
 #include "controls/tabpager/AdvSmoothTabSettings.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -95,26 +96,39 @@ TEST_F(TabLayoutTest, PagesFillThePagerBesideTheirTabs) {
 }
 
 // Stored extremes of the tab settings lay out and paint without overflow (the sanitizer run
-// checks the arithmetic), and no page grows beyond the pager.
+// checks the arithmetic), and each page lands on its clamped rectangle: the usual one beside
+// the tabs whatever the margins, width and spacing; the whole pager for a negative tab height;
+// empty at the far edge for a tab height beyond the pager.
 TEST_F(TabLayoutTest, ExtremeStoredSettingsLayOutWithoutOverflow) {
+    const TAdvSmoothTabPosition positions[] = {tpTopLeft, tpLeftBottom, tpRightCenter,
+                                               tpBottomRight};
+    // The pages beside tabs of the usual height, in the order of `positions`.
+    const TRect usual[] = {
+        {1, 26, 499, 248}, {26, 2, 499, 248}, {1, 2, 474, 248}, {1, 2, 499, 224}};
     const struct {
         const char *what;
         void (*set)(TAdvSmoothTabSettings &);
+        std::array<TRect, 4> pages; // in the order of `positions`
     } cases[] = {
-        {"height min", [](TAdvSmoothTabSettings &s) { s.SetHeight(INT_MIN); }},
-        {"height max", [](TAdvSmoothTabSettings &s) { s.SetHeight(INT_MAX); }},
-        {"start max", [](TAdvSmoothTabSettings &s) { s.SetStartMargin(INT_MAX); }},
-        {"start min", [](TAdvSmoothTabSettings &s) { s.SetStartMargin(INT_MIN); }},
-        {"end min", [](TAdvSmoothTabSettings &s) { s.SetEndMargin(INT_MIN); }},
-        {"width max", [](TAdvSmoothTabSettings &s) { s.SetWidth(INT_MAX); }},
-        {"spacing max", [](TAdvSmoothTabSettings &s) { s.SetSpacing(INT_MAX); }},
-        {"spacing min", [](TAdvSmoothTabSettings &s) { s.SetSpacing(INT_MIN); }},
+        {"height min",
+         [](TAdvSmoothTabSettings &s) { s.SetHeight(INT_MIN); },
+         {TRect{1, 0, 499, 248}, {0, 2, 499, 248}, {1, 2, 500, 248}, {1, 2, 499, 250}}},
+        {"height max",
+         [](TAdvSmoothTabSettings &s) { s.SetHeight(INT_MAX); },
+         {TRect{1, 250, 499, 250}, {500, 2, 500, 248}, {1, 2, 1, 248}, {1, 2, 499, 2}}},
+        {"start max", [](TAdvSmoothTabSettings &s) { s.SetStartMargin(INT_MAX); }, {}},
+        {"start min", [](TAdvSmoothTabSettings &s) { s.SetStartMargin(INT_MIN); }, {}},
+        {"end min", [](TAdvSmoothTabSettings &s) { s.SetEndMargin(INT_MIN); }, {}},
+        {"width max", [](TAdvSmoothTabSettings &s) { s.SetWidth(INT_MAX); }, {}},
+        {"spacing max", [](TAdvSmoothTabSettings &s) { s.SetSpacing(INT_MAX); }, {}},
+        {"spacing min", [](TAdvSmoothTabSettings &s) { s.SetSpacing(INT_MIN); }, {}},
         {"margins max",
          [](TAdvSmoothTabSettings &s) {
              s.SetWidth(0);
              s.SetLeftMargin(INT_MAX);
              s.SetRightMargin(INT_MAX);
-         }},
+         },
+         {}},
     };
     TAdvSmoothTabSettings &settings = *pager->TabSettings();
     const int32_t stored[] = {settings.LeftMargin(),  settings.RightMargin(), settings.Height(),
@@ -129,17 +143,16 @@ TEST_F(TabLayoutTest, ExtremeStoredSettingsLayOutWithoutOverflow) {
         settings.SetSpacing(stored[5]);
         settings.SetWidth(stored[6]);
     };
-    for (const TAdvSmoothTabPosition position :
-         {tpTopLeft, tpLeftBottom, tpRightCenter, tpBottomRight}) {
+    for (size_t p = 0; p < std::size(positions); ++p) {
         for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(int(position)));
-            pager->SetTabPosition(position);
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(int(positions[p])));
+            pager->SetTabPosition(positions[p]);
             c.set(settings);
-            // The page stays inside the pager, and so does the buffer it paints into.
-            const TRect page = pager->PageRect();
-            EXPECT_LE(page.Width(), 500);
-            EXPECT_LE(page.Height(), 250);
-            if (position == tpTopLeft) { // the run starts after the start margin, never wrapped
+            const TRect want = c.pages[p] == TRect{} ? usual[p] : c.pages[p];
+            EXPECT_EQ(want, pager->PageRect());
+            EXPECT_EQ(Bounds(want.Left, want.Top, want.Width(), want.Height()),
+                      page(0)->BoundsRect());
+            if (positions[p] == tpTopLeft) { // the run starts after the start margin, never wrapped
                 EXPECT_GE(pager->GetTabRect(0).Left, std::min(settings.StartMargin(), 0));
             }
             pager->Repaint();
