@@ -1,5 +1,5 @@
-// The program's entry when making the main window fails, and where the drawing layer's two
-// sessions sit in the program's start-up and exit order.
+// The program's entry when making the main window fails, and what the places of the drawing
+// layer's two sessions in the program's start-up and exit order give.
 #include "app/main/ProgramEntry.h"
 // Before the application object: its rank of the same name would shadow it.
 #include "platform/startup/Startup.h"
@@ -11,7 +11,13 @@
 #include "platform/rtl/Class.h"
 #include "platform/rtl/ClassBuilder.h"
 
-#include <algorithm>
+#include "app/main/AppStartup.h"
+#include "graphics/colors/ColorSession.h"
+#include "platform/gdiplus/Gdiplus.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace entrytest {
@@ -66,16 +72,48 @@ TEST_F(ProgramEntryTest, AFailureMakingTheMainWindowIsShownUnderTheTitleAndThePr
     EXPECT_EQ("Sonvexa", platform::Application->Title());
 }
 
-TEST(DrawingSessionOrder, TheLayersSessionOpensFirstAndTheColourSessionAfterTheFramework) {
-    const std::vector<std::string> order = platform::StartupOrder();
-    auto at = [&](const char *name) {
-        return std::find(order.begin(), order.end(), name) - order.begin();
-    };
-    // Exit runs the same list backwards: the colours' session closes before the layer's.
-    EXPECT_LT(at("drawing session"), at("framework"));
-    EXPECT_EQ(at("framework") + 1, at("named colours"));
-    EXPECT_LT(at("named colours"), at("application windows"));
-    EXPECT_LT(at("application windows"), std::ptrdiff_t(order.size()));
+// What the ranks of the drawing layer's two sessions are for, seen through a whole start-up and
+// exit of the program's steps (in a child: the test program's own sequence has run). A step
+// after the first framework unit finds the drawing calls served by the layer's session alone,
+// the colours' not yet open; at exit the colours' session closes while the layer's still serves
+// them, and they end only with it.
+std::string gSessionsSeen;
+
+bool DrawingCallsServed() {
+    platform::GpBrush *brush = nullptr;
+    const bool served = platform::GdipCreateSolidFill(0, &brush) == platform::Ok;
+    if (brush)
+        platform::GdipDeleteBrush(brush);
+    return served;
+}
+
+void SeeSessions(const char *when) {
+    gSessionsSeen += std::string(when) + ": drawing " +
+                     (DrawingCallsServed() ? "served" : "refused") + ", colours " +
+                     (graphics::ColorSessionStarted() ? "open" : "closed") + "; ";
+}
+
+TEST(DrawingSessions, TheLayersSessionServesTheFrameworkAloneAndClosesLast) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            platform::RunShutdown();
+            app::AddProgramStartupSteps();
+            // Added after the program's own steps of its rank: starts after the first framework
+            // unit, so it stops right after the steps ranked above it.
+            platform::AddStartupStep({platform::StartupRank::FrameworkCore, "observer",
+                                      [] { SeeSessions("framework core up"); },
+                                      [] { SeeSessions("framework core going"); }});
+            platform::RunStartup();
+            platform::RunShutdown();
+            SeeSessions("exit");
+            std::fprintf(stderr, "%s\n", gSessionsSeen.c_str());
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0),
+        "framework core up: drawing served, colours closed; "
+        "framework core going: drawing served, colours closed; "
+        "exit: drawing refused, colours closed;");
 }
 
 } // namespace
