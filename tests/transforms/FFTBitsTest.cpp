@@ -1,8 +1,10 @@
 #include "tests/support/RandomData.h"
 #include "transforms/FFT.h"
 
+#include <fftw3.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -91,6 +93,87 @@ TEST(FFTBits, ResultsKeepEveryBit) {
                                                      ippsFFTInv_CCSToR_64f, unsigned(want.order));
         EXPECT_EQ(gotComplex, want.complex);
         EXPECT_EQ(gotReal, want.real);
+        ippsFFTFree_C_64fc(complex);
+        ippsFFTFree_R_64f(real);
+    }
+}
+
+/// FFTW's unscaled transform of `x` into `values` doubles: complex of 2^order points forward
+/// or backward, or real to CCS (forward) and CCS to real (backward) of 2^order samples.
+std::vector<double> FftwReference(int order, bool complex, bool forward, std::vector<double> x,
+                                  std::size_t values) {
+    const int N = 1 << order;
+    std::vector<double> want(values);
+    fftw_plan plan =
+        complex   ? fftw_plan_dft_1d(N, reinterpret_cast<fftw_complex *>(x.data()),
+                                     reinterpret_cast<fftw_complex *>(want.data()),
+                                   forward ? FFTW_FORWARD : FFTW_BACKWARD, FFTW_ESTIMATE)
+        : forward ? fftw_plan_dft_r2c_1d(N, x.data(), reinterpret_cast<fftw_complex *>(want.data()),
+                                         FFTW_ESTIMATE)
+                  : fftw_plan_dft_c2r_1d(N, reinterpret_cast<fftw_complex *>(x.data()), want.data(),
+                                         FFTW_ESTIMATE);
+    fftw_execute(plan);
+    fftw_destroy_plan(plan);
+    return want;
+}
+
+/// The first value of `got` that parts from `want` by more than `bound`, or -1.
+std::ptrdiff_t FirstBeyond(const std::vector<double> &got, const std::vector<double> &want,
+                           double bound) {
+    for (std::size_t i = 0; i < want.size(); ++i)
+        if (!(std::abs(got[i] - want[i]) <= bound))
+            return std::ptrdiff_t(i);
+    return -1;
+}
+
+// The oracle behind the hashes: when one changes, this names the value that went wrong. Every
+// run the hashes take (orders 4 to 20, complex and real, both directions, out of place and in
+// place) against FFTW within a bound that grows with the order, and in place against out of
+// place bit for bit.
+TEST(FFTBits, EveryHashedValueAgreesWithFftw) {
+    for (int order = 4; order <= 20; ++order) {
+        const std::size_t N = std::size_t{1} << order;
+        FFTSpec *complex = nullptr, *real = nullptr;
+        ASSERT_EQ(ippsFFTInitAlloc_C_64fc(&complex, order, 2, 0), 0); // the inverse takes 1/N
+        ASSERT_EQ(ippsFFTInitAlloc_R_64f(&real, order, 8, 0), 0);
+        const struct {
+            const char *what;
+            const FFTSpec *spec;
+            BitsEntry run;
+            bool complex, forward;
+            std::size_t values;
+            double scale; // of the result against FFTW's unscaled one
+        } runs[] = {
+            {"complex forward", complex, ComplexForwardBits, true, true, 2 * N, 1},
+            {"complex inverse", complex, ComplexInverseBits, true, false, 2 * N, 1.0 / double(N)},
+            {"real forward", real, ippsFFTFwd_RToCCS_64f, false, true, N + 2, 1},
+            {"real inverse", real, ippsFFTInv_CCSToR_64f, false, false, N + 2, 1},
+        };
+        for (const auto &r : runs) {
+            const std::string where = "order " + std::to_string(order) + ", " + r.what;
+            // The same data the hashes take; a real inverse reads the CCS form's N + 2 values.
+            const auto x = RandomValues(r.values, unsigned(order));
+            std::vector<double> out(r.values), inPlace = x;
+            ASSERT_EQ(r.run(x.data(), out.data(), r.spec, nullptr), 0) << where;
+            ASSERT_EQ(r.run(inPlace.data(), inPlace.data(), r.spec, nullptr), 0) << where;
+            const std::size_t produced = r.complex || r.forward ? r.values : N;
+            std::vector<double> want = FftwReference(order, r.complex, r.forward, x, r.values);
+            want.resize(produced);
+            for (double &v : want)
+                v *= r.scale;
+            out.resize(produced);
+            inPlace.resize(produced);
+            double norm = 0;
+            for (double v : x)
+                norm += v * v;
+            const double bound = 1e-13 * order * std::sqrt(norm) * r.scale;
+            const std::ptrdiff_t wrong = FirstBeyond(out, want, bound);
+            EXPECT_EQ(-1, wrong) << where << ": value " << wrong << " is "
+                                 << (wrong < 0 ? 0 : out[size_t(wrong)]) << ", FFTW gives "
+                                 << (wrong < 0 ? 0 : want[size_t(wrong)]);
+            const std::ptrdiff_t moved = FirstBeyond(inPlace, out, 0);
+            EXPECT_EQ(-1, moved) << where << ": value " << moved << " differs in place";
+        }
         ippsFFTFree_C_64fc(complex);
         ippsFFTFree_R_64f(real);
     }
