@@ -6,7 +6,9 @@
 // wake-ups per second (voluntary context switches) for the whole process and per thread of the
 // road with the CPU each wake-up costs, underruns, and the road's ratios to both peers. The
 // ratios compare the same seconds of steady play on every side, counted from /proc: a peer's
-// whole run would add its start-up (GStreamer's is 60-100 ms of CPU) to its figure.
+// whole run would add its start-up (GStreamer's is 60-100 ms of CPU) to its figure. A peer that
+// ends before the window closes has no steady figure (its ended threads drop out of the count):
+// it is reported as ended early and left out of the ratios.
 // --seconds N (default 60), --rounds R (default 1), --wav PATH, --no-peers;
 // --benchmark_min_time=... runs one short round.
 
@@ -25,9 +27,11 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -84,6 +88,12 @@ public:
     std::map<int64_t, ThreadStats> Threads() const {
         return pid_ ? ThreadsOf(std::to_string(pid_)) : std::map<int64_t, ThreadStats>{};
     }
+    /// Whether it is still playing: started and not ended (an ended one is left for Finish).
+    bool Running() const {
+        siginfo_t info{};
+        return pid_ && waitid(P_PID, id_t(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               info.si_pid == 0;
+    }
     /// Waits for the peer to end; false when it could not run or failed.
     bool Finish(Figures &figures) {
         if (pid_ == 0)
@@ -135,8 +145,9 @@ void RunFor(std::chrono::duration<double> duration) {
 /// One round's figures for the road.
 struct RoadFigures {
     Figures road;
-    Figures steadyRoad;               // the road's threads over the steady window
-    std::vector<Figures> steadyPeers; // each peer's threads over the same window
+    Figures steadyRoad; // the road's threads over the steady window
+    // Each peer's threads over the same window; none for a peer that was not playing throughout.
+    std::vector<std::optional<Figures>> steadyPeers;
     double audioSeconds = 0;
     uint32_t underruns = 0;
     std::vector<std::pair<std::string, Figures>> threads; // per thread, while playing
@@ -176,9 +187,14 @@ RoadFigures PlayRoad(double seconds, const std::string &wav, const std::vector<P
     const double window = seconds - settle - std::min(0.5, seconds / 8);
     RunFor(std::chrono::duration<double>(window));
     const auto threadsAfter = ProcessThreads();
-    for (size_t i = 0; i < peers.size(); ++i)
+    for (size_t i = 0; i < peers.size(); ++i) {
+        const auto peerAfter = peers[i].Threads();
+        // Still playing after its threads were read: they were read whole.
         figures.steadyPeers.push_back(
-            PerSecond(SpentBetween(peersBefore[i], peers[i].Threads()), window));
+            peers[i].Running()
+                ? std::optional(PerSecond(SpentBetween(peersBefore[i], peerAfter), window))
+                : std::nullopt);
+    }
     RunFor(std::chrono::duration<double>(seconds - settle - window));
     generator->SetEnabled(false);
     RunFor(std::chrono::milliseconds(500)); // what the device still holds plays out
@@ -243,7 +259,12 @@ int main(int argc, char **argv) {
     audio::AddAudioStartupSteps();
     platform::RunStartup();
 
-    std::vector<double> roadCpu, roadWakes, minimalCpu, gstCpu, underruns, steadyRoadCpu;
+    std::vector<double> roadCpu, roadWakes, underruns;
+    // Per peer, the rounds it played through the steady window: its CPU and the road's.
+    struct SteadyPair {
+        std::vector<double> road, peer;
+    };
+    std::map<std::string, SteadyPair> steady;
     for (int round = 1; round <= rounds; ++round) {
         std::vector<Peer> children = peers ? StartPeers(seconds) : std::vector<Peer>{};
         const RoadFigures road = PlayRoad(seconds, wav, children);
@@ -269,25 +290,30 @@ int main(int argc, char **argv) {
                 continue;
             }
             Print((peer.Name() + ", whole run").c_str(), whole);
-            Print((peer.Name() + ", steady").c_str(), road.steadyPeers[i]);
-            (peer.Name() == "gstreamer" ? gstCpu : minimalCpu)
-                .push_back(road.steadyPeers[i].cpuMsPerAudioSecond);
+            if (!road.steadyPeers[i]) {
+                std::printf("  %-22s ended before the measuring window closed: no steady figure\n",
+                            peer.Name().c_str());
+                steady.try_emplace(peer.Name());
+                continue;
+            }
+            Print((peer.Name() + ", steady").c_str(), *road.steadyPeers[i]);
+            steady[peer.Name()].road.push_back(road.steadyRoad.cpuMsPerAudioSecond);
+            steady[peer.Name()].peer.push_back(road.steadyPeers[i]->cpuMsPerAudioSecond);
         }
-        if (!children.empty())
-            steadyRoadCpu.push_back(road.steadyRoad.cpuMsPerAudioSecond);
     }
     std::printf("medians of %d: tone road %.2f ms CPU per audio s, %.1f wake-ups/s (%.2f per "
                 "block), %.0f underruns\n",
                 rounds, Median(roadCpu), Median(roadWakes), Median(roadWakes) / kBlocksPerSecond,
                 Median(underruns));
-    // The ratios take the steady window on both sides.
-    if (!minimalCpu.empty())
-        std::printf("  steady: road %.2f ms, minimal player %.2f ms: road / minimal %.2f\n",
-                    Median(steadyRoadCpu), Median(minimalCpu),
-                    Median(steadyRoadCpu) / Median(minimalCpu));
-    if (!gstCpu.empty())
-        std::printf("  steady: road %.2f ms, gstreamer %.2f ms: road / gstreamer %.2f\n",
-                    Median(steadyRoadCpu), Median(gstCpu), Median(steadyRoadCpu) / Median(gstCpu));
+    // The ratios take the steady window on both sides, over the rounds the peer played through.
+    for (const auto &[name, pair] : steady)
+        if (pair.peer.empty())
+            std::printf("  steady: %s ended early in every round: no ratio\n", name.c_str());
+        else
+            std::printf(
+                "  steady over %zu of %d rounds: road %.2f ms, %s %.2f ms: road / %s %.2f\n",
+                pair.peer.size(), rounds, Median(pair.road), name.c_str(), Median(pair.peer),
+                name.c_str(), Median(pair.road) / Median(pair.peer));
     platform::RunShutdown();
     return 0;
 }
