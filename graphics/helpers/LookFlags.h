@@ -3,9 +3,9 @@
 
 namespace graphics {
 
-/// Stores the Windows 7 look flag.
+/// Stores the flag for the platform's newer window look.
 void SetWin7(bool value);
-/// The Windows 7 look flag (false at start).
+/// The flag for the platform's newer window look (false at start).
 bool IsWin7();
 /// Stores the glass flag.
 void SetGlass(bool value);

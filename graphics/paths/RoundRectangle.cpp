@@ -22,7 +22,7 @@ struct OutlineSegment {
 using S = OutlineSegment;
 constexpr Coord O{0, 0}, OR{0, 1}, F{1, 0}, FR{1, -1};
 
-// The segments of each rounding type, in order; GDI+ joins a segment to the previous end.
+// The segments of each rounding type, in order; the platform joins a segment to the previous end.
 const std::vector<OutlineSegment> &Outline(TFillRoundingType type) {
     static const std::vector<OutlineSegment> outlines[] = {
         // rtNone

@@ -1,4 +1,4 @@
-// Format: printf-like text formatting as the original platform formats.
+// Format: printf-like text formatting as the platform formats.
 #pragma once
 
 #include <cstddef>
@@ -38,7 +38,7 @@ private:
     std::variant<int64_t, uint64_t, double, std::string_view, const void *> value_;
 };
 
-/// Formats as the original platform does: %s, %d, %u (unsigned 32-bit), %x (upper-case hex of the
+/// Formats as the platform does: %s, %d, %u (unsigned 32-bit), %x (upper-case hex of the
 /// 32-bit pattern), %g (general, 15 digits), %f (fixed, 2 decimals), %n (fixed with thousands),
 /// %m (money), %e, %p (pointer) and %%, each as %[index:][-][width][.precision]type, where index,
 /// width and precision may be '*' (taken from the next argument). Raises EConvertError for a bad

@@ -90,7 +90,7 @@ public:
 /// Splits a form text into tokens with their line numbers; raises EFormSyntax for text that is
 /// not a token (bad characters, unterminated strings, bad hexadecimal, numbers out of range).
 /// A number may end in one type letter (s, c or d), which makes it a float of that kind; string
-/// bytes that are not UTF-8 are read as the Windows western code page.
+/// bytes that are not UTF-8 are read as the platform's western code page.
 class TextLexer : public FormTokenSource {
 public:
     /// A lexer at the start of the text, after a UTF-8 byte-order mark if there is one.

@@ -1,4 +1,4 @@
-// The Windows western code page, in which one-byte strings of stored forms hold their
+// The platform's western code page, in which one-byte strings of stored forms hold their
 // characters above 127.
 #pragma once
 

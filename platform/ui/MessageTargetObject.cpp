@@ -93,7 +93,7 @@ bool MessageTargetObject::event(QEvent *event) {
 }
 
 void MessageTargetObject::StartTimer(UINT_PTR id, UINT elapse) {
-    // The original platform's floor: controls tuned for it ask for 1 ms and get 10 ms.
+    // The platform's floor: controls tuned for it ask for 1 ms and get 10 ms.
     constexpr UINT kMinimumPeriod = 10;
     constexpr UINT kMaximumPeriod = 0x7FFFFFFF;
     StopTimer(id);
