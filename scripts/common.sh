@@ -10,10 +10,11 @@ PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
           libfftw3-dev libvips-dev libstb-dev sox stress-ng
           gstreamer1.0-tools gstreamer1.0-plugins-base lld clang libclang-rt-14-dev)
 
-# The fuzz tree (scripts/fuzz): clang with AddressSanitizer + UBSan and the fuzz engine's
-# coverage in every library, which the fuzz targets link.
-FUZZ_TREE_ARGS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-                -DSV_SANITIZE=address,undefined -DSV_FUZZ=ON)
+# The AddressSanitizer + UBSan tree (scripts/test --sanitize, scripts/fuzz): clang, with the fuzz
+# engine's coverage in every library, so the fuzz targets link from the tree's own libraries and
+# need no tree of their own.
+SANITIZE_TREE_ARGS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+                    -DSV_SANITIZE=address,undefined -DSV_FUZZ=ON)
 
 # Prints one step of a script as one line.
 step() { echo "== $*"; }
