@@ -1,16 +1,17 @@
 #pragma once
 
 // The small enumerations the buffer operations take: threshold, autocorrelation and norm
-// kinds.
+// kinds. Each has a fixed underlying type, so any int a caller casts in is a valid value
+// that the operations can map to a safe default.
 
 namespace audio {
 
 /// Which side of the level a threshold clips.
-enum TSLThresholdType { ttGreaterThan, ttLessThan };
+enum TSLThresholdType : int { ttGreaterThan, ttLessThan };
 /// Scaling of an autocorrelation: none, by n, or lag k by n - k.
-enum TSLAutoCorrType { actNormal, actBiased, actUnbiased };
+enum TSLAutoCorrType : int { actNormal, actBiased, actUnbiased };
 /// Norm of a difference: sum of magnitudes, Euclidean, largest magnitude.
-enum TSLNormType { ntL1Norm, ntL2Norm, ntCNorm };
+enum TSLNormType : int { ntL1Norm, ntL2Norm, ntCNorm };
 
 /// The primitives' relation code of a threshold type.
 constexpr int ThresholdRelation(TSLThresholdType AType) {
