@@ -1,6 +1,7 @@
 #include "graphics/fill/FillPicture.h"
 #include "graphics/fill/GDIPFill.h"
 #include "graphics/helpers/MakeColor.h"
+#include "graphics/picture/AdvGDIPPicture.h"
 #include "tests/graphics/support/Surface.h"
 #include "tests/support/ForgedPictures.h"
 #include "tests/support/Watchdog.h"
