@@ -22,7 +22,10 @@ std::u16string TEdit::DisplayText() const {
 }
 
 TRect TEdit::TextRect() const {
-    const int32_t frame = FBevelKind == bkNone ? 1 : FBevelWidth;
+    // A bevel wider than the control covers all of it (and a stored width near the type's
+    // limit must not overflow the sums below).
+    const int32_t widest = std::max(std::min(Width(), Height()) / 2, int32_t(1));
+    const int32_t frame = FBevelKind == bkNone ? 1 : std::min(FBevelWidth, widest);
     return Rect(frame + kEditTextMargin, frame, Width() - frame - kEditTextMargin,
                 Height() - frame);
 }
@@ -32,7 +35,8 @@ int32_t TEdit::WidthOf(TCanvas &canvas, int32_t units) const {
 }
 
 void TEdit::ScrollToCaret(TCanvas &canvas) {
-    const int32_t room = TextRect().Width() - 1; // the caret's own pixel stays inside
+    // The caret's own pixel stays inside; a field too narrow for it has no room at all.
+    const int32_t room = std::max(TextRect().Width() - 1, int32_t(0));
     const int32_t width = WidthOf(canvas, int32_t(FText.size()));
     const int32_t caret = WidthOf(canvas, FCaret);
     FScroll = std::clamp(FScroll, caret - room, caret);

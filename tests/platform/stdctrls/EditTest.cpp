@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -525,6 +526,33 @@ TEST_F(EditTest, CharCaseTurnsTheTextAndPasswordCharHidesIt) {
     TMeasuringCanvas canvas(edit->Font());
     EXPECT_EQ(CaretColumns(), std::vector<int>{edit->Left() + XAfter("***")});
     EXPECT_EQ(edit->Text(), "528");
+}
+
+TEST_F(EditTest, NarrowFieldsAndDeepBevelsPaint) {
+    struct Case {
+        const char *name;
+        int width;
+        TBevelKind kind;
+        int32_t bevel;
+    };
+    const Case cases[] = {
+        {"narrower than its margins", 5, bkNone, 1},
+        {"just its margins", 7, bkNone, 1},
+        {"a bevel deeper than the field", 150, bkSoft, 40},
+        {"a stored bevel at the limit", 150, bkSoft, INT32_MAX},
+        {"a flat bevel near the limit", 150, bkFlat, INT32_MAX - 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetBounds(10, 10, c.width, 24);
+        edit->SetBevelKind(c.kind);
+        edit->SetBevelWidth(c.bevel);
+        edit->SetText("528.00 Hz");
+        for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home})
+            QTest::keyClick(edit->Widget(), key);
+        EXPECT_LE(CaretColumns().size(), 1u);
+        EXPECT_EQ(edit->BevelWidth(), c.bevel) << "the stored width is kept";
+    }
 }
 
 } // namespace controltest
