@@ -546,7 +546,7 @@ void TWinControl::PaintBuffer(QImage &buffer, const QPoint &origin) {
     FPaintPending = false;
     buffer.fill(Qt::transparent);
     const ScopedContext context(&buffer);
-    FindDeviceContext(context.Handle())->SetWindowOrigin(origin);
+    FindDeviceContext(context.Handle())->SetDeviceOrigin(origin);
     const auto dc = reinterpret_cast<WPARAM>(context.Handle());
     Perform(WM_ERASEBKGND, dc, 0);
     Perform(WM_PAINT, dc, 0);

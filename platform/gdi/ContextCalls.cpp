@@ -86,8 +86,8 @@ bool BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, i
     if (width <= 0 || height <= 0)
         return true;
     // Copied first: the source may be the destination, and its painter may be drawing.
-    const QPoint origin = from->WindowOrigin();
-    const QImage pixels = from->Target().copy(sx - origin.x(), sy - origin.y(), width, height);
+    const QImage pixels =
+        from->Target().copy(QRect(from->ImagePixel(QPoint(sx, sy)), QSize(width, height)));
     QPainter &painter = to->Painter();
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);

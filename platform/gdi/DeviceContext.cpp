@@ -97,8 +97,18 @@ void DeviceContext::SetWindowOrigin(QPoint origin) {
     ApplyBaseState();
 }
 
+void DeviceContext::SetDeviceOrigin(QPoint origin) {
+    FDeviceOrigin = origin;
+    ApplyBaseState();
+}
+
 QTransform DeviceContext::BaseTransform() const {
-    return QTransform::fromTranslate(-FState.WindowOrigin.x(), -FState.WindowOrigin.y());
+    const QPoint shift = FState.WindowOrigin + FDeviceOrigin;
+    return QTransform::fromTranslate(-shift.x(), -shift.y());
+}
+
+QPoint DeviceContext::ImagePixel(QPoint logical) const {
+    return logical - FState.WindowOrigin - FDeviceOrigin;
 }
 
 void DeviceContext::SetClipRegion(std::optional<QRegion> clip) {
@@ -109,10 +119,10 @@ void DeviceContext::SetClipRegion(std::optional<QRegion> clip) {
 void DeviceContext::ApplyBaseState() {
     if (!FPainter)
         return;
-    // The clip is set without a transform, so it stays in device pixels.
+    // The clip is set without a transform: device pixels moved to the image's.
     FPainter->resetTransform();
     if (FState.Clip)
-        FPainter->setClipRegion(*FState.Clip);
+        FPainter->setClipRegion(FState.Clip->translated(-FDeviceOrigin));
     else
         FPainter->setClipping(false);
     FPainter->setTransform(BaseTransform());

@@ -1,7 +1,7 @@
 #pragma once
 // A device context: one QImage target, its lazily begun painter, the state the drawing calls
 // keep on it (window origin, clip region, selected font and bitmap, text colours) with its saved
-// copies, and the handle table that names contexts by HDC.
+// copies, the device pixel its image starts at, and the handle table that names contexts by HDC.
 
 #include "platform/gdi/GdiHandles.h"
 #include "platform/gdi/GdiObjectTable.h"
@@ -60,12 +60,19 @@ public:
     /// Ends the painter, so the image can be read, resized or drawn on by another painter.
     void EndPainter();
 
-    /// The logical point drawn at the image's top-left pixel.
+    /// The logical point drawn at device pixel (0, 0).
     QPoint WindowOrigin() const { return FState.WindowOrigin; }
     /// Moves the window origin; a begun painter follows.
     void SetWindowOrigin(QPoint origin);
+    /// The device pixel at the image's top-left: (0, 0) unless the image holds only part of a
+    /// window's client area, whose pixels stay the device pixels of every call.
+    QPoint DeviceOrigin() const { return FDeviceOrigin; }
+    /// Makes `origin` the device pixel at the image's top-left; a begun painter follows.
+    void SetDeviceOrigin(QPoint origin);
     /// The transform from logical to image coordinates that every drawing starts from.
     QTransform BaseTransform() const;
+    /// The image pixel of logical point `logical`.
+    QPoint ImagePixel(QPoint logical) const;
 
     /// The clip region in device pixels; none when the whole target is drawn on.
     const std::optional<QRegion> &ClipRegion() const { return FState.Clip; }
@@ -91,6 +98,7 @@ private:
     QImage FOwnImage;
     QImage *FBaseTarget;
     bool FMemory;
+    QPoint FDeviceOrigin;
     DeviceContextState FState;
     std::vector<DeviceContextState> FSaved;
     std::optional<QPainter> FPainter;

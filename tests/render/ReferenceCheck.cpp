@@ -83,6 +83,11 @@ bool Recording() {
 
 } // namespace
 
+QImage ReferencePicture(const std::string &name) {
+    return QImage(QString::fromStdString(ReferenceFile(name).string()))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
 testing::AssertionResult MatchesReference(const std::string &name, const QImage &painted) {
     const QImage actual = painted.convertToFormat(QImage::Format_ARGB32);
     if (Recording()) {
@@ -91,10 +96,9 @@ testing::AssertionResult MatchesReference(const std::string &name, const QImage 
             return testing::AssertionFailure() << "cannot write " << ReferenceFile(name);
         return testing::AssertionSuccess() << "recorded " << ReferenceFile(name);
     }
-    QImage reference(QString::fromStdString(ReferenceFile(name).string()));
+    const QImage reference = ReferencePicture(name);
     if (reference.isNull())
         return Failure(name, actual, "no reference picture");
-    reference = reference.convertToFormat(QImage::Format_ARGB32);
     if (reference.size() != actual.size()) {
         std::ostringstream why;
         why << "size " << actual.width() << "x" << actual.height() << ", reference "

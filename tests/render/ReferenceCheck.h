@@ -17,6 +17,9 @@ inline constexpr int kMaxDifferentPixels = 8;
 /// SV_RENDER_RECORD=1 in the environment the picture becomes the reference instead.
 testing::AssertionResult MatchesReference(const std::string &name, const QImage &actual);
 
+/// The reviewed picture references/<name>.png as ARGB32; a null image when there is none.
+QImage ReferencePicture(const std::string &name);
+
 /// The installed faces the references were drawn with; a missing one fails with the face and
 /// the package that brings it.
 testing::AssertionResult PinnedFacesInstalled();

@@ -1,10 +1,40 @@
 #include "tests/platform/controls/ControlFixture.h"
 
+#include "platform/gdi/Canvas.h"
+#include "platform/gdi/DrawingObjects.h"
 #include "platform/gdi/Font.h"
+#include "platform/gdi/Regions.h"
+#include "platform/rtl/ClassBuilder.h"
 
 #include <QWidget>
+#include <filesystem>
 
 namespace controltest {
+
+/// Paints its fill, then a cross of red through a clip region of client columns 30-39 and rows
+/// 25-29, as controls that clip their own parts do.
+class TClippingControl : public TLogControl {
+    PLATFORM_CLASS(TLogControl)
+    using TLogControl::TLogControl;
+
+protected:
+    void Paint() override {
+        inherited::Paint();
+        const HDC dc = Canvas()->Handle();
+        const HRGN cross = CreateRectRgn(30, 0, 40, Height());
+        const HRGN row = CreateRectRgn(0, 25, Width(), 30);
+        CombineRgn(cross, cross, row, RGN_OR);
+        SelectClipRgn(dc, cross);
+        Canvas()->Brush()->SetColor(clRed);
+        Canvas()->FillRect(Rect(0, 0, Width(), Height()));
+        SelectClipRgn(dc, nullptr);
+        DeleteObject(row);
+        DeleteObject(cross);
+    }
+};
+
+PLATFORM_DESCRIBE(TClippingControl, )
+
 namespace {
 
 class PaintTest : public ControlTest {};
@@ -32,6 +62,40 @@ TEST_F(PaintTest, EraseThenPaintThenTheGraphicChildrenOnTop) {
     label->SetVisible(false);
     Pump();
     EXPECT_EQ(Rgb(clRed), Grab().pixel(10 + 5, 10 + 5));
+}
+
+TEST_F(PaintTest, ClipRegionsLandOnClientPixelsOfAPartlyShownControl) {
+    // The back buffer holds only the exposed part of the control, yet the regions it selects
+    // are in client pixels: each shown pixel is the one of the fully shown control.
+    TLogControl *panel = Add(form, "panel", Bounds(40, 30, 120, 100));
+    panel->Fill = clSilver;
+    auto *clipping = Add<TClippingControl>(panel, "clipping", Bounds(0, 0, 80, 60));
+    clipping->Fill = clBlue;
+    ShowForm();
+    const QImage full = Grab().copy(40, 30, 80, 60);
+    EXPECT_EQ(Rgb(clRed), full.pixel(35, 5));
+    EXPECT_EQ(Rgb(clBlue), full.pixel(5, 5));
+
+    constexpr int left = -20, top = -10, covered = 15; // panel columns under the cover
+    clipping->SetBounds(left, top, 80, 60);
+    TLogControl *cover = Add(panel, "cover", Bounds(0, 0, covered, 100));
+    cover->Fill = clLime;
+    Pump();
+    const QImage shown = Grab();
+    std::filesystem::create_directories("renders");
+    full.save("renders/clip_region_full.png");
+    shown.save("renders/clip_region_partly_shown.png");
+    int compared = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const int px = x + left, py = y + top; // in the panel
+            if (px < 0 || py < 0)
+                continue;
+            const QRgb expected = px < covered ? Rgb(clLime) : full.pixel(x, y);
+            ASSERT_EQ(expected, shown.pixel(40 + px, 30 + py)) << "client pixel " << x << ", " << y;
+            ++compared;
+        }
+    EXPECT_EQ((80 + left) * (60 + top), compared);
 }
 
 TEST_F(PaintTest, InvalidationsCoalesceIntoOnePaintAndRepaintPaintsAtOnce) {
