@@ -1,20 +1,26 @@
 #include "platform/rtl/WholeFile.h"
 
+#include "platform/rtl/InPlaceWrite.h"
 #include "platform/rtl/PosixFile.h"
+#include "platform/rtl/SaveTemporary.h"
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <climits>
+#include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
 
-// Names tried for the temporary file before giving up on finding a free one.
-constexpr int kTemporaryNameTries = 100;
+// Symbolic links followed before a save gives up with ELOOP, as the kernel does.
+constexpr int kLinksFollowed = 40;
+// Answered by a rename that would change what the user set up around the file.
+constexpr int kKeepInPlace = -1;
 
 // Closes `fd`, keeping the first failure: `error`, or the close's own.
 int CloseKeepingError(int fd, int error) {
@@ -35,34 +41,85 @@ int WriteToNode(const std::string &path, std::string_view bytes) {
     return CloseKeepingError(fd, error);
 }
 
-// A new file beside `target` that nobody else opened: its descriptor and name, or -1 and errno.
-int CreateBeside(const std::string &target, std::string &name) {
-    static std::atomic<unsigned> counter{0};
-    for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
-        name = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        // The mode asked for passes through the umask, as a file created in place would.
-        const int fd = OpenFileDescriptor(name, O_WRONLY | O_CREAT | O_EXCL);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+// Follows the symbolic links `path` names, to the file a save writes: one whose target does not
+// exist yet too, so the save creates it and the link stays. 0, or errno.
+int FollowLinks(std::string &path) {
+    for (int links = 0; links < kLinksFollowed; ++links) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0)
+            return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(info.st_mode))
+            return 0;
+        char link[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
+        if (length < 0)
+            return errno;
+        if (size_t(length) == sizeof link)
+            return ENAMETOOLONG;
+        const std::string to(link, size_t(length));
+        path = to.front() == '/' ? to : FolderOf(path) + "/" + to;
     }
-    return -1;
+    return ELOOP;
 }
 
-// A regular file: written in full beside the target, flushed to the disk and checked, then
-// renamed over it. A symbolic link stays and its target is replaced.
-int ReplaceRegularFile(const std::string &path, const struct stat *old, std::string_view bytes) {
-    std::string target = path;
-    if (old) {
-        const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
-                                                               &std::free);
-        if (real)
-            target = real.get();
-    }
-    std::string temporary;
-    const int fd = CreateBeside(target, temporary);
-    if (fd < 0)
+// Gives the extended attributes of the file `from` to `fd`; 0, kKeepInPlace when one cannot be
+// set (a security label the saver may not give), or errno.
+int CopyAttributes(const std::string &from, int fd) {
+    const ssize_t listed = ::listxattr(from.c_str(), nullptr, 0);
+    if (listed <= 0)
+        return listed == 0 || errno == ENOTSUP ? 0 : errno;
+    std::vector<char> names(static_cast<size_t>(listed));
+    const ssize_t length = ::listxattr(from.c_str(), names.data(), names.size());
+    if (length < 0)
         return errno;
-    int error = old && ::fchmod(fd, old->st_mode & 07777) != 0 ? errno : 0;
+    std::vector<char> value;
+    for (const char *name = names.data(); name < names.data() + length;
+         name += std::strlen(name) + 1) {
+        const ssize_t size = ::getxattr(from.c_str(), name, nullptr, 0);
+        value.resize(size_t(std::max<ssize_t>(size, 0)));
+        const ssize_t got =
+            size < 0 ? -1 : ::getxattr(from.c_str(), name, value.data(), value.size());
+        if (got < 0)
+            return errno;
+        if (::fsetxattr(fd, name, value.data(), size_t(got), 0) != 0)
+            return kKeepInPlace;
+    }
+    return 0;
+}
+
+// Gives the new file `fd` the owner, group, mode and extended attributes of `old`, the file
+// `target`; 0, kKeepInPlace when the saver cannot give them, or errno.
+int CarryOver(int fd, const std::string &target, const struct stat &old) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return errno;
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        return errno == EPERM ? kKeepInPlace : errno;
+    // After the owner: a change of owner clears the set-user and set-group bits.
+    if (::fchmod(fd, old.st_mode & 07777) != 0)
+        return errno;
+    return CopyAttributes(target, fd);
+}
+
+// Flushes the folder of `target`, so a name renamed into it survives a power cut. A folder the
+// file system will not flush (some refuse) leaves the save done all the same.
+void FlushFolder(const std::string &target) {
+    const int fd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes `bytes` in full beside `target`, flushes them to the disk and checks them, then renames
+// the new file over `target`; 0, kKeepInPlace, or errno, with nothing left behind on failure.
+int ReplaceByRename(const std::string &target, const struct stat *old, std::string_view bytes) {
+    std::string temporary;
+    const int fd = CreateSaveTemporary(target, temporary);
+    if (fd < 0)
+        return old && errno == ENAMETOOLONG ? kKeepInPlace : errno;
+    int error = old ? CarryOver(fd, target, *old) : 0;
     if (!error)
         error = WriteAllBytes(fd, bytes.data(), bytes.size());
     // Some file systems learn that the disk is full only when the data reaches it.
@@ -73,26 +130,55 @@ int ReplaceRegularFile(const std::string &path, const struct stat *old, std::str
         error = errno;
     if (error)
         ::unlink(temporary.c_str());
+    else
+        FlushFolder(target);
     return error;
 }
 
-} // namespace
+// Whether the saver may make and remove names in the folder of `target`.
+bool FolderWritable(const std::string &target) {
+    return ::faccessat(AT_FDCWD, FolderOf(target).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
 
-int WriteWholeFile(const std::string &path, std::string_view bytes) {
+// A regular file, or a new one when `old` is null. A rename would hand a file to the saver,
+// part its links or need a writable folder, so the file is then written in place instead.
+int SaveRegularFile(const std::string &target, const struct stat *old, std::string_view bytes) {
+    if (old && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return errno;
+    int error = kKeepInPlace;
+    if (!old || (old->st_nlink == 1 && FolderWritable(target)))
+        error = ReplaceByRename(target, old, bytes);
+    if (error == kKeepInPlace)
+        error = WriteInPlace(target, bytes);
+    if (!error)
+        RemoveStaleSaveTemporaries(target);
+    return error;
+}
+
+// The save of the file `target` names after its links are followed.
+int Save(const std::string &target, std::string_view bytes) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return errno == ENOENT ? ReplaceRegularFile(path, nullptr, bytes) : errno;
+    if (::stat(target.c_str(), &info) != 0)
+        return errno == ENOENT ? SaveRegularFile(target, nullptr, bytes) : errno;
     switch (info.st_mode & S_IFMT) {
     case S_IFREG:
-        return ReplaceRegularFile(path, &info, bytes);
+        return SaveRegularFile(target, &info, bytes);
     case S_IFIFO:
     case S_IFCHR:
-        return WriteToNode(path, bytes);
+        return WriteToNode(target, bytes);
     case S_IFDIR:
         return EISDIR;
     default: // a block device or a socket is no place for a file's bytes
         return EINVAL;
     }
+}
+
+} // namespace
+
+int WriteWholeFile(const std::string &path, std::string_view bytes) {
+    std::string target = path;
+    const int error = FollowLinks(target);
+    return error ? error : Save(target, bytes);
 }
 
 } // namespace platform

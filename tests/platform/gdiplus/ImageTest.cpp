@@ -6,6 +6,7 @@
 
 #include "platform/graphics/ImageLimits.h"
 #include "platform/rtl/ComStream.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ForgedPictures.h"
 #include "tests/support/Watchdog.h"
@@ -369,6 +370,31 @@ TEST_F(GdipImages, ASaveIntoAFifoWritesItAndNeverReplacesIt) {
     struct stat info {};
     ASSERT_EQ(0, ::lstat(name.constData(), &info));
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST_F(GdipImages, ASaveOverAFileItsOwnerMadeReadOnlyFailsAndKeepsIt) {
+    const std::optional<UserIds> nobody = Nobody();
+    if (!nobody)
+        GTEST_SKIP() << "cannot change to the user nobody (not run as root)";
+    MakeCanvas(4, 4, Red);
+    const TGUID encoder = EncoderFor(u"image/png");
+    const std::u16string path = PathOf("kept.png");
+    const QByteArray name = QFile::encodeName(QString::fromStdU16String(path));
+    const QByteArray bytes(300, 'k');
+    QFile kept(QString::fromStdU16String(path));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write(bytes);
+    kept.close();
+    // The folder is nobody's, so only the file's own rights stand in the way.
+    for (const QByteArray &owned : {QFile::encodeName(dir.path()), name})
+        ASSERT_EQ(0, ::chown(owned.constData(), nobody->uid, nobody->gid));
+    ASSERT_EQ(0, ::chmod(name.constData(), 0444));
+    EXPECT_EQ(Win32Error, RunInChild({.asNobody = true}, [&] {
+                  return int(GdipSaveImageToFile(canvas, path.c_str(), &encoder, nullptr));
+              }));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bytes, kept.readAll());
+    EXPECT_EQ(QStringList{"kept.png"}, QDir(dir.path()).entryList(QDir::Files | QDir::System));
 }
 
 TEST_F(GdipImages, DrawnOnThePixelGridAndColourKeyed) {

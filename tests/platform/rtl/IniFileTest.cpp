@@ -1,11 +1,13 @@
 #include "platform/rtl/IniFile.h"
 #include "platform/rtl/MemoryStream.h"
+#include "tests/support/ChildProcess.h"
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -89,6 +91,26 @@ TEST_F(IniFiles, LongValuesFailedWritesAndTheProfileReader) {
         EXPECT_EQ("Unable to write to " + path_ + ".d/none.ini", e.Message());
     }
     EXPECT_THROW(ini.WriteString("A", "B", "two\nlines"), EIniFileException);
+}
+
+TEST_F(IniFiles, AFileItsOwnerMadeReadOnlyIsRefusedAndKept) {
+    const std::optional<UserIds> nobody = Nobody();
+    if (!nobody)
+        GTEST_SKIP() << "cannot change to the user nobody (not run as root)";
+    const std::string text = "[A]\r\nB=1\r\n";
+    Write(text);
+    // The temporary folder lets its users rename over their own files.
+    ASSERT_EQ(0, ::chown(path_.c_str(), nobody->uid, nobody->gid));
+    ASSERT_EQ(0, ::chmod(path_.c_str(), 0444));
+    EXPECT_EQ(1, RunInChild({.asNobody = true}, [&] {
+                  try {
+                      TIniFile(path_).WriteString("A", "B", "2");
+                      return 0;
+                  } catch (const EIniFileException &) {
+                      return 1;
+                  }
+              }));
+    EXPECT_EQ(text, Read());
 }
 
 TEST_F(IniFiles, IntegersReadAsTheLibraryConvertsThem) {
