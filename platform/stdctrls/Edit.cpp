@@ -2,6 +2,7 @@
 
 #include "platform/gdi/Utf16.h"
 #include "platform/rtl/ClassBuilder.h"
+#include "platform/stdctrls/GraphemeClusters.h"
 #include "platform/stdctrls/MeasuringCanvas.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/ControlMessages.h"
@@ -206,7 +207,7 @@ void TEdit::WndProc(TMessage &message) {
         if (message.WParam != kCaretBlinkTimer)
             break;
         FCaretOn = !FCaretOn;
-        Invalidate();
+        InvalidateCaret();
         return;
     case WM_CONTEXTMENU:
         inherited::WndProc(message); // OnContextPopup first
@@ -292,10 +293,13 @@ void TEdit::KeyDown(uint16_t &key, TShiftState shift) {
     const int32_t end = int32_t(FText.size());
     switch (key) {
     case VK_LEFT:
-        MoveCaret(!extend && SelLength() > 0 ? SelStart() : FCaret - 1, extend);
+        MoveCaret(!extend && SelLength() > 0 ? SelStart() : PreviousClusterBoundary(FText, FCaret),
+                  extend);
         break;
     case VK_RIGHT:
-        MoveCaret(!extend && SelLength() > 0 ? SelStart() + SelLength() : FCaret + 1, extend);
+        MoveCaret(!extend && SelLength() > 0 ? SelStart() + SelLength()
+                                             : NextClusterBoundary(FText, FCaret),
+                  extend);
         break;
     case VK_HOME:
         MoveCaret(0, extend);
@@ -307,7 +311,7 @@ void TEdit::KeyDown(uint16_t &key, TShiftState shift) {
         if (FReadOnly)
             break;
         if (SelLength() == 0)
-            FAnchor = std::min(FCaret + 1, end);
+            FAnchor = NextClusterBoundary(FText, FCaret);
         ReplaceSelection(u"", true);
         break;
     default:
@@ -325,7 +329,7 @@ void TEdit::KeyPress(char16_t &key) {
         if (FReadOnly)
             return;
         if (SelLength() == 0)
-            FAnchor = std::max(FCaret - 1, 0);
+            FAnchor = PreviousClusterBoundary(FText, FCaret);
         ReplaceSelection(u"", true);
     } else if (IsPrintable(key)) {
         const std::u16string typed = Fitted(std::u16string(1, key));
@@ -399,12 +403,13 @@ std::u16string TEdit::Fitted(std::u16string text) const {
     text = InCase(text, FCharCase);
     if (FMaxLength > 0) {
         const int32_t room = std::max(FMaxLength - int32_t(FText.size()) + SelLength(), 0);
-        text.resize(std::min(text.size(), std::size_t(room)));
+        text.resize(std::size_t(ClusterStart(text, std::min(int32_t(text.size()), room))));
     }
     return text;
 }
 
 void TEdit::Changed() {
+    FLayout.TextChanged();
     RestartCaretBlink();
     Invalidate();
     if (OnChange)

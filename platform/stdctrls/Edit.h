@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/controls/CustomControl.h"
+#include "platform/stdctrls/EditLayout.h"
 #include "platform/stdctrls/EditUndo.h"
 #include "platform/ui/PopupMenu.h"
 
@@ -93,6 +94,8 @@ class TEdit : public TCustomControl {
     int32_t SelLength() const { return FCaret < FAnchor ? FAnchor - FCaret : FCaret - FAnchor; }
     /// The caret position in UTF-16 units.
     int32_t CaretPos() const { return FCaret; }
+    /// UTF-16 units of text measured so far, to show what a click or a paint costs.
+    uint64_t MeasuredUnits() const { return FLayout.MeasuredUnits(); }
     /// Selects the whole text (EM_SETSEL).
     void SelectAll();
     /// Empties the text.
@@ -159,13 +162,18 @@ private:
     int32_t TextLeft(TCanvas &canvas) const;
     /// The caret position nearest to x.
     int32_t CaretAt(int x);
+    /// Where the caret is drawn.
+    TRect CaretRect(TCanvas &canvas) const;
+    /// Repaints the caret alone, as its blink does.
+    void InvalidateCaret();
     /// The width of the shown text's first `units` UTF-16 units.
     int32_t WidthOf(TCanvas &canvas, int32_t units) const;
 
     std::u16string FText;
     int32_t FCaret = 0;
     int32_t FAnchor = 0;
-    int32_t FScroll = 0; // pixels of the text scrolled out at the left
+    int32_t FScroll = 0;         // pixels of the text scrolled out at the left
+    mutable TEditLayout FLayout; // measures kept between paints
     TEditUndo FUndo;
     TAlignment FAlignment = taLeftJustify;
     TBevelKind FBevelKind = bkNone;

@@ -3,11 +3,10 @@
 
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/Frame3D.h"
-#include "platform/gdi/Utf16.h"
+#include "platform/stdctrls/GraphemeClusters.h"
 #include "platform/stdctrls/MeasuringCanvas.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -31,7 +30,8 @@ TRect TEdit::TextRect() const {
 }
 
 int32_t TEdit::WidthOf(TCanvas &canvas, int32_t units) const {
-    return canvas.TextWidth(FromUtf16(DisplayText().substr(0, std::size_t(units))));
+    FLayout.Update(canvas, FText, FPasswordChar);
+    return FLayout.WidthOf(canvas, units);
 }
 
 void TEdit::ScrollToCaret(TCanvas &canvas) {
@@ -58,16 +58,21 @@ int32_t TEdit::TextLeft(TCanvas &canvas) const {
 int32_t TEdit::CaretAt(int x) {
     TMeasuringCanvas canvas(Font());
     const int32_t left = TextLeft(canvas);
-    int32_t best = 0;
-    int bestDistance = std::abs(x - left);
-    for (int32_t i = 1; i <= int32_t(FText.size()); ++i) {
-        const int distance = std::abs(x - (left + WidthOf(canvas, i)));
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = i;
-        }
-    }
-    return best;
+    return ClusterStart(FText, FLayout.PositionAt(canvas, x - left));
+}
+
+TRect TEdit::CaretRect(TCanvas &canvas) const {
+    const TRect area = TextRect();
+    const int32_t lineHeight = canvas.TextHeight("Wg");
+    const int32_t top = area.Top + (area.Height() - lineHeight) / 2;
+    const int32_t x = TextLeft(canvas) + WidthOf(canvas, FCaret);
+    return Rect(x, top, x + 1, top + lineHeight);
+}
+
+void TEdit::InvalidateCaret() {
+    TMeasuringCanvas canvas(Font());
+    const TRect caret = CaretRect(canvas);
+    InvalidateRect(&caret);
 }
 
 void TEdit::Paint() {
@@ -85,29 +90,27 @@ void TEdit::Paint() {
 
     ScrollToCaret(canvas);
     const TRect area = TextRect();
-    const int32_t lineHeight = canvas.TextHeight("Wg");
-    const int32_t top = area.Top + (area.Height() - lineHeight) / 2;
+    const TRect caret = CaretRect(canvas);
     const int32_t left = TextLeft(canvas);
-    const std::u16string shown = DisplayText();
     canvas.Brush()->SetStyle(bsClear);
     canvas.Font()->SetColor(Enabled() ? Font()->Color() : clGrayText);
-    canvas.TextRect(area, left, top, FromUtf16(shown));
+    FLayout.Draw(canvas, area, left, caret.Top);
     if ((Focused() || !FHideSelection) && SelLength() > 0) {
         const int32_t x = left + WidthOf(canvas, SelStart());
         const int32_t right = left + WidthOf(canvas, SelStart() + SelLength());
+        const TRect selected =
+            Rect(std::max(x, area.Left), caret.Top, std::min(right, area.Right), caret.Bottom);
         canvas.Brush()->SetStyle(bsSolid);
         canvas.Brush()->SetColor(clHighlight);
+        canvas.FillRect(selected);
+        canvas.Brush()->SetStyle(bsClear);
         canvas.Font()->SetColor(clHighlightText);
-        const TRect selected =
-            Rect(std::max(x, area.Left), top, std::min(right, area.Right), top + lineHeight);
-        canvas.TextRect(selected, x, top,
-                        FromUtf16(shown.substr(std::size_t(SelStart()), std::size_t(SelLength()))));
+        FLayout.Draw(canvas, selected, left, caret.Top);
     }
     if (Focused() && FCaretOn) {
-        const int32_t x = left + WidthOf(canvas, FCaret);
         canvas.Brush()->SetStyle(bsSolid);
         canvas.Brush()->SetColor(clWindowText);
-        canvas.FillRect(Rect(x, top, x + 1, top + lineHeight));
+        canvas.FillRect(caret);
     }
 }
 

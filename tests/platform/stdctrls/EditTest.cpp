@@ -555,4 +555,117 @@ TEST_F(EditTest, NarrowFieldsAndDeepBevelsPaint) {
     }
 }
 
+// Whole characters: a surrogate pair, a base with its combining marks and a flag (two
+// regional indicators) are each one step for the keys, a click and the MaxLength cut.
+TEST_F(EditTest, KeysClicksAndMaxLengthStepOverWholeCharacters) {
+    const EditAction kLeft{Qt::Key_Left, {}}, kRight{Qt::Key_Right, {}};
+    struct Case {
+        const char *name;
+        const char *text;
+        int32_t caret; // before, in UTF-16 units
+        EditAction key;
+        const char *textAfter;
+        int32_t caretAfter;
+    };
+    const Case cases[] = {
+        {"left over a pair", "a\U0001F600", 3, kLeft, "a\U0001F600", 1},
+        {"right over a pair", "a\U0001F600b", 1, kRight, "a\U0001F600b", 3},
+        {"backspace takes a pair", "a\U0001F600", 3, kBackspace, "a", 1},
+        {"delete takes a pair", "\U0001F600b", 0, kDelete, "b", 0},
+        {"left over a base and its mark", "xe\u0301", 3, kLeft, "xe\u0301", 1},
+        {"right over a base and two marks", "e\u0301\u0302x", 0, kRight, "e\u0301\u0302x", 3},
+        {"backspace takes the mark's base", "xe\u0301", 3, kBackspace, "x", 1},
+        {"delete takes the base's mark", "e\u0301x", 0, kDelete, "x", 0},
+        {"right over a flag", "\U0001F1EB\U0001F1F7x", 0, kRight, "\U0001F1EB\U0001F1F7x", 4},
+        {"backspace takes a flag", "x\U0001F1EB\U0001F1F7", 5, kBackspace, "x", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetText(c.text);
+        Select(c.caret, 0);
+        Do(c.key);
+        EXPECT_EQ(edit->Text(), c.textAfter);
+        EXPECT_EQ(edit->CaretPos(), c.caretAfter);
+    }
+
+    // A paste cut to MaxLength ends before the character that does not fit whole.
+    const struct {
+        int32_t maxLength;
+        const char *pasted, *textAfter;
+    } pastes[] = {
+        {3, "ab\U0001F600", "ab"},
+        {4, "ab\U0001F600", "ab\U0001F600"},
+        {2, "ae\u0301", "a"},
+    };
+    for (const auto &p : pastes) {
+        SCOPED_TRACE(p.pasted);
+        edit->SetMaxLength(0);
+        edit->SetText("");
+        edit->SetMaxLength(p.maxLength);
+        Clipboard()->SetAsText(p.pasted);
+        Do(kPaste);
+        EXPECT_EQ(edit->Text(), p.textAfter);
+    }
+    edit->SetMaxLength(0);
+
+    // A click anywhere over the characters lands between them, never inside one.
+    QWindow *window = form->Widget()->windowHandle();
+    for (const char *text : {"\U0001F600\U0001F600\U0001F600", "e\u0301e\u0301e\u0301"}) {
+        SCOPED_TRACE(text);
+        edit->SetText(text);
+        ASSERT_GT(XAfter(text), XAfter("") + 6);
+        for (int x = XAfter(""); x <= XAfter(text); ++x) {
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              QPoint(edit->Left() + x, edit->Top() + 12));
+            EXPECT_EQ(edit->CaretPos() % 2, 0) << "clicked at " << x;
+        }
+    }
+}
+
+// A long text costs what shows: the edit measures it once, then a click, a drag step, a
+// keystroke or a blink measures a few dozen characters around the caret whatever the length.
+TEST_F(EditTest, ALongTextIsMeasuredOnceAndThenOnlyWhereItChanges) {
+    // Within a few runs of characters near the caret: well under the shortest text below.
+    constexpr uint64_t kFewRuns = 1024;
+    QWindow *window = form->Widget()->windowHandle();
+    const int y = edit->Top() + 12;
+    for (const std::size_t length :
+         {std::size_t(1000), std::size_t(100000), std::size_t(1000000)}) {
+        SCOPED_TRACE(length);
+        std::string text;
+        while (text.size() < length)
+            text += "Sonvexa 528.00 Hz, ";
+        text.resize(length);
+        edit->SetText(text);
+        Do({Qt::Key_End, {}});
+        Grab(); // the first paint measures the text once
+        const uint64_t before = edit->MeasuredUnits();
+
+        const int x = edit->Left() + edit->Width() / 2;
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(x, y));
+        QTest::mouseMove(window, QPoint(x - 7, y));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(x - 7, y));
+        EXPECT_LE(edit->MeasuredUnits() - before, kFewRuns) << "a click and a drag step";
+        EXPECT_GT(edit->SelLength(), 0);
+        EXPECT_LT(edit->SelLength(), 4);
+        // The caret stands where the pointer let go: placing and painting agree.
+        Select(edit->CaretPos(), 0);
+        const std::vector<int> columns = CaretColumns();
+        ASSERT_EQ(columns.size(), 1u);
+        EXPECT_NEAR(columns[0], x - 7, 5);
+
+        const uint64_t typed = edit->MeasuredUnits();
+        Do(kTypeA);
+        Grab();
+        EXPECT_LE(edit->MeasuredUnits() - typed, kFewRuns) << "a keystroke";
+
+        const uint64_t blinked = edit->MeasuredUnits();
+        for (int blink = 0; blink < 2; ++blink) {
+            edit->Perform(WM_TIMER, TEdit::kCaretBlinkTimer, 0);
+            Grab();
+        }
+        EXPECT_LE(edit->MeasuredUnits() - blinked, kFewRuns) << "two blinks";
+    }
+}
+
 } // namespace controltest
