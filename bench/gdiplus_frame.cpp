@@ -4,9 +4,9 @@
 // QRadialGradient for the ellipse). The path-gradient fill and its rasteriser are timed alone,
 // and so is laying out a caption with nowhere to wrap, trimmed to its rectangle. Then what calls
 // cost when a stored value is extreme: wrapped text far longer than its rectangle shows (laid
-// out afresh each call, the text differing from call to call), a picture stretched far beyond
-// the surface, and a half-covering hatch over a large surface blended in linear light beside
-// the same fill blended as stored.
+// out afresh each call, the text differing from call to call, and measured again from the
+// cache), a picture stretched far beyond the surface, and a half-covering hatch over a large
+// surface blended in linear light beside the same fill blended as stored.
 
 #include "platform/gdiplus/BrushObject.h"
 #include "platform/gdiplus/Gdiplus.h"
@@ -207,32 +207,61 @@ struct Canvas {
     }
 };
 
-// `state.range(0)` characters measured in a 100 x 20 rectangle, where two lines show: words, or
-// words in a turned 20 x 100 rectangle (`state.range(1)` 1), or one word broken anywhere (2).
-void WrappedTextInTwoLines(benchmark::State &state) {
-    Canvas canvas(200, 200);
+/// A font, a format and a text for measuring wrapped text in a 100 x 20 rectangle.
+struct WrappedText {
     GpFontFamily *family = nullptr;
     GpFont *font = nullptr;
-    GdipCreateFontFamilyFromName(u"Arial", nullptr, &family);
-    GdipCreateFont(family, 12, FontStyleRegular, UnitPoint, &font);
-    const bool vertical = state.range(1) == 1;
     GpStringFormat *format = nullptr;
-    GdipCreateStringFormat(vertical ? StringFormatFlagsDirectionVertical : 0, 0, &format);
     std::u16string text;
-    while (text.size() < size_t(state.range(0)))
-        text += state.range(1) == 2 ? u"WWWWWWWWWWWWWWWWWW" : u"lorem ipsum dolor ";
-    const GpRectF layout = vertical ? GpRectF{0, 0, 20, 100} : GpRectF{0, 0, 100, 20};
-    char16_t mark = 0;
-    for (auto _ : state) {
-        text[0] = u'A' + mark++ % 26;
+    GpRectF layout;
+
+    /// `length` characters: words, or words in a turned 20 x 100 rectangle (`kind` 1), or
+    /// one word broken anywhere (2); lines aligned by `lineAlign`.
+    WrappedText(int64_t length, int64_t kind, int64_t lineAlign) {
+        GdipCreateFontFamilyFromName(u"Arial", nullptr, &family);
+        GdipCreateFont(family, 12, FontStyleRegular, UnitPoint, &font);
+        const bool vertical = kind == 1;
+        GdipCreateStringFormat(vertical ? StringFormatFlagsDirectionVertical : 0, 0, &format);
+        GdipSetStringFormatLineAlign(format, StringAlignment(lineAlign));
+        while (text.size() < size_t(length))
+            text += kind == 2 ? u"WWWWWWWWWWWWWWWWWW" : u"lorem ipsum dolor ";
+        layout = vertical ? GpRectF{0, 0, 20, 100} : GpRectF{0, 0, 100, 20};
+    }
+    ~WrappedText() {
+        GdipDeleteStringFormat(format);
+        GdipDeleteFont(font);
+        GdipDeleteFontFamily(family);
+    }
+    void Measure(GpGraphics *graphics) const {
         GpRectF box{};
-        GdipMeasureString(canvas.graphics, text.c_str(), -1, font, &layout, format, &box, nullptr,
+        GdipMeasureString(graphics, text.c_str(), -1, font, &layout, format, &box, nullptr,
                           nullptr);
         benchmark::DoNotOptimize(box);
     }
-    GdipDeleteStringFormat(format);
-    GdipDeleteFont(font);
-    GdipDeleteFontFamily(family);
+};
+
+// `state.range(0)` characters measured in a 100 x 20 rectangle, where two lines show: words, or
+// words in a turned 20 x 100 rectangle (`state.range(1)` 1), or one word broken anywhere (2),
+// the lines aligned near, centred or far (`state.range(2)` 0-2). Each call measures a text
+// never measured before, so the time is that of laying out afresh.
+void WrappedTextInTwoLines(benchmark::State &state) {
+    Canvas canvas(200, 200);
+    WrappedText wrapped(state.range(0), state.range(1), state.range(2));
+    // The first four characters number the call: no text repeats within 26^4 calls.
+    for (int64_t call = 0; auto _ : state) {
+        for (int64_t i = 0, n = call++; i < 4; ++i, n /= 26)
+            wrapped.text[size_t(i)] = char16_t(u'A' + n % 26);
+        wrapped.Measure(canvas.graphics);
+    }
+}
+
+// The same text measured again and again: what a paint of an unchanged caption costs once the
+// text cache keeps its lines.
+void WrappedTextAgain(benchmark::State &state) {
+    Canvas canvas(200, 200);
+    const WrappedText wrapped(state.range(0), 0, state.range(1));
+    for (auto _ : state)
+        wrapped.Measure(canvas.graphics);
 }
 
 // A 2 x 2 picture stretched to 10 x 1e8 over a 400 x 300 surface.
@@ -262,12 +291,24 @@ BENCHMARK(QPainterShapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StandInPathGradientEllipse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QPainterRadialEllipse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PathGradientRasteriserAlone)->Unit(benchmark::kMicrosecond);
-BENCHMARK(TrimmedCaptionLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TrimmedCaptionLayout)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(10'000'000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(WrappedTextInTwoLines)
-    ->Args({100'000, 0})
-    ->Args({100'000, 1})
-    ->Args({100'000, 2})
-    ->Args({10'000'000, 0})
+    ->Args({100'000, 0, StringAlignmentNear})
+    ->Args({100'000, 1, StringAlignmentNear})
+    ->Args({100'000, 2, StringAlignmentNear})
+    ->Args({10'000'000, 0, StringAlignmentNear})
+    ->Args({1'000'000, 0, StringAlignmentCenter})
+    ->Args({1'000'000, 1, StringAlignmentCenter})
+    ->Args({1'000'000, 0, StringAlignmentFar})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WrappedTextAgain)
+    ->Args({100'000, StringAlignmentNear})
+    ->Args({1'000'000, StringAlignmentCenter})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(PictureTallerThanTheSurface)->Unit(benchmark::kMillisecond);
 BENCHMARK(HatchOverALargeSurface)

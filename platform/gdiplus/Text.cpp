@@ -74,7 +74,7 @@ Status GdipMeasureString(GpGraphics *graphics, const WCHAR *string, int length, 
         if (codepointsFitted)
             *codepointsFitted = block.codepointsFitted;
         if (linesFilled)
-            *linesFilled = int(block.lines.size());
+            *linesFilled = int(block.lineCount);
         return Ok;
     });
 }

@@ -1,6 +1,7 @@
 // Text work is the bulk of painting a control (a scale of labels, a caption, a drum of rows)
-// and repeats unchanged from paint to paint; this keeps its results, bounded, keyed by all they
-// depend on. Off the GUI thread nothing is kept (Qt's text objects belong to one thread).
+// and repeats unchanged from paint to paint; this keeps its results, bounded by the bytes they
+// hold, keyed by all they depend on. Off the GUI thread nothing is kept (Qt's text objects belong
+// to one thread).
 
 #include "platform/gdiplus/TextCache.h"
 
@@ -9,13 +10,17 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace platform::gdiplus {
 
 namespace {
 
-// Past this many entries a table starts afresh: far above what the controls of one window show.
-constexpr size_t kMaxEntries = 2048;
+// What an entry holds beyond its text: a node of its table, key and value objects, and the
+// allocations behind a font or a shaped line.
+constexpr size_t kEntryBytes = 256;
+// A shaped line keeps per character its glyph, advance, offset, attributes and cluster.
+constexpr size_t kShapedBytesPerUnit = 64;
 
 // A font by what makes its glyphs: family, style bits, size, anti-aliasing and fallback faces.
 struct FontKey {
@@ -30,9 +35,9 @@ struct FontKey {
 struct BreakKey {
     FontKey font;
     QString text;
-    double emPixels, layoutWidth;
+    double emPixels, layoutWidth, depth;
     size_t maxLines;
-    int flags, trimming, hotkeyPrefix;
+    int shows, flags, trimming, hotkeyPrefix;
     bool operator==(const BreakKey &) const = default;
 };
 
@@ -61,7 +66,8 @@ struct KeyHash {
         size_t h = Mix(HashOf(k.font), qHash(k.text));
         h = Mix(h, std::hash<double>()(k.emPixels));
         h = Mix(h, std::hash<double>()(k.layoutWidth));
-        h = Mix(h, k.maxLines);
+        h = Mix(h, std::hash<double>()(k.depth));
+        h = Mix(Mix(h, k.maxLines), size_t(k.shows));
         h = Mix(h, size_t(k.flags));
         return Mix(Mix(h, size_t(k.trimming)), size_t(k.hotkeyPrefix));
     }
@@ -71,26 +77,61 @@ struct KeyHash {
     }
 };
 
-/// A bounded table that starts afresh when full.
+size_t BytesOf(const QString &text) {
+    return size_t(text.size()) * sizeof(QChar);
+}
+
+size_t BytesOf(const FontKey &key, const QFont &) {
+    return kEntryBytes + BytesOf(key.family);
+}
+
+size_t BytesOf(const BreakKey &key, const BrokenText &broken) {
+    size_t bytes = kEntryBytes + BytesOf(key.text);
+    for (const LaidOutLine &line : broken.lines)
+        bytes += sizeof(line) + BytesOf(line.text);
+    return bytes;
+}
+
+size_t BytesOf(const LineKey &key, const std::unique_ptr<QTextLayout> &) {
+    return kEntryBytes + (sizeof(QChar) + kShapedBytesPerUnit) * size_t(key.text.size());
+}
+
+/// A table bounded by the bytes its entries hold, which starts afresh when full.
 template <class Key, class Value> class Table {
 public:
-    template <class Make> const Value &Get(const Key &key, Make make) {
+    explicit Table(size_t bound) : FBound(bound) {}
+
+    /// `use` called with the value kept for `key`, made by `make` when none is; a value too
+    /// large to keep is made for this call alone.
+    template <class Make, class Use> decltype(auto) With(const Key &key, Make make, Use use) {
         if (auto found = FEntries.find(key); found != FEntries.end())
-            return found->second;
-        if (FEntries.size() >= kMaxEntries)
-            FEntries.clear();
-        return FEntries.emplace(key, make()).first->second;
+            return use(std::as_const(found->second));
+        Value value = make();
+        const size_t bytes = BytesOf(key, value);
+        if (bytes > FBound)
+            return use(std::as_const(value));
+        if (FBytes + bytes > FBound)
+            Clear();
+        FBytes += bytes;
+        return use(std::as_const(FEntries.emplace(key, std::move(value)).first->second));
     }
-    void Clear() { FEntries.clear(); }
+    size_t Bytes() const { return FBytes; }
+    void Clear() {
+        FEntries.clear();
+        FBytes = 0;
+    }
 
 private:
+    size_t FBound;
+    size_t FBytes = 0;
     std::unordered_map<Key, Value, KeyHash> FEntries;
 };
 
+// Fonts are few and small; texts and shaped lines share the rest of the bound.
 struct Cache {
-    Table<FontKey, QFont> fonts;
-    Table<BreakKey, BrokenText> breaks;
-    Table<LineKey, std::unique_ptr<QTextLayout>> lines;
+    Table<FontKey, QFont> fonts{kTextCacheBound / 16};
+    Table<BreakKey, BrokenText> breaks{kTextCacheBound * 15 / 32};
+    Table<LineKey, std::unique_ptr<QTextLayout>> lines{kTextCacheBound * 15 / 32};
 };
 
 // Made on first use and never destroyed at exit, so no Qt object outlives the application.
@@ -134,8 +175,9 @@ QFont SurfaceFont(const GpFont &font, bool antialiased) {
     Cache *c = UsableCache();
     if (!c)
         return MakeSurfaceFont(font, antialiased);
-    return c->fonts.Get({font.family, font.style, font.emPixels, antialiased, true},
-                        [&] { return MakeSurfaceFont(font, antialiased); });
+    return c->fonts.With(
+        {font.family, font.style, font.emPixels, antialiased, true},
+        [&] { return MakeSurfaceFont(font, antialiased); }, [](const QFont &kept) { return kept; });
 }
 
 TextBlock LayOutSurfaceText(const QString &text, const QFont &font, double emPixels,
@@ -143,22 +185,35 @@ TextBlock LayOutSurfaceText(const QString &text, const QFont &font, double emPix
     Cache *c = UsableCache();
     const LineRoom room = RoomOf(layout, font, format);
     const auto breakText = [&] { return BreakText(text, font, emPixels, room, format); };
+    const auto place = [&](const BrokenText &broken) {
+        return PlaceText(broken, emPixels, layout, format);
+    };
     if (!c)
-        return PlaceText(breakText(), emPixels, layout, format);
+        return place(breakText());
     const GpStringFormat &f = FormatOrDefault(format);
-    const BreakKey key{KeyOf(font), text,    emPixels,        room.length,
-                       room.lines,  f.flags, int(f.trimming), f.hotkeyPrefix};
-    return PlaceText(c->breaks.Get(key, breakText), emPixels, layout, format);
+    const BreakKey key{KeyOf(font),     text,          emPixels,        room.length,
+                       room.depth,      room.lines,    int(room.shows), f.flags,
+                       int(f.trimming), f.hotkeyPrefix};
+    return c->breaks.With(key, breakText, place);
 }
 
 void DrawLine(QPainter &painter, const LaidOutLine &line, const QFont &font) {
+    const auto draw = [&](const std::unique_ptr<QTextLayout> &shaped) {
+        shaped->draw(&painter, line.origin);
+    };
     Cache *c = UsableCache();
     if (!c) {
-        ShapedLine(line, font)->draw(&painter, line.origin);
+        draw(ShapedLine(line, font));
         return;
     }
     const LineKey key{KeyOf(font), line.text, line.hotkey, line.rightToLeft};
-    c->lines.Get(key, [&] { return ShapedLine(line, font); })->draw(&painter, line.origin);
+    c->lines.With(
+        key, [&] { return ShapedLine(line, font); }, draw);
+}
+
+size_t TextCacheBytes() {
+    Cache *c = UsableCache();
+    return c ? c->fonts.Bytes() + c->breaks.Bytes() + c->lines.Bytes() : 0;
 }
 
 void ForgetTextCache() {

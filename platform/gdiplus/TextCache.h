@@ -19,6 +19,12 @@ TextBlock LayOutSurfaceText(const QString &text, const QFont &font, double emPix
 /// Draws one laid-out line at its origin; its shaping is remembered.
 void DrawLine(QPainter &painter, const LaidOutLine &line, const QFont &font);
 
+/// The most bytes of fonts, broken texts and shaped lines the cache keeps.
+inline constexpr size_t kTextCacheBound = size_t(64) << 20;
+
+/// The bytes the cache keeps now, by its own count (0 off the GUI thread).
+size_t TextCacheBytes();
+
 /// Forgets everything kept; the drawing session's end calls it while Qt still runs.
 void ForgetTextCache();
 

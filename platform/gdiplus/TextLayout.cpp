@@ -4,10 +4,13 @@
 #include "platform/gdiplus/TextLayout.h"
 
 #include "platform/gdi/Mnemonic.h"
+#include "platform/gdiplus/LineCount.h"
 
 #include <QFontMetricsF>
 #include <QTextOption>
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 
 namespace platform::gdiplus {
 
@@ -28,11 +31,15 @@ const GpStringFormat &FormatOrDefault(const GpStringFormat *format) {
 
 namespace {
 
-/// Whether a line `width` wide fits `room`. Line widths come in 1/64 px steps; the slack
-/// absorbs the float rounding of a measured box handed back as the layout rectangle.
-bool Fits(double width, double room) {
-    return width <= room + 1.0 / 128;
+std::atomic<size_t> linesLaidOut{0}, unitsShaped{0};
+
+void CountShaped(qsizetype units) {
+    unitsShaped.fetch_add(size_t(units), std::memory_order_relaxed);
 }
+
+// Up to this many code units a text is laid out whole whatever shows: a few milliseconds.
+// Past it, a line shows by being counted without shaping, or only its start and end shaped.
+constexpr qsizetype kShapedWhole = 4096;
 
 /// The line cut to `width` by the trimming mode. Cutting keeps the most characters that fit,
 /// so a cut line trimmed again in its own width stays as it is.
@@ -54,7 +61,7 @@ QString Trimmed(const QString &line, const QFontMetricsF &metrics, double width,
     qsizetype count = 0;
     for (qsizetype most = line.size(); count < most;) {
         const qsizetype mid = count + (most - count + 1) / 2;
-        if (Fits(metrics.horizontalAdvance(kept(mid)), width))
+        if (FitsRoom(metrics.horizontalAdvance(kept(mid)), width))
             count = mid;
         else
             most = mid - 1;
@@ -123,14 +130,44 @@ bool ClippedTo(const QRectF &layout, const GpStringFormat &format) {
 template <class Measure> void CutAnywhere(QTextLine &line, double room, Measure measured) {
     double fits = 0, tooWide = room;
     line.setLineWidth(fits);
-    if (!Fits(measured(), room))
+    if (!FitsRoom(measured(), room))
         return;
     while (tooWide - fits > 1.0 / 64) {
         const double offer = (fits + tooWide) / 2;
         line.setLineWidth(offer);
-        (Fits(measured(), room) ? fits : tooWide) = offer;
+        (FitsRoom(measured(), room) ? fits : tooWide) = offer;
     }
     line.setLineWidth(fits);
+}
+
+/// A paragraph of a text: its body without the line ending, and where the next one starts
+/// ("\r\n" and "\n" end paragraphs; past the text after the last).
+struct Paragraph {
+    QStringView body;
+    qsizetype next;
+};
+
+Paragraph ParagraphAt(const QString &text, qsizetype offset) {
+    qsizetype end = text.indexOf(u'\n', offset);
+    end = end < 0 ? text.size() : end;
+    const qsizetype bodyEnd = end > offset && text[end - 1] == u'\r' ? end - 1 : end;
+    return {QStringView(text).sliced(offset, bodyEnd - offset), end + 1};
+}
+
+/// A run of lines by index: from `first` up to `end`.
+struct LineSpan {
+    size_t first, end;
+};
+
+/// The lines of `count` that show in the room's depth, centred or far-aligned as it says.
+LineSpan ShownSpan(size_t count, double lineHeight, const LineRoom &room) {
+    if (lineHeight <= 0)
+        return {0, count};
+    const double fraction = room.shows == StringAlignmentCenter ? 0.5 : 1.0;
+    const double hidden = std::max(0.0, double(count) * lineHeight - room.depth) * fraction;
+    const size_t first = std::min(count - 1, size_t(std::floor(hidden / lineHeight)));
+    const size_t end = std::min(count, size_t(std::ceil((hidden + room.depth) / lineHeight)));
+    return {first, std::max(end, first + 1)};
 }
 
 } // namespace
@@ -140,7 +177,7 @@ size_t LinesShown(const QRectF &layout, double lineHeight, const GpStringFormat 
     const double depth = FrameOf(layout, format).rect.height();
     const bool limited = Has(f, StringFormatFlagsLineLimit);
     // Clipped text aligned to the centre or far side shows the middle or last of all its
-    // lines, so every line is laid out; near-aligned text shows its first ones.
+    // lines, so every line counts; near-aligned text shows its first ones.
     const bool firstShow = limited || (ClippedTo(layout, f) && f.lineAlign == StringAlignmentNear);
     if (depth <= 0 || lineHeight <= 0 || !firstShow)
         return kAllLines;
@@ -149,9 +186,20 @@ size_t LinesShown(const QRectF &layout, double lineHeight, const GpStringFormat 
     return size_t(limited ? std::floor(lines + 1.0 / 1024) : std::ceil(lines - 1.0 / 1024));
 }
 
+LayoutWork LayoutWorkDone() {
+    return {linesLaidOut.load(std::memory_order_relaxed),
+            unitsShaped.load(std::memory_order_relaxed)};
+}
+
 LineRoom RoomOf(const QRectF &layout, const QFont &font, const GpStringFormat *format) {
-    return {FrameOf(layout, format).rect.width(),
-            LinesShown(layout, QFontMetricsF(font).lineSpacing(), format)};
+    const GpStringFormat &f = FormatOrDefault(format);
+    LineRoom room{FrameOf(layout, format).rect.width(),
+                  LinesShown(layout, QFontMetricsF(font).lineSpacing(), format)};
+    if (room.lines == kAllLines && ClippedTo(layout, f) && f.lineAlign != StringAlignmentNear) {
+        room.shows = f.lineAlign;
+        room.depth = FrameOf(layout, format).rect.height();
+    }
+    return room;
 }
 
 LineFrame FrameOf(const QRectF &layout, const GpStringFormat *format) {
@@ -177,6 +225,8 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
     const double pad = Padding(emPixels), lineLength = limits.length;
     const bool wrap = !Has(f, StringFormatFlagsNoWrap) && lineLength > 0;
     const double room = lineLength > 0 ? std::max(0.0, lineLength - 2 * pad) : 0;
+    const bool measureTrailing = Has(f, StringFormatFlagsMeasureTrailingSpaces);
+    const bool trimmed = !wrap && lineLength > 0 && f.trimming != StringTrimmingNone;
     // Vertical columns read top to bottom whatever the direction, which orders the columns.
     const bool rightToLeft = Has(f, StringFormatFlagsDirectionRightToLeft) &&
                              !Has(f, StringFormatFlagsDirectionVertical);
@@ -187,7 +237,7 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
     const int hotkey = f.hotkeyPrefix == HotkeyPrefixShow ? int(resolved.marked) : -1;
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    if (f.flags & StringFormatFlagsMeasureTrailingSpaces)
+    if (measureTrailing)
         option.setFlags(QTextOption::IncludeTrailingSpaces);
     BrokenText broken;
     broken.ascent = metrics.ascent();
@@ -195,6 +245,17 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
     // Empty text fills no line: it measures as nothing at the layout origin.
     if (text.isEmpty())
         return broken;
+    // A line of a paragraph at `offset` in `text`, from `start` in it, `length` code units long.
+    const auto finished = [&](LaidOutLine out, qsizetype offset, qsizetype start,
+                              qsizetype length) {
+        linesLaidOut.fetch_add(1, std::memory_order_relaxed);
+        const qsizetype at = hotkey - offset - start;
+        if (hotkey >= 0 && at >= 0 && at < out.text.size())
+            out.hotkey = int(at);
+        out.end = int(offset + start + length);
+        out.rightToLeft = rightToLeft;
+        return out;
+    };
     // The lines of a paragraph starting at `offset` in `text`, broken from its first `prefix`
     // code units, `most` of them at most. Cursor positions follow the text only while all of
     // it reads left to right; a paragraph with right-to-left runs (`mixed`) has its lines
@@ -202,6 +263,22 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
     const auto breakPrefix = [&](QStringView body, bool mixed, qsizetype offset, qsizetype prefix,
                                  size_t most) {
         std::vector<LaidOutLine> lines;
+        // A long line that cannot wrap shows trimmed when its start alone is too wide (a longer
+        // text is never narrower); only its start and its end can then show, and are shaped.
+        const QStringView head = body.first(std::min(body.size(), kShapedWhole));
+        if (trimmed && body.size() > 2 * kShapedWhole &&
+            !FitsRoom(metrics.horizontalAdvance(head.toString()), room)) {
+            const bool path = f.trimming == StringTrimmingEllipsisPath;
+            const QString ends =
+                path ? head.toString() + body.last(kShapedWhole).toString() : head.toString();
+            CountShaped(head.size() + ends.size());
+            LaidOutLine out;
+            out.text = Trimmed(ends, metrics, room, f.trimming);
+            out.width = metrics.horizontalAdvance(out.text);
+            lines.push_back(finished(out, offset, 0, body.size()));
+            return lines;
+        }
+        CountShaped(prefix);
         QTextLayout breaker(body.first(prefix).toString(), font);
         breaker.setTextOption(option);
         breaker.beginLayout();
@@ -211,8 +288,7 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
             const auto measured = [&] {
                 const int start = line.textStart();
                 int visible = line.textLength();
-                while (!(f.flags & StringFormatFlagsMeasureTrailingSpaces) && visible > 0 &&
-                       body[start + visible - 1].isSpace())
+                while (!measureTrailing && visible > 0 && body[start + visible - 1].isSpace())
                     --visible;
                 if (mixed)
                     return metrics.horizontalAdvance(body.sliced(start, visible).toString());
@@ -225,7 +301,7 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
                 // narrower, so giving back ends once the line stops shrinking; a line still
                 // too wide is then cut anywhere.
                 line.setLineWidth(room + emPixels);
-                for (int units = line.textLength(); !Fits(measured(), room);) {
+                for (int units = line.textLength(); !FitsRoom(measured(), room);) {
                     line.setLineWidth(measured() - 1.0 / 64);
                     if (line.textLength() >= units) {
                         CutAnywhere(line, room, measured);
@@ -240,48 +316,67 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
             LaidOutLine out;
             out.text = body.sliced(start, length).toString();
             out.width = measured();
-            if (!wrap && lineLength > 0 && !Fits(out.width, room) &&
-                f.trimming != StringTrimmingNone) {
+            if (trimmed && !FitsRoom(out.width, room)) {
                 out.text = Trimmed(out.text, metrics, room, f.trimming);
                 out.width = metrics.horizontalAdvance(out.text);
             }
-            const qsizetype at = hotkey - offset - start;
-            if (hotkey >= 0 && at >= 0 && at < out.text.size())
-                out.hotkey = int(at);
-            out.end = int(offset + start + length);
-            out.rightToLeft = rightToLeft;
-            lines.push_back(out);
+            lines.push_back(finished(out, offset, start, length));
         }
         breaker.endLayout();
         return lines;
     };
-    // Each paragraph is broken on its own; "\r\n" and "\n" end paragraphs. Lines past those
-    // that can show are never laid out, nor is the text they hold given to the breaker: it
-    // takes a prefix of a wrapped paragraph, longer and longer until the lines wanted are
-    // followed by a few more, whose breaks settle every one before them.
-    constexpr size_t settling = 3;
-    for (qsizetype offset = 0; offset <= text.size() && broken.lines.size() < limits.lines;) {
-        qsizetype end = text.indexOf(u'\n', offset);
-        end = end < 0 ? text.size() : end;
-        const qsizetype paragraphEnd = end > offset && text[end - 1] == u'\r' ? end - 1 : end;
-        const QStringView body = QStringView(text).sliced(offset, paragraphEnd - offset);
-        const size_t wanted = limits.lines - broken.lines.size();
-        const bool bounded = wrap && wanted < kAllLines - settling;
-        qsizetype prefix =
-            bounded ? std::min(body.size(), 256 * qsizetype(wanted + settling)) : body.size();
-        const bool mixed = HasRightToLeft(body);
-        std::vector<LaidOutLine> lines;
-        for (;; prefix = std::min(body.size(), 4 * prefix)) {
-            lines = breakPrefix(body, mixed, offset, prefix, bounded ? wanted + settling : wanted);
-            if (prefix == body.size() || lines.size() == wanted + settling)
-                break;
+    // Up to `most` lines from `offset` on, appended to the broken text. Each paragraph is
+    // broken on its own; "\r\n" and "\n" end paragraphs. Lines past those wanted are never
+    // laid out, nor is the text they hold given to the breaker: it takes a prefix of a wrapped
+    // paragraph, longer and longer until the lines wanted are followed by a few more, whose
+    // breaks settle every one before them.
+    const auto layOut = [&](qsizetype from, size_t most) {
+        constexpr size_t settling = 3;
+        for (qsizetype offset = from; offset <= text.size() && most > 0;) {
+            const Paragraph paragraph = ParagraphAt(text, offset);
+            const QStringView body = paragraph.body;
+            const bool bounded = wrap && most < kAllLines - settling;
+            qsizetype prefix =
+                bounded ? std::min(body.size(), 256 * qsizetype(most + settling)) : body.size();
+            const bool mixed = HasRightToLeft(body);
+            std::vector<LaidOutLine> lines;
+            for (;; prefix = std::min(body.size(), 4 * prefix)) {
+                lines = breakPrefix(body, mixed, offset, prefix, bounded ? most + settling : most);
+                if (prefix == body.size() || lines.size() == most + settling)
+                    break;
+            }
+            lines.resize(std::min(lines.size(), most));
+            most -= lines.size();
+            broken.lines.insert(broken.lines.end(), lines.begin(), lines.end());
+            if (!lines.empty())
+                broken.codepointsFitted = lines.back().end;
+            offset = paragraph.next;
         }
-        lines.resize(std::min(lines.size(), wanted));
-        broken.lines.insert(broken.lines.end(), lines.begin(), lines.end());
-        if (!lines.empty())
-            broken.codepointsFitted = lines.back().end;
-        offset = end + 1;
+    };
+    if (limits.shows == StringAlignmentNear || text.size() <= kShapedWhole) {
+        layOut(0, limits.lines);
+        broken.count = broken.lines.size();
+        return broken;
     }
+    // Centred or far-aligned lines show the middle or the last of all the lines: all are
+    // counted without shaping, and only those that show are laid out.
+    std::vector<qsizetype> starts;
+    for (qsizetype offset = 0; offset <= text.size();) {
+        const Paragraph paragraph = ParagraphAt(text, offset);
+        if (!wrap) {
+            starts.push_back(offset);
+        } else {
+            for (const qsizetype start :
+                 CountedLineStarts(paragraph.body, metrics, room, measureTrailing))
+                starts.push_back(offset + start);
+        }
+        offset = paragraph.next;
+    }
+    const LineSpan shown = ShownSpan(starts.size(), broken.lineSpacing, limits);
+    layOut(starts[shown.first], shown.end - shown.first);
+    broken.first = shown.first;
+    broken.count = starts.size();
+    broken.codepointsFitted = int(text.size());
     return broken;
 }
 
@@ -295,12 +390,14 @@ TextBlock PlaceText(const BrokenText &broken, double emPixels, const QRectF &lay
     const double lineHeight = broken.lineSpacing;
     TextBlock block;
     block.lines = broken.lines;
+    block.lineCount = broken.count;
     block.codepointsFitted = broken.codepointsFitted;
     block.ascent = broken.ascent;
     block.toWorld = frame.toWorld;
     // Only the lines that can show are laid out; breaking stops there already.
     if (const size_t shown = LinesShown(layout, lineHeight, format); block.lines.size() > shown) {
         block.lines.resize(shown);
+        block.lineCount = shown;
         block.codepointsFitted = block.lines.empty() ? 0 : block.lines.back().end;
     }
     if (block.lines.empty())
@@ -314,16 +411,18 @@ TextBlock PlaceText(const BrokenText &broken, double emPixels, const QRectF &lay
     const StringAlignment align = rightToLeft && !vertical ? Mirrored(f.align) : f.align;
     const bool reversed = vertical && !rightToLeft;
     const StringAlignment lineAlign = reversed ? Mirrored(f.lineAlign) : f.lineAlign;
-    const size_t count = block.lines.size();
+    // Lines counted but not laid out take their slots; the box spans the laid-out ones.
+    const size_t count = block.lineCount;
     const double height = lineHeight * double(count);
     const double top = rect.y() + Aligned(lineAlign, rect.height(), height);
     double left = INFINITY, right = -INFINITY;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < block.lines.size(); ++i) {
         LaidOutLine &line = block.lines[i];
         const double x = rect.width() <= 0
                              ? rect.x() + pad + Aligned(align, 0, line.width + 2 * pad)
                              : rect.x() + pad + Aligned(align, room, line.width);
-        const size_t slot = reversed ? count - 1 - i : i;
+        const size_t index = broken.first + i;
+        const size_t slot = reversed ? count - 1 - index : index;
         line.origin = QPointF(x, top + lineHeight * double(slot));
         left = std::min(left, x - pad);
         right = std::max(right, x + line.width + pad);

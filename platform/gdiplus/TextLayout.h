@@ -34,6 +34,8 @@ struct LaidOutLine {
 /// sixth of the em on each side, trailing spaces excluded unless the format measures them).
 struct TextBlock {
     std::vector<LaidOutLine> lines;
+    /// All the lines of the text that were counted, shown or not: at least `lines`.
+    size_t lineCount = 0;
     QRectF box;
     int codepointsFitted = 0;
     double ascent = 0;
@@ -59,9 +61,12 @@ LineFrame FrameOf(const QRectF &layout, const GpStringFormat *format);
 QFont FormatFont(const QFont &font, const GpStringFormat *format);
 
 /// Lines broken for a font, format and layout width, not yet placed: what placing needs of the
-/// text and the font.
+/// text and the font. Lines that cannot show may be counted without being laid out: `lines`
+/// are then those from index `first` of `count`.
 struct BrokenText {
     std::vector<LaidOutLine> lines;
+    size_t first = 0;
+    size_t count = 0;
     int codepointsFitted = 0;
     double ascent = 0;
     double lineSpacing = 0;
@@ -70,16 +75,35 @@ struct BrokenText {
 /// No bound on the number of lines.
 inline constexpr size_t kAllLines = SIZE_MAX;
 
+/// Whether a line `width` wide fits `room`. Line widths come in 1/64 px steps; the slack
+/// absorbs the float rounding of a measured box handed back as the layout rectangle.
+inline bool FitsRoom(double width, double room) {
+    return width <= room + 1.0 / 128;
+}
+
+/// The work breaking has done since the program started, on any thread: the lines it laid
+/// out and the code units it gave the shaper. What a call costs, for tests that bound it.
+struct LayoutWork {
+    size_t lines = 0;
+    size_t units = 0;
+};
+
+/// The work done so far.
+LayoutWork LayoutWorkDone();
+
 /// The most lines `lineHeight` apart that can show in a layout rectangle: under the line limit
 /// those wholly inside it, else when drawing is clipped to near-aligned lines those that start
 /// inside it; all of them when it has no height, nothing clips or the lines align elsewhere.
 size_t LinesShown(const QRectF &layout, double lineHeight, const GpStringFormat *format);
 
 /// What breaking needs of a layout rectangle: the length of a line (the width of the frame's
-/// rectangle; 0 or less: unbounded) and the most lines that can show.
+/// rectangle; 0 or less: unbounded), the most lines that can show and, when clipped text is
+/// centred or far-aligned across its lines, that alignment and the depth the lines show in.
 struct LineRoom {
     double length = 0;
     size_t lines = kAllLines;
+    StringAlignment shows = StringAlignmentNear;
+    double depth = 0;
 };
 
 /// The room the lines of a layout rectangle have for a font.

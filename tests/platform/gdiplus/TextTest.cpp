@@ -1,6 +1,8 @@
 // Fonts and text: families found as installed or by alias, measuring by the font's metrics
 // with a padding on each side, and drawing within the layout rectangle.
 
+#include "platform/gdiplus/TextCache.h"
+#include "platform/gdiplus/TextLayout.h"
 #include "tests/platform/gdiplus/GdiplusFixture.h"
 #include "tests/support/Watchdog.h"
 
@@ -10,6 +12,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <string>
 #include <thread>
 #include <utility>
@@ -558,63 +561,122 @@ TEST_F(GdipText, WrappedRightToLeftWordsBreakInLayoutsNarrowerThanAWord) {
 
 TEST_F(GdipText, WrappedTextLaysOutOnlyTheLinesThatCanShow) {
     // Ten million characters wrapped into a rectangle two lines deep: once every line was laid
-    // out, a minute and a half per call. Only the lines starting inside it count, or under the
-    // line limit those wholly inside; without a height, unclipped, or centred or far-aligned
-    // (which shows the middle or the last lines), every line does.
-    Watchdog watchdog(std::chrono::seconds(60), "huge wrapped text");
-    std::u16string huge;
+    // out, a minute and a half per call. Only the lines starting inside it show, or under the
+    // line limit those wholly inside; centred or far-aligned, the middle or the last ones, the
+    // others only counted; without a height or unclipped, every line. The work is counted, so
+    // a call that lays out too much fails however fast it is; the watchdog only ends a hang.
+    Watchdog watchdog(std::chrono::seconds(120), "huge wrapped text");
+    std::u16string huge, paragraphs;
     while (huge.size() < 10'000'000)
         huge += u"lorem ipsum dolor ";
-    const std::u16string shorter = huge.substr(0, 1000);
+    const std::u16string million = huge.substr(0, 1'000'000), shorter = huge.substr(0, 1000),
+                         longer = huge.substr(0, 20'000);
+    for (int i = 0; i < 100'000; ++i)
+        paragraphs += i == 0 ? u"lorem ipsum" : u"\nlorem ipsum";
     const int rtl = StringFormatFlagsDirectionRightToLeft,
               vertical = StringFormatFlagsDirectionVertical, limit = StringFormatFlagsLineLimit,
-              noClip = StringFormatFlagsNoClip;
+              noClip = StringFormatFlagsNoClip, noWrap = StringFormatFlagsNoWrap;
+    const StringAlignment near = StringAlignmentNear, center = StringAlignmentCenter,
+                          far = StringAlignmentFar;
     struct Case {
         const std::u16string *text;
         int flags;
         GpRectF layout;
-        int lines; // 0: every line, up to the end of the text
-        StringAlignment lineAlign = StringAlignmentNear;
+        StringAlignment lineAlign;
+        int lines; // lines filled; 0: every line, as many as the text has in the layout's width
+        bool everyLineShows = false;
     };
     const Case cases[] = {
-        {&huge, 0, {0, 0, 100, 20}, 2},
-        {&huge, rtl, {0, 0, 100, 20}, 2},
-        {&huge, vertical, {0, 0, 20, 100}, 2},
-        {&huge, limit, {0, 0, 100, 20}, 1},
-        {&huge, limit | noClip, {0, 0, 100, 20}, 1},
-        {&shorter, 0, {0, 0, 100, 0}, 0},
-        {&shorter, noClip, {0, 0, 100, 20}, 0},
-        {&shorter, 0, {0, 0, 100, 20}, 0, StringAlignmentCenter},
-        {&shorter, vertical, {0, 0, 20, 100}, 0, StringAlignmentFar},
-        {&huge, limit, {0, 0, 100, 20}, 1, StringAlignmentCenter},
+        {&huge, 0, {0, 0, 100, 20}, near, 2},
+        {&huge, rtl, {0, 0, 100, 20}, near, 2},
+        {&huge, vertical, {0, 0, 20, 100}, near, 2},
+        {&huge, limit, {0, 0, 100, 20}, near, 1},
+        {&huge, limit | noClip, {0, 0, 100, 20}, near, 1},
+        {&huge, limit, {0, 0, 100, 20}, center, 1},
+        {&million, 0, {0, 0, 100, 20}, center, 0},
+        {&million, 0, {0, 0, 100, 20}, far, 0},
+        {&million, vertical, {0, 0, 20, 100}, center, 0},
+        {&million, vertical | rtl, {0, 0, 20, 100}, far, 0},
+        {&paragraphs, 0, {0, 0, 100, 20}, center, 100'000},
+        {&paragraphs, noWrap, {0, 0, 100, 20}, far, 100'000},
+        {&shorter, 0, {0, 0, 100, 0}, near, 0, true},
+        {&shorter, noClip, {0, 0, 100, 20}, near, 0, true},
+        {&shorter, 0, {0, 0, 100, 20}, center, 0, true},
+        {&shorter, vertical, {0, 0, 20, 100}, far, 0, true},
+        {&longer, 0, {0, 0, 100, 0}, near, 0, true},
+        {&longer, 0, {0, 0, 100, 20}, center, 0},
+        {&longer, vertical, {0, 0, 20, 100}, far, 0},
     };
     GpBrush *black = nullptr;
     ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
-    int everyLine = 0;
+    std::map<const std::u16string *, int> everyLine;
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.text->size() << " characters, flags " << c.flags
-                                        << ", " << c.layout.Width << " x " << c.layout.Height);
+        SCOPED_TRACE(testing::Message()
+                     << c.text->size() << " characters, flags " << c.flags << ", " << c.layout.Width
+                     << " x " << c.layout.Height << ", line alignment " << c.lineAlign);
         GpStringFormat *format = nullptr;
         ASSERT_EQ(Ok, GdipCreateStringFormat(c.flags, 0, &format));
         ASSERT_EQ(Ok, GdipSetStringFormatLineAlign(format, c.lineAlign));
+        const gdiplus::LayoutWork before = gdiplus::LayoutWorkDone();
         GpRectF box{};
         int fitted = -1, lines = -1;
         ASSERT_EQ(Ok, GdipMeasureString(graphics, c.text->c_str(), -1, font, &c.layout, format,
                                         &box, &fitted, &lines));
+        EXPECT_EQ(Ok,
+                  GdipDrawString(graphics, c.text->c_str(), -1, font, &c.layout, format, black));
+        const gdiplus::LayoutWork after = gdiplus::LayoutWorkDone();
+        // Two or three lines show, and breaking looks a few lines past them to settle them.
+        EXPECT_LE(after.lines - before.lines, c.everyLineShows ? size_t(lines) : 8);
+        EXPECT_LE(after.units - before.units, c.everyLineShows ? c.text->size() : 8'000);
         if (c.lines > 0) {
             EXPECT_EQ(c.lines, lines);
+        }
+        // The first lines show: what they hold fits; else every line counts, and so does the
+        // text it holds.
+        const bool firstShow = (c.lineAlign == near && !c.everyLineShows) || (c.flags & limit);
+        if (firstShow) {
             EXPECT_GT(fitted, 0);
             EXPECT_LT(fitted, 40 * c.lines);
         } else {
             EXPECT_EQ(int(c.text->size()), fitted);
-            EXPECT_GT(lines, 20);
-            EXPECT_TRUE(everyLine == 0 || everyLine == lines) << "as many lines either way";
-            everyLine = lines;
         }
-        EXPECT_EQ(Ok,
-                  GdipDrawString(graphics, c.text->c_str(), -1, font, &c.layout, format, black));
+        if (c.lines == 0) {
+            EXPECT_GT(lines, int(c.text->size()) / 40);
+            int &expected = everyLine[c.text];
+            EXPECT_TRUE(expected == 0 || expected == lines) << "as many lines either way";
+            expected = lines;
+        }
         GdipDeleteStringFormat(format);
     }
+    GdipDeleteBrush(black);
+}
+
+TEST_F(GdipText, TheTextCacheKeepsNoMoreBytesThanItsBound) {
+    // Texts of ten million characters each: a cache bounded by its number of entries once
+    // kept hundreds of megabytes of them. A text is kept while it fits the bound, so drawing
+    // it again lays out nothing; one larger than the bound is laid out for its call alone.
+    std::u16string text;
+    while (text.size() < 10'000'000)
+        text += u"lorem ipsum dolor ";
+    const std::u16string larger = text + text.substr(0, 6'000'000);
+    const GpRectF layout{0, 0, 100, 20};
+    GpBrush *black = nullptr;
+    ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
+    const auto draw = [&](const std::u16string &drawn) {
+        const size_t before = gdiplus::LayoutWorkDone().lines;
+        EXPECT_EQ(Ok, GdipDrawString(graphics, drawn.c_str(), -1, font, &layout, nullptr, black));
+        EXPECT_LE(gdiplus::TextCacheBytes(), gdiplus::kTextCacheBound);
+        return gdiplus::LayoutWorkDone().lines - before;
+    };
+    for (char16_t mark = u'a'; mark < u'e'; ++mark) {
+        text[0] = mark;
+        EXPECT_GT(draw(text), 0u);
+        EXPECT_GE(gdiplus::TextCacheBytes(), text.size() * sizeof(char16_t)) << "the text is kept";
+        EXPECT_EQ(0u, draw(text)) << "and drawn again from the cache";
+    }
+    EXPECT_GT(draw(larger), 0u);
+    EXPECT_GT(draw(larger), 0u) << "a text past the bound is not kept";
+    EXPECT_LT(gdiplus::TextCacheBytes(), larger.size() * sizeof(char16_t));
     GdipDeleteBrush(black);
 }
 
