@@ -307,7 +307,7 @@ bool InputRouter::Key(TWinControl *owner, QKeyEvent *event) {
     const bool passOn = owner->WidgetHandlesInput() && focused() == owner;
     const TShiftState shift = ModifierShift(event->modifiers());
     SetKeyboardShiftState(shift);
-    const WPARAM key = VirtualKeyOf(event->key());
+    const WPARAM key = VirtualKeyOf(*event);
     const LPARAM repeat = event->isAutoRepeat() ? KF_REPEAT_BIT : 0;
     const bool alt = shift.Contains(ssAlt);
     if (event->type() == QEvent::KeyRelease) {

@@ -2,9 +2,11 @@
 
 #include "platform/ui/KeyMessages.h"
 
+#include <QChar>
 #include <QKeyEvent>
 #include <Qt>
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace platform {
@@ -21,9 +23,20 @@ constexpr std::pair<int, WPARAM> kKeys[] = {
     {Qt::Key_Cancel, VK_CANCEL},   {Qt::Key_Menu, VK_APPS},
 };
 
-} // namespace
+// The Latin layout's digits and letters by their place on the keyboard: the desktop's scan code
+// of a row's first key (the keyboard's own code plus 8) and the row's keys.
+struct LatinRow {
+    quint32 firstScanCode;
+    const char *keys;
+};
+constexpr LatinRow kLatinRows[] = {
+    {10, "1234567890"},
+    {24, "QWERTYUIOP"},
+    {38, "ASDFGHJKL"},
+    {52, "ZXCVBNM"},
+};
 
-WPARAM VirtualKeyOf(int qtKey) {
+WPARAM QtVirtualKey(int qtKey) {
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
         return WPARAM(qtKey); // digits and letters share their codes
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
@@ -33,13 +46,35 @@ WPARAM VirtualKeyOf(int qtKey) {
     return found == std::end(kKeys) ? 0 : found->second;
 }
 
+// The Latin key at a scan code's place, or 0.
+WPARAM LatinKeyAt(quint32 scanCode) {
+    for (const LatinRow &row : kLatinRows)
+        if (scanCode >= row.firstScanCode &&
+            scanCode - row.firstScanCode < std::char_traits<char>::length(row.keys))
+            return WPARAM(row.keys[scanCode - row.firstScanCode]);
+    return 0;
+}
+
+} // namespace
+
+WPARAM VirtualKeyOf(const QKeyEvent &event) {
+    const WPARAM key = QtVirtualKey(event.key());
+    return key != 0 ? key : LatinKeyAt(event.nativeScanCode());
+}
+
 std::u16string TypedCharacters(const QKeyEvent &event) {
-    const Qt::KeyboardModifiers chord = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (chord == Qt::ControlModifier && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
-        return std::u16string(1, char16_t(event.key() - Qt::Key_A + 1));
     const QString text = event.text();
-    return std::u16string(reinterpret_cast<const char16_t *>(text.utf16()),
-                          std::size_t(text.size()));
+    std::u16string typed(reinterpret_cast<const char16_t *>(text.utf16()),
+                         std::size_t(text.size()));
+    const Qt::KeyboardModifiers chord = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (chord != Qt::ControlModifier)
+        return typed;
+    const WPARAM key = VirtualKeyOf(event);
+    if (key >= 'A' && key <= 'Z')
+        return std::u16string(1, char16_t(key - 'A' + 1));
+    // A chord types control characters only (Ctrl+[ is Escape), never the key's own text.
+    std::erase_if(typed, [](char16_t ch) { return QChar(ch).category() != QChar::Other_Control; });
+    return typed;
 }
 
 } // namespace platform

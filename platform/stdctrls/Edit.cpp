@@ -11,8 +11,8 @@
 #include "platform/ui/MouseMessages.h"
 #include "platform/ui/WindowMessages.h"
 
+#include <QChar>
 #include <QGuiApplication>
-#include <QString>
 #include <QStyleHints>
 #include <algorithm>
 
@@ -76,21 +76,32 @@ bool IsPrintable(char16_t key) {
     return key >= u' ' && key != u'\x7F'; // the desktop types Delete as 0x7F
 }
 
+// Each character in its case on its own, one to one as the platform maps case: "ß" stays "ß"
+// in upper case rather than growing to "SS".
 std::u16string InCase(const std::u16string &text, TEditCharCase charCase) {
     if (charCase == ecNormal)
         return text;
-    const QString source = QString::fromUtf16(text.data(), qsizetype(text.size()));
-    const QString changed = charCase == ecUpperCase ? source.toUpper() : source.toLower();
-    return {reinterpret_cast<const char16_t *>(changed.utf16()), std::size_t(changed.size())};
+    std::u16string changed;
+    changed.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t ch = text[i];
+        if (QChar::isHighSurrogate(ch) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1])) {
+            ch = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        ch = charCase == ecUpperCase ? QChar::toUpper(ch) : QChar::toLower(ch);
+        if (QChar::requiresSurrogates(ch))
+            changed += {QChar::highSurrogate(ch), QChar::lowSurrogate(ch)};
+        else
+            changed += char16_t(ch);
+    }
+    return changed;
 }
 
 // A single-line edit keeps a text up to its first line break.
 std::u16string FirstLine(const std::u16string &text) {
     return text.substr(0, text.find_first_of(u"\r\n"));
-}
-
-bool IsWordBreak(char16_t ch) {
-    return ch == u' ' || ch == u'\t';
 }
 
 } // namespace
@@ -144,6 +155,32 @@ void TEdit::SetCharCase(TEditCharCase value) {
     SetText(Text());
 }
 
+void TEdit::SetReadOnly(bool value) {
+    Perform(EM_SETREADONLY, value, 0);
+}
+
+void TEdit::SetMaxLength(int32_t value) {
+    Perform(EM_LIMITTEXT, WPARAM(std::max(value, int32_t(0))), 0);
+}
+
+void TEdit::SetSelStart(int32_t value) {
+    Perform(EM_SETSEL, WPARAM(value), value);
+}
+
+void TEdit::SetSelLength(int32_t value) {
+    const int32_t start = SelStart();
+    Perform(EM_SETSEL, WPARAM(start), start + value);
+}
+
+std::string TEdit::SelText() const {
+    return FromUtf16(Selected());
+}
+
+void TEdit::SetSelText(const std::string &value) {
+    const std::u16string text = ToUtf16(value);
+    Perform(EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 void TEdit::SetPasswordChar(char16_t value) {
     FPasswordChar = value;
     Invalidate();
@@ -187,7 +224,7 @@ void TEdit::ClearUndo() {
 }
 
 void TEdit::WndProc(TMessage &message) {
-    if (EditCommand(message))
+    if (EditCommand(message) || StateMessage(message))
         return;
     switch (message.Msg) {
     case WM_GETDLGCODE:
@@ -204,6 +241,10 @@ void TEdit::WndProc(TMessage &message) {
         Invalidate(); // the caret and the selection follow the focus
         break;
     case WM_TIMER:
+        if (message.WParam == kDragScrollTimer) {
+            DragScrollStep();
+            return;
+        }
         if (message.WParam != kCaretBlinkTimer)
             break;
         FCaretOn = !FCaretOn;
@@ -225,8 +266,7 @@ bool TEdit::EditCommand(TMessage &message) {
     switch (message.Msg) {
     case WM_COPY:
         if (CanCopy())
-            Clipboard()->SetAsText(
-                FromUtf16(FText.substr(std::size_t(SelStart()), std::size_t(SelLength()))));
+            Clipboard()->SetAsText(SelText());
         return true;
     case WM_CUT:
         if (CanCut()) {
@@ -237,9 +277,9 @@ bool TEdit::EditCommand(TMessage &message) {
     case WM_PASTE: {
         if (FReadOnly)
             return true;
-        const std::u16string line = FirstLine(ToUtf16(Clipboard()->AsText()));
-        if (!line.empty()) // nothing to paste keeps the selection
-            ReplaceSelection(Fitted(line), false);
+        const std::u16string fitted = Fitted(FirstLine(ToUtf16(Clipboard()->AsText())));
+        if (!fitted.empty()) // nothing to paste, or no room for it, keeps the selection
+            ReplaceSelection(fitted, false);
         return true;
     }
     case WM_CLEAR:
@@ -263,22 +303,9 @@ bool TEdit::EditCommand(TMessage &message) {
     case EM_EMPTYUNDOBUFFER:
         FUndo.Clear();
         return true;
-    case EM_SETSEL:
-        SetSelection(LPARAM(message.WParam), message.LParam);
-        return true;
     default:
         return false;
     }
-}
-
-void TEdit::SetSelection(LPARAM anchor, LPARAM caret) {
-    const auto end = LPARAM(FText.size());
-    if (anchor < 0) { // no selection: the caret stays
-        MoveCaret(FCaret, false);
-        return;
-    }
-    FAnchor = int32_t(std::min(anchor, end));
-    MoveCaret(int32_t(caret < 0 ? end : std::min(caret, end)), true);
 }
 
 void TEdit::KeyDown(uint16_t &key, TShiftState shift) {
@@ -291,6 +318,12 @@ void TEdit::KeyDown(uint16_t &key, TShiftState shift) {
         }
     const bool extend = shift.Contains(ssShift);
     const int32_t end = int32_t(FText.size());
+    if ((key == VK_LEFT || key == VK_RIGHT) && shift.Contains(ssCtrl)) {
+        const std::u16string words = WordText();
+        MoveCaret(key == VK_LEFT ? PreviousWordStart(words, FCaret) : NextWordStart(words, FCaret),
+                  extend);
+        return;
+    }
     switch (key) {
     case VK_LEFT:
         MoveCaret(!extend && SelLength() > 0 ? SelStart() : PreviousClusterBoundary(FText, FCaret),
@@ -350,8 +383,11 @@ void TEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 void TEdit::MouseMove(TShiftState shift, int x, int y) {
-    if (ControlState().Contains(csLButtonDown) && !FSelectingWord)
-        MoveCaret(CaretAt(x), true); // a drag from the press selects
+    if (ControlState().Contains(csLButtonDown)) { // a drag from the press selects
+        FDragX = x;
+        DragTo(x);
+        FollowDragPastEdge(x);
+    }
     inherited::MouseMove(shift, x, y);
 }
 
@@ -371,25 +407,23 @@ void TEdit::MoveCaret(int32_t position, bool extend) {
 }
 
 void TEdit::SelectWordAt(int32_t position) {
-    const std::u16string shown = DisplayText();
-    const auto end = int32_t(shown.size());
-    // A word, with the blanks after it; on blanks, the blanks.
-    const bool onBlank = position < end && IsWordBreak(shown[std::size_t(position)]);
-    int32_t start = position;
-    while (start > 0 && IsWordBreak(shown[std::size_t(start - 1)]) == onBlank)
-        --start;
-    int32_t stop = position;
-    while (stop < end && IsWordBreak(shown[std::size_t(stop)]) == onBlank)
-        ++stop;
-    while (!onBlank && stop < end && IsWordBreak(shown[std::size_t(stop)]))
-        ++stop;
-    FAnchor = start;
-    MoveCaret(stop, true);
+    FPressedWord = WordSpanAt(WordText(), position);
+    FAnchor = FPressedWord.Start;
+    MoveCaret(FPressedWord.Stop, true);
+}
+
+std::u16string TEdit::WordText() const {
+    return FPasswordChar != 0 ? std::u16string(FText.size(), u'x') : FText;
 }
 
 void TEdit::ReplaceSelection(const std::u16string &text, bool typing) {
+    if (!FReadOnly)
+        PutInSelection(text, typing);
+}
+
+void TEdit::PutInSelection(const std::u16string &text, bool typing) {
     const int32_t start = SelStart();
-    if (FReadOnly || (SelLength() == 0 && text.empty()))
+    if (SelLength() == 0 && text.empty())
         return;
     const std::u16string removed = FText.substr(std::size_t(start), std::size_t(SelLength()));
     FUndo.Record(start, removed, text, typing);

@@ -4,6 +4,7 @@
 #include "platform/controls/CustomControl.h"
 #include "platform/stdctrls/EditLayout.h"
 #include "platform/stdctrls/EditUndo.h"
+#include "platform/stdctrls/TextWords.h"
 #include "platform/ui/PopupMenu.h"
 
 #include <algorithm>
@@ -21,8 +22,30 @@ PLATFORM_ENUM(TEditCharCase, ecNormal, ecUpperCase, ecLowerCase)
 constexpr UINT EM_CANUNDO = 0x00C6;
 /// Takes back the edit's last change; answers 1 when there was one to take back.
 constexpr UINT EM_UNDO = 0x00C7;
-/// Selects from WParam to LParam (the caret's end); 0 to -1 selects all, a start of -1 none.
+/// Answers the selection: its start in the low word and its end in the high word (-1 when either
+/// passes 65535), and in the 32-bit values WParam and LParam point to when they are not null.
+constexpr UINT EM_GETSEL = 0x00B0;
+/// Selects from WParam to LParam (the caret's end), both read as 32-bit values; 0 to -1 selects
+/// all, a start of -1 none.
 constexpr UINT EM_SETSEL = 0x00B1;
+/// Puts the null-terminated UTF-16 text LParam points to in place of the selection, in CharCase
+/// and cut to the text limit; WParam 0 forgets the last change after it.
+constexpr UINT EM_REPLACESEL = 0x00C2;
+/// Sets the most UTF-16 units the user may bring in to WParam (a 32-bit value); 0 for no limit.
+constexpr UINT EM_LIMITTEXT = 0x00C5;
+/// The same as EM_LIMITTEXT.
+constexpr UINT EM_SETLIMITTEXT = EM_LIMITTEXT;
+/// Makes the edit read-only (WParam not 0) or not; answers 1.
+constexpr UINT EM_SETREADONLY = 0x00CF;
+/// Answers the text limit: kEditNoTextLimit when there is none.
+constexpr UINT EM_GETLIMITTEXT = 0x00D5;
+/// The text limit EM_GETLIMITTEXT answers for an edit without one.
+constexpr LRESULT kEditNoTextLimit = 0x7FFFFFFE;
+/// Copies the text to the UTF-16 buffer LParam points to, of WParam units: as much as fits before
+/// the terminating 0; answers the units copied.
+constexpr UINT WM_GETTEXT = 0x000D;
+/// Answers the length of the text in UTF-16 units.
+constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 /// Forgets the edit's last change.
 constexpr UINT EM_EMPTYUNDOBUFFER = 0x00CD;
 /// Moves the selection to the clipboard.
@@ -53,6 +76,10 @@ class TEdit : public TCustomControl {
 
     /// The id of the window timer that blinks the caret.
     static constexpr UINT_PTR kCaretBlinkTimer = 1;
+    /// The id of the window timer that scrolls while a drag is held past the text's edge.
+    static constexpr UINT_PTR kDragScrollTimer = 2;
+    /// How often a drag held past the edge scrolls, in ms.
+    static constexpr UINT kDragScrollInterval = 50;
 
     /// The text (UTF-8).
     std::string Text() const;
@@ -68,10 +95,10 @@ class TEdit : public TCustomControl {
     void SetBevelWidth(int32_t value);
     /// Whether the user may only read, select and copy the text.
     bool ReadOnly() const { return FReadOnly; }
-    void SetReadOnly(bool value) { FReadOnly = value; }
+    void SetReadOnly(bool value);
     /// The most UTF-16 units the user may bring in by typing or pasting; 0 for no limit.
     int32_t MaxLength() const { return FMaxLength; }
-    void SetMaxLength(int32_t value) { FMaxLength = std::max(value, int32_t(0)); }
+    void SetMaxLength(int32_t value);
     /// The case of the text; setting it turns the text into it.
     TEditCharCase CharCase() const { return FCharCase; }
     void SetCharCase(TEditCharCase value);
@@ -88,10 +115,16 @@ class TEdit : public TCustomControl {
     bool Modified() const { return FModified; }
     void SetModified(bool value) { FModified = value; }
 
-    /// The caret and the start of the selection, in UTF-16 units.
+    /// The start of the selection, in UTF-16 units; setting it puts the caret there, with nothing
+    /// selected.
     int32_t SelStart() const { return FCaret < FAnchor ? FCaret : FAnchor; }
-    /// The length of the selection in UTF-16 units.
+    void SetSelStart(int32_t value);
+    /// The length of the selection in UTF-16 units; setting it selects from SelStart.
     int32_t SelLength() const { return FCaret < FAnchor ? FAnchor - FCaret : FCaret - FAnchor; }
+    void SetSelLength(int32_t value);
+    /// The selected text (UTF-8); setting it replaces the selection (EM_REPLACESEL).
+    std::string SelText() const;
+    void SetSelText(const std::string &value);
     /// The caret position in UTF-16 units.
     int32_t CaretPos() const { return FCaret; }
     /// UTF-16 units of text measured so far, to show what a click or a paint costs.
@@ -127,17 +160,36 @@ protected:
     void KeyPress(char16_t &key) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void DoEnter() override;
 
 private:
     /// Handles the edit's own messages; false for the others.
     bool EditCommand(TMessage &message);
-    void SetSelection(LPARAM anchor, LPARAM caret);
+    /// Handles the messages that read and set the edit's text, selection and limits; false for
+    /// the others.
+    bool StateMessage(TMessage &message);
+    /// Selects from `anchor` to `caret` as EM_SETSEL does.
+    void SetSelection(int32_t anchor, int32_t caret);
+    /// The selected part of the text.
+    std::u16string Selected() const;
     void MoveCaret(int32_t position, bool extend);
     void SelectWordAt(int32_t position);
+    /// The text moves by words go by: a hidden text is one word, so that its words do not show.
+    std::u16string WordText() const;
+    /// Selects from the press to x: by characters, or by words after a double click.
+    void DragTo(int x);
+    /// Starts the drag scroll while x is past the text's edge, stops it otherwise.
+    void FollowDragPastEdge(int x);
+    /// One step of the drag scroll: the text moves under the held pointer and the selection
+    /// follows.
+    void DragScrollStep();
+    void StopDragScroll();
     /// Puts the user's `text` in place of the selection; refused when read-only. A keystroke
     /// (`typing`) joins the undo of the ones before it.
     void ReplaceSelection(const std::u16string &text, bool typing);
+    /// Puts `text` in place of the selection, read-only or not.
+    void PutInSelection(const std::u16string &text, bool typing);
     /// `text` in CharCase, cut to the room MaxLength leaves in place of the selection.
     std::u16string Fitted(std::u16string text) const;
     void Changed();
@@ -186,7 +238,10 @@ private:
     bool FHideSelection = true;
     bool FModified = false;
     bool FCaretOn = false;
-    bool FSelectingWord = false; // the press was a double click: a drag does not reselect
+    bool FSelectingWord = false;  // the press was a double click: a drag extends by words
+    TTextSpan FPressedWord{0, 0}; // the word the double click selected
+    int FDragX = 0;               // where the held pointer last was
+    bool FDragScrolling = false;  // the drag scroll's timer runs
 };
 
 } // namespace platform

@@ -180,10 +180,16 @@ TEST_F(EditTest, CommandsByKeyAndMessageMeetSelectionClipboardAndSettings) {
         {"read-only ClearSelection", kClearMethod, 0, 3, "xy", "528.00", 3, "xy", readOnly},
         {"full: typing refused", kTypeA, 5, 0, "xy", "528.00", 5, "xy", maxFive},
         {"full: paste refused", kCtrlV, 5, 0, "xy", "528.00", 5, "xy", maxFive},
+        {"over the limit: paste over a selection refused", kCtrlV, 0, 1, "xy", "528.00", 1, "xy",
+         maxFive},
+        {"over the limit: typing over a selection refused", kTypeA, 0, 1, "xy", "528.00", 1, "xy",
+         maxFive},
         {"paste cut to the room", kCtrlV, 0, 3, "wxyz", "wx.00", 2, "wxyz", maxFive},
         {"typing over a selection", kTypeA, 0, 3, "xy", "a.00", 1, "xy", maxFive},
         {"upper case typed", kTypeA, 0, 3, "xy", "A.00", 1, "xy", upper},
         {"upper case pasted", kCtrlV, 0, 3, "xy", "XY.00", 2, "xy", upper},
+        {"upper case keeps each character one", kCtrlV, 0, 3, "straße", "STRAßE.00", 6, "straße",
+         upper},
         {"password: no copy", kCtrlC, 0, 3, "xy", "528.00", 3, "xy", password},
         {"password: no cut", kCtrlX, 0, 3, "xy", "528.00", 3, "xy", password},
         {"password: paste", kCtrlV, 0, 3, "xy", "xy.00", 2, "xy", password},
@@ -517,6 +523,15 @@ TEST_F(EditTest, CharCaseTurnsTheTextAndPasswordCharHidesIt) {
     EXPECT_EQ(edit->Text(), "abc");
     edit->SetText("XyZ");
     EXPECT_EQ(edit->Text(), "xyz");
+    // One character to one, beyond 16 bits too; a typed "ß" fits a limit of 1.
+    edit->SetCharCase(ecUpperCase);
+    edit->SetText("stra\u00DFe \U00010428");
+    EXPECT_EQ(edit->Text(), "STRA\u00DFE \U00010400");
+    edit->SetText("");
+    edit->SetMaxLength(1);
+    edit->Perform(WM_CHAR, u'\u00DF', 0);
+    EXPECT_EQ(edit->Text(), "\u00DF");
+    edit->SetMaxLength(0);
     edit->SetCharCase(ecNormal);
     edit->SetPasswordChar(u'*');
     edit->SetText("528");
@@ -665,6 +680,249 @@ TEST_F(EditTest, ALongTextIsMeasuredOnceAndThenOnlyWhereItChanges) {
             Grab();
         }
         EXPECT_LE(edit->MeasuredUnits() - blinked, kFewRuns) << "two blinks";
+    }
+}
+
+TEST_F(EditTest, ShortcutsWorkOnANonLatinLayoutAndChordsTypeNothingPrintable) {
+    // The events a Russian layout gives: the Cyrillic letter as the key and the text, with the
+    // desktop's scan code of the key's place.
+    struct Case {
+        const char *name;
+        int key;
+        quint32 scanCode;
+        const char16_t *typed;
+        Qt::KeyboardModifiers modifiers;
+        const char *text; // after, from "528.00" with "528" selected and "440" on the clipboard
+        int32_t selLength;
+        const char *clipboard;
+        uint16_t virtualKey;
+    };
+    const auto ctrl = Qt::ControlModifier;
+    const Case cases[] = {
+        {"Ctrl+C", 0x421, 54, u"\u0441", ctrl, "528.00", 3, "528", 'C'},
+        {"Ctrl+V", 0x41C, 55, u"\u043C", ctrl, "440.00", 0, "440", 'V'},
+        {"Ctrl+Shift+V", 0x41C, 55, u"\u041C", ctrl | Qt::ShiftModifier, "440.00", 0, "440", 'V'},
+        {"Ctrl+X", 0x427, 53, u"\u0447", ctrl, ".00", 0, "528", 'X'},
+        {"Ctrl+A", 0x424, 38, u"\u0444", ctrl, "528.00", 6, "440", 'A'},
+        {"the letter typed", 0x421, 54, u"\u0441", {}, "\u0441.00", 0, "440", 'C'},
+        {"Ctrl and a digit", Qt::Key_1, 10, u"1", ctrl, "528.00", 3, "440", '1'},
+        {"Ctrl and a mark", Qt::Key_Period, 60, u".", ctrl, "528.00", 3, "440", 0},
+    };
+    struct KeySeen : TObject {
+        uint16_t key = 0;
+        void KeyDown(TObject *, uint16_t &key_, TShiftState) { key = key_; }
+    } seen;
+    edit->OnKeyDown = TKeyEvent(&seen, &KeySeen::KeyDown);
+    const auto send = [&](const Case &c, QEvent::Type type) {
+        QKeyEvent event(type, c.key, c.modifiers, c.scanCode, 0, 0, QString::fromUtf16(c.typed));
+        QCoreApplication::sendEvent(edit->Widget(), &event);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetText("528.00");
+        Select(0, 3);
+        Clipboard()->SetAsText("440");
+        seen.key = 0;
+        send(c, QEvent::KeyPress);
+        send(c, QEvent::KeyRelease);
+        EXPECT_EQ(edit->Text(), c.text);
+        EXPECT_EQ(edit->SelLength(), c.selLength);
+        EXPECT_EQ(Clipboard()->AsText(), c.clipboard);
+        EXPECT_EQ(seen.key, c.virtualKey);
+    }
+    // Ctrl+Z by the same key takes the paste back.
+    edit->SetText("528.00");
+    edit->SelectAll();
+    send(cases[1], QEvent::KeyPress);
+    send({"Ctrl+Z", 0x42F, 52, u"\u044F", ctrl, "", 0, "", 'Z'}, QEvent::KeyPress);
+    EXPECT_EQ(edit->Text(), "528.00");
+}
+
+TEST_F(EditTest, CtrlArrowsMoveAndSelectByWordsWithoutSplittingCharacters) {
+    // Words, blanks, a letter with a combining accent, a mark and a character beyond 16 bits.
+    const std::string text = "one two  thr\u0301ee, x\U0001F600y";
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int32_t caret, selLength;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, shift = ctrl | Qt::ShiftModifier;
+    const Case moves[] = {
+        {Qt::Key_Right, ctrl, 4, 0},  {Qt::Key_Right, ctrl, 9, 0},  {Qt::Key_Right, ctrl, 15, 0},
+        {Qt::Key_Right, ctrl, 17, 0}, {Qt::Key_Right, ctrl, 18, 0}, {Qt::Key_Right, ctrl, 20, 0},
+        {Qt::Key_Right, ctrl, 21, 0}, {Qt::Key_Right, ctrl, 21, 0}, {Qt::Key_Left, ctrl, 20, 0},
+        {Qt::Key_Left, ctrl, 18, 0},  {Qt::Key_Left, ctrl, 17, 0},  {Qt::Key_Left, ctrl, 15, 0},
+        {Qt::Key_Left, shift, 9, 6},  {Qt::Key_Left, shift, 4, 11}, {Qt::Key_Right, shift, 9, 6},
+        {Qt::Key_Left, ctrl, 4, 0},   {Qt::Key_Left, ctrl, 0, 0},   {Qt::Key_Left, ctrl, 0, 0},
+    };
+    edit->SetText(text);
+    int step = 0;
+    for (const Case &c : moves) {
+        SCOPED_TRACE(step++);
+        QTest::keyClick(edit->Widget(), c.key, c.modifiers);
+        EXPECT_EQ(edit->CaretPos(), c.caret);
+        EXPECT_EQ(edit->SelLength(), c.selLength);
+    }
+    // A hidden text is one word.
+    edit->SetPasswordChar(u'*');
+    QTest::keyClick(edit->Widget(), Qt::Key_Right, ctrl);
+    EXPECT_EQ(edit->CaretPos(), 21);
+}
+
+TEST_F(EditTest, ADragPastTheEdgeScrollsOnAndADoubleClickDragExtendsByWords) {
+    std::string wide;
+    TMeasuringCanvas canvas(edit->Font());
+    while (canvas.TextWidth(wide) < 3 * edit->Width())
+        wide += "12345 ";
+    edit->SetText(wide);
+    const int y = 12;
+    const auto mouse = [&](UINT message, int x) {
+        edit->Perform(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, y));
+    };
+    const std::size_t timers = RunningTimerCount();
+    mouse(WM_LBUTTONDOWN, XAfter("1"));
+    mouse(WM_MOUSEMOVE, edit->Width() - 10);
+    EXPECT_EQ(RunningTimerCount(), timers) << "inside the field nothing scrolls";
+    mouse(WM_MOUSEMOVE, edit->Width() + 30);
+    EXPECT_EQ(RunningTimerCount(), timers + 1);
+    int32_t caret = edit->CaretPos();
+    for (int tick = 0; tick < 5; ++tick) {
+        edit->Perform(WM_TIMER, TEdit::kDragScrollTimer, 0);
+        EXPECT_GT(edit->CaretPos(), caret) << "each tick selects further";
+        caret = edit->CaretPos();
+        EXPECT_EQ(edit->SelStart(), 1);
+        const std::vector<int> columns = CaretColumns();
+        ASSERT_EQ(columns.size(), 1u);
+        EXPECT_GE(columns[0], edit->Left() + edit->Width() - 12) << "at the right edge";
+    }
+    mouse(WM_MOUSEMOVE, -30);
+    edit->Perform(WM_TIMER, TEdit::kDragScrollTimer, 0);
+    EXPECT_LT(edit->CaretPos(), caret) << "past the left edge it scrolls back";
+    mouse(WM_LBUTTONUP, -30);
+    EXPECT_EQ(RunningTimerCount(), timers);
+
+    // A double click on "528" and a drag: whole words on either side of it.
+    edit->SetText("440 528.00 Hz now");
+    mouse(WM_LBUTTONDBLCLK, XAfter("440 5"));
+    EXPECT_EQ(edit->SelLength(), 7);
+    struct Case {
+        const char *to;
+        int32_t start, length;
+    } const drags[] = {
+        {"440 528.00 H", 4, 10}, // to the end of "Hz "
+        {"440 528.", 4, 7},      // back inside the word: just it
+        {"4", 0, 11},            // before it: from "440" to its end
+    };
+    for (const Case &c : drags) {
+        SCOPED_TRACE(c.to);
+        mouse(WM_MOUSEMOVE, XAfter(c.to));
+        EXPECT_EQ(edit->SelStart(), c.start);
+        EXPECT_EQ(edit->SelLength(), c.length);
+    }
+    mouse(WM_LBUTTONUP, XAfter("4"));
+}
+
+TEST_F(EditTest, MembersAndMessagesReadAndSetTheSelectionTextAndLimits) {
+    edit->SetText("528.00");
+    // SelStart, SelLength, SelText.
+    edit->SetSelStart(2);
+    EXPECT_EQ(edit->SelLength(), 0);
+    edit->SetSelLength(3);
+    EXPECT_EQ(edit->SelStart(), 2);
+    EXPECT_EQ(edit->SelText(), "8.0");
+    edit->SetSelText("xyz!");
+    EXPECT_EQ(edit->Text(), "52xyz!0");
+    EXPECT_EQ(edit->CaretPos(), 6);
+    edit->Undo();
+    EXPECT_EQ(edit->Text(), "528.00") << "a replaced selection can be taken back";
+
+    // EM_GETSEL: both pointers and the packed answer.
+    struct GetSel {
+        int32_t start, end;
+        LRESULT answer;
+    };
+    const GetSel gets[] = {{1, 4, 1 | 4 << 16}, {0, 0, 0}, {3, 70000, -1}};
+    for (const GetSel &g : gets) {
+        edit->SetText(std::string(std::size_t(g.end), '5'));
+        edit->Perform(EM_SETSEL, WPARAM(g.start), g.end);
+        uint32_t start = 99, end = 99;
+        EXPECT_EQ(edit->Perform(EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                                reinterpret_cast<LPARAM>(&end)),
+                  g.answer);
+        EXPECT_EQ(start, uint32_t(g.start));
+        EXPECT_EQ(end, uint32_t(g.end));
+        EXPECT_EQ(edit->Perform(EM_GETSEL, 0, 0), g.answer) << "null pointers are skipped";
+    }
+
+    // EM_SETSEL as 32-bit values: -1 may come as 0xFFFFFFFF.
+    struct SetSel {
+        const char *name;
+        WPARAM start;
+        LPARAM end;
+        int32_t selStart, selLength;
+    };
+    const SetSel sets[] = {
+        {"0 to -1 selects all", 0, -1, 0, 6},
+        {"0 to a 32-bit -1 selects all", 0, LPARAM(0xFFFFFFFF), 0, 6},
+        {"a 32-bit -1 start selects nothing", WPARAM(0xFFFFFFFF), 3, 2, 0},
+        {"a -1 start selects nothing", WPARAM(-1), 3, 2, 0},
+        {"reversed", 4, 1, 1, 3},
+        {"past the end", 2, 99, 2, 4},
+    };
+    edit->SetText("528.00");
+    for (const SetSel &c : sets) {
+        SCOPED_TRACE(c.name);
+        edit->SetSelStart(2);
+        edit->Perform(EM_SETSEL, c.start, c.end);
+        EXPECT_EQ(edit->SelStart(), c.selStart);
+        EXPECT_EQ(edit->SelLength(), c.selLength);
+    }
+
+    // The limit: the message and MaxLength are one value, and typing meets it.
+    edit->Perform(EM_LIMITTEXT, 7, 0);
+    EXPECT_EQ(edit->MaxLength(), 7);
+    EXPECT_EQ(edit->Perform(EM_GETLIMITTEXT, 0, 0), 7);
+    edit->SetSelStart(6);
+    Do(kTypeA);
+    Do(kTypeA);
+    EXPECT_EQ(edit->Text(), "528.00a");
+    edit->Perform(EM_SETLIMITTEXT, 0, 0);
+    EXPECT_EQ(edit->MaxLength(), 0);
+    EXPECT_EQ(edit->Perform(EM_GETLIMITTEXT, 0, 0), kEditNoTextLimit);
+    edit->SetMaxLength(3);
+    EXPECT_EQ(edit->Perform(EM_GETLIMITTEXT, 0, 0), 3);
+    edit->SetSelText("zz");
+    EXPECT_EQ(edit->Text(), "528.00a") << "no room: a replaced selection changes nothing";
+    edit->SetMaxLength(0);
+
+    // EM_SETREADONLY and ReadOnly are one state.
+    EXPECT_EQ(edit->Perform(EM_SETREADONLY, 1, 0), 1);
+    EXPECT_TRUE(edit->ReadOnly());
+    Do(kTypeA);
+    EXPECT_EQ(edit->Text(), "528.00a");
+    edit->SetReadOnly(false);
+    Do(kTypeA);
+    EXPECT_EQ(edit->Text(), "528.00aa");
+
+    // WM_GETTEXT cuts to the buffer and ends the text with a 0.
+    edit->SetText("528.00");
+    EXPECT_EQ(edit->Perform(WM_GETTEXTLENGTH, 0, 0), 6);
+    struct GetText {
+        WPARAM room;
+        LRESULT copied;
+        std::u16string buffer;
+    };
+    const GetText texts[] = {
+        {10, 6, std::u16string(u"528.00\0###", 10)}, {7, 6, std::u16string(u"528.00\0###", 10)},
+        {4, 3, std::u16string(u"528\0######", 10)},  {1, 0, std::u16string(u"\0#########", 10)},
+        {0, 0, std::u16string(u"##########", 10)},
+    };
+    for (const GetText &c : texts) {
+        SCOPED_TRACE(c.room);
+        std::u16string buffer(10, u'#');
+        EXPECT_EQ(edit->Perform(WM_GETTEXT, c.room, reinterpret_cast<LPARAM>(buffer.data())),
+                  c.copied);
+        EXPECT_EQ(buffer, c.buffer);
     }
 }
 
