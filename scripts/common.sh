@@ -5,7 +5,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # The product's packages, then the reference libraries and tools of tests and benchmarks.
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-image-formats-plugins libjpeg62-turbo-dev libasound2-dev
-          xvfb xauth xdotool xclip x11-apps python3 fonts-dejavu-core fonts-liberation2
+          xvfb xauth xdotool xclip x11-apps x11-xkb-utils python3 fonts-dejavu-core
+          fonts-liberation2
           libgif-dev libtiff-dev libpng-dev
           libfftw3-dev libvips-dev libstb-dev sox stress-ng
           gstreamer1.0-tools gstreamer1.0-plugins-base lld clang libclang-rt-14-dev)
