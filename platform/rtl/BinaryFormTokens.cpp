@@ -182,6 +182,10 @@ void BinaryFormTokens::Decode() {
             EmitChar(')');
         }
         break;
+    case Context::SetStart:
+    case Context::Set:
+        SetElement();
+        break;
     case Context::Collection:
         if (AtNull()) {
             contexts_.pop_back();
@@ -346,16 +350,26 @@ void BinaryFormTokens::Bracketed(TBinaryValueTag tag) {
         Push(Context::Collection);
         EmitChar('<');
     } else {
+        // A set holds only names, so it nests nothing deeper.
+        contexts_.push_back(Context::SetStart);
         EmitChar('[');
-        for (std::string_view element; !(element = ShortString()).empty();) {
-            if (!IsFormName(element, false))
-                Fail("Invalid stream format");
-            if (pending_.back().kind != FormToken::Char || pending_.back().punct != '[')
-                EmitChar(',');
-            EmitSymbol(std::string(element));
-        }
-        EmitChar(']');
     }
+}
+
+// The next name of a set, after a comma unless it is the first; the empty name ends the set.
+void BinaryFormTokens::SetElement() {
+    const std::string_view element = ShortString();
+    if (element.empty()) {
+        contexts_.pop_back();
+        EmitChar(']');
+        return;
+    }
+    if (!IsFormName(element, false))
+        Fail("Invalid stream format");
+    if (contexts_.back() == Context::Set)
+        EmitChar(',');
+    contexts_.back() = Context::Set;
+    EmitSymbol(std::string(element));
 }
 
 } // namespace platform

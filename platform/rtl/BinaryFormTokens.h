@@ -11,10 +11,11 @@
 
 namespace platform {
 
-/// The tokens of a binary form ("TPF0", then the root), decoded as they are asked for; each
-/// token's position is the byte offset of what it was decoded from. Raises EFormSyntax for bytes
-/// that are not a binary form, for names the text form could not hold and for inherited, inline
-/// and child-position components.
+/// The tokens of a binary form ("TPF0", then the root), decoded as they are asked for: a list
+/// value by value and a set name by name, so the tokens held stay few however long the form's
+/// values are. Each token's position is the byte offset of what it was decoded from. Raises
+/// EFormSyntax for bytes that are not a binary form, for names the text form could not hold and
+/// for inherited, inline and child-position components.
 class BinaryFormTokens : public FormTokenSource {
 public:
     explicit BinaryFormTokens(std::string_view bytes);
@@ -23,16 +24,27 @@ public:
     FormToken Next() override;
     int Line() const override { return offset_of_last_; }
     const char *PositionName() const override { return "offset"; }
+    /// How many decoded tokens wait to be taken.
+    size_t Buffered() const { return pending_.size() - taken_; }
 
 private:
     // What the bytes at the position hold next.
-    enum class Context : uint8_t { Properties, Children, List, Collection, ItemProperties };
+    enum class Context : uint8_t {
+        Properties,
+        Children,
+        List,
+        Collection,
+        ItemProperties,
+        SetStart, // before a set's first name
+        Set,      // after a name of a set
+    };
 
     void Decode();
     void Header();
     void Property();
     void Value();
     void Bracketed(TBinaryValueTag tag);
+    void SetElement();
     void Push(Context context);
     FormToken &Emit(FormToken::Kind kind);
     void EmitChar(char punct);

@@ -1,11 +1,14 @@
 #include "tests/platform/rtl/Fixtures.h"
 
 #include "platform/rtl/BinaryForm.h"
+#include "platform/rtl/BinaryFormTokens.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Reader.h"
 #include "platform/rtl/Writer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace rtltest;
 using namespace std::string_literals;
@@ -178,6 +181,7 @@ TEST_F(BinaryForm, MalformedBytesRaiseTheReadErrorAndBuildNothing) {
         OneProperty("P", "\x0E\x07\x00"s),                  // item without its list
         std::string("TPF0\xF1\x07TWidget\x00\x00\x00", 16), // inherited component
         std::string("TPF0\x07TWidget\x00\x01P", 15) + std::string(300, '\x01'), // too deep
+        OneProperty("P", "\x0B\x01\x61\x03\x61 b\x00"s), // set name with a blank
     };
     for (const std::string &bytes : cases) {
         EXPECT_THROW(ObjectBinaryToText(bytes), EReadError) << testing::PrintToString(bytes);
@@ -197,16 +201,67 @@ TEST_F(BinaryForm, MalformedBytesRaiseTheReadErrorAndBuildNothing) {
     }
 }
 
-// Reading takes the binary values themselves: an error names the byte offset of the value.
+// Reading takes the binary values themselves: an error names the byte offset of the value, or
+// of the set element at fault.
 TEST_F(BinaryForm, ReadingErrorsNameTheOffsetOfTheValue) {
-    const std::string bytes = "TPF0\x09TTestForm\x05"
-                              "Form1\x04Size\x06\x03ten\x00\x00"s;
-    try {
-        LoadFormBinary(*form, bytes);
-        ADD_FAILURE() << "no error";
-    } catch (const EReadError &e) {
-        EXPECT_EQ("Error reading Form1.Size at offset 25: Invalid property value", e.Message());
+    const struct {
+        std::string properties;
+        const char *message;
+    } cases[] = {
+        {"\x04Size\x06\x03ten"s, "Error reading Form1.Size at offset 25: Invalid property value"},
+        {"\x05Icons\x0B\x0A"
+         "biMinimize\x06"
+         "biNope\x00"s,
+         "Error reading Form1.Icons at offset 38: Invalid set element biNope"},
+    };
+    const std::string header = "TPF0\x09TTestForm\x05"
+                               "Form1";
+    for (const auto &c : cases) {
+        try {
+            LoadFormBinary(*form, header + c.properties + "\x00\x00"s);
+            ADD_FAILURE() << "no error: " << c.message;
+        } catch (const EReadError &e) {
+            EXPECT_EQ(c.message, e.Message());
+        }
     }
+}
+
+// A long set comes name by name and a long list value by value: the tokens decoded ahead stay
+// as few as for a short one, and the whole value still reads and converts.
+TEST_F(BinaryForm, LongSetsAndListsAreDecodedAsTheyAreRead) {
+    const int count = 20000;
+    std::string set = "\x0B", list = "\x01", setText = "[", listText = "(";
+    for (int i = 0; i < count; ++i) {
+        set += "\x0A"
+               "biMinimize";
+        list += "\x02\x07"s;
+        setText += i == 0 ? "biMinimize" : ", biMinimize";
+        listText += "\n    7";
+    }
+    set += '\0';
+    list += '\0';
+    const struct {
+        std::string value, text;
+        size_t tokens; // between '=' and the root's end
+    } cases[] = {
+        {set, setText + "]", size_t(2 * count + 1)},
+        {list, listText + ")", size_t(count + 2)},
+    };
+    for (const auto &c : cases) {
+        const std::string bytes = OneProperty("Icons", c.value);
+        BinaryFormTokens tokens(bytes);
+        size_t taken = 0, mostAhead = 0;
+        for (; tokens.Peek().kind != FormToken::End; ++taken) {
+            mostAhead = std::max(mostAhead, tokens.Buffered());
+            tokens.Next();
+        }
+        EXPECT_EQ(c.tokens + 5, taken) << c.text.substr(0, 20); // object TWidget Icons = ... end
+        EXPECT_LE(mostAhead, 4u) << c.text.substr(0, 20);
+        EXPECT_EQ("object TWidget\n  Icons = " + c.text + "\nend\n", ObjectBinaryToText(bytes));
+    }
+    TComponent *read = ReadComponentBinary(OneProperty("Icons", set), nullptr);
+    EXPECT_EQ(TBorderIcons{biMinimize}, static_cast<TWidget *>(read)->Icons);
+    Free(read);
 }
 
 // Items nested deep in a small stream would take hundreds of times its size as indented text:
