@@ -8,7 +8,9 @@
 #include "tests/graphics/support/Surface.h"
 
 #include "platform/gdi/Font.h"
+#include "platform/gdiplus/TextLayout.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -124,6 +126,27 @@ TEST(ButtonPainter, CaptionStartsAtTheInsetOrIsCentredInTheFullWidthWhenWrapping
     const auto [first, last] = columns(true);
     EXPECT_NEAR(first - 10, 110 - 1 - last, 3) << "a wrapping caption is centred";
     EXPECT_EQ(last - first, leftEnd - left);
+}
+
+TEST(ButtonPainter, AHugeCaptionLaysOutOnlyTheLinesThatShow) {
+    // The caption's lines are centred in the face, so the middle ones of all show: once every
+    // line of a stored caption of a million characters was laid out, seconds per paint.
+    TGDIPButton button;
+    button.Font()->SetName("Arial");
+    button.Font()->SetColor(clBlack);
+    Face face;
+    face.Color = 0x00F0F0F0;
+    while (face.Caption.size() < 1'000'000)
+        face.Caption += "lorem ipsum dolor ";
+    for (const bool wrap : {false, true}) {
+        face.WordWrap = wrap;
+        const size_t before = gdiplus::LayoutWorkDone().lines;
+        const std::vector<ARGB> pixels = Painted(button, face);
+        EXPECT_LE(gdiplus::LayoutWorkDone().lines - before, 16u) << wrap;
+        EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](ARGB pixel) {
+            return GetRed(pixel) < 80;
+        })) << "the caption shows on the face";
+    }
 }
 
 TEST(ButtonPainter, FacePathsAreEmptyWithoutBulgeAndReachTwiceTheHeight) {

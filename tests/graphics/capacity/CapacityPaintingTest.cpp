@@ -4,6 +4,7 @@
 #include "tests/graphics/support/Surface.h"
 
 #include "platform/gdi/Font.h"
+#include "platform/gdiplus/TextLayout.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -104,6 +105,21 @@ TEST(CapacityPainting, UserFormatsAndTheirEventsDecideTheTexts) {
     EXPECT_EQ(p.items.Items(1)->LegendFormat(), "25%");
     EXPECT_EQ(p.items.Items(1)->DisplayValue(), 25);
     EXPECT_EQ(p.bar.FreeSpace(), 1500) << "the event's capacity is the one laid out";
+}
+
+TEST(CapacityPainting, HugeTextsLayOutOnlyTheLinesThatShow) {
+    // The description and legends are centred across their lines, so the middle ones of all
+    // show: once every line of a text of a million characters was laid out, seconds per paint.
+    // Each text is measured and drawn in a few rectangles, a handful of lines showing in each.
+    std::string huge;
+    while (huge.size() < 1'000'000)
+        huge += "lorem ipsum dolor ";
+    Painting p;
+    p.items.Items(0)->SetDescription(huge);
+    const size_t before = platform::gdiplus::LayoutWorkDone().lines;
+    p.bar.Draw(&p.surface.Graphics, TRect{0, 0, 600, 100}, 1000, &p.items, huge,
+               p.bar.CapacityFormat(), huge, p.bar.FreeFormat());
+    EXPECT_LE(platform::gdiplus::LayoutWorkDone().lines - before, 200u);
 }
 
 TEST(CapacityPainting, DegenerateInputPaintsWhatItCanAndNeverRaises) {
