@@ -5,6 +5,7 @@
 #include "platform/rtl/Utf8.h"
 #include "platform/rtl/WesternCodePage.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -132,10 +133,10 @@ const FormToken &BinaryFormTokens::Peek() {
     return pending_[taken_];
 }
 
-FormToken BinaryFormTokens::Next() {
+FormToken &BinaryFormTokens::Next() {
     Peek();
     offset_of_last_ = pending_[taken_].line;
-    return std::move(pending_[taken_++]);
+    return pending_[taken_++];
 }
 
 // Decodes the next element where the bytes stand; some (the end of a property list) make no
@@ -252,11 +253,10 @@ void BinaryFormTokens::Value() {
         return;
     }
     FormToken &t = Emit(FormToken::End);
-    const auto floatToken = [&](long double number, TValueType kind) {
+    const auto floatToken = [&](double value, TValueType kind) {
         t.kind = FormToken::Float;
-        t.number = number;
         t.floatKind = kind;
-        t.value = kind == TValueType::vaCurrency ? CurrencyValue(number) : double(number);
+        t.value = value;
     };
     const auto stringToken = [&](std::string text, TValueType kind) {
         t.kind = FormToken::String;
@@ -281,9 +281,11 @@ void BinaryFormTokens::Value() {
         integerToken(Little<int64_t>());
         break;
     case Tag::Extended: {
+        t.stored = Bytes(10);
         long double extended = 0;
-        std::memcpy(&extended, Bytes(10).data(), 10);
-        floatToken(extended, TValueType::vaExtended);
+        std::memcpy(&extended, t.stored.data(), 10);
+        floatToken(double(extended), TValueType::vaExtended);
+        t.beyondDouble = std::isinf(t.value) && std::isfinite(extended);
         break;
     }
     case Tag::Single:
@@ -296,7 +298,8 @@ void BinaryFormTokens::Value() {
         floatToken(Little<double>(), TValueType::vaDate);
         break;
     case Tag::Currency:
-        floatToken(Little<int64_t>(), TValueType::vaCurrency);
+        t.integer = Little<int64_t>();
+        floatToken(CurrencyValue(t.integer), TValueType::vaCurrency);
         break;
     case Tag::String:
         stringToken(WesternToUtf8(ShortString()), TValueType::vaString);

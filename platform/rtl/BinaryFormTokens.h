@@ -21,7 +21,7 @@ public:
     explicit BinaryFormTokens(std::string_view bytes);
 
     const FormToken &Peek() override;
-    FormToken Next() override;
+    FormToken &Next() override;
     int Line() const override { return offset_of_last_; }
     const char *PositionName() const override { return "offset"; }
     /// How many decoded tokens wait to be taken.

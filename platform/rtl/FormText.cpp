@@ -4,7 +4,9 @@
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Utf8.h"
 
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@ namespace {
 constexpr size_t kBinaryBytesPerLine = 32;
 constexpr int kExtendedDigits = 16;
 constexpr int kExtendedDecimals = 18;
+constexpr size_t kExtendedBytes = 10;
 
 // The decimal digits of a number text, whatever point the C library's locale puts in it.
 std::string DigitsOf(std::string_view text) {
@@ -63,16 +66,21 @@ std::string ExtendedText(long double value) {
     const long double magnitude = std::fabs(value);
     int exponent = 0;
     const std::string digits = SignificantDigits(magnitude, kExtendedDigits, exponent);
-    if (magnitude != 0 && exponent >= kExtendedDigits) {
-        std::string power = std::to_string(exponent);
+    const auto exponentForm = [&] {
+        std::string power = std::to_string(std::abs(exponent));
         power.insert(0, power.size() < 4 ? 4 - power.size() : 0, '0');
-        return sign + digits[0] + "." + digits.substr(1) + "E+" + power;
-    }
+        return sign + digits[0] + "." + digits.substr(1) + (exponent < 0 ? "E-" : "E+") + power;
+    };
+    if (magnitude != 0 && exponent >= kExtendedDigits)
+        return exponentForm();
     if (magnitude != 0 && exponent < kExtendedDigits - kExtendedDecimals - 1) {
-        // Below 0.001 the decimals run out before the significant digits do.
+        // Below 0.001 the decimals run out before the significant digits do; below about 5e-19
+        // none is left, and the value goes out in the exponent form rather than as zero.
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.*Lf", kExtendedDecimals, magnitude);
         const std::string fixed = DigitsOf(buf);
+        if (fixed.find_first_not_of('0') == std::string::npos)
+            return exponentForm();
         return sign + fixed.substr(0, 1) + "." + fixed.substr(1);
     }
     std::string whole = "0", fraction = digits;
@@ -86,11 +94,14 @@ std::string ExtendedText(long double value) {
     return sign + whole + "." + fraction;
 }
 
-std::string FloatKindText(long double number, TValueType kind) {
-    const double value = double(number);
-    if (!std::isfinite(number))
+std::string FloatTokenText(const FormToken &token) {
+    const double value = token.value;
+    long double extended = value;
+    if (token.floatKind == TValueType::vaExtended && token.stored.size() == kExtendedBytes)
+        std::memcpy(&extended, token.stored.data(), kExtendedBytes);
+    if (!std::isfinite(extended))
         return FloatText(value, TFloatType::ftDouble); // no letter: NaNs would not read back
-    switch (kind) {
+    switch (token.floatKind) {
     case TValueType::vaSingle:
         return FloatToStrGeneral(value, 15) + "s";
     case TValueType::vaDate: {
@@ -101,10 +112,43 @@ std::string FloatKindText(long double number, TValueType kind) {
         return (back == value ? text : FloatToStrGeneral(value, 17)) + "d";
     }
     case TValueType::vaCurrency:
-        return std::to_string(int64_t(number)) + "c";
+        return std::to_string(token.integer) + "c";
+    case TValueType::vaDouble:
+        return FloatText(value, TFloatType::ftDouble);
     default:
-        return ExtendedText(number);
+        return ExtendedText(extended);
     }
+}
+
+long double ReadExtended(std::string_view number, bool &overflow) {
+    // strtold reads the point of the process's locale; the "C" one is made once and kept.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    char buf[64];
+    std::string longer;
+    const char *text = buf;
+    if (number.size() < sizeof buf) {
+        std::memcpy(buf, number.data(), number.size());
+        buf[number.size()] = '\0';
+    } else {
+        longer.assign(number);
+        text = longer.c_str();
+    }
+    errno = 0;
+    const long double value = strtold_l(text, nullptr, cLocale);
+    overflow = errno == ERANGE && std::isinf(value);
+    return value;
+}
+
+long double StoredExtended(const FormToken &token) {
+    if (token.stored.empty())
+        return token.value; // NaN, Inf and -Inf
+    bool overflow = false;
+    const long double nearest = ReadExtended(token.stored, overflow);
+    // Rounding the nearest extended to a double again can only miss the token's double when the
+    // extended lies just halfway between two doubles; one step towards that double settles it.
+    return double(nearest) == token.value
+               ? nearest
+               : std::nextafter(nearest, static_cast<long double>(token.value));
 }
 
 std::string QuotedText(std::string_view s) {
@@ -120,7 +164,12 @@ std::string QuotedText(std::string_view s) {
         if (n == 0)
             throw EWriteError("String is not valid UTF-8");
         const uint32_t cp = DecodeUtf8(s, i, n);
-        if (cp < 32 || cp >= 127) {
+        if (cp >= 0x10000) {
+            // Two codes, one per UTF-16 unit, as the platform's strings hold the character.
+            quote(false);
+            out += "#" + std::to_string(0xD800 + ((cp - 0x10000) >> 10)) + "#" +
+                   std::to_string(0xDC00 + (cp & 0x3FF));
+        } else if (cp < 32 || cp >= 127) {
             quote(false);
             out += "#" + std::to_string(cp);
         } else {

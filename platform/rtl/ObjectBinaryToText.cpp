@@ -78,13 +78,13 @@ private:
 
     // A value of a property at `level`, `listDepth` lists deep.
     void Value(int level, int listDepth) {
-        const FormToken t = tokens_.Next();
+        const FormToken &t = tokens_.Next();
         switch (t.kind) {
         case FormToken::Integer:
             out_ += std::to_string(t.integer);
             break;
         case FormToken::Float:
-            out_ += FloatKindText(t.number, t.floatKind);
+            out_ += FloatTokenText(t);
             break;
         case FormToken::String:
             out_ += QuotedText(t.text);

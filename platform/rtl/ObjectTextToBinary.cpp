@@ -1,12 +1,12 @@
 // Text form to binary form: the text's tokens, value by value, into tagged bytes.
 #include "platform/rtl/BinaryForm.h"
 #include "platform/rtl/BinaryValueTag.h"
+#include "platform/rtl/FormText.h"
 #include "platform/rtl/TextLexer.h"
 #include "platform/rtl/TypeInfo.h"
 #include "platform/rtl/Utf8.h"
 
 #include <bit>
-#include <cmath>
 #include <limits>
 
 namespace platform {
@@ -42,7 +42,7 @@ private:
         const FormToken &t = lexer_.Peek();
         return t.kind == FormToken::Char && t.punct == punct;
     }
-    FormToken Take(FormToken::Kind kind, const char *what) {
+    FormToken &Take(FormToken::Kind kind, const char *what) {
         if (lexer_.Peek().kind != kind)
             Fail(lexer_.Peek().kind == FormToken::End ? "Unexpected end of input"
                                                       : std::string(what) + " expected");
@@ -111,7 +111,7 @@ private:
 
     void Value() {
         Enter();
-        const FormToken t = lexer_.Next();
+        const FormToken &t = lexer_.Next();
         switch (t.kind) {
         case FormToken::Integer:
             Integer(t.integer);
@@ -167,28 +167,24 @@ private:
     }
 
     // Plain floats are extended, as the 32-bit class library writes them; a type letter keeps
-    // the kind it names.
+    // the kind it names. The lexer has read each value as a property reads it.
     void Float(const FormToken &t) {
         switch (t.floatKind) {
         case TValueType::vaSingle:
             Put(Tag::Single);
-            PutLittle(std::bit_cast<uint32_t>(float(t.number)));
+            PutLittle(std::bit_cast<uint32_t>(float(t.value)));
             break;
         case TValueType::vaDate:
             Put(Tag::Date);
             PutLittle(std::bit_cast<uint64_t>(t.value));
             break;
-        case TValueType::vaCurrency: {
-            const long double raw = std::rint(t.number);
-            if (!(raw >= -0x1p63L && raw < 0x1p63L))
-                Fail("Number out of range");
+        case TValueType::vaCurrency:
             Put(Tag::Currency);
-            PutLittle(int64_t(raw));
+            PutLittle(t.integer);
             break;
-        }
         default: {
             Put(Tag::Extended);
-            const long double extended = t.number;
+            const long double extended = StoredExtended(t);
             PutBytes(&extended, 10);
         }
         }

@@ -8,7 +8,6 @@
 #include "platform/rtl/PropAccess.h"
 #include "platform/rtl/Utf8.h"
 
-#include <cmath>
 #include <limits>
 
 namespace platform {
@@ -56,7 +55,7 @@ void TReader::Enter() {
         Raise("Nesting too deep");
 }
 
-FormToken TReader::Take(FormToken::Kind kind, const char *what) {
+FormToken &TReader::Take(FormToken::Kind kind, const char *what) {
     const FormToken &t = lexer_.Peek();
     if (t.kind == FormToken::End)
         Raise("Unexpected end of input");
@@ -131,7 +130,7 @@ void TReader::ReadData(TComponent *component) {
 }
 
 std::pair<std::string, std::string> TReader::ReadHeader() {
-    std::string first = Take(FormToken::Symbol, "Name").text;
+    std::string first = std::move(Take(FormToken::Symbol, "Name").text);
     if (!AtChar(':'))
         return {"", first};
     lexer_.Next();
@@ -203,7 +202,7 @@ void TReader::ReadChild(TComponent *parent) {
 void TReader::ReadProperty(TPersistent *instance) {
     std::string path;
     Guarded(path, [&] {
-        path = Take(FormToken::Symbol, "Property name").text;
+        path = std::move(Take(FormToken::Symbol, "Property name").text);
         Expect('=');
         TObject *target = instance;
         size_t start = 0;
@@ -236,7 +235,7 @@ void TReader::ReadPropValue(TObject &instance, const TPropInfo &prop) {
     switch (type.Kind) {
     case TTypeKind::tkInteger:
     case TTypeKind::tkInt64: {
-        const FormToken t = lexer_.Next();
+        const FormToken &t = lexer_.Next();
         int64_t value = 0;
         if (t.kind == FormToken::Integer)
             value = t.integer;
@@ -247,7 +246,7 @@ void TReader::ReadPropValue(TObject &instance, const TPropInfo &prop) {
     }
     case TTypeKind::tkChar:
     case TTypeKind::tkWChar: {
-        const FormToken t = lexer_.Next();
+        const FormToken &t = lexer_.Next();
         const size_t n = t.kind == FormToken::String ? Utf8SequenceLength(t.text, 0) : 0;
         if (t.kind == FormToken::Integer)
             SetOrdProp(instance, prop, t.integer);
@@ -258,7 +257,7 @@ void TReader::ReadPropValue(TObject &instance, const TPropInfo &prop) {
         break;
     }
     case TTypeKind::tkEnumeration: {
-        const FormToken t = lexer_.Next();
+        const FormToken &t = lexer_.Next();
         const int value = t.kind == FormToken::Symbol ? GetEnumValue(type, t.text) : -1;
         if (value < 0)
             invalid();
@@ -291,14 +290,14 @@ void TReader::ReadPropValue(TObject &instance, const TPropInfo &prop) {
         } else if (lexer_.Peek().kind == FormToken::Symbol) {
             if (!IsWritable(prop))
                 throw EPropertyError("Property " + prop.Name + " is read-only");
-            const FormToken t = lexer_.Next();
+            const FormToken &t = lexer_.Next();
             fixups_.push_back({&instance, &prop, t.text, where_ + "." + prop.Name, t.line});
         } else {
             invalid();
         }
         break;
     case TTypeKind::tkMethod: {
-        const FormToken t = lexer_.Next();
+        const FormToken &t = lexer_.Next();
         if (t.kind != FormToken::Symbol)
             invalid();
         if (SameText(t.text, "nil")) {
@@ -436,7 +435,7 @@ void TReader::ReadListEnd() {
 }
 
 std::string TReader::ReadIdent() {
-    return Take(FormToken::Symbol, "Identifier").text;
+    return std::move(Take(FormToken::Symbol, "Identifier").text);
 }
 
 int32_t TReader::ReadInteger() {
@@ -455,13 +454,13 @@ double TReader::ReadFloat() {
         return double(lexer_.Next().integer);
     const FormToken &t = lexer_.Peek();
     // An extended value beyond a double's range has no value a property can take.
-    if (t.kind == FormToken::Float && std::isinf(t.value) && std::isfinite(t.number))
+    if (t.kind == FormToken::Float && t.beyondDouble)
         Raise("Number out of range");
     return Take(FormToken::Float, "Float").value;
 }
 
 std::string TReader::ReadString() {
-    return Take(FormToken::String, "String").text;
+    return std::move(Take(FormToken::String, "String").text);
 }
 
 bool TReader::ReadBoolean() {
@@ -473,7 +472,7 @@ bool TReader::ReadBoolean() {
 }
 
 std::vector<uint8_t> TReader::ReadBinary() {
-    return Take(FormToken::Binary, "Binary value").bytes;
+    return std::move(Take(FormToken::Binary, "Binary value").bytes);
 }
 
 void TReader::SkipValue() {

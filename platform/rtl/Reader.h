@@ -72,7 +72,7 @@ private:
     void ReadCollection(TCollection *collection);
     void ResolveFixups();
 
-    FormToken Take(FormToken::Kind kind, const char *what);
+    FormToken &Take(FormToken::Kind kind, const char *what);
     void Expect(char punct);
     bool AtChar(char punct);
     bool AtKeyword(std::string_view word);

@@ -47,17 +47,19 @@ private:
 /// One token of the text form.
 struct FormToken {
     enum Kind { End, Symbol, Integer, Float, String, Binary, Char } kind = End;
-    std::string text;       // symbol (may be dotted), decoded string (UTF-8)
-    int64_t integer = 0;    // Integer
-    long double number = 0; // Float as written, every digit kept (currency unscaled)
-    double value = 0;       // Float as a property reads it (currency scaled)
     TValueType floatKind = TValueType::vaExtended;
     TValueType stringKind = TValueType::vaString;
+    bool beyondDouble = false; // Float: finite as stored, but beyond a double's range
+    char punct = 0;            // Char: = : ( ) [ ] < > ,
+    int line = 1;              // of a text form; the byte offset in a binary form
+    std::string text;          // symbol (may be dotted), decoded string (UTF-8)
+    // Float: where the number stands in the form being read, for a conversion that keeps every
+    // digit: its spelling without the type letter in a text, its stored bytes in a binary form.
+    std::string_view stored;
+    int64_t integer = 0;        // Integer; a currency Float's whole count of ten-thousandths
+    double value = 0;           // Float as a property reads it
     std::vector<uint8_t> bytes; // Binary
-    char punct = 0;             // Char: = : ( ) [ ] < > ,
-    int line = 1;               // of a text form; the byte offset in a binary form
 };
-
 /// Raises the EReadError of a syntax error met outside any component ("Error reading form at
 /// line 3: ..."), `positionName` saying what the position counts.
 [[noreturn]] void RaiseFormError(const char *positionName, const EFormSyntax &error);
@@ -68,7 +70,7 @@ inline constexpr char kInheritedFormsMessage[] =
     "The form uses inherited or inline components, which this reader does not read";
 
 /// What a currency's raw count of ten-thousandths is worth as a float.
-inline double CurrencyValue(long double raw) {
+inline double CurrencyValue(int64_t raw) {
     return double(raw) / 10000;
 }
 
@@ -79,8 +81,9 @@ public:
     virtual ~FormTokenSource() = default;
     /// The next token, without taking it.
     virtual const FormToken &Peek() = 0;
-    /// Takes the next token.
-    virtual FormToken Next() = 0;
+    /// Takes the next token: it stays as it is until the next Peek or Next, and the caller may
+    /// move what it holds out of it.
+    virtual FormToken &Next() = 0;
     /// Where the token last taken stands (see PositionName).
     virtual int Line() const = 0;
     /// What the positions of tokens count: "line" or "offset".
@@ -89,24 +92,28 @@ public:
 
 /// Splits a form text into tokens with their line numbers; raises EFormSyntax for text that is
 /// not a token (bad characters, unterminated strings, bad hexadecimal, numbers out of range).
-/// A number may end in one type letter (s, c or d), which makes it a float of that kind; string
-/// bytes that are not UTF-8 are read as the platform's western code page.
-class TextLexer : public FormTokenSource {
+/// A number may end in one type letter (s, c or d), which makes it a float of that kind, read
+/// once: the nearest single for s, the nearest whole count of ten-thousandths for c, the nearest
+/// double otherwise. String bytes that are not UTF-8 are read as the platform's western code
+/// page; #n codes of a high and a low surrogate make one character.
+class TextLexer final : public FormTokenSource {
 public:
     /// A lexer at the start of the text, after a UTF-8 byte-order mark if there is one.
     explicit TextLexer(std::string_view text);
 
     const FormToken &Peek() override;
-    FormToken Next() override;
+    FormToken &Next() override;
     int Line() const override { return line_of_last_; }
     const char *PositionName() const override { return "line"; }
 
 private:
-    FormToken Scan();
+    void Scan(FormToken &t);
     void SkipBlanks();
-    FormToken ScanNumber();
-    FormToken ScanString();
-    FormToken ScanBinary();
+    void ScanNumber(FormToken &t);
+    void ReadFloatValue(FormToken &t) const;
+    long double ReadExtendedChecked(std::string_view number) const;
+    void ScanString(FormToken &t);
+    void ScanBinary(FormToken &t);
     [[noreturn]] void Fail(const std::string &message) const;
 
     std::string_view text_;

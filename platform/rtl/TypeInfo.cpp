@@ -24,7 +24,7 @@ std::string_view Trim(std::string_view s) {
 } // namespace
 
 bool SameText(std::string_view a, std::string_view b) {
-    return CompareText(a, b) == 0;
+    return a.size() == b.size() && CompareText(a, b) == 0;
 }
 
 int CompareText(std::string_view a, std::string_view b) {

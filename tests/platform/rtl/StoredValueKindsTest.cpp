@@ -9,7 +9,11 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Reader.h"
 #include "platform/rtl/Writer.h"
+#include "tests/support/RandomData.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace rtltest;
@@ -42,6 +46,9 @@ TEST_F(StoredValues, BinaryToTextToBinaryKeepsEveryByte) {
         {"\x05\xA7\x4E\xCE\xFF\xFF\xFF\xEB\xB0\x0E\x40"s, "45291.999999988430000000"},
         {"\x05\x00\x00\x00\x00\x00\x00\x00\xA0\x00\xC0"s, "-2.500000000000000000"},
         {"\x05\xCD\xCC\xCC\xCC\xCC\xCC\xCC\xCC\xFB\x3F"s, "0.100000000000000000"},
+        {"\x05\xEB\x1A\x11\x92\x64\x08\xE5\xBC\xBC\x3F"s, "1.000000000000000E-0020"}, // not 0
+        {"\x05\xEB\x1A\x11\x92\x64\x08\xE5\xBC\xBC\xBF"s, "-1.000000000000000E-0020"},
+        {"\x05\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00"s, "3.645199531882475E-4951"},
         {"\x0F\x00\x00\xC0\x3F"s, "1.5s"},
         {"\x0F\xCD\xCC\xCC\x3D"s, "0.100000001490116s"},
         {"\x0F\x00\x00\xC8\x41"s, "25s"},
@@ -61,6 +68,7 @@ TEST_F(StoredValues, BinaryToTextToBinaryKeepsEveryByte) {
         {"\x12\x02\x00\x00\x00\xE5\x65\x2C\x67"s, "#26085#26412"},    // nor here
         {"\x12\x02\x00\x00\x00\xAC\x20\xAC\x20"s, "#8364#8364"},      // 6 bytes against 4
         {"\x14\x05\x00\x00\x00\x41\xE2\x82\xAC\x42"s, "'A'#8364'B'"}, // 5 against 6
+        {"\x12\x02\x00\x00\x00\x3D\xD8\x00\xDE"s, "#55357#56832"},    // one code per unit
         {"\x0C\x2C\x01\x00\x00"s + std::string(300, 'x'), nullptr},
         {"\x0E\x00"s, "<>"},
         {"\x01\x00"s, "()"},
@@ -81,7 +89,7 @@ TEST_F(StoredValues, BinaryToTextToBinaryKeepsEveryByte) {
 TEST_F(StoredValues, DoublesStillReadAndBecomeExtended) {
     const std::string text =
         ObjectBinaryToText(OneValue("\x15\x00\x00\x00\x00\x00\x00\xF8\x3F"s, "Frequency"));
-    EXPECT_EQ(OneValueText("1.500000000000000000", "Frequency"), text);
+    EXPECT_EQ(OneValueText("1.5", "Frequency"), text);
     EXPECT_EQ(OneValue("\x05\x00\x00\x00\x00\x00\x00\x00\xC0\xFF\x3F"s, "Frequency"),
               ObjectTextToBinary(text));
     TComponent *read = ReadComponentBinary(
@@ -118,10 +126,18 @@ TEST_F(StoredValues, PropertiesReadEachFloatKind) {
         const char *text;
         double value;
     } cases[] = {
-        {"12c", 0.0012}, {"15000c", 1.5},
-        {"1.5s", 1.5},   {"45000.5d", 45000.5},
-        {"0.1", 0.1},    {"0.100000000000000000", 0.1},
+        {"12c", 0.0012},
+        {"15000c", 1.5},
+        {"1.5s", 1.5},
+        {"45000.5d", 45000.5},
+        {"0.1", 0.1},
+        {"0.100000000000000000", 0.1},
         {"7", 7.0},
+        {"1.1s", double(1.1f)}, // the nearest single
+        {"0.1s", double(0.1f)},
+        {"1.5c", 0.0002}, // the nearest whole count of ten-thousandths
+        {"0.7c", 0.0001},
+        {"-2.5c", -0.0002},
     };
     for (const auto &c : cases) {
         const std::string text = OneValueText(c.text, "Frequency");
@@ -129,6 +145,109 @@ TEST_F(StoredValues, PropertiesReadEachFloatKind) {
             TComponent *read = binary ? ReadComponentBinary(ObjectTextToBinary(text), nullptr)
                                       : ReadComponentText(text, nullptr);
             EXPECT_EQ(c.value, static_cast<TWidget *>(read)->Frequency) << c.text << binary;
+            Free(read);
+        }
+    }
+}
+
+uint64_t Bits(double value) {
+    return std::bit_cast<uint64_t>(value);
+}
+
+// The bytes of a value with the double tag, as 64-bit writers store plain floats.
+std::string DoubleTagged(double value) {
+    std::string bytes = "\x15";
+    for (int i = 0; i < 8; ++i)
+        bytes += char(Bits(value) >> (8 * i));
+    return bytes;
+}
+
+// Doubles that need 17 digits come back to the last bit: from the program's own binary form,
+// and from a stream with the double tag, directly, through its text, and through that text's
+// binary form.
+TEST_F(StoredValues, DoublesComeBackBitForBit) {
+    const auto frequency = [](const std::string &form, bool binary) {
+        TComponent *read =
+            binary ? ReadComponentBinary(form, nullptr) : ReadComponentText(form, nullptr);
+        const double value = static_cast<TWidget *>(read)->Frequency;
+        Free(read);
+        return value;
+    };
+    for (const double value : {0.30000000000000004, 461.5543635824869, 345.9954202661539, 5e-324,
+                               2.2e-308, 123456789.12345679, -1.7976931348623157e308}) {
+        TWidget *widget = Create<TWidget>(nullptr);
+        widget->Frequency = value;
+        const std::string written = WriteComponentBinary(*widget);
+        Free(widget);
+        const std::string tagged = OneValue(DoubleTagged(value), "Frequency");
+        const std::string text = ObjectBinaryToText(tagged);
+        for (const std::string &binary : {written, tagged, ObjectTextToBinary(text)})
+            EXPECT_EQ(Bits(value), Bits(frequency(binary, true))) << value;
+        EXPECT_EQ(Bits(value), Bits(frequency(text, false))) << text;
+    }
+}
+
+// Any double the program writes comes back the same: a seeded sweep over the magnitudes, where
+// rounding the digits to the extended format and that to a double moved one in ten thousand.
+TEST_F(StoredValues, WrittenDoublesComeBackFromTheirBinaryForm) {
+    TWidget *widget = Create<TWidget>(nullptr);
+    const std::vector<double> values = RandomValues(40000, 35);
+    for (size_t i = 0; i < values.size(); ++i)
+        widget->Pairs.emplace_back("v", i % 2 ? values[i] * 1000
+                                              : std::ldexp(values[i], int(i % 2000) - 1070));
+    TComponent *read = ReadComponentBinary(WriteComponentBinary(*widget), nullptr);
+    const auto &pairs = static_cast<TWidget *>(read)->Pairs;
+    ASSERT_EQ(widget->Pairs.size(), pairs.size());
+    size_t moved = 0;
+    for (size_t i = 0; i < pairs.size(); ++i)
+        moved += Bits(widget->Pairs[i].second) != Bits(pairs[i].second);
+    EXPECT_EQ(0u, moved);
+    Free(read);
+    Free(widget);
+}
+
+// A character beyond 16 bits goes out as the codes of its two UTF-16 halves and reads back from
+// them, even across a '+', as it does from one code; a half alone is refused.
+TEST_F(StoredValues, CharactersBeyondSixteenBitsAreTwoCodes) {
+    const std::string smiley = "\xF0\x9F\x98\x80"; // U+1F600
+    TWidget *widget = Create<TWidget>(nullptr);
+    widget->Caption = "a" + smiley;
+    EXPECT_NE(std::string::npos, WriteComponentText(*widget).find("Caption = 'a'#55357#56832\n"));
+    Free(widget);
+    const struct {
+        const char *text;
+        const char *read; // null: refused
+    } cases[] = {
+        {"'a'#55357#56832", "a\xF0\x9F\x98\x80"},
+        {"#$D83D#$DE00", "\xF0\x9F\x98\x80"},
+        {"#55357 +\n    #56832'b'", "\xF0\x9F\x98\x80"
+                                    "b"},
+        {"#128512", "\xF0\x9F\x98\x80"},
+        {"#55357", nullptr},
+        {"#56832", nullptr},
+        {"#56832#55357", nullptr},
+        {"#55357#55357", nullptr},
+        {"#55357'x'", nullptr},
+        {"#55357 + 'x'", nullptr},
+        {"#55357#65", nullptr},
+    };
+    for (const auto &c : cases) {
+        const std::string text = OneValueText(c.text, "Caption");
+        if (!c.read) {
+            try {
+                ObjectTextToBinary(text);
+                ADD_FAILURE() << c.text;
+            } catch (const EReadError &e) {
+                EXPECT_NE(std::string::npos, e.Message().find("Invalid character code in string"))
+                    << e.Message();
+            }
+            EXPECT_THROW(Free(ReadComponentText(text, nullptr)), EReadError) << c.text;
+            continue;
+        }
+        for (const bool binary : {false, true}) {
+            TComponent *read = binary ? ReadComponentBinary(ObjectTextToBinary(text), nullptr)
+                                      : ReadComponentText(text, nullptr);
+            EXPECT_EQ(c.read, static_cast<TWidget *>(read)->Caption) << c.text << binary;
             Free(read);
         }
     }
