@@ -1,6 +1,7 @@
 #include "audio/buffers/GenericBuffer.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileStream.h"
 #include "platform/rtl/Format.h"
 
 #include <cerrno>
@@ -52,14 +53,7 @@ template <class Transfer> bool TransferAll(Transfer transfer, std::size_t bytes)
 } // namespace
 
 void TSLGenericBuffer::SaveToFile(const std::string &AFileName) {
-    FileHandle file(::open(AFileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.get() < 0)
-        RaiseFileError("create", AFileName);
-    const std::uint8_t *data = ByteRead();
-    if (!TransferAll(
-            [&](std::size_t at, std::size_t n) { return ::write(file.get(), data + at, n); },
-            GetByteSize()))
-        throw platform::EWriteError("Stream write error");
+    platform::SaveWholeFile(AFileName, ByteRead(), GetByteSize());
 }
 
 void TSLGenericBuffer::LoadFromFile(const std::string &AFileName) {

@@ -80,7 +80,8 @@ public:
 
     TSLSequenceStamp &GetSequenceStamp() { return FSequenceStamp; }
 
-    /// Writes the raw bytes to a new file (an existing one is replaced).
+    /// Writes the raw bytes as the whole file (platform::SaveWholeFile: a failure keeps the old
+    /// one).
     void SaveToFile(const std::string &AFileName);
     /// Reads exactly GetByteSize raw bytes; on a failure the buffer stays unchanged.
     void LoadFromFile(const std::string &AFileName);

@@ -22,8 +22,9 @@ void TGraphic::LoadFromFile(const std::string &fileName) {
 }
 
 void TGraphic::SaveToFile(const std::string &fileName) {
-    TFileStream file(fileName, fmCreate);
-    SaveToStream(file);
+    TMemoryStream bytes;
+    SaveToStream(bytes);
+    SaveWholeFile(fileName, bytes.Bytes().data(), bytes.Bytes().size());
 }
 
 void TGraphic::DefineProperties(TFiler &filer) {

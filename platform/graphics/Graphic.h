@@ -39,7 +39,8 @@ public:
     virtual void SaveToStream(TStream &stream) = 0;
     /// LoadFromStream from a file; raises EFOpenError naming a file that cannot be opened.
     void LoadFromFile(const std::string &fileName);
-    /// SaveToStream into a new file; raises EFCreateError naming a file that cannot be made.
+    /// SaveToStream as the whole file (SaveWholeFile: a failure keeps the old one); raises
+    /// EFCreateError naming a file that cannot be made, EWriteError when the bytes do not fit.
     void SaveToFile(const std::string &fileName);
 
     /// Paints the picture stretched into `rect` of the canvas.

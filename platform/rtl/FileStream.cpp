@@ -1,7 +1,9 @@
 #include "platform/rtl/FileStream.h"
 
 #include "platform/rtl/PosixFile.h"
+#include "platform/rtl/WholeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,6 +12,9 @@
 
 namespace platform {
 namespace {
+
+// Failures of a save that mean its bytes did not fit rather than that the file was refused.
+constexpr int kWriteErrors[] = {EFBIG, ENOSPC, EDQUOT, EIO};
 
 std::string Reason() {
     return std::strerror(errno);
@@ -82,6 +87,17 @@ void TFileStream::SetSize(int64_t size) {
     Seek(size, soBeginning);
     if (::ftruncate(fd_, off_t(size)) != 0)
         throw EStreamError("Cannot set the size of file \"" + fileName_ + "\". " + Reason());
+}
+
+void SaveWholeFile(const std::string &fileName, const void *data, size_t size) {
+    const int error =
+        WriteWholeFile(fileName, std::string_view(static_cast<const char *>(data), size));
+    if (error == 0)
+        return;
+    if (std::ranges::find(kWriteErrors, error) != std::end(kWriteErrors))
+        throw EWriteError("Stream write error");
+    throw EFCreateError("Cannot create file \"" + Expanded(fileName) + "\". " +
+                        std::strerror(error));
 }
 
 } // namespace platform

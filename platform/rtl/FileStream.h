@@ -3,6 +3,7 @@
 
 #include "platform/rtl/Stream.h"
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -41,5 +42,12 @@ private:
     std::string fileName_;
     int fd_ = -1;
 };
+
+/// Makes `size` bytes at `data` the whole content of the file through WriteWholeFile (a failure
+/// leaves the old file as it was; the file's rights, links and owner stand), raising as a file
+/// stream made for the save would: EWriteError "Stream write error" when the bytes did not fit
+/// (a full disk, a file size limit), EFCreateError "Cannot create file "<full name>". <reason>"
+/// for any other failure.
+void SaveWholeFile(const std::string &fileName, const void *data, size_t size);
 
 } // namespace platform

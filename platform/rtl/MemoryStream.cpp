@@ -77,8 +77,7 @@ void TMemoryStream::LoadFromFile(const std::string &fileName) {
 }
 
 void TMemoryStream::SaveToFile(const std::string &fileName) {
-    TFileStream file(fileName, fmCreate);
-    SaveToStream(file);
+    SaveWholeFile(fileName, data_.data(), size_t(Size()));
 }
 
 } // namespace platform

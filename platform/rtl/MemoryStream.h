@@ -30,7 +30,8 @@ public:
     void SaveToStream(TStream &stream);
     /// Replaces the content with a file's bytes; raises EFOpenError naming the file.
     void LoadFromFile(const std::string &fileName);
-    /// Writes the whole content to a new file; raises EFCreateError naming the file.
+    /// Makes the content the whole file (SaveWholeFile: a failure keeps the old one); raises
+    /// EFCreateError naming the file, or EWriteError when the bytes do not fit.
     void SaveToFile(const std::string &fileName);
 
 private:

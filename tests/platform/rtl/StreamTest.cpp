@@ -3,6 +3,7 @@
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/StreamAdapter.h"
 #include "platform/rtl/UntypedFile.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <cstring>
 #include <filesystem>
@@ -146,6 +147,41 @@ TEST_F(StreamFiles, FullDiskWritesNothingAndWriteBufferRaises) {
         ADD_FAILURE();
     } catch (const EWriteError &e) {
         EXPECT_EQ("Stream write error", e.Message());
+    }
+}
+
+TEST_F(StreamFiles, ASaveThatFailsRaisesByItsCauseAndKeepsTheOldFile) {
+    const std::vector<uint8_t> old = Pattern(3000), later = Pattern(64 * 1024);
+    TMemoryStream stream;
+    stream.WriteBuffer(old.data(), int64_t(old.size()));
+    stream.SaveToFile(Path("kept.bin"));
+    stream.Clear();
+    stream.WriteBuffer(later.data(), int64_t(later.size()));
+    enum Raised { kNothing, kWrite, kCreate, kOther };
+    const struct {
+        std::string name;
+        uint64_t sizeLimit; // past it the disk is "full"; 0: none
+        Raised raised;
+    } cases[] = {{Path("kept.bin"), 4096, kWrite}, {Path("none/kept.bin"), 0, kCreate}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto save = [&] {
+            try {
+                stream.SaveToFile(c.name);
+                return kNothing;
+            } catch (const EWriteError &) {
+                return kWrite;
+            } catch (const EFCreateError &e) {
+                return e.Message().find("\"" + c.name + "\"") == std::string::npos ? kOther
+                                                                                   : kCreate;
+            } catch (...) {
+                return kOther;
+            }
+        };
+        EXPECT_EQ(c.raised, c.sizeLimit ? Raised(RunWithFileSizeLimit(c.sizeLimit, save)) : save());
+        TMemoryStream back;
+        back.LoadFromFile(Path("kept.bin"));
+        EXPECT_TRUE(old == back.Bytes()) << "the old file changed";
     }
 }
 
