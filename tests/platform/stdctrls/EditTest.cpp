@@ -567,6 +567,8 @@ TEST_F(EditTest, NarrowFieldsAndDeepBevelsPaint) {
             QTest::keyClick(edit->Widget(), key);
         EXPECT_LE(CaretColumns().size(), 1u);
         EXPECT_EQ(edit->BevelWidth(), c.bevel) << "the stored width is kept";
+        if (c.width == 5)
+            Render("edit-narrow.png");
     }
 }
 
@@ -795,6 +797,7 @@ TEST_F(EditTest, ADragPastTheEdgeScrollsOnAndADoubleClickDragExtendsByWords) {
         ASSERT_EQ(columns.size(), 1u);
         EXPECT_GE(columns[0], edit->Left() + edit->Width() - 12) << "at the right edge";
     }
+    Render("edit-drag-scrolled.png");
     mouse(WM_MOUSEMOVE, -30);
     edit->Perform(WM_TIMER, TEdit::kDragScrollTimer, 0);
     EXPECT_LT(edit->CaretPos(), caret) << "past the left edge it scrolls back";
@@ -819,6 +822,7 @@ TEST_F(EditTest, ADragPastTheEdgeScrollsOnAndADoubleClickDragExtendsByWords) {
         EXPECT_EQ(edit->SelStart(), c.start);
         EXPECT_EQ(edit->SelLength(), c.length);
     }
+    Render("edit-word-drag.png");
     mouse(WM_LBUTTONUP, XAfter("4"));
 }
 
