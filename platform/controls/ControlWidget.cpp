@@ -38,6 +38,17 @@ void ControlWidget::resizeEvent(QResizeEvent *) {
             [&] { FControl->SetBounds(FControl->Left(), FControl->Top(), width(), height()); });
 }
 
+bool ControlWidget::event(QEvent *event) {
+    // A window tells its control when it gains or loses the activation: the focus cues follow.
+    const QEvent::Type type = event->type();
+    if (isWindow() && (type == QEvent::WindowActivate || type == QEvent::WindowDeactivate))
+        RunHandler([&] {
+            FControl->Perform(WM_ACTIVATE, type == QEvent::WindowActivate ? WA_ACTIVE : WA_INACTIVE,
+                              0);
+        });
+    return QWidget::event(event);
+}
+
 void ControlWidget::closeEvent(QCloseEvent *event) {
     // The form decides whether and how it closes.
     event->ignore();

@@ -18,6 +18,7 @@ protected:
     bool focusNextPrevChild(bool) override { return false; } // Tab is the form's to handle
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     TWinControl *const FControl;

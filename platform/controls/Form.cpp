@@ -347,6 +347,14 @@ void TCustomForm::GiveWidgetFocus(TWinControl *control) {
         Widget()->focusWidget()->clearFocus();
 }
 
+void TCustomForm::SetWindowActive(bool active) {
+    if (active == FWindowActive)
+        return;
+    FWindowActive = active;
+    if (FActiveControl != nullptr)
+        FActiveControl->Perform(active ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0);
+}
+
 void TCustomForm::ControlRemoving(TWinControl *control) {
     if (FActiveControl != nullptr && control->ContainsControl(FActiveControl))
         FActiveControl = nullptr;
@@ -371,6 +379,9 @@ void TCustomForm::WndProc(TMessage &message) {
     switch (message.Msg) {
     case WM_CLOSE:
         Close();
+        return;
+    case WM_ACTIVATE:
+        SetWindowActive(message.WParam != WA_INACTIVE);
         return;
     case CM_RELEASE:
         Free(this);

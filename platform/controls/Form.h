@@ -86,6 +86,11 @@ class TCustomForm : public TWinControl {
     void SetActiveControl(TWinControl *control);
     /// Moves the focus to `control` (null: the form itself) by the focus rules above.
     void FocusControl(TWinControl *control);
+    /// Whether the window has the keyboard: true until the window system says otherwise. The
+    /// focused control loses its focus (WM_KILLFOCUS) while the window is inactive, as the
+    /// platform's window does, and gets it back (WM_SETFOCUS) on activation; exit and enter
+    /// are not raised.
+    bool WindowActive() const { return FWindowActive; }
 
     /// The designer editing the form, or null (always at run time).
     IFormDesigner *Designer() const { return FDesigner; }
@@ -146,6 +151,8 @@ private:
     // siblings; true when `key` was one of them.
     bool Navigate(WPARAM key);
     void GiveWidgetFocus(TWinControl *control);
+    // The window system activated (true) or deactivated the window.
+    void SetWindowActive(bool active);
 
     std::string FCaption;
     TIcon *FIcon;
@@ -155,6 +162,7 @@ private:
     TWinControl *FActiveControl = nullptr;
     IFormDesigner *FDesigner = nullptr;
     unsigned FFocusSerial = 0;
+    bool FWindowActive = true;
     TModalResult FModalResult = mrNone;
     QEventLoop *FModalLoop = nullptr;
 };

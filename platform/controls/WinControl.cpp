@@ -387,6 +387,11 @@ bool TWinControl::Focused() const {
     return form != nullptr && form->ActiveControl() == this;
 }
 
+bool TWinControl::ShowsFocus() const {
+    const TCustomForm *form = GetParentForm(this);
+    return form != nullptr && form->ActiveControl() == this && form->WindowActive();
+}
+
 void TWinControl::SetFocus() {
     TCustomForm *form = GetParentForm(this);
     if (!CanFocus() || form == nullptr)

@@ -71,6 +71,8 @@ class TWinControl : public TControl {
     virtual bool CanFocus() const;
     /// Whether the control has the keyboard focus.
     bool Focused() const;
+    /// Whether the control shows the focus (caret, focus frame): focused, in the active window.
+    bool ShowsFocus() const;
     /// Gives the control the keyboard focus; raises EInvalidOperation when it cannot take it.
     virtual void SetFocus();
     /// Moves the focus from `current` to the next (or previous) control in tab order inside

@@ -150,7 +150,7 @@ void TButton::Paint() {
     if (FPressed)
         text = Rect(text.Left + 1, text.Top + 1, text.Right + 1, text.Bottom + 1);
     PaintCaption(canvas, text);
-    if (Focused())
+    if (ShowsFocus())
         DrawFocusRect(canvas, Rect(rect.Left + 2, rect.Top + 2, rect.Right - 2, rect.Bottom - 2));
 }
 

@@ -495,7 +495,7 @@ void TEdit::ShowContextMenu(LPARAM where) {
 
 void TEdit::RestartCaretBlink() {
     FCaretOn = true;
-    if (!HandleAllocated() || !Focused())
+    if (!HandleAllocated() || !ShowsFocus())
         return;
     if (const UINT blink = GetCaretBlinkTime(); blink > 0)
         SetTimer(Handle(), kCaretBlinkTimer, blink);

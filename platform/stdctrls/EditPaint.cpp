@@ -95,7 +95,7 @@ void TEdit::Paint() {
     canvas.Brush()->SetStyle(bsClear);
     canvas.Font()->SetColor(Enabled() ? Font()->Color() : clGrayText);
     FLayout.Draw(canvas, area, left, caret.Top);
-    if ((Focused() || !FHideSelection) && SelLength() > 0) {
+    if ((ShowsFocus() || !FHideSelection) && SelLength() > 0) {
         const int32_t x = left + WidthOf(canvas, SelStart());
         const int32_t right = left + WidthOf(canvas, SelStart() + SelLength());
         const TRect selected =
@@ -107,7 +107,7 @@ void TEdit::Paint() {
         canvas.Font()->SetColor(clHighlightText);
         FLayout.Draw(canvas, selected, left, caret.Top);
     }
-    if (Focused() && FCaretOn) {
+    if (ShowsFocus() && FCaretOn) {
         canvas.Brush()->SetStyle(bsSolid);
         canvas.Brush()->SetColor(clWindowText);
         canvas.FillRect(caret);

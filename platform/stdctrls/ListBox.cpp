@@ -234,7 +234,7 @@ void TListBox::Paint() {
         canvas.TextRect(Rect(row.Left, row.Top, row.Right, std::min(row.Bottom, rect.Bottom)),
                         row.Left + 2, row.Top, FItems->Get(i));
     }
-    if (Focused()) { // around the selected row, or the first when none is selected
+    if (ShowsFocus()) { // around the selected row, or the first when none is selected
         const int32_t row = (FItemIndex < 0 ? 0 : FItemIndex) - FTopIndex;
         DrawFocusRect(canvas, Rect(rect.Left, rect.Top + row * FItemHeight, rect.Right,
                                    rect.Top + (row + 1) * FItemHeight));

@@ -7,6 +7,7 @@
 #include "platform/ui/MessageTarget.h"
 #include "platform/ui/MouseMessages.h"
 #include "platform/ui/PopupMenu.h"
+#include "platform/ui/WindowMessages.h"
 #include "tests/platform/controls/ControlFixture.h"
 
 #include <QAction>
@@ -928,6 +929,90 @@ TEST_F(EditTest, MembersAndMessagesReadAndSetTheSelectionTextAndLimits) {
                   c.copied);
         EXPECT_EQ(buffer, c.buffer);
     }
+}
+
+// A window that loses the keyboard hides its focus cues as a focus loss does, and a second
+// window taking the activation leaves one caret on the screen.
+TEST_F(EditTest, AnInactiveWindowShowsNoCaretSelectionOrFocusFrame) {
+    QGuiApplication::styleHints()->setCursorFlashTime(2000000000); // blinks only when told
+    const std::size_t timers = RunningTimerCount();
+    const QRgb highlight = QtColorOf(ColorToRGB(clHighlight)).rgb() & 0xFFFFFF;
+    const auto selectionShows = [&] {
+        const QImage shot = Grab();
+        return shot.pixel(edit->Left() + XAfter("5"), edit->Top() + 12) % 0x1000000 == highlight;
+    };
+    const auto button = [&] {
+        return Grab().copy(other->Left(), other->Top(), other->Width(), other->Height());
+    };
+    edit->SetText("528.00");
+    Select(0, 3);
+    ASSERT_TRUE(selectionShows());
+    ASSERT_EQ(RunningTimerCount(), timers + 1);
+
+    struct Case {
+        const char *name;
+        bool hideSelection;
+    } const cases[] = {{"HideSelection", true}, {"selection kept", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetHideSelection(c.hideSelection);
+        form->Perform(WM_ACTIVATE, WA_INACTIVE, 0);
+        EXPECT_TRUE(edit->Focused()) << "the form keeps its focused control";
+        EXPECT_FALSE(edit->ShowsFocus());
+        EXPECT_TRUE(CaretColumns().empty());
+        EXPECT_EQ(RunningTimerCount(), timers) << "no blink while inactive";
+        EXPECT_EQ(selectionShows(), !c.hideSelection);
+        form->Perform(WM_ACTIVATE, WA_ACTIVE, 0);
+        EXPECT_TRUE(edit->ShowsFocus());
+        EXPECT_EQ(CaretColumns().size(), 1u);
+        EXPECT_TRUE(selectionShows());
+        EXPECT_EQ(RunningTimerCount(), timers + 1);
+    }
+
+    // The focused button's dotted frame goes and comes back the same way: what changes is a
+    // rectangle's outline and nothing inside it.
+    other->SetFocus();
+    const QImage focusedButton = button();
+    form->Perform(WM_ACTIVATE, WA_INACTIVE, 0);
+    const QImage inactiveButton = button();
+    QRect outline;
+    std::vector<QPoint> changed;
+    for (int y = 0; y < focusedButton.height(); ++y)
+        for (int x = 0; x < focusedButton.width(); ++x)
+            if (focusedButton.pixel(x, y) != inactiveButton.pixel(x, y)) {
+                changed.emplace_back(x, y);
+                outline |= QRect(x, y, 1, 1);
+            }
+    EXPECT_GT(changed.size(), 20u);
+    for (const QPoint &p : changed)
+        EXPECT_TRUE(p.x() == outline.left() || p.x() == outline.right() || p.y() == outline.top() ||
+                    p.y() == outline.bottom());
+    form->Perform(WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(button(), focusedButton);
+
+    // The window system's activation of a second window deactivates this one: one caret.
+    edit->SetFocus();
+    Select(6, 0);
+    TForm *second = Create<TForm>(nullptr);
+    second->SetBounds(300, 40, 200, 80);
+    TEdit *secondEdit = Create<TEdit>(second);
+    secondEdit->SetBounds(10, 10, 150, 24);
+    secondEdit->SetParent(second);
+    secondEdit->SetText("440");
+    second->Show();
+    second->Widget()->activateWindow();
+    Pump();
+    EXPECT_FALSE(edit->ShowsFocus());
+    EXPECT_TRUE(secondEdit->ShowsFocus());
+    EXPECT_TRUE(CaretColumns().empty());
+    Render("edit-inactive-window.png");
+    form->Widget()->activateWindow();
+    Pump();
+    EXPECT_TRUE(edit->ShowsFocus());
+    EXPECT_FALSE(secondEdit->ShowsFocus());
+    EXPECT_EQ(CaretColumns().size(), 1u);
+    Render("edit-active-window.png");
+    Free(second);
 }
 
 } // namespace controltest
