@@ -6,49 +6,33 @@
 #include "platform/gdiplus/TextLayout.h"
 
 #include <QTextBoundaryFinder>
-#include <unordered_map>
 
 namespace platform::gdiplus {
 
-namespace {
+// Every character of the basic plane has its slot, unmeasured (-1) until first met.
+LineCounter::LineCounter(const QFontMetricsF &metrics) : FMetrics(metrics), FBasic(0x10000, -1) {}
 
-/// The advance of each character of one font, measured once per character.
-class Advances {
-public:
-    explicit Advances(const QFontMetricsF &metrics) : FMetrics(metrics), FBasic(0x10000, -1) {}
-
-    /// The advance of the character (or surrogate pair) starting at `at`, and its length.
-    double Of(QStringView text, qsizetype at, qsizetype &units) {
-        const QChar c = text[at];
-        if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-            units = 2;
-            const char32_t code = QChar::surrogateToUcs4(c, text[at + 1]);
-            auto found = FOther.find(code);
-            if (found == FOther.end())
-                found =
-                    FOther.emplace(code, FMetrics.horizontalAdvance(text.sliced(at, 2).toString()))
+double LineCounter::Advance(QStringView text, qsizetype at, qsizetype &units) {
+    const QChar c = text[at];
+    if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+        units = 2;
+        const char32_t code = QChar::surrogateToUcs4(c, text[at + 1]);
+        auto found = FOther.find(code);
+        if (found == FOther.end())
+            found = FOther.emplace(code, FMetrics.horizontalAdvance(text.sliced(at, 2).toString()))
                         .first;
-            return found->second;
-        }
-        units = 1;
-        float &advance = FBasic[c.unicode()];
-        if (advance < 0)
-            advance = float(FMetrics.horizontalAdvance(c));
-        return advance;
+        return found->second;
     }
+    units = 1;
+    float &advance = FBasic[c.unicode()];
+    if (advance < 0)
+        advance = float(FMetrics.horizontalAdvance(c));
+    return advance;
+}
 
-private:
-    const QFontMetricsF &FMetrics;
-    std::vector<float> FBasic;
-    std::unordered_map<char32_t, double> FOther;
-};
-
-} // namespace
-
-std::vector<qsizetype> CountedLineStarts(QStringView paragraph, const QFontMetricsF &metrics,
-                                         double room, bool measureTrailing) {
+std::vector<qsizetype> LineCounter::Starts(QStringView paragraph, double room,
+                                           bool measureTrailing) {
     std::vector<qsizetype> starts{0};
-    Advances advances(metrics);
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph.data(), paragraph.size());
     // The current line's width, trailing spaces included.
     double width = 0;
@@ -63,7 +47,7 @@ std::vector<qsizetype> CountedLineStarts(QStringView paragraph, const QFontMetri
         // The word's width, and its width up to its last character that is not a space.
         double word = 0, wordInked = 0;
         for (qsizetype at = from, units = 1; at < to; at += units) {
-            word += advances.Of(paragraph, at, units);
+            word += Advance(paragraph, at, units);
             if (measureTrailing || !paragraph[at].isSpace())
                 wordInked = word;
         }
@@ -74,7 +58,7 @@ std::vector<qsizetype> CountedLineStarts(QStringView paragraph, const QFontMetri
         } else {
             // Too wide for a line of its own: cut anywhere, a character at least per line.
             for (qsizetype at = from, units = 1; at < to; at += units) {
-                const double advance = advances.Of(paragraph, at, units);
+                const double advance = Advance(paragraph, at, units);
                 const bool space = !measureTrailing && paragraph[at].isSpace();
                 if (at != starts.back() && !space && !FitsRoom(width + advance, room))
                     breakAt(at);

@@ -361,13 +361,13 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
     // Centred or far-aligned lines show the middle or the last of all the lines: all are
     // counted without shaping, and only those that show are laid out.
     std::vector<qsizetype> starts;
+    LineCounter counter(metrics);
     for (qsizetype offset = 0; offset <= text.size();) {
         const Paragraph paragraph = ParagraphAt(text, offset);
         if (!wrap) {
             starts.push_back(offset);
         } else {
-            for (const qsizetype start :
-                 CountedLineStarts(paragraph.body, metrics, room, measureTrailing))
+            for (const qsizetype start : counter.Starts(paragraph.body, room, measureTrailing))
                 starts.push_back(offset + start);
         }
         offset = paragraph.next;
