@@ -258,9 +258,9 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
     };
     // The lines of a paragraph starting at `offset` in `text`, broken from its first `prefix`
     // code units, `most` of them at most. Cursor positions follow the text only while all of
-    // it reads left to right; a paragraph with right-to-left runs (`mixed`) has its lines
+    // it reads left to right; a prefix with right-to-left runs (`mixed`) has its lines
     // measured by their advance.
-    const auto breakPrefix = [&](QStringView body, bool mixed, qsizetype offset, qsizetype prefix,
+    const auto breakPrefix = [&](QStringView body, qsizetype offset, qsizetype prefix,
                                  size_t most) {
         std::vector<LaidOutLine> lines;
         // A long line that cannot wrap shows trimmed when its start alone is too wide (a longer
@@ -279,6 +279,7 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
             return lines;
         }
         CountShaped(prefix);
+        const bool mixed = HasRightToLeft(body.first(prefix));
         QTextLayout breaker(body.first(prefix).toString(), font);
         breaker.setTextOption(option);
         breaker.beginLayout();
@@ -338,10 +339,9 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
             const bool bounded = wrap && most < kAllLines - settling;
             qsizetype prefix =
                 bounded ? std::min(body.size(), 256 * qsizetype(most + settling)) : body.size();
-            const bool mixed = HasRightToLeft(body);
             std::vector<LaidOutLine> lines;
             for (;; prefix = std::min(body.size(), 4 * prefix)) {
-                lines = breakPrefix(body, mixed, offset, prefix, bounded ? most + settling : most);
+                lines = breakPrefix(body, offset, prefix, bounded ? most + settling : most);
                 if (prefix == body.size() || lines.size() == most + settling)
                     break;
             }
