@@ -1,10 +1,13 @@
 #include "graphics/picture/HeaderProbes.h"
 
+#include "platform/graphics/BmpHeader.h"
+#include "platform/graphics/Graphic.h"
 #include "platform/rtl/FileStream.h"
 
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace graphics {
 
@@ -116,11 +119,14 @@ void GetGIFSize(const std::string &FileName, uint16_t &width, uint16_t &height) 
 
 void GetBMPSize(const std::string &FileName, uint16_t &width, uint16_t &height) {
     auto file = OpenForReading(FileName);
-    std::array<uint8_t, 26> header;
-    if (!ReadBytes(*file, header) || header[0] != 'B' || header[1] != 'M')
-        return;
-    width = LittleEndian16(&header[18]);
-    height = LittleEndian16(&header[22]);
+    std::vector<uint8_t> bytes(platform::kBmpHeaderFields);
+    bytes.resize(size_t(std::max<int64_t>(0, file->Read(bytes.data(), int64_t(bytes.size())))));
+    try {
+        const platform::BmpHeader header = platform::ReadBmpHeader(bytes);
+        width = uint16_t(header.width);
+        height = uint16_t(header.height);
+    } catch (const platform::EInvalidGraphic &) {
+    }
 }
 
 void GetTifSize(const std::string &FileName, uint16_t &width, uint16_t &height) {

@@ -3,6 +3,7 @@
 // picture limits before it allocates anything.
 
 #include "platform/gdiplus/Codecs.h"
+#include "platform/graphics/BmpHeader.h"
 #include "platform/graphics/Graphic.h"
 #include "platform/graphics/Icon.h"
 #include "platform/graphics/ImageLimits.h"
@@ -10,6 +11,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <optional>
 
 namespace platform::gdiplus {
 namespace {
@@ -48,6 +50,18 @@ int IndexedFormat(int bits) {
                        : PixelFormat8bppIndexed;
 }
 
+/// The headers of a BMP file as every BMP reader of the platform reads them; none when they
+/// are refused.
+std::optional<BmpHeader> BmpHeaderOf(const QByteArray &bytes) {
+    const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
+    try {
+        return ReadBmpHeader(std::vector<uint8_t>(
+            data, data + std::min<qsizetype>(bytes.size(), qsizetype(kBmpHeaderFields))));
+    } catch (const EInvalidGraphic &) {
+        return std::nullopt;
+    }
+}
+
 /// The pixel format the file declares, read from its header where Qt does not tell.
 int DeclaredPixelFormat(const QByteArray &bytes, const TGUID &raw, const QImage &decoded) {
     if (raw == ImageFormatPNG) {
@@ -64,8 +78,8 @@ int DeclaredPixelFormat(const QByteArray &bytes, const TGUID &raw, const QImage 
         }
     }
     if (raw == ImageFormatBMP) {
-        const int bits = Byte(bytes, 28) | Byte(bytes, 29) << 8;
-        return bits <= 8    ? IndexedFormat(bits)
+        const uint32_t bits = BmpHeaderOf(bytes).value_or(BmpHeader{}).bitsPerPixel;
+        return bits <= 8    ? IndexedFormat(int(bits))
                : bits == 16 ? PixelFormat16bppRGB555
                : bits == 24 ? PixelFormat24bppRGB
                             : PixelFormat32bppRGB;
@@ -142,7 +156,7 @@ Status DecodeWithReader(const QByteArray &bytes, const Decoder &decoder, QImage 
 
 Status DecodeImage(const QByteArray &bytes, GpImage **image) {
     const Decoder *decoder = DecoderFor(bytes);
-    if (!decoder)
+    if (!decoder || (decoder->rawFormat == ImageFormatBMP && !BmpHeaderOf(bytes)))
         return UnknownImageFormat;
     QImage decoded;
     const Status status = decoder->rawFormat == ImageFormatJPEG

@@ -1,5 +1,6 @@
 #include "platform/graphics/BmpCodec.h"
 
+#include "platform/graphics/BmpHeader.h"
 #include "platform/graphics/Graphic.h"
 #include "platform/graphics/ImageLimits.h"
 #include "platform/graphics/LittleEndian.h"
@@ -11,7 +12,7 @@
 namespace platform {
 namespace {
 
-constexpr size_t kFileHeader = 14;
+constexpr size_t kFileHeader = kBmpFileHeader;
 constexpr uint32_t kInfoHeader = 40;
 enum : uint32_t { BI_RGB = 0, BI_BITFIELDS = 3 };
 
@@ -31,18 +32,15 @@ uint8_t Channel(uint32_t pixel, uint32_t mask) {
 } // namespace
 
 QImage DecodeBmp(const std::vector<uint8_t> &b) {
-    if (b.size() < kFileHeader + 12 || b[0] != 'B' || b[1] != 'M')
-        Invalid("no BMP header");
-    const uint64_t pixelOffset = LittleU32(b, 10);
-    const uint32_t headerSize = LittleU32(b, kFileHeader);
-    if (headerSize < 12 || kFileHeader + uint64_t(headerSize) > b.size())
+    const BmpHeader header = ReadBmpHeader(b);
+    const uint64_t pixelOffset = header.pixelOffset;
+    const uint32_t headerSize = header.infoSize;
+    if (kFileHeader + uint64_t(headerSize) > b.size())
         Invalid("bad header size");
-    const bool core = headerSize == 12;
-    const int64_t width = core ? int16_t(LittleU16(b, 18)) : int32_t(LittleU32(b, 18));
-    const int64_t rawHeight = core ? int16_t(LittleU16(b, 20)) : int32_t(LittleU32(b, 22));
-    const uint32_t bpp = LittleU16(b, core ? 24 : 28);
-    const uint32_t compression = core || headerSize < 20 ? BI_RGB : LittleU32(b, 30);
-    const uint32_t colorsUsed = headerSize >= 36 ? LittleU32(b, 46) : 0;
+    const bool core = header.core;
+    const int64_t width = header.width, rawHeight = header.height;
+    const uint32_t bpp = header.bitsPerPixel, compression = header.compression;
+    const uint32_t colorsUsed = header.colorsUsed;
     const int64_t height = rawHeight < 0 ? -rawHeight : rawHeight;
     if (width <= 0 || height <= 0)
         Invalid("size " + std::to_string(width) + " x " + std::to_string(rawHeight));
