@@ -3,6 +3,7 @@
 #include "resize/NearestShuffle.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace resize {
@@ -24,9 +25,13 @@ template <class T, int Channels> void resizeNearest(const KernelArguments &a) {
     const NearestRowShuffle shuffle(packed ? a.columns : nullptr, packed ? a.width : 0,
                                     Channels * sizeof(T), sizeof(T));
     const std::size_t rowBytes = std::size_t(a.width) * Channels * sizeof(T);
+    // Steps are the caller's: below a row, destination rows overlap. Those are each written
+    // from the source in turn, never copied from one another.
+    const bool rowsApart = std::size_t(std::abs(a.destinationStep)) * sizeof(T) >= rowBytes;
     for (std::int32_t i = 0, end = 0; i < a.height; i = end) {
         end = i + 1;
-        while (packed && end < a.height && end - i < kSharedRows && a.rows[end] == a.rows[i])
+        while (packed && rowsApart && end < a.height && end - i < kSharedRows &&
+               a.rows[end] == a.rows[i])
             ++end;
         const T *sourceRow = source + a.rows[i] * a.sourceStep;
         void *outs[kSharedRows];

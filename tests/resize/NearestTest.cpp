@@ -100,6 +100,28 @@ TEST_F(ResizeNearest, FractionalFactorsAndInnerRegions) {
         }
 }
 
+// Steps are not checked: a destination step below a row overlaps the rows, which then end as
+// if written one after another, each whole, in order; repeated rows are not copied over each
+// other (an overlapping copy is undefined).
+TEST(ResizeNearestSteps, OverlappingDestinationRowsAreWrittenInOrder) {
+    // Rows of several 64-byte blocks, which vector forms write block by block.
+    TestImage source(20, 2, 4, 1);
+    source.randomise(17);
+    constexpr int dw = 40, dh = 8; // twice as wide, four times as tall: rows repeat
+    const TestImage rows = ReferenceNearest(source, WholeImage(source), 2.0, 4.0, dw, dh);
+    const int rowBytes = dw * 4;
+    for (const int step : {4, 68, rowBytes - 4, rowBytes}) {
+        SCOPED_TRACE(step);
+        const std::size_t size = std::size_t((dh - 1) * step + rowBytes);
+        std::vector<std::uint8_t> ours(size, 0xAB), expected(size, 0xAB);
+        for (int r = 0; r < dh; ++r)
+            std::copy_n(rows.bytes.begin() + r * rowBytes, rowBytes, expected.begin() + r * step);
+        ASSERT_EQ(kPrimOk, ippiResize_8u_C4R(source.bytes.data(), 20, 2, 20 * 4, 0, 0, 20, 2,
+                                             ours.data(), step, dw, dh, 2.0, 4.0, kResizeNearest));
+        EXPECT_EQ(expected, ours);
+    }
+}
+
 // Rows built by byte shuffles equal the pixel-by-pixel copies in every layout, enlarged and
 // shrunk, with odd widths whose last block is partial and regions at and off the image's edges.
 TEST(ResizeNearestVectors, EqualScalarForms) {
