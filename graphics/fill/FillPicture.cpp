@@ -2,20 +2,11 @@
 
 #include "graphics/picture/AdvGDIPPicture.h"
 
-#include <algorithm>
+#include "platform/ui/FarLimit.h"
 
 namespace graphics {
 
-namespace {
-
-/// A coordinate worked out in 64 bits, held within +-2^30: far beyond any surface, and close
-/// enough that the width and height of the rectangle still fit 32 bits.
-int32_t FillPictureEdge(int64_t v) {
-    constexpr int64_t reach = int64_t(1) << 30;
-    return int32_t(std::clamp(v, -reach, reach));
-}
-
-} // namespace
+using platform::WithinFar;
 
 bool FillPictureTarget(TFillPicturePosition position, int32_t left, int32_t top,
                        const TRect &bounds, int32_t w, int32_t h, TRect &target) {
@@ -64,8 +55,7 @@ bool FillPictureTarget(TFillPicturePosition position, int32_t left, int32_t top,
     default: // ppTiled and unknown positions
         return false;
     }
-    target = {FillPictureEdge(o.x), FillPictureEdge(o.y), FillPictureEdge(o.x + w),
-              FillPictureEdge(o.y + h)};
+    target = {WithinFar(o.x), WithinFar(o.y), WithinFar(o.x + w), WithinFar(o.y + h)};
     return true;
 }
 

@@ -12,8 +12,8 @@ class TAdvGDIPPicture;
 class TGPGraphics;
 
 /// The rectangle a w x h picture takes at `position` in `bounds`; ppCustom places it at
-/// (left, top) of the surface. Edges are held within +-2^30. False for ppTiled (the gradient's
-/// texture) and unknown positions.
+/// (left, top) of the surface. Edges are held within +-kFarPixels (platform/ui/FarLimit.h), where
+/// drawing still takes them. False for ppTiled (the gradient's texture) and unknown positions.
 bool FillPictureTarget(TFillPicturePosition position, int32_t left, int32_t top,
                        const TRect &bounds, int32_t w, int32_t h, TRect &target);
 

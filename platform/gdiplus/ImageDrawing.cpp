@@ -2,16 +2,21 @@
 
 #include "platform/gdiplus/GraphicsObject.h"
 #include "platform/gdiplus/ImageAttributesObject.h"
+#include "platform/gdiplus/ImageBands.h"
 #include "platform/gdiplus/ImageObject.h"
 #include "platform/gdiplus/Painting.h"
+#include "platform/ui/FarLimit.h"
 
 #include <QPainter>
+#include <atomic>
 #include <cmath>
 
 namespace platform {
 using namespace gdiplus;
 
 namespace {
+
+std::atomic<uint64_t> imageBandsDrawn{0};
 
 /// The pixels of a source rectangle reaching beyond the image, filled in by the attributes'
 /// wrap mode: the image repeated (mirrored for flips), or the wrap colour when clamped. Null
@@ -62,14 +67,15 @@ QRectF ReachableArea(QPainter &painter) {
 /// than the fill; every span is computed on its own, so the same pixels come out of a draw split
 /// into bands of rows with fewer spans each. A copy onto whole pixels is not filtered at all, so
 /// it goes without filtering, which lets Qt blend it directly where it can.
-void DrawPixels(QPainter &painter, const QRectF &destination, const QImage &pixels) {
+void DrawPixels(QPainter &painter, const QRectF &destination, const QImage &pixels,
+                const QRectF &source) {
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxScale) {
-        painter.drawImage(destination, pixels);
+        painter.drawImage(destination, pixels, source);
         return;
     }
     const QRectF onDevice = device.mapRect(destination);
-    if (device.type() <= QTransform::TxTranslate && onDevice.size() == QSizeF(pixels.size()) &&
+    if (device.type() <= QTransform::TxTranslate && onDevice.size() == source.size() &&
         Whole(onDevice.x()) && Whole(onDevice.y()))
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // An anti-aliased rectangle gives at most three spans a row.
@@ -88,21 +94,40 @@ void DrawPixels(QPainter &painter, const QRectF &destination, const QImage &pixe
         painter.setTransform(QTransform());
         painter.setClipRect(QRect(rows.left(), y, rows.width(), bandRows), Qt::IntersectClip);
         painter.setTransform(world);
-        painter.drawImage(destination, pixels);
+        painter.drawImage(destination, pixels, source);
         painter.restore();
+        imageBandsDrawn.fetch_add(1, std::memory_order_relaxed);
     }
 }
 
-/// Whether Qt's raster engine, which rounds a drawn rectangle to whole pixels in int, can take
-/// a destination at these device coordinates.
-bool Representable(const QRectF &onDevice) {
-    constexpr qreal limit = qreal(1 << 30);
-    return std::abs(onDevice.left()) < limit && std::abs(onDevice.right()) < limit &&
-           std::abs(onDevice.top()) < limit && std::abs(onDevice.bottom()) < limit;
+/// Whether a destination at these device coordinates lies within the far limit, where Qt's
+/// raster engine, which rounds a drawn rectangle to whole pixels in int, takes it as it is.
+bool WithinFarLimit(const QRectF &onDevice) {
+    constexpr qreal limit = qreal(kFarPixels);
+    return std::abs(onDevice.left()) <= limit && std::abs(onDevice.right()) <= limit &&
+           std::abs(onDevice.top()) <= limit && std::abs(onDevice.bottom()) <= limit;
+}
+
+/// A destination reaching beyond the far limit, cut down to the part that can show on the
+/// device (a pixel more on each side, for filtering), with the part of the source that lands
+/// there; false when nothing shows. Only for transforms that keep rectangles upright.
+bool CutToDevice(const GpGraphics &graphics, QRectF &destination, QRectF &source) {
+    const QTransform toDevice = graphics.ToDevice();
+    const QRectF reach = QRectF(graphics.deviceBounds).adjusted(-1, -1, 1, 1);
+    const QRectF shown = toDevice.inverted().mapRect(reach).intersected(destination);
+    if (shown.isEmpty())
+        return false;
+    const qreal sx = source.width() / destination.width();
+    const qreal sy = source.height() / destination.height();
+    source = QRectF(source.x() + (shown.x() - destination.x()) * sx,
+                    source.y() + (shown.y() - destination.y()) * sy, shown.width() * sx,
+                    shown.height() * sy);
+    destination = shown;
+    return true;
 }
 
 /// Draws the source part of the image into the destination rectangle (world units).
-Status Draw(GpGraphics &graphics, GpImage *image, const QRectF &destination, const QRectF &source,
+Status Draw(GpGraphics &graphics, GpImage *image, QRectF destination, const QRectF &source,
             const GpImageAttributes *attributes) {
     if (!image)
         return InvalidParameter;
@@ -116,7 +141,8 @@ Status Draw(GpGraphics &graphics, GpImage *image, const QRectF &destination, con
         return Ok;
     if (!graphics.Attach())
         return WrongState;
-    if (!Representable(graphics.ToDevice().mapRect(destination)))
+    const bool far = !WithinFarLimit(graphics.ToDevice().mapRect(destination));
+    if (far && graphics.ToDevice().type() > QTransform::TxScale)
         return InvalidParameter;
     QImage wrapped;
     if (attributes && part != aligned)
@@ -127,8 +153,11 @@ Status Draw(GpGraphics &graphics, GpImage *image, const QRectF &destination, con
                                                    : image->pixels.copy(part);
     if (attributes)
         pixels = attributes->Applied(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QRectF from(pixels.rect());
+    if (far && !CutToDevice(graphics, destination, from))
+        return Ok;
     PaintScope scope(graphics, Placement::Grid);
-    DrawPixels(scope.painter, destination, pixels);
+    DrawPixels(scope.painter, destination, pixels, from);
     return Ok;
 }
 
@@ -152,6 +181,10 @@ double PixelsPer(Unit unit) {
 }
 
 } // namespace
+
+uint64_t gdiplus::ImageBandsDrawn() {
+    return imageBandsDrawn.load(std::memory_order_relaxed);
+}
 
 Status GdipDrawImageI(GpGraphics *graphics, GpImage *image, int x, int y) {
     return WithGraphics(graphics, [&](GpGraphics &g) {

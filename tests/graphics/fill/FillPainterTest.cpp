@@ -7,8 +7,12 @@
 #include "tests/support/Watchdog.h"
 
 #include "platform/gdiplus/Brush.h"
+#include "platform/gdiplus/ImageBands.h"
+#include "platform/graphics/BmpCodec.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/ui/FarLimit.h"
 
+#include <QImage>
 #include <chrono>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -246,8 +250,8 @@ TEST(FillPicture, TargetRectangleOfEveryPosition) {
 
 TEST(FillPicture, TargetsOfStoredExtremesStayWithinReach) {
     // Stored positions and sizes reach the ends of 32 bits; the edges are worked out in 64 and
-    // held within 2^30, so a width or height still fits 32 bits.
-    constexpr int32_t most = INT32_MAX, least = INT32_MIN, reach = 1 << 30;
+    // held within the far limit, so a width or height still fits 32 bits.
+    constexpr int32_t most = INT32_MAX, least = INT32_MIN, reach = int32_t(kFarPixels);
     const TRect b{0, 0, 100, 40}, everything{least, least, most, most};
     struct Case {
         TFillPicturePosition position;
@@ -273,9 +277,46 @@ TEST(FillPicture, TargetsOfStoredExtremesStayWithinReach) {
     }
 }
 
+// Makes `fill` solid red with the encoded picture; false when the picture does not load.
+bool RedWithPicture(TGDIPFill &fill, const std::vector<uint8_t> &encoded) {
+    fill.SetGradientType(gtSolid);
+    fill.SetColor(clRed);
+    platform::TMemoryStream bytes;
+    bytes.WriteBuffer(encoded.data(), int64_t(encoded.size()));
+    bytes.SetPosition(0);
+    fill.Picture()->LoadFromStream(bytes);
+    return !fill.Picture()->Empty();
+}
+
+TEST(FillPicture, APictureHeldAtTheFarLimitDrawsThePartThatShows) {
+    // A picture of a custom height far beyond any surface, from the far limit above: its
+    // target is held there, and drawing still takes it and paints the rows that show, the
+    // picture's middle rows, in a few bands.
+    QImage stripes(8, 8, QImage::Format_ARGB32);
+    const QRgb colours[] = {0xFF0000FFu, 0xFF00FF00u, 0xFFFFFF00u};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            stripes.setPixel(x, y, colours[y < 3 ? 0 : y < 5 ? 1 : 2]);
+    Painted p;
+    ASSERT_TRUE(RedWithPicture(p.fill, platform::EncodeBmp(stripes)));
+    p.fill.SetPicturePosition(ppCustom);
+    p.fill.SetPictureSize(psCustom);
+    p.fill.SetPictureWidth(100);
+    p.fill.SetPictureHeight(INT32_MAX);
+    p.fill.SetPictureLeft(10);
+    p.fill.SetPictureTop(int32_t(-kFarPixels));
+    const uint64_t bands = gdiplus::ImageBandsDrawn();
+    EXPECT_EQ(p.Paint(), Area);
+    EXPECT_LE(gdiplus::ImageBandsDrawn() - bands, 3u) << "the surface's 70 rows";
+    // Held at +-kFarPixels, the middle of the picture lies at y = 0.
+    for (const int y : {12, 30, 48})
+        EXPECT_EQ(p.At(60, y), colours[1]) << y;
+}
+
 TEST(FillPicture, PicturesPlacedAtStoredExtremesPaintAtOnce) {
-    // A picture at a custom position near 2^31 once froze the painting for good.
-    Watchdog watchdog(std::chrono::seconds(60), "fill pictures at extreme positions");
+    // A picture at a custom position near 2^31 once froze the painting for good, walking its
+    // rows from the top.
+    Watchdog watchdog(std::chrono::seconds(60), "fill pictures at extreme positions"); // a hang
     const std::vector<uint8_t> png = ::test::PictureClaiming("png", 8, 8);
     const struct {
         int32_t left, top;
@@ -283,17 +324,13 @@ TEST(FillPicture, PicturesPlacedAtStoredExtremesPaintAtOnce) {
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.left << ", " << c.top);
         Painted p;
-        p.fill.SetGradientType(gtSolid);
-        p.fill.SetColor(clRed);
-        platform::TMemoryStream bytes;
-        bytes.WriteBuffer(png.data(), int64_t(png.size()));
-        bytes.SetPosition(0);
-        p.fill.Picture()->LoadFromStream(bytes);
-        ASSERT_FALSE(p.fill.Picture()->Empty());
+        ASSERT_TRUE(RedWithPicture(p.fill, png));
         p.fill.SetPicturePosition(ppCustom);
         p.fill.SetPictureLeft(c.left);
         p.fill.SetPictureTop(c.top);
+        const uint64_t bands = gdiplus::ImageBandsDrawn();
         EXPECT_EQ(p.Paint(), Area);
+        EXPECT_EQ(gdiplus::ImageBandsDrawn(), bands) << "nothing of the picture shows";
         EXPECT_EQ(p.At(60, 30), 0xFFFF0000u) << "the fill shows, the picture is far away";
     }
 }

@@ -13,7 +13,7 @@ namespace {
 class BoundsTest : public ControlTest {};
 
 TEST_F(BoundsTest, ExtremeStoredBoundsSaturateForEveryControl) {
-    constexpr int32_t most = int32_t(kMostLayoutPixels);
+    constexpr int32_t most = int32_t(kFarPixels);
     struct Case {
         int32_t left, top, width, height;
         TRect expected;

@@ -4,6 +4,8 @@
 
 #include "tests/platform/gdiplus/GdiplusFixture.h"
 
+#include "platform/gdiplus/ImageBands.h"
+
 #include "platform/graphics/ImageLimits.h"
 #include "platform/rtl/ComStream.h"
 #include "tests/support/ChildProcess.h"
@@ -598,31 +600,31 @@ TEST_F(GdipImages, AttributesWrapASourceReachingBeyondTheImage) {
     GdipDisposeImage(image);
 }
 
-// A destination reaching far beyond the canvas costs only the rows that can change; one whose
-// device coordinates pixel arithmetic cannot hold is refused. Either way the call returns at
-// once: before, the rows were walked from the destination's top, for ever past 2^31.
-TEST_F(GdipImages, FarDestinationsDrawOnlyWhatShowsAndUnrepresentableOnesAreRefused) {
-    Watchdog watchdog(std::chrono::seconds(60), "far image destinations");
-    constexpr float far = 2147483648.f; // 2^31
+// A destination reaching far beyond the canvas costs only the bands of rows that can change:
+// before, the rows were walked from the destination's top, for ever past 2^31. Beyond the far
+// limit an upright destination is cut to what shows; a rotated one is refused.
+TEST_F(GdipImages, FarDestinationsDrawOnlyWhatShows) {
+    Watchdog watchdog(std::chrono::seconds(60), "far image destinations"); // a hang only
+    constexpr float far = 2147483648.f;                                    // 2^31
     GpBitmap *image = nullptr;
     ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(2, 2, 0, PixelFormat32bppARGB, nullptr, &image));
     for (int i = 0; i < 4; ++i)
         GdipBitmapSetPixel(image, i % 2, i / 2, Red);
     const struct {
         float x, y, width, height, worldY;
-        Status status;
         int redRows; // of the first ten columns, from the top
     } cases[] = {
-        {0, 0, 10, 1e8f, 0, Ok, 8},
-        {0, -33554432.f, 10, 33554436.f, 0, Ok, 4}, // ends at y = 4
-        {0, 1e9f, 10, 4, -1e9f, Ok, 4},             // brought back by the world transform
-        {0, 0, 10, 4, 1e9f, Ok, 0},                 // sent far below
-        {0, -1e9f, 10, 1e8f, 0, Ok, 0},             // wholly above
-        {0, far, 10, 10, 0, InvalidParameter, 0},
-        {0, -far, 10, 10, 0, InvalidParameter, 0},
-        {far, 0, 10, 10, 0, InvalidParameter, 0},
-        {0, 0, 10, far, 0, InvalidParameter, 0},
-        {0, 1e9f, 10, 4, 1e9f, InvalidParameter, 0},
+        {0, 0, 10, 1e8f, 0, 8},                 // reaching far below
+        {0, -33554432.f, 10, 33554436.f, 0, 4}, // ends at y = 4
+        {0, 1e9f, 10, 4, -1e9f, 4},             // brought back by the world transform
+        {0, 0, 10, 4, 1e9f, 0},                 // sent far below
+        {0, -1e9f, 10, 1e8f, 0, 0},             // wholly above
+        {0, far, 10, 10, 0, 0},                 // beyond the far limit: below...
+        {0, -far, 10, 10, 0, 0},                // ...above...
+        {far, 0, 10, 10, 0, 0},                 // ...right...
+        {0, 0, 10, far, 0, 8},                  // ...or reaching there
+        {0, -far, 10, 2 * far, 0, 8},           // from far above to far below
+        {0, 1e9f, 10, 4, 1e9f, 0},              // sent there by the world transform
     };
     MakeCanvas(12, 8, Blue);
     for (const auto &c : cases) {
@@ -633,12 +635,22 @@ TEST_F(GdipImages, FarDestinationsDrawOnlyWhatShowsAndUnrepresentableOnesAreRefu
         ASSERT_EQ(Ok, GdipCreateMatrix2(1, 0, 0, 1, 0, c.worldY, &shift));
         ASSERT_EQ(Ok, GdipSetWorldTransform(graphics, shift));
         GdipDeleteMatrix(shift);
-        EXPECT_EQ(c.status, GdipDrawImageRect(graphics, image, c.x, c.y, c.width, c.height));
+        const uint64_t bands = gdiplus::ImageBandsDrawn();
+        EXPECT_EQ(Ok, GdipDrawImageRect(graphics, image, c.x, c.y, c.width, c.height));
+        // The canvas's eight rows fit one band.
+        EXPECT_LE(gdiplus::ImageBandsDrawn() - bands, 1u);
         ASSERT_EQ(Ok, GdipResetWorldTransform(graphics));
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 12; ++x)
                 ASSERT_EQ(x < 10 && y < c.redRows ? Red : Blue, Pixel(x, y)) << x << ", " << y;
     }
+    // Turned, the destination cannot be cut to an upright part of it.
+    GpMatrix *turn = nullptr;
+    ASSERT_EQ(Ok, GdipCreateMatrix2(0.8f, 0.6f, -0.6f, 0.8f, 0, 0, &turn));
+    ASSERT_EQ(Ok, GdipSetWorldTransform(graphics, turn));
+    GdipDeleteMatrix(turn);
+    EXPECT_EQ(InvalidParameter, GdipDrawImageRect(graphics, image, 0, 0, 10, far));
+    EXPECT_EQ(Ok, GdipDrawImageRect(graphics, image, 0, 0, 10, 10));
     GdipDisposeImage(image);
 }
 
