@@ -6,10 +6,12 @@
 #include "platform/timer/TickSource.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -41,9 +43,17 @@ struct TimerState final : ServiceClient {
     std::mutex planMutex;      // one batch at a time, on the service thread or a re-plan
     std::int64_t deadline = 0; // the next period not handed over yet
     std::int64_t wakeAt = 0;   // the period the timer waits for
+    bool held = false;         // the clock stands still since heldSince
+    std::int64_t heldSince = 0;
 
     void Serve(std::int64_t now, ServiceWait &next) override;
+    /// Whether the clock is held at `now`; a hold that ended moves the grid on by its length.
+    /// Called with planMutex held.
+    bool Held(std::int64_t now);
 };
+
+// Holds of the timers' clock in force.
+std::atomic<int> gClockHolds{0};
 
 struct TimerRegistry {
     std::mutex mutex;
@@ -108,12 +118,39 @@ bool RunBatch(TimerState &timer, std::int64_t now) {
     return true;
 }
 
+bool TimerState::Held(std::int64_t now) {
+    const bool holding = gClockHolds.load() > 0;
+    if (holding && !held) {
+        held = true;
+        heldSince = now;
+    } else if (!holding && held) {
+        held = false;
+        const std::int64_t shift = std::max<std::int64_t>(now - heldSince, 0);
+        deadline += shift;
+        wakeAt += shift;
+    }
+    return held;
+}
+
 void TimerState::Serve(std::int64_t now, ServiceWait &next) {
     std::lock_guard plan(planMutex);
-    if (now >= wakeAt && !RunBatch(*this, now))
+    if (!Held(now) && now >= wakeAt && !RunBatch(*this, now))
         return;
     // Timers are served on time: they share a wake-up only with clients that may wait for them.
-    next.deadline = next.latest = wakeAt;
+    // A held one waits for the release, which wakes it.
+    next.deadline = next.latest = held ? kNoDeadline : wakeAt;
+}
+
+// Has every timer look at the hold of the clock at once.
+void WakeTimers() {
+    std::vector<std::shared_ptr<TimerState>> timers;
+    {
+        std::lock_guard lock(Registry().mutex);
+        for (const auto &[id, timer] : Registry().timers)
+            timers.push_back(timer);
+    }
+    for (const std::shared_ptr<TimerState> &timer : timers)
+        timer->service->Wake(*timer);
 }
 
 // Starts a timer with one of the two callbacks; 0 when it cannot run.
@@ -165,11 +202,22 @@ MMRESULT timeReplanEvent(std::uint32_t timerId) {
         return MMSYSERR_INVALPARAM;
     {
         std::lock_guard plan(timer->planMutex);
-        if (!RunBatch(*timer, timer->service->Now()))
+        const std::int64_t now = timer->service->Now();
+        if (!timer->Held(now) && !RunBatch(*timer, now))
             return TIMERR_NOERROR;
     }
     timer->service->Wake(*timer);
     return TIMERR_NOERROR;
+}
+
+void timeHoldClock() {
+    if (gClockHolds.fetch_add(1) == 0)
+        WakeTimers();
+}
+
+void timeReleaseClock() {
+    if (gClockHolds.fetch_sub(1) == 1)
+        WakeTimers();
 }
 
 MMRESULT timeKillEvent(std::uint32_t timerId) {

@@ -44,6 +44,15 @@ MMRESULT timeSetDeadlineEvent(std::uint32_t periodMs, LPTIMEDEADLINECALLBACK cal
 /// never runs on two threads at once. MMSYSERR_INVALPARAM for an unknown id or a plain timer.
 MMRESULT timeReplanEvent(std::uint32_t timerId);
 
+/// Holds the clock of every timer: while it is held no period elapses, as if time stood still,
+/// and the periods after it keep their spacing. A sink that paces what the timers drive holds
+/// it while it can take nothing more, so the whole road waits with it instead of piling up in
+/// front of it. Holds are counted: each one ends with its own release.
+void timeHoldClock();
+
+/// Ends one hold of timeHoldClock; the timers go on from where they stood once none is left.
+void timeReleaseClock();
+
 /// Stops a timer: no callback starts after this returns. One already running may still finish,
 /// unless the timer was set with TIME_KILL_SYNCHRONOUS (then this waits for it, except when
 /// called from that callback). MMSYSERR_INVALPARAM for an unknown id.

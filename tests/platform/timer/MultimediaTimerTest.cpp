@@ -65,6 +65,26 @@ TEST_F(MultimediaTimerTest, LongerPeriodsTickOncePerPeriod) {
     timeKillEvent(id);
 }
 
+// A held clock lets no period elapse however long the hold lasts, as long as any hold is left,
+// and the periods after it keep their spacing: nothing is caught up.
+TEST_F(MultimediaTimerTest, AHeldClockStandsStillAndGoesOnWhereItStood) {
+    const MMRESULT id = timeSetEvent(2, 0, CountTick, 0, TIME_PERIODIC);
+    ASSERT_TRUE(Clock.Source().WaitIdle());
+    EXPECT_EQ(TicksAfter(3 * kMillisecond), 1); // 1 ms to the next period
+    timeHoldClock();
+    timeHoldClock();
+    ASSERT_TRUE(Clock.Source().WaitIdle());
+    EXPECT_EQ(TicksAfter(60000 * kMillisecond), 0);
+    timeReleaseClock();
+    EXPECT_EQ(TicksAfter(60000 * kMillisecond), 0) << "one hold is left";
+    timeReleaseClock();
+    ASSERT_TRUE(Clock.Source().WaitIdle());
+    EXPECT_EQ(TicksAfter(kMillisecond / 2), 0);
+    EXPECT_EQ(TicksAfter(kMillisecond / 2), 1);
+    EXPECT_EQ(TicksAfter(4 * kMillisecond), 2);
+    timeKillEvent(id);
+}
+
 TEST_F(MultimediaTimerTest, RejectsWhatItCannotRun) {
     const struct {
         std::uint32_t delay;
