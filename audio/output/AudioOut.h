@@ -94,6 +94,8 @@ protected:
     void WaveMessage(uint32_t uMsg, platform::HWAVEOUT hwo, platform::WAVEHDR *AWaveHdr);
     /// A block has been played: frees it and feeds the device from the queue.
     void WaveDone(platform::HWAVEOUT hwo, platform::WAVEHDR *AWaveHdr);
+    /// The playing device can no longer play as it should: reports why as an error.
+    void WaveFailed(platform::HWAVEOUT hwo);
     /// The device callback: only queues the message on the wave thread given as instance.
     static void WaveOutProc(platform::HWAVEOUT hwo, uint32_t uMsg, uintptr_t dwInstance,
                             uintptr_t dwParam1, uintptr_t dwParam2);

@@ -54,6 +54,7 @@ void TALAudioOut::OpenDevice(const TALWaveFormatExtensible *AWaveFormat) {
                            (id == platform::WAVE_MAPPER ? 0 : platform::WAVE_MAPPED);
     MMRESULT opened;
     MMRESULT paused = MMSYSERR_NOERROR;
+    std::string cause; // of a failed pause
     TALWaveThread *failed = nullptr;
     {
         TALAudioParamsHold hold(*FParams);
@@ -64,6 +65,8 @@ void TALAudioOut::OpenDevice(const TALWaveFormatExtensible *AWaveFormat) {
                                        reinterpret_cast<uintptr_t>(FWaveThread), flags);
         if (opened == MMSYSERR_NOERROR) {
             paused = platform::waveOutPause(HOut);
+            if (paused != MMSYSERR_NOERROR)
+                cause = platform::WaveOutFailure(HOut);
         } else {
             // Nothing of a failed open stays behind: the next start opens afresh.
             FParams->SetIsOpen(false);
@@ -75,7 +78,7 @@ void TALAudioOut::OpenDevice(const TALWaveFormatExtensible *AWaveFormat) {
         platform::Free(failed);
         ReportError("Can't open audio device.", opened, platform::WaveOutOpenFailure());
     } else if (paused != MMSYSERR_NOERROR) {
-        ReportError("Can't pause audio device.", paused);
+        ReportError("Can't pause audio device.", paused, cause);
     }
 }
 
@@ -102,6 +105,7 @@ void TALAudioOut::CloseDevice(bool ClearPump) {
     MMRESULT reset = platform::waveOutReset(handle);
     for (int attempt = 1; attempt < attempts && reset != MMSYSERR_NOERROR; ++attempt)
         reset = platform::waveOutReset(handle);
+    const std::string cause = reset != MMSYSERR_NOERROR ? platform::WaveOutFailure(handle) : "";
     if (reset != MMSYSERR_NOERROR && !destroying) {
         // The device may still read its blocks and call back: keep everything for a later
         // close rather than free what it uses.
@@ -109,7 +113,7 @@ void TALAudioOut::CloseDevice(bool ClearPump) {
             TALAudioParamsHold hold(*FParams);
             FParams->SetIsOpen(true);
         }
-        ReportError("Can't restart audio device.", reset);
+        ReportError("Can't restart audio device.", reset, cause);
         return;
     }
     // The wave thread calls into this output: it ends before anything it uses goes away.
@@ -133,7 +137,7 @@ void TALAudioOut::CloseDevice(bool ClearPump) {
         AbandonDevice(thread, std::move(blocks));
     }
     if (reset != MMSYSERR_NOERROR)
-        ReportError("Can't restart audio device.", reset);
+        ReportError("Can't restart audio device.", reset, cause);
 }
 
 void TALAudioOut::WriteBuffer(const Ref<TALAudioBuffer> &ABuffer) {
@@ -195,6 +199,7 @@ void TALAudioOut::ResumeDevice() {
     if (!Enabled() || !FPaused)
         return;
     MMRESULT result;
+    std::string cause;
     {
         TALAudioParamsHold hold(*FParams);
         if (!FParams->GetIsOpen())
@@ -202,9 +207,11 @@ void TALAudioOut::ResumeDevice() {
         FResumed = true;
         FPaused = false;
         result = platform::waveOutRestart(HOut);
+        if (result != MMSYSERR_NOERROR)
+            cause = platform::WaveOutFailure(HOut);
     }
     if (result != MMSYSERR_NOERROR)
-        ReportError("Can't restart audio device.", result);
+        ReportError("Can't restart audio device.", result, cause);
     for (; FMissedPumps > 0; --FMissedPumps)
         FInputPin->MasterPump(this);
 }
@@ -228,6 +235,19 @@ void TALAudioOut::WaveOutProc(HWAVEOUT hwo, uint32_t uMsg, uintptr_t dwInstance,
 void TALAudioOut::WaveMessage(uint32_t uMsg, HWAVEOUT hwo, WAVEHDR *AWaveHdr) {
     if (uMsg == platform::WOM_DONE)
         WaveDone(hwo, AWaveHdr);
+    else if (uMsg == platform::WOM_FAILED)
+        WaveFailed(hwo);
+}
+
+void TALAudioOut::WaveFailed(HWAVEOUT hwo) {
+    // A device closed since has nothing left to tell.
+    if (!DeviceOpen())
+        return;
+    // The device plays on, but what it plays goes nowhere: the user learns why at once, in the
+    // device's own words, not only at the next start.
+    const std::string cause = platform::WaveOutFailure(hwo);
+    if (!cause.empty())
+        ReportError(cause, platform::MMSYSERR_ERROR);
 }
 
 void TALAudioOut::WaveDone(HWAVEOUT hwo, WAVEHDR *AWaveHdr) {

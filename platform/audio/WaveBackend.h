@@ -59,6 +59,11 @@ public:
     virtual std::vector<pollfd> RoomDescriptors() { return {}; }
     /// Hands what poll returned for RoomDescriptors back to the sink.
     virtual void Polled(std::vector<pollfd> &descriptors) { (void)descriptors; }
+    /// Why the last Pause, Restart or Reset that failed failed, in words; empty when unknown.
+    virtual std::string Cause() { return {}; }
+    /// Why the sink can no longer play as it should (a file it writes failed), once per
+    /// failure; empty otherwise. The device reports it through its callback.
+    virtual std::string NewFailure() { return {}; }
 };
 
 /// A family of devices: lists them and opens streams on them.

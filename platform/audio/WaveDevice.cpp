@@ -110,6 +110,11 @@ MMRESULT WaveDevice::Close() {
     return result;
 }
 
+std::string WaveDevice::Failure() {
+    std::lock_guard lock(mutex_);
+    return failure_;
+}
+
 MMRESULT WaveDevice::RunCommand(Command command) {
     std::unique_lock lock(mutex_);
     if (closed_)
@@ -181,6 +186,9 @@ MMRESULT WaveDevice::Execute(Command command, std::unique_lock<std::mutex> &lock
     case Command::None:
         break;
     }
+    // A close refused for queued headers is the caller's fault, not the sink's.
+    if (result != MMSYSERR_NOERROR && command != Command::Close)
+        failure_ = sink_->Cause();
     return result;
 }
 
@@ -214,10 +222,16 @@ void WaveDevice::Serve(int64_t, ServiceWait &next) {
     if (!paused_)
         Feed();
     const std::vector<Finished> finished = TakePlayed();
+    std::string failure = sink_->NewFailure();
+    const bool failed = !failure.empty();
+    if (failed)
+        failure_ = std::move(failure);
     next = PlanWait();
     lock.unlock();
     // Callbacks last: the thread they wake finds the device's lock free.
     Deliver(finished);
+    if (failed)
+        Callback(WOM_FAILED, 0);
 }
 
 void WaveDevice::Replan(ServiceWait &next) {

@@ -37,6 +37,8 @@ public:
     /// comes once that callback has returned); afterwards every call answers
     /// MMSYSERR_INVALHANDLE.
     MMRESULT Close();
+    /// Why the device last failed, in words (see WaveOutFailure).
+    std::string Failure();
 
     /// On the service thread: runs a waiting command, feeds the sink, reports what it played
     /// and says when the sink needs the device next.
@@ -123,6 +125,7 @@ private:
     bool closeSent_ = false;     // WOM_CLOSE delivered
     Pending *pending_ = nullptr; // the command the service thread is to run next
     std::vector<pollfd> room_;   // the sink's descriptors the service thread polls
+    std::string failure_;        // why the device last failed
 };
 
 } // namespace platform

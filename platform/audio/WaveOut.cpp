@@ -246,4 +246,9 @@ MMRESULT waveOutReset(HWAVEOUT hwo) {
     return device ? device->Reset() : MMSYSERR_INVALHANDLE;
 }
 
+std::string WaveOutFailure(HWAVEOUT hwo) {
+    const std::shared_ptr<WaveDevice> device = FindDevice(hwo);
+    return device ? device->Failure() : std::string();
+}
+
 } // namespace platform

@@ -41,6 +41,10 @@ inline constexpr uint32_t WAVE_MAPPED = 0x0004;
 inline constexpr uint32_t WOM_OPEN = 955;
 inline constexpr uint32_t WOM_CLOSE = 956;
 inline constexpr uint32_t WOM_DONE = 957;
+/// Callback message of this layer's own, outside the system's range: the device can no longer
+/// play as it should while it plays (a file it writes failed); WaveOutFailure says why. It
+/// goes on taking and returning headers.
+inline constexpr uint32_t WOM_FAILED = 0x8001;
 
 /// Header flags.
 inline constexpr uint32_t WHDR_DONE = 0x01;
@@ -138,5 +142,9 @@ MMRESULT waveOutReset(HWAVEOUT hwo);
 /// What the calling thread's last failed waveOutOpen met, in words: the back-end, the device
 /// and the cause. Empty after a successful open.
 std::string WaveOutOpenFailure();
+
+/// What device hwo last failed at, in words: a pause, restart or reset that failed, or what it
+/// reported with WOM_FAILED. Empty when it says nothing or there is no such device.
+std::string WaveOutFailure(HWAVEOUT hwo);
 
 } // namespace platform

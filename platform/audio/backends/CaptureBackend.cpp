@@ -1,6 +1,7 @@
 #include "platform/audio/backends/CaptureBackend.h"
 
 #include "platform/threads/Timing.h"
+#include "platform/timer/MultimediaTimer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,26 +24,34 @@ int64_t NanosFor(uint64_t frames, uint32_t rate) {
                                 (rest * kNanosPerSecond + rate - 1) / rate);
 }
 
+// How soon a device whose due frames a full file refused looks again.
+constexpr int64_t kFileRetryNanos = 10000000;
+
 // The capture device of one open: a clock that makes frames due, a running position, and the
 // silence owed since it ran dry.
 class CaptureSink : public WaveSink {
 public:
     CaptureSink(CaptureBackend &backend, HWAVEOUT handle, const WaveFormat &format,
-                bool waitWhenDry)
+                bool waitWhenDry, uint64_t failuresSeen)
         : backend_(backend), handle_(handle), format_(format), waitWhenDry_(waitWhenDry),
-          runStart_(MonotonicNanos()) {}
+          failuresSeen_(failuresSeen) {
+        BeginRun();
+        heldSeen_ = heldAtRunStart_;
+    }
 
     uint64_t Writable() override {
-        const uint64_t due = Due(MonotonicNanos());
+        const int64_t now = MonotonicNanos();
+        const uint64_t due = Due(now);
         const uint64_t room = due > position_ ? due - position_ : 0;
-        // A file whose queue is full holds the device back, as a card's full buffer does: the
-        // clock stands still until the file's writer catches up.
-        if (room > 0 && backend_.FileFull(format_)) {
-            stalled_ += room;
-            backend_.Held(handle_, room);
-            return 0;
+        const int64_t held = backend_.HeldNanos(now);
+        if (held > heldSeen_) {
+            backend_.Held(handle_, FramesIn(held - heldSeen_, format_.rate));
+            heldSeen_ = held;
         }
-        return room;
+        // A file whose queue is full holds the clock back, as a card's full buffer does; what
+        // was due before it stood still waits for the file's writer to catch up.
+        waitsForFile_ = room > 0 && backend_.FileFull(format_);
+        return waitsForFile_ ? 0 : room;
     }
 
     void Write(const uint8_t *data, uint64_t frames) override {
@@ -76,7 +85,7 @@ public:
     uint64_t Played() override { return position_; }
 
     MMRESULT Pause() override {
-        const MMRESULT result = backend_.TakeFailure(WaveCall::Pause);
+        const MMRESULT result = backend_.TakeFailure(WaveCall::Pause, &cause_);
         if (result == MMSYSERR_NOERROR && !paused_) {
             dueBeforeRun_ = Due(MonotonicNanos());
             stalled_ = 0;
@@ -86,43 +95,63 @@ public:
     }
 
     MMRESULT Restart() override {
-        const MMRESULT result = backend_.TakeFailure(WaveCall::Restart);
+        const MMRESULT result = backend_.TakeFailure(WaveCall::Restart, &cause_);
         if (result == MMSYSERR_NOERROR && paused_) {
-            runStart_ = MonotonicNanos();
+            BeginRun();
             paused_ = false;
         }
         return result;
     }
 
     MMRESULT Reset() override {
-        const MMRESULT result = backend_.TakeFailure(WaveCall::Reset);
+        const MMRESULT result = backend_.TakeFailure(WaveCall::Reset, &cause_);
         if (result == MMSYSERR_NOERROR) {
             position_ = 0;
             dueBeforeRun_ = 0;
             stalled_ = 0;
-            runStart_ = MonotonicNanos();
+            BeginRun();
             owedSilence_ = 0;
             playedAny_ = false;
         }
         return result;
     }
 
-    // As a card's interrupt would: the moment the frame before `position` is due.
+    // As a card's interrupt would: the moment the frame before `position` is due. While the
+    // clock is held that is as if the hold ended now; the device looks again then.
     std::optional<int64_t> TimeOfPosition(uint64_t position) override {
         if (paused_)
             return std::nullopt;
         if (position <= dueBeforeRun_)
             return runStart_;
-        return runStart_ + NanosFor(position - dueBeforeRun_ + stalled_, format_.rate);
+        const int64_t now = MonotonicNanos();
+        const int64_t held = backend_.HeldNanos(now) - heldAtRunStart_;
+        const int64_t due =
+            runStart_ + held + NanosFor(position - dueBeforeRun_ + stalled_, format_.rate);
+        // Frames already due that the file could not take yet are looked at again a little
+        // later, not at once and again.
+        return waitsForFile_ ? std::max(due, now + kFileRetryNanos) : due;
     }
 
+    std::string Cause() override { return cause_; }
+
+    std::string NewFailure() override { return backend_.NewFileFailure(failuresSeen_); }
+
 private:
-    // Frames due by `timeNs` since the open or the last reset.
+    // The clock runs from now.
+    void BeginRun() {
+        runStart_ = MonotonicNanos();
+        heldAtRunStart_ = backend_.HeldNanos(runStart_);
+    }
+
+    // Frames due by `timeNs` since the open or the last reset: the time the clock ran, neither
+    // held for a full file nor standing still for want of frames.
     uint64_t Due(int64_t timeNs) const {
         if (paused_ || timeNs <= runStart_)
             return dueBeforeRun_;
+        const int64_t held = backend_.HeldNanos(timeNs) - heldAtRunStart_;
         // Times from before a stall ask for no more than was due then.
-        const uint64_t run = FramesIn(timeNs - runStart_, format_.rate);
+        const uint64_t run =
+            FramesIn(std::max<int64_t>(timeNs - runStart_ - held, 0), format_.rate);
         return dueBeforeRun_ + (run > stalled_ ? run - stalled_ : 0);
     }
 
@@ -130,13 +159,18 @@ private:
     const HWAVEOUT handle_;
     const WaveFormat format_;
     const bool waitWhenDry_;
-    int64_t runStart_;
+    uint64_t failuresSeen_; // failures of the file this device has reported
+    std::string cause_;     // why the last failed call failed
+    int64_t runStart_ = 0;
+    int64_t heldAtRunStart_ = 0; // the back-end's clock hold when the run began
+    int64_t heldSeen_ = 0;       // the clock hold counted into the session so far
     uint64_t dueBeforeRun_ = 0;
-    uint64_t stalled_ = 0; // frames the clock stood still (dry or held back) since the run began
+    uint64_t stalled_ = 0; // frames the clock stood still for want of frames since the run began
     uint64_t position_ = 0;
     uint64_t owedSilence_ = 0;
     bool playedAny_ = false;
     bool paused_ = false;
+    bool waitsForFile_ = false; // the last Writable held back frames due for a full file
 };
 
 } // namespace
@@ -176,22 +210,58 @@ MMRESULT CaptureBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat
             writer_ = std::make_unique<WavWriter>(
                 std::move(file),
                 [this](WavFile::Appended appended, const std::string &error) {
-                    if (appended == WavFile::Appended::Full) {
-                        Tell("is full (a WAV file holds at most 4 GiB); it is finished and the "
-                             "rest is not written",
-                             "");
-                        return;
-                    }
-                    Tell("cannot be written", error);
-                    std::lock_guard held(mutex_);
-                    fileFailure_ = options_.wavPath + " cannot be written: " + error;
+                    FileEnded(appended, error);
                 },
-                options_.wavQueueLimit);
+                options_.wavQueueLimit, [this](bool full) { HoldClock(full); });
         }
         sessions_.push_back({handle, format, {}, 0, 0, 0, 0});
     }
-    sink = std::make_unique<CaptureSink>(*this, handle, format, options_.waitWhenDry);
+    sink = std::make_unique<CaptureSink>(*this, handle, format, options_.waitWhenDry,
+                                         fileFailures_.load());
     return MMSYSERR_NOERROR;
+}
+
+void CaptureBackend::FileEnded(WavFile::Appended appended, const std::string &error) {
+    if (appended == WavFile::Appended::Full) {
+        Tell("is full (a WAV file holds at most 4 GiB); it is finished and the rest is not "
+             "written",
+             "");
+        return;
+    }
+    Tell("cannot be written", error);
+    std::lock_guard lock(mutex_);
+    fileFailure_ = options_.wavPath + " cannot be written: " + error;
+    ++fileFailures_;
+}
+
+void CaptureBackend::HoldClock(bool full) {
+    {
+        std::lock_guard lock(holdMutex_);
+        const int64_t now = MonotonicNanos();
+        if (full) {
+            heldSince_ = now;
+        } else {
+            heldBefore_ += now - heldSince_;
+        }
+        holding_ = full;
+    }
+    if (full)
+        timeHoldClock();
+    else
+        timeReleaseClock();
+}
+
+int64_t CaptureBackend::HeldNanos(int64_t timeNs) const {
+    std::lock_guard lock(holdMutex_);
+    return heldBefore_ + (holding_ ? std::max<int64_t>(timeNs - heldSince_, 0) : 0);
+}
+
+std::string CaptureBackend::NewFileFailure(uint64_t &seen) const {
+    if (fileFailures_.load() == seen)
+        return {};
+    std::lock_guard lock(mutex_);
+    seen = fileFailures_.load();
+    return fileFailure_;
 }
 
 void CaptureBackend::Record(const WaveEvent &event) {
@@ -224,7 +294,8 @@ MMRESULT CaptureBackend::TakeFailure(WaveCall call, std::string *cause) {
         if (found->second.times > 0 && --found->second.times == 0)
             failures_.erase(found);
         if (cause)
-            *cause = "the open was made to fail";
+            *cause =
+                call == WaveCall::Open ? "the open was made to fail" : "the call was made to fail";
         return code;
     }
     if (fileFailure_.empty() ||
@@ -232,7 +303,6 @@ MMRESULT CaptureBackend::TakeFailure(WaveCall call, std::string *cause) {
         return MMSYSERR_NOERROR;
     if (cause)
         *cause = fileFailure_;
-    fileFailure_.clear();
     return MMSYSERR_ERROR;
 }
 

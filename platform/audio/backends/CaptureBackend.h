@@ -5,6 +5,7 @@
 #include "platform/audio/WaveBackend.h"
 #include "platform/audio/backends/WavWriter.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -36,9 +37,11 @@ struct CaptureSession {
 /// A sound card without sound: every open device consumes frames at its format's rate on the
 /// monotonic clock, writes what it plays to a WAV file, plays silence when it runs dry and
 /// counts that as an underrun once more frames arrive (or waits, when asked to). A file that
-/// takes its bytes more slowly than they are played holds the device back once its queue is
-/// full; a file that cannot be written fails the next open or restart, once. Tests read back
-/// every call and can make calls fail.
+/// takes its bytes more slowly than they are played holds the clock back once its queue is
+/// full: the devices' and the multimedia timers' alike, so what feeds the devices waits too. A
+/// file that cannot be written is reported by every device playing (through its callback) and
+/// fails every later open or restart, since nothing would be recorded. Tests read back every
+/// call and can make calls fail.
 class CaptureBackend : public WaveBackend, public WaveObserver {
 public:
     explicit CaptureBackend(CaptureOptions options = {});
@@ -67,12 +70,16 @@ public:
     /// Forgets events and sessions.
     void ClearHistory();
 
-    /// The failure set up for `call`, used once, or else that of a file that could not be
-    /// written, for the first open or restart after it; MMSYSERR_NOERROR when none. `cause`, when
-    /// given, says why.
+    /// The failure set up for `call`, used once, or else, for an open or a restart, that of a
+    /// file that could not be written; MMSYSERR_NOERROR when none. `cause`, when given, says why.
     MMRESULT TakeFailure(WaveCall call, std::string *cause = nullptr);
+    /// Why the file could not be written, when it failed after the `seen`th failure counted:
+    /// then `seen` counts this one too. Empty otherwise.
+    std::string NewFileFailure(uint64_t &seen) const;
     /// Whether the file takes frames of `format` but holds all it may for now.
     bool FileFull(const WaveFormat &format) const;
+    /// How long the clock has been held for a full file by `timeNs` (monotonic), in all.
+    int64_t HeldNanos(int64_t timeNs) const;
     /// Counts frames a device was held back for a full file.
     void Held(HWAVEOUT handle, uint64_t frames);
     /// The most sample bytes held for the file at once so far.
@@ -84,6 +91,10 @@ public:
 private:
     /// Tells the user on standard error what became of the file.
     void Tell(const char *what, const std::string &cause) const;
+    /// The writer's end: a failure is kept for every device and every later open.
+    void FileEnded(WavFile::Appended appended, const std::string &error);
+    /// Holds the clock while the file's queue is full, and lets it go on once it is not.
+    void HoldClock(bool full);
 
     struct Failure {
         MMRESULT code;
@@ -95,8 +106,14 @@ private:
     std::map<WaveCall, Failure> failures_;
     std::vector<WaveEvent> events_;
     std::vector<CaptureSession> sessions_;
+    std::string fileFailure_;               // why the file could not be written
+    std::atomic<uint64_t> fileFailures_{0}; // failures of the file so far
+    mutable std::mutex holdMutex_;          // the hold's record; taken inside the writer's lock
+    bool holding_ = false;
+    int64_t heldSince_ = 0;  // monotonic
+    int64_t heldBefore_ = 0; // nanoseconds held before heldSince_
+    // Last: its thread calls back into everything above until it has ended.
     std::unique_ptr<WavWriter> writer_; // the file, written off the playing thread
-    std::string fileFailure_;           // why the file could not be written, until a caller is told
 };
 
 } // namespace platform

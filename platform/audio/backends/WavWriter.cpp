@@ -32,9 +32,10 @@ void DrainAtExit() {
 
 } // namespace
 
-WavWriter::WavWriter(std::unique_ptr<WavFile> file, Ended ended, size_t mostQueued)
+WavWriter::WavWriter(std::unique_ptr<WavFile> file, Ended ended, size_t mostQueued,
+                     FullChanged fullChanged)
     : file_(std::move(file)), format_(file_->Format()), ended_(std::move(ended)),
-      mostQueued_(mostQueued), thread_([this] { Run(); }) {
+      mostQueued_(mostQueued), fullChanged_(std::move(fullChanged)), thread_([this] { Run(); }) {
     static const bool registered = std::atexit(&DrainAtExit) == 0;
     (void)registered;
     std::lock_guard lock(Live().mutex);
@@ -52,6 +53,8 @@ WavWriter::~WavWriter() {
     }
     changed_.notify_all();
     thread_.join();
+    std::lock_guard lock(mutex_);
+    NoteFullness(false);
 }
 
 void WavWriter::Append(uint64_t gapBytes, uint8_t level, const uint8_t *data, size_t bytes) {
@@ -62,6 +65,7 @@ void WavWriter::Append(uint64_t gapBytes, uint8_t level, const uint8_t *data, si
         queue_.push_back({gapBytes, level, std::vector<uint8_t>(data, data + bytes)});
         held_ += bytes;
         mostHeld_ = std::max(mostHeld_, held_);
+        NoteFullness(held_ >= mostQueued_);
     }
     changed_.notify_all();
 }
@@ -78,7 +82,15 @@ bool WavWriter::DrainFor(std::chrono::milliseconds limit) {
 
 bool WavWriter::Full() {
     std::lock_guard lock(mutex_);
-    return held_ >= mostQueued_;
+    return full_;
+}
+
+void WavWriter::NoteFullness(bool full) {
+    if (full == full_)
+        return;
+    full_ = full;
+    if (fullChanged_)
+        fullChanged_(full);
 }
 
 size_t WavWriter::MostHeld() {
@@ -113,6 +125,7 @@ void WavWriter::Run() {
             queue_.clear();
             held_ = 0;
         }
+        NoteFullness(held_ >= mostQueued_);
         changed_.notify_all();
     }
 }

@@ -12,9 +12,13 @@
 #include "tests/support/Owned.h"
 #include "tests/support/WaitUntil.h"
 
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace audio {
 namespace {
@@ -206,6 +210,35 @@ TEST_F(AudioOutTest, AnUnhandledFailureOnAWorkerThreadIsRaisedOnTheMainThread) {
     EXPECT_TRUE(platform::Application->ProcessMessagesUntil([&] { return !raised.empty(); }, 5000));
     platform::Application->SetOnException(nullptr);
     EXPECT_EQ(raised, std::vector<std::string>{"Can't restart audio device. - 6 - 6"});
+}
+
+// A file that fails while the tone plays reaches OnError at once, in the file's own words; a
+// start after that, which would record nothing, says so again.
+TEST_F(AudioOutTest, AWriteFailureWhilePlayingIsReportedAtOnceInTheFilesWords) {
+    const std::string fifo = testing::TempDir() + "audio-out-" + std::to_string(getpid()) + ".fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    platform::CaptureOptions options;
+    options.wavPath = fifo;
+    backend = std::make_shared<CaptureBackend>(options);
+    platform::SelectWaveBackend(backend);
+    Start();
+    Blocks(14); // past the prefill: the device plays
+    ASSERT_TRUE(WaitUntil([&] { return backend->Progress().at(0).playedFrames >= 1024; }));
+    close(reader); // the next write fails
+    testing::internal::CaptureStderr();
+    Blocks(14);
+    EXPECT_TRUE(WaitUntil([&] { return !events.Errors().empty(); }));
+    Stop();
+    Start();
+    const std::string cause = fifo + " cannot be written: Broken pipe";
+    EXPECT_EQ(events.Errors(),
+              (std::vector<std::string>{cause + " 1", "Can't open audio device. 1"}));
+    EXPECT_NE(platform::WaveOutOpenFailure().find(cause), std::string::npos)
+        << platform::WaveOutOpenFailure();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Audio capture: " + fifo + " cannot be written: Broken pipe\n");
+    std::remove(fifo.c_str());
 }
 
 TEST_F(AudioOutTest, FlushDropsTheQueueAndLowersThePendingCount) {

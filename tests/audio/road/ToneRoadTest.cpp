@@ -8,7 +8,9 @@
 #include "platform/ui/Application.h"
 #include "tests/audio/output/OutputEvents.h"
 #include "tests/audio/road/BlockTap.h"
+#include "tests/support/ManualTickSource.h"
 #include "tests/support/Owned.h"
+#include "tests/support/PipeStall.h"
 #include "tests/support/SampleMeasures.h"
 #include "tests/support/WavReader.h"
 
@@ -16,11 +18,13 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace audio::road {
@@ -290,6 +294,54 @@ TEST_F(ToneRoadTest, AFailedOpenIsReportedAndTheNextStartPlays) {
         platform::Application->ProcessMessagesUntil([&] { return PlayedFrames(0) > 0; }, 5000));
     StopAndPlayOut();
     EXPECT_EQ(Calls(WaveCall::Open), 1u);
+}
+
+// A pipe reader that stalls holds the clock of the whole road, the generator's with the
+// device's: through a minute of tone time no block is made, so nothing piles up in front of the
+// held device however long the stall, and once the reader reads again the tone goes on.
+TEST_F(ToneRoadTest, AStalledPipeReaderHoldsTheGeneratorsClockToo) {
+    constexpr int64_t kStep = 20000000;   // 20 ms of tone time
+    constexpr uint64_t kHeaderBytes = 68; // what the file holds before its samples
+    const std::string fifo = wavPath + ".fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    platform::CaptureOptions options;
+    options.wavPath = fifo;
+    options.wavQueueLimit = 16 * 1024;
+    options.keepHistory = false;
+    auto stalled = std::make_shared<CaptureBackend>(options);
+    platform::SelectWaveBackend(stalled);
+    ManualTimerClock clock; // the generator's clock moves only when told
+    const auto tone = [&](int steps) {
+        for (int step = 0; step < steps; ++step) {
+            clock.Source().Advance(kStep);
+            ASSERT_TRUE(clock.Source().WaitIdle());
+        }
+    };
+    Start();
+    // A second of tone, 43 blocks: more than the pipe and the file's queue take before the
+    // device is held.
+    tone(50);
+    const int made = 43;
+    ASSERT_TRUE(RunUntil([&] {
+        return tap->blocks == made && stalled->FileFull(stalled->Progress().at(0).format) &&
+               PipeWriterBlocked(reader, kHeaderBytes + stalled->Progress().at(0).playedFrames * 4);
+    }));
+    ASSERT_TRUE(clock.Source().WaitIdle());
+    tone(3000);
+    EXPECT_EQ(tap->blocks, made) << "no block is made while the road is held";
+
+    std::vector<char> chunk(65536);
+    EXPECT_TRUE(RunUntil([&] {
+        while (read(reader, chunk.data(), chunk.size()) > 0) {
+        }
+        clock.Source().Advance(kStep);
+        return tap->blocks >= made + 20;
+    })) << "the tone goes on once the reader reads";
+    generator->SetEnabled(false);
+    close(reader); // the file fails: reported, and nothing waits for it any more
+    std::remove(fifo.c_str());
 }
 
 TEST(ToneRoadAlsaTest, PlaysOnAlsasNullDeviceChosenByName) {

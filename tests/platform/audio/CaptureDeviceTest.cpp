@@ -1,7 +1,9 @@
 #include "tests/platform/audio/WaveOutFixture.h"
+#include "tests/support/PipeStall.h"
 #include "tests/support/ThreadStats.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +18,8 @@ namespace {
 
 constexpr uint32_t kRate = 44100;
 constexpr uint32_t kOpenFlags = CALLBACK_FUNCTION | WAVE_ALLOWSYNC;
+// What a WAV file holds before its samples: RIFF, a 40-byte format record and the data head.
+constexpr uint64_t kWavHeaderBytes = 68;
 
 class CaptureDeviceTest : public testing::Test {
 protected:
@@ -739,8 +743,9 @@ TEST_F(CaptureDeviceTest, AStalledPipeReaderHoldsTheDeviceBackInBoundedMemory) {
 }
 
 // A file that fails while the device plays (its reader left; a full disk alike) is told on
-// standard error and fails the device's next restart, once, so the caller reports it.
-TEST_F(CaptureDeviceTest, AFileThatFailsWhilePlayingFailsTheNextRestartOnce) {
+// standard error and by the playing device through its callback, at once; every later restart or
+// open fails with the file's words, since nothing would be recorded.
+TEST_F(CaptureDeviceTest, AFileThatFailsWhilePlayingIsReportedAtOnceAndByEveryLaterStart) {
     const TempFifo fifo;
     int reader = -1;
     const HWAVEOUT handle = OpenOnFifo(fifo.path, reader);
@@ -754,14 +759,67 @@ TEST_F(CaptureDeviceTest, AFileThatFailsWhilePlayingFailsTheNextRestartOnce) {
 
     testing::internal::CaptureStderr();
     Queue(handle, blocks[1]);
-    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 2; }));
-    backend->WaitForFile();
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_FAILED) == 1; }));
+    const std::string cause = fifo.path + " cannot be written: Broken pipe";
+    EXPECT_EQ(WaveOutFailure(handle), cause);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 2; })) << "it plays on";
     EXPECT_EQ(waveOutPause(handle), MMSYSERR_NOERROR); // a pause is not checked by callers
-    EXPECT_EQ(waveOutRestart(handle), MMSYSERR_ERROR);
-    EXPECT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(waveOutRestart(handle), MMSYSERR_ERROR);
+        EXPECT_EQ(WaveOutFailure(handle), cause);
+        HWAVEOUT other = 0;
+        EXPECT_EQ(waveOutOpen(&other, WAVE_MAPPER, AsFormat(format), nullptr, 0, kOpenFlags),
+                  MMSYSERR_ERROR);
+        EXPECT_NE(WaveOutOpenFailure().find(cause), std::string::npos) << WaveOutOpenFailure();
+    }
+    EXPECT_EQ(messages.Count(WOM_FAILED), 1u) << "one failure, told once";
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Audio capture: " + fifo.path + " cannot be written: Broken pipe\n");
     Finish(handle, blocks);
+}
+
+// Whether thread `tid` of this process is asleep, waiting for something.
+bool Asleep(pid_t tid) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t name = line.rfind(')'); // the state follows the name in brackets
+    return name != std::string::npos && name + 2 < line.size() && line[name + 2] == 'S';
+}
+
+// The program ends while a pipe reader stalls, then the reader leaves: the writer's thread,
+// blocked in its write until then, fails while the back-end is being destroyed, and its report
+// must find the back-end still whole.
+TEST_F(CaptureDeviceTest, DestroyingTheBackEndWhileItsWriterIsBlockedEndsTheWriterFirst) {
+    const TempFifo fifo;
+    CaptureOptions options{"", {"Capture"}, false};
+    options.wavQueueLimit = 16 * 1024;
+    int reader = -1;
+    const HWAVEOUT handle = OpenOnFifo(fifo.path, reader, options);
+    std::vector<Block> blocks;
+    for (int i = 0; i < 32; ++i) // 128 KB: more than the pipe and the queue hold
+        blocks.emplace_back(1024, static_cast<int16_t>(i + 1));
+    for (Block &block : blocks)
+        Queue(handle, block);
+    ASSERT_TRUE(WaitFor([&] {
+        return PipeWriterBlocked(reader, kWavHeaderBytes + backend->Progress()[0].playedFrames * 4);
+    }));
+    EXPECT_EQ(waveOutReset(handle), MMSYSERR_NOERROR);
+    Finish(handle, blocks);
+    SelectWaveBackend(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return backend.use_count() == 1; })); // the device let go of it
+
+    testing::internal::CaptureStderr();
+    std::atomic<pid_t> destroyer{0};
+    std::thread destroy([&] {
+        destroyer = gettid();
+        backend.reset();
+    });
+    EXPECT_TRUE(WaitFor([&] { return destroyer != 0 && Asleep(destroyer); }));
+    close(reader); // the blocked write fails now, inside the destruction
+    destroy.join();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Audio capture: " + fifo.path + " cannot be written: Broken pipe\n");
 }
 
 // Past the file's size limit the file stays whole: sizes that match the frames it holds.
