@@ -48,9 +48,11 @@ private:
     std::vector<Message> list_;
 };
 
-/// Polls until `done` holds or `limit` passes; the result of the last poll.
+/// Polls until `done` holds or `limit` passes; the result of the last poll. The limit only ends
+/// a wait that will never succeed: a device paced like a sound card under a sanitizer on a
+/// loaded two-core machine can take many times its playing time.
 inline bool WaitFor(const std::function<bool()> &done,
-                    std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+                    std::chrono::milliseconds limit = std::chrono::seconds(60)) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end)
