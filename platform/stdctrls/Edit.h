@@ -203,8 +203,6 @@ private:
     bool CanPaste() const;
     bool CanUndoNow() const { return FUndo.CanUndo() && !FReadOnly; }
     bool CanSelectAll() const { return SelLength() < int32_t(FText.size()); }
-    /// The text as shown: PasswordChar for each character when there is one.
-    std::u16string DisplayText() const;
     /// The area the text is laid out in, inside the bevel.
     TRect TextRect() const;
     /// Scrolls as little as keeps the caret in the text area, and no further than the text's

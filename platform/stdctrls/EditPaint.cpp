@@ -16,10 +16,6 @@ constexpr int32_t kEditTextMargin = 2;
 
 } // namespace
 
-std::u16string TEdit::DisplayText() const {
-    return FPasswordChar != 0 ? std::u16string(FText.size(), FPasswordChar) : FText;
-}
-
 TRect TEdit::TextRect() const {
     // A bevel wider than the control covers all of it (and a stored width near the type's
     // limit must not overflow the sums below).
