@@ -119,9 +119,11 @@ int ReplaceByRename(const std::string &target, const struct stat *old, std::stri
     const int fd = CreateSaveTemporary(target, temporary);
     if (fd < 0)
         return old && errno == ENAMETOOLONG ? kKeepInPlace : errno;
-    int error = old ? CarryOver(fd, target, *old) : 0;
-    if (!error)
-        error = WriteAllBytes(fd, bytes.data(), bytes.size());
+    int error = WriteAllBytes(fd, bytes.data(), bytes.size());
+    // After the bytes: a write by a saver without the right to keep them clears the set-user
+    // and set-group bits and drops file capabilities.
+    if (!error && old)
+        error = CarryOver(fd, target, *old);
     // Some file systems learn that the disk is full only when the data reaches it.
     if (!error && ::fsync(fd) != 0)
         error = errno;

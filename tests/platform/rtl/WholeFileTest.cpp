@@ -160,6 +160,8 @@ TEST_F(WholeFiles, ASaveKeepsWhatTheUserSetUpAroundTheFile) {
          300, 400, 0, 0},
         {"another user's group-writable file", true, Scene::Plain, Owner::Nobody, 0755,
          Owner::TesterWithSharedGroup, 0664, 0, 300, 400, 0, 0},
+        {"set-user-id file saved by its owner", true, Scene::Plain, Owner::Nobody, 0755,
+         Owner::Nobody, 04755, 0, 300, 400, 0, 0},
         {"another user's file saved by root", false, Scene::Plain, Owner::Tester, 0755,
          Owner::Nobody, 0640, 0, 300, 400, 0, 0},
         {"250-byte name", false, Scene::Plain, Owner::Tester, 0755, Owner::Tester, 0644, 250, 300,
