@@ -113,8 +113,14 @@ std::string FloatTokenText(const FormToken &token) {
     }
     case TValueType::vaCurrency:
         return std::to_string(token.integer) + "c";
-    case TValueType::vaDouble:
-        return FloatText(value, TFloatType::ftDouble);
+    case TValueType::vaDouble: {
+        // The extended spelling, as the class library writes it, where it brings the same double
+        // back; otherwise the shortest digits that do.
+        const std::string text = ExtendedText(extended);
+        double back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        return back == value ? text : FloatText(value, TFloatType::ftDouble);
+    }
     default:
         return ExtendedText(extended);
     }

@@ -21,10 +21,10 @@ std::string FloatText(double value, TFloatType type);
 /// decimals would show as zero ("1.000000000000000E-0020"); NaN, Inf and -Inf spelled out.
 std::string ExtendedText(long double value);
 
-/// A float token of a binary form as text: extended values as ExtendedText; doubles in the
-/// shortest text that reads back to the same double; singles and dates with 15 significant
-/// digits (dates with 17 where 15 would not read back the same) and the letter s or d; currency
-/// as its raw number of ten-thousandths and the letter c.
+/// A float token of a binary form as text: extended values as ExtendedText; doubles as
+/// ExtendedText where that reads back to the same double, else in the shortest text that does;
+/// singles and dates with 15 significant digits (dates with 17 where 15 would not read back the
+/// same) and the letter s or d; currency as its raw number of ten-thousandths and the letter c.
 std::string FloatTokenText(const FormToken &token);
 
 /// The extended value of a number as a form spells it (digits, point, exponent; no type letter),

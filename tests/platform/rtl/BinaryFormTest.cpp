@@ -149,7 +149,7 @@ TEST_F(BinaryForm, TagsTheTextFormDoesNotWriteStillRead) {
         const char *text;
     } cases[] = {
         {"\x05\x00\x00\x00\x00\x00\x00\x00\xC0\xFF\x3F"s, "1.500000000000000000"},
-        {"\x15\x00\x00\x00\x00\x00\x00\xF8\x3F"s, "1.5"}, // double, in its shortest text
+        {"\x15\x00\x00\x00\x00\x00\x00\xF8\x3F"s, "1.500000000000000000"}, // double
         {"\x05\x00\x00\x00\x00\x00\x00\x00\x80\xFE\x7F"s,
          "5.948657476786159E+4931"},               // beyond a double
         {"\x0C\x01\x00\x00\x00\xE9"s, "#233"},     // long string, western code page

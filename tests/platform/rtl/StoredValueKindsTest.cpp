@@ -89,7 +89,7 @@ TEST_F(StoredValues, BinaryToTextToBinaryKeepsEveryByte) {
 TEST_F(StoredValues, DoublesStillReadAndBecomeExtended) {
     const std::string text =
         ObjectBinaryToText(OneValue("\x15\x00\x00\x00\x00\x00\x00\xF8\x3F"s, "Frequency"));
-    EXPECT_EQ(OneValueText("1.5", "Frequency"), text);
+    EXPECT_EQ(OneValueText("1.500000000000000000", "Frequency"), text);
     EXPECT_EQ(OneValue("\x05\x00\x00\x00\x00\x00\x00\x00\xC0\xFF\x3F"s, "Frequency"),
               ObjectTextToBinary(text));
     TComponent *read = ReadComponentBinary(
