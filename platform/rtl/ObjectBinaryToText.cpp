@@ -113,7 +113,7 @@ private:
             }
         } else if (punct == '[') {
             while (!AtChar(']')) {
-                const FormToken t = tokens_.Next();
+                const FormToken &t = tokens_.Next();
                 out_ += t.kind == FormToken::Char ? ", " : t.text;
             }
         } else {

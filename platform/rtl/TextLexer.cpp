@@ -244,7 +244,6 @@ void TextLexer::ScanNumber(FormToken &t) {
     t.floatKind = suffix ? SuffixKind(suffix) : TValueType::vaExtended;
     t.stored = number;
     ReadFloatValue(t);
-    return;
 }
 
 // The value of a float token from its spelling, parsed once for its kind. What is too small for
