@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     else
         try {
             ReadSaverStream(*fill, bytes);
-        } catch (const platform::EReadError &) {
+        } catch (const platform::EFilerError &) { // a malformed block, or a class it does not know
         }
     platform::Free(fill);
     return 0;
