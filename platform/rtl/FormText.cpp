@@ -40,6 +40,13 @@ std::string SignificantDigits(long double magnitude, int count, int &exponent) {
     return DigitsOf(std::string_view(buf, size_t(e - buf)));
 }
 
+// Whether a float's text reads back to the very double it was made from.
+bool SpellingReadsBackAs(const std::string &text, double value) {
+    double back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    return back == value;
+}
+
 } // namespace
 
 std::string FloatText(double value, TFloatType type) {
@@ -106,10 +113,8 @@ std::string FloatTokenText(const FormToken &token) {
         return FloatToStrGeneral(value, 15) + "s";
     case TValueType::vaDate: {
         // The class library's 15 digits, unless they would move the date on the way back.
-        std::string text = FloatToStrGeneral(value, 15);
-        double back = 0;
-        std::from_chars(text.data(), text.data() + text.size(), back);
-        return (back == value ? text : FloatToStrGeneral(value, 17)) + "d";
+        const std::string text = FloatToStrGeneral(value, 15);
+        return (SpellingReadsBackAs(text, value) ? text : FloatToStrGeneral(value, 17)) + "d";
     }
     case TValueType::vaCurrency:
         return std::to_string(token.integer) + "c";
@@ -117,9 +122,7 @@ std::string FloatTokenText(const FormToken &token) {
         // The extended spelling, as the class library writes it, where it brings the same double
         // back; otherwise the shortest digits that do.
         const std::string text = ExtendedText(extended);
-        double back = 0;
-        std::from_chars(text.data(), text.data() + text.size(), back);
-        return back == value ? text : FloatText(value, TFloatType::ftDouble);
+        return SpellingReadsBackAs(text, value) ? text : FloatText(value, TFloatType::ftDouble);
     }
     default:
         return ExtendedText(extended);
