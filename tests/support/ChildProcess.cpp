@@ -48,6 +48,10 @@ std::optional<UserIds> Nobody() {
 }
 
 int RunInChild(const ChildConditions &conditions, const std::function<int()> &body) {
+    return WaitForChild(StartChild(conditions, body));
+}
+
+pid_t StartChild(const ChildConditions &conditions, const std::function<int()> &body) {
     // Looked up before the fork: the child of a threaded program keeps to simple calls.
     const std::optional<UserIds> nobody = conditions.asNobody ? Nobody() : std::nullopt;
     const pid_t child = ::fork();
@@ -56,6 +60,10 @@ int RunInChild(const ChildConditions &conditions, const std::function<int()> &bo
         // _exit: the child leaves without running the test program's exit handlers.
         ::_exit(refused ? refused : body());
     }
+    return child;
+}
+
+int WaitForChild(pid_t child) {
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child)
         return -1;

@@ -37,3 +37,10 @@ std::optional<UserIds> Nobody();
 /// Runs `body` in a forked child under `conditions` and returns what `body` returned (0 to
 /// 253), one of the refusals above, or -1 when the child did not exit by itself.
 int RunInChild(const ChildConditions &conditions, const std::function<int()> &body);
+
+/// Starts `body` in a forked child under `conditions` that runs on beside the test; its pid, or
+/// -1 when it could not be forked. WaitForChild ends it.
+pid_t StartChild(const ChildConditions &conditions, const std::function<int()> &body);
+
+/// Waits for a child StartChild started; what RunInChild answers.
+int WaitForChild(pid_t child);
