@@ -64,8 +64,8 @@ int CreateSaveTemporary(const std::string &target, std::string &name) {
         FolderOf(target) + "/" + TemporaryPrefix(target) + std::to_string(::getpid()) + ".";
     for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
         name = start + std::to_string(counter++);
-        // The mode asked for passes through the umask, as a file created in place would.
-        const int fd = OpenFileDescriptor(name, O_RDWR | O_CREAT | O_EXCL);
+        // Owner-only from the start: the saver gives the final mode once the bytes are in.
+        const int fd = OpenFileDescriptor(name, O_RDWR | O_CREAT | O_EXCL, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }

@@ -31,7 +31,7 @@ int CloseKeepingError(int fd, int error) {
 // A FIFO or a character device: opened without waiting for a reader, then written blocking,
 // as a reader slow to empty the FIFO holds the writer back.
 int WriteToNode(const std::string &path, std::string_view bytes) {
-    const int fd = OpenFileDescriptor(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);
+    const int fd = OpenFileDescriptor(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0)
         return errno;
     const int flags = ::fcntl(fd, F_GETFL);
@@ -39,6 +39,20 @@ int WriteToNode(const std::string &path, std::string_view bytes) {
     if (!error)
         error = WriteAllBytes(fd, bytes.data(), bytes.size());
     return CloseKeepingError(fd, error);
+}
+
+// Whether a save may follow the link `link`, whose lstat is `info`: 0, or EACCES for one another
+// user planted in a sticky folder anyone may write, unless that folder's owner made it. The rule
+// the kernel applies there by default, kept whatever the machine's setting, as a save resolves
+// its links itself.
+int MayFollow(const std::string &link, const struct stat &info) {
+    if (info.st_uid == ::geteuid())
+        return 0;
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0)
+        return errno;
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & kShared) == kShared && info.st_uid != folder.st_uid ? EACCES : 0;
 }
 
 // Follows the symbolic links `path` names, to the file a save writes: one whose target does not
@@ -50,6 +64,8 @@ int FollowLinks(std::string &path) {
             return errno == ENOENT ? 0 : errno;
         if (!S_ISLNK(info.st_mode))
             return 0;
+        if (const int refused = MayFollow(path, info))
+            return refused;
         char link[PATH_MAX];
         const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
         if (length < 0)
@@ -120,10 +136,12 @@ int ReplaceByRename(const std::string &target, const struct stat *old, std::stri
     if (fd < 0)
         return old && errno == ENAMETOOLONG ? kKeepInPlace : errno;
     int error = WriteAllBytes(fd, bytes.data(), bytes.size());
-    // After the bytes: a write by a saver without the right to keep them clears the set-user
-    // and set-group bits and drops file capabilities.
+    // The final mode only after the bytes: nobody else reads them half written, and a write by a
+    // saver without the right to keep them would clear set-id bits and file capabilities.
     if (!error && old)
         error = CarryOver(fd, target, *old);
+    else if (!error && ::fchmod(fd, NewFileMode()) != 0)
+        error = errno;
     // Some file systems learn that the disk is full only when the data reaches it.
     if (!error && ::fsync(fd) != 0)
         error = errno;

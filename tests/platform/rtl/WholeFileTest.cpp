@@ -1,13 +1,16 @@
 // Whole-file writes: a full disk leaves the earlier file as it was, FIFOs and devices are written
-// as such and never replaced, other kinds are refused, and a save keeps the rights, links,
-// owner and attributes the user set up around the file.
+// as such and never replaced, other kinds are refused, a save keeps the rights, links, owner and
+// attributes the user set up around the file, and another local user (watching the folder,
+// planting a link) or a kill at any moment neither reads nor loses a byte it should not.
 
 #include "platform/rtl/WholeFile.h"
+#include "platform/rtl/SaveTemporary.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
@@ -135,6 +139,21 @@ enum class Owner { Tester, Nobody, TesterWithSharedGroup };
 // A group the saving child is given besides nobody's own.
 constexpr gid_t kSharedGroup = 4321;
 
+// The ids of `owner`; `nobody` must be known for Owner::Nobody.
+UserIds IdsOf(Owner owner, const std::optional<UserIds> &nobody) {
+    switch (owner) {
+    case Owner::Nobody:
+        return *nobody;
+    case Owner::TesterWithSharedGroup:
+        return UserIds{::geteuid(), kSharedGroup};
+    default:
+        return UserIds{::geteuid(), ::getegid()};
+    }
+}
+
+// The umask the saving child runs with, so a new file's mode shows it was applied.
+constexpr mode_t kSaverUmask = 027;
+
 TEST_F(WholeFiles, ASaveKeepsWhatTheUserSetUpAroundTheFile) {
     constexpr size_t kLarge = 1 << 20; // held beside the file, not in memory, while written
     const struct {
@@ -149,6 +168,7 @@ TEST_F(WholeFiles, ASaveKeepsWhatTheUserSetUpAroundTheFile) {
         size_t oldSize, newSize;
         uint64_t sizeLimit; // 0: none
         int error;
+        bool endedAtTheLimit = false; // SIGXFSZ at its default, which ends the process
     } cases[] = {
         {"read-only file", true, Scene::Plain, Owner::Nobody, 0755, Owner::Nobody, 0444, 0, 300,
          400, 0, EACCES},
@@ -170,18 +190,15 @@ TEST_F(WholeFiles, ASaveKeepsWhatTheUserSetUpAroundTheFile) {
          Owner::Tester, 0755, Owner::Nobody, 0644, 0, 3000, 64 * 1024, 4096, EFBIG},
         {"in-place write failing part-way, old content beside", false, Scene::HardLinked,
          Owner::Tester, 0755, Owner::Tester, 0644, 0, kLarge, 2 * kLarge, kLarge + 4096, EFBIG},
+        {"renamed save past the size limit, SIGXFSZ at its default", false, Scene::Plain,
+         Owner::Tester, 0755, Owner::Tester, 0644, 0, 3000, 64 * 1024, 4096, EFBIG, true},
+        {"in-place save past the size limit, SIGXFSZ at its default", false, Scene::HardLinked,
+         Owner::Tester, 0755, Owner::Tester, 0644, 0, 3000, 64 * 1024, 4096, EFBIG, true},
+        {"in-place save, old content in memory, SIGXFSZ at its default", true, Scene::Plain,
+         Owner::Tester, 0755, Owner::Nobody, 0644, 0, 3000, 64 * 1024, 4096, EFBIG, true},
     };
     const std::optional<UserIds> nobody = Nobody();
-    const auto idsOf = [&](Owner owner) {
-        switch (owner) {
-        case Owner::Nobody:
-            return *nobody;
-        case Owner::TesterWithSharedGroup:
-            return UserIds{::geteuid(), kSharedGroup};
-        default:
-            return UserIds{::geteuid(), ::getegid()};
-        }
-    };
+    const auto idsOf = [&](Owner owner) { return IdsOf(owner, nobody); };
     std::string skipped;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,9 +237,14 @@ TEST_F(WholeFiles, ASaveKeepsWhatTheUserSetUpAroundTheFile) {
         struct stat was {};
         ::stat(path.c_str(), &was);
 
-        const ChildConditions conditions{
-            .fileSizeLimit = c.sizeLimit, .asNobody = c.asNobody, .groups = {kSharedGroup}};
-        EXPECT_EQ(c.error, RunInChild(conditions, [&] { return WriteWholeFile(path, later); }));
+        const ChildConditions conditions{.fileSizeLimit = c.sizeLimit,
+                                         .endedAtTheLimit = c.endedAtTheLimit,
+                                         .asNobody = c.asNobody,
+                                         .groups = {kSharedGroup}};
+        EXPECT_EQ(c.error, RunInChild(conditions, [&] {
+                      ::umask(kSaverUmask);
+                      return WriteWholeFile(path, later);
+                  }));
 
         const std::string expected = c.error ? old : later;
         const std::string got = ReadWholeFile(file);
@@ -235,12 +257,14 @@ TEST_F(WholeFiles, ASaveKeepsWhatTheUserSetUpAroundTheFile) {
         if (c.scene == Scene::DanglingLink && !c.error)
             names.insert(names.begin(), "made.ini");
         EXPECT_EQ(names, NamesIn(folder)) << "a temporary file stayed behind";
+        struct stat now {};
+        ASSERT_EQ(0, ::stat(file.c_str(), &now));
         if (c.scene != Scene::DanglingLink) {
-            struct stat now {};
-            ASSERT_EQ(0, ::stat(path.c_str(), &now));
             EXPECT_EQ(was.st_uid, now.st_uid);
             EXPECT_EQ(was.st_gid, now.st_gid);
             EXPECT_EQ(was.st_mode, now.st_mode);
+        } else {
+            EXPECT_EQ(0666 & ~kSaverUmask, now.st_mode & 07777) << "a new file's mode";
         }
         char origin[16] = {};
         EXPECT_TRUE(!attributed ||
@@ -254,13 +278,130 @@ TEST_F(WholeFiles, ASaveKeepsWhatTheUserSetUpAroundTheFile) {
                      << skipped;
 }
 
+// Answered by a watching child whose watch could not be set up.
+constexpr int kWatchRefused = 200;
+// The name a test creates in a watched folder once the save is done.
+constexpr char kDoneName[] = "done";
+
+// Watches `folder` (in a child) and opens each name made in it, until the name kDoneName
+// appears; tells `ready` once watching. How many it could open, or kWatchRefused.
+int OpensOfNewNames(const fs::path &folder, int ready) {
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    const int at = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (watch < 0 || at < 0 ||
+        ::inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0)
+        return kWatchRefused;
+    if (::write(ready, "r", 1) != 1)
+        return kWatchRefused;
+    int opened = 0;
+    alignas(inotify_event) char events[4096];
+    for (;;) {
+        const ssize_t got = ::read(watch, events, sizeof events);
+        if (got <= 0)
+            return kWatchRefused;
+        for (const char *next = events; next < events + got;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(next);
+            next += sizeof *event + event->len;
+            if (std::strcmp(event->name, kDoneName) == 0)
+                return opened;
+            const int fd = ::openat(at, event->name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                opened = std::min(opened + 1, 100);
+                ::close(fd);
+            }
+        }
+    }
+}
+
+// Reads one byte another process writes to `fd`: false when it closed first.
+bool AwaitByte(int fd) {
+    char byte = 0;
+    ssize_t got;
+    while ((got = ::read(fd, &byte, 1)) < 0 && errno == EINTR) {
+    }
+    return got == 1;
+}
+
+TEST_F(WholeFiles, AnotherUserWatchingTheFolderOpensNothingASaveMakes) {
+    if (!Nobody())
+        GTEST_SKIP() << "cannot change to the user nobody (not run as root)";
+    const std::string old(1 << 20, 'o'), later(1 << 20, 'L');
+    for (const bool hardLinked : {false, true}) {
+        SCOPED_TRACE(hardLinked ? "in place" : "by rename");
+        const fs::path folder = dir_ / "watched", path = folder / "private.ini";
+        fs::create_directory(folder);
+        ::chmod(folder.c_str(), 0755);
+        std::ofstream(path, std::ios::binary) << old;
+        ASSERT_EQ(0, ::chmod(path.c_str(), 0600));
+        if (hardLinked)
+            fs::create_hard_link(path, folder / "other.ini");
+        int ready[2];
+        ASSERT_EQ(0, ::pipe2(ready, O_CLOEXEC));
+        const pid_t watcher =
+            StartChild({.asNobody = true}, [&] { return OpensOfNewNames(folder, ready[1]); });
+        ::close(ready[1]);
+        const bool watching = AwaitByte(ready[0]);
+        ::close(ready[0]);
+        EXPECT_EQ(0, WriteWholeFile(path, later));
+        std::ofstream(folder / kDoneName) << "";
+        EXPECT_EQ(0, WaitForChild(watcher)) << "opens by the other user";
+        EXPECT_TRUE(watching);
+        EXPECT_TRUE(ReadWholeFile(path) == later);
+        fs::remove_all(folder);
+    }
+}
+
+TEST_F(WholeFiles, ALinkAnotherUserPlantedInASharedStickyFolderIsNotFollowed) {
+    const std::optional<UserIds> nobody = Nobody();
+    if (!nobody)
+        GTEST_SKIP() << "cannot change to the user nobody (not run as root)";
+    const struct {
+        const char *what;
+        Owner linkOwner, folderOwner;
+        bool dangling;
+        int error;
+    } cases[] = {
+        {"another user's link", Owner::Nobody, Owner::Tester, false, EACCES},
+        {"another user's dangling link", Owner::Nobody, Owner::Tester, true, EACCES},
+        {"the saver's own link", Owner::Tester, Owner::Tester, false, 0},
+        {"the link of the folder's owner", Owner::Nobody, Owner::Nobody, false, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path shared = dir_ / "shared", own = dir_ / "own", config = own / "config",
+                       link = shared / "report.txt";
+        fs::create_directory(shared);
+        fs::create_directory(own);
+        const UserIds folderIds = IdsOf(c.folderOwner, nobody);
+        ASSERT_EQ(0, ::chown(shared.c_str(), folderIds.uid, folderIds.gid));
+        ASSERT_EQ(0, ::chmod(shared.c_str(), 01777));
+        if (!c.dangling)
+            std::ofstream(config) << "secret";
+        fs::create_symlink(config, link);
+        const UserIds linkIds = IdsOf(c.linkOwner, nobody);
+        ASSERT_EQ(0, ::lchown(link.c_str(), linkIds.uid, linkIds.gid));
+
+        EXPECT_EQ(c.error, WriteWholeFile(link, "report"));
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(std::vector<std::string>{"report.txt"}, NamesIn(shared));
+        if (c.error)
+            EXPECT_EQ(c.dangling ? "" : "secret", ReadWholeFile(config));
+        else
+            EXPECT_EQ("report", ReadWholeFile(config));
+        EXPECT_EQ(c.dangling && c.error, !fs::exists(config));
+        fs::remove_all(shared);
+        fs::remove_all(own);
+    }
+}
+
 TEST_F(WholeFiles, ATemporaryOfAKilledSaveIsRemovedByTheNextSaveOfThatFile) {
     const fs::path path = dir_ / "kept.ini";
     ASSERT_EQ(0, WriteWholeFile(path, "earlier"));
-    // Past the file size limit, a program that does not ignore SIGXFSZ is ended mid-write.
-    const ChildConditions killed{.fileSizeLimit = 4096, .endedAtTheLimit = true};
-    EXPECT_EQ(-1, RunInChild(killed, [&] { return WriteWholeFile(path, std::string(8192, 'L')); }));
-    EXPECT_EQ("earlier", ReadWholeFile(path));
+    // A save killed right after it made its temporary leaves it behind.
+    ASSERT_EQ(0, RunInChild({}, [&] {
+                  std::string name;
+                  return CreateSaveTemporary(path, name) < 0 ? 1 : 0;
+              }));
     std::vector<std::string> names = Names();
     ASSERT_EQ(2u, names.size()) << "the killed save left no temporary";
     const std::string leftover = names[0] == "kept.ini" ? names[1] : names[0];
