@@ -4,6 +4,7 @@
 #include "platform/rtl/SaveTemporary.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,9 +14,9 @@
 namespace platform {
 namespace {
 
-// Old content up to this size is held in memory; a larger one is copied beside the file when
-// the folder allows, so a save killed part-way still leaves it on the disk.
-constexpr off_t kKeptInMemoryUpTo = 64 * 1024;
+// Failures to make a copy beside the file that say the folder takes no new name from the saver:
+// the old content is then held in memory.
+constexpr std::array kFolderRefusesCopy = {EACCES, EPERM, EROFS, ENAMETOOLONG};
 
 // Reads up to `size` bytes at `offset`, fewer only at the end of the file; the count read, or
 // -1 with errno set.
@@ -60,20 +61,27 @@ public:
     OldContent(const OldContent &) = delete;
     OldContent &operator=(const OldContent &) = delete;
 
-    /// Takes a copy of the content of `fd`, the file `target`; 0, or errno.
+    /// Takes a copy of the content of `fd`, the file `target`: on the disk beside the file,
+    /// flushed, or in memory where the folder takes no copy; 0, or errno with nothing kept.
     int Take(int fd, const std::string &target) {
         struct stat info {};
         if (::fstat(fd, &info) != 0)
             return errno;
         size_ = info.st_size;
-        if (size_ > kKeptInMemoryUpTo && CopyBeside(fd, target))
-            return 0;
-        bytes_.resize(size_t(size_));
-        const ssize_t got = ReadFully(fd, bytes_.data(), bytes_.size(), 0);
-        if (got < 0)
-            return errno;
-        size_ = got;
-        return 0;
+        besideFd_ = CreateSaveTemporary(target, besideName_);
+        if (besideFd_ < 0) {
+            const int refused = errno;
+            besideName_.clear();
+            return std::ranges::count(kFolderRefusesCopy, refused) ? ReadIntoMemory(fd) : refused;
+        }
+        int error = CopyBytes(fd, besideFd_, size_);
+        if (!error && ::fsync(besideFd_) != 0)
+            error = errno;
+        if (error)
+            Discard();
+        else
+            FlushFolder(target);
+        return error;
     }
 
     /// Writes the copy back over whatever `fd` holds now; 0, or errno.
@@ -94,21 +102,14 @@ public:
     }
 
 private:
-    // Copies the content of `fd` to a new file beside `target`; false (nothing left behind) when
-    // that cannot be done, as in a folder the saver may not write.
-    bool CopyBeside(int fd, const std::string &target) {
-        std::string name;
-        const int copy = CreateSaveTemporary(target, name);
-        if (copy < 0)
-            return false;
-        if (CopyBytes(fd, copy, size_) != 0 || ::fsync(copy) != 0) {
-            ::close(copy);
-            ::unlink(name.c_str());
-            return false;
-        }
-        besideFd_ = copy;
-        besideName_ = name;
-        return true;
+    // Reads the content of `fd` into memory; 0, or errno.
+    int ReadIntoMemory(int fd) {
+        bytes_.resize(size_t(size_));
+        const ssize_t got = ReadFully(fd, bytes_.data(), bytes_.size(), 0);
+        if (got < 0)
+            return errno;
+        size_ = got;
+        return 0;
     }
 
     off_t size_ = 0;
@@ -120,7 +121,8 @@ private:
 } // namespace
 
 int WriteInPlace(const std::string &target, std::string_view bytes) {
-    const int fd = OpenFileDescriptor(target, O_RDWR | O_NOCTTY);
+    // The caller followed the links; one found here now was planted since.
+    const int fd = OpenFileDescriptor(target, O_RDWR | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0)
         return errno;
     OldContent old;

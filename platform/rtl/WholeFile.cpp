@@ -118,16 +118,6 @@ int CarryOver(int fd, const std::string &target, const struct stat &old) {
     return CopyAttributes(target, fd);
 }
 
-// Flushes the folder of `target`, so a name renamed into it survives a power cut. A folder the
-// file system will not flush (some refuse) leaves the save done all the same.
-void FlushFolder(const std::string &target) {
-    const int fd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Writes `bytes` in full beside `target`, flushes them to the disk and checks them, then renames
 // the new file over `target`; 0, kKeepInPlace, or errno, with nothing left behind on failure.
 int ReplaceByRename(const std::string &target, const struct stat *old, std::string_view bytes) {
@@ -145,12 +135,13 @@ int ReplaceByRename(const std::string &target, const struct stat *old, std::stri
     // Some file systems learn that the disk is full only when the data reaches it.
     if (!error && ::fsync(fd) != 0)
         error = errno;
-    error = CloseKeepingError(fd, error);
+    // Renamed while still open: its lock keeps another save's clean-up off it until then.
     if (!error && ::rename(temporary.c_str(), target.c_str()) != 0)
         error = errno;
     if (error)
         ::unlink(temporary.c_str());
-    else
+    error = CloseKeepingError(fd, error);
+    if (!error)
         FlushFolder(target);
     return error;
 }

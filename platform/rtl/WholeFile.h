@@ -19,9 +19,9 @@ namespace platform {
 /// would change what the user set up (a folder the saver may not write, a second hard link, an
 /// owner or group the saver cannot give back), the file is written in place with its old
 /// content kept until the new one is safe and put back on failure. A successful save removes
-/// the temporaries a killed save of the same file left. A FIFO or a character device is written
-/// as such, never replaced; a FIFO that nobody reads fails with ENXIO at once. Other kinds
-/// (directories, block devices, sockets) are refused.
+/// the temporaries that killed saves of the same file left and no live save holds. A FIFO or a
+/// character device is written as such, never replaced; a FIFO that nobody reads fails with
+/// ENXIO at once. Other kinds (directories, block devices, sockets) are refused.
 int WriteWholeFile(const std::string &path, std::string_view bytes);
 
 } // namespace platform

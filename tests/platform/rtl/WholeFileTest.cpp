@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -18,6 +19,8 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <random>
+#include <sched.h>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -394,28 +397,111 @@ TEST_F(WholeFiles, ALinkAnotherUserPlantedInASharedStickyFolderIsNotFollowed) {
     }
 }
 
-TEST_F(WholeFiles, ATemporaryOfAKilledSaveIsRemovedByTheNextSaveOfThatFile) {
-    const fs::path path = dir_ / "kept.ini";
-    ASSERT_EQ(0, WriteWholeFile(path, "earlier"));
+TEST_F(WholeFiles, ASaveKilledAtAnyMomentLeavesTheOldOrNewContentOnTheDisk) {
+    constexpr int kTrials = 100;
+    const struct {
+        const char *what;
+        size_t firstSize, secondSize;
+        int longestDelayMicroseconds; // a few saves long, so the kill lands anywhere in one
+    } cases[] = {
+        {"small, once held in memory", 40000, 30000, 4000},
+        {"large", 400000, 300000, 20000},
+    };
+    std::mt19937 random(38);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string first(c.firstSize, 'f'), second(c.secondSize, 's');
+        const auto whole = [&](const std::string &bytes) {
+            return bytes == first || bytes == second;
+        };
+        std::uniform_int_distribution<int> delay(0, c.longestDelayMicroseconds);
+        for (int trial = 0; trial < kTrials; ++trial) {
+            const fs::path folder = dir_ / "killed", path = folder / "saved.ini";
+            fs::create_directory(folder);
+            std::ofstream(path, std::ios::binary) << first;
+            // The second name makes every save write in place.
+            fs::create_hard_link(path, folder / "other.ini");
+            int started[2];
+            ASSERT_EQ(0, ::pipe2(started, O_CLOEXEC));
+            const pid_t saver = StartChild({}, [&] {
+                if (::write(started[1], "s", 1) != 1)
+                    return 1;
+                for (bool toSecond = true;; toSecond = !toSecond)
+                    WriteWholeFile(path, toSecond ? second : first);
+            });
+            ::close(started[1]);
+            EXPECT_TRUE(AwaitByte(started[0]));
+            ::close(started[0]);
+            ::usleep(useconds_t(delay(random)));
+            ::kill(saver, SIGKILL);
+            EXPECT_EQ(-1, WaitForChild(saver));
+
+            const std::string now = ReadWholeFile(path);
+            bool kept = false;
+            for (const std::string &name : NamesIn(folder)) {
+                if (name == "saved.ini" || name == "other.ini")
+                    continue;
+                kept = kept || whole(ReadWholeFile(folder / name));
+                EXPECT_EQ(fs::perms(0600),
+                          fs::status(folder / name).permissions() & fs::perms::mask)
+                    << "a kept copy others may read: " << name;
+            }
+            ASSERT_TRUE(whole(now) || kept)
+                << "trial " << trial << ": the file holds " << now.size()
+                << " bytes, neither content whole, and no copy keeps the old one";
+            fs::remove_all(folder);
+        }
+    }
+}
+
+TEST_F(WholeFiles, TheCleanUpRemovesOnlyDeadTemporariesOfTheSavedFile) {
+    // Two names whose 32-bit FNV-1a hashes are alike.
+    const fs::path saved = dir_ / "notes699624.txt", alike = dir_ / "notes1026900.txt";
+    ASSERT_EQ(0, WriteWholeFile(saved, "earlier"));
+    ASSERT_EQ(0, WriteWholeFile(alike, "alike"));
     // A save killed right after it made its temporary leaves it behind.
     ASSERT_EQ(0, RunInChild({}, [&] {
                   std::string name;
-                  return CreateSaveTemporary(path, name) < 0 ? 1 : 0;
+                  return CreateSaveTemporary(saved, name) < 0 ? 1 : 0;
               }));
     std::vector<std::string> names = Names();
-    ASSERT_EQ(2u, names.size()) << "the killed save left no temporary";
-    const std::string leftover = names[0] == "kept.ini" ? names[1] : names[0];
-    EXPECT_LE(leftover.size(), 32u) << leftover;
+    ASSERT_EQ(3u, names.size());
+    const std::string dead = names[0];
+    EXPECT_LE(dead.size(), 32u) << dead;
+    // A user's own files that merely start like it.
+    const std::vector<std::string> usersOwn = {dead + ".keep", dead + "0", dead + "~"};
+    for (const std::string &name : usersOwn)
+        std::ofstream(dir_ / name) << "mine";
+    // A temporary of the same file that a live save (here, this process) holds.
+    std::string live;
+    const int held = CreateSaveTemporary(saved, live);
+    ASSERT_GE(held, 0);
+    live = fs::path(live).filename();
 
-    // A temporary of the same file whose process still runs is that save's, not a leftover.
-    std::string running =
-        leftover.substr(0, leftover.find('.', 2) + 1) + std::to_string(::getppid()) + ".0";
-    std::ofstream(dir_ / running) << "a save in progress";
-    ASSERT_EQ(0, WriteWholeFile(dir_ / "other.ini", "x"));
-    EXPECT_EQ(4u, Names().size()) << "another file's save removed this one's temporary";
-    ASSERT_EQ(0, WriteWholeFile(path, "later"));
-    EXPECT_EQ("later", ReadWholeFile(path));
-    EXPECT_EQ((std::vector<std::string>{running, "kept.ini", "other.ini"}), Names());
+    ASSERT_EQ(0, WriteWholeFile(alike, "later"));
+    EXPECT_EQ(7u, Names().size()) << "another file's save removed this one's temporaries";
+
+    // Saved from another pid namespace, where the live save's pid means nothing.
+    constexpr int kNoNamespace = 253;
+    const int other = RunInChild({}, [&] {
+        if (::unshare(CLONE_NEWPID) != 0)
+            return kNoNamespace;
+        return RunInChild({}, [&] { return WriteWholeFile(saved, "later"); });
+    });
+    if (other == kNoNamespace) {
+        ::close(held);
+        GTEST_SKIP() << "cannot make a pid namespace, so a save from one was not tried";
+    }
+    EXPECT_EQ(0, other);
+    std::vector<std::string> left = usersOwn;
+    left.insert(left.end(), {live, "notes1026900.txt", "notes699624.txt"});
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, Names()) << "the dead temporary stayed, or another name went";
+
+    ::close(held);
+    ASSERT_EQ(0, WriteWholeFile(saved, "last"));
+    std::erase(left, live);
+    EXPECT_EQ(left, Names()) << "a temporary nobody holds any more stayed";
 }
 
 } // namespace
