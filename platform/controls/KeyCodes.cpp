@@ -36,6 +36,23 @@ constexpr LatinRow kLatinRows[] = {
     {52, "ZXCVBNM"},
 };
 
+// The control characters Ctrl types with a key other than a letter's, by the key's character:
+// the platform gives them for a few brackets (Ctrl+[ is Escape) and ^ and _ only.
+constexpr std::pair<int, char16_t> kCtrlCharacters[] = {
+    {Qt::Key_BracketLeft, u'\x1B'}, {Qt::Key_Backslash, u'\x1C'},  {Qt::Key_BracketRight, u'\x1D'},
+    {Qt::Key_AsciiCircum, u'\x1E'}, {Qt::Key_Underscore, u'\x1F'},
+};
+
+// Whether a Qt key is a character's key (a letter, digit or mark): its code is the character.
+bool IsCharacterKey(int qtKey) {
+    return qtKey >= 0 && qtKey < Qt::Key_Escape;
+}
+
+// Whether a Qt key types a letter (of any script).
+bool IsLetterKey(int qtKey) {
+    return IsCharacterKey(qtKey) && QChar::isLetter(char32_t(qtKey));
+}
+
 WPARAM QtVirtualKey(int qtKey) {
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
         return WPARAM(qtKey); // digits and letters share their codes
@@ -59,7 +76,8 @@ WPARAM LatinKeyAt(quint32 scanCode) {
 
 WPARAM VirtualKeyOf(const QKeyEvent &event) {
     const WPARAM key = QtVirtualKey(event.key());
-    return key != 0 ? key : LatinKeyAt(event.nativeScanCode());
+    // Only a letter of another script borrows its place's key; a mark keeps its own meaning.
+    return key != 0 || !IsLetterKey(event.key()) ? key : LatinKeyAt(event.nativeScanCode());
 }
 
 std::u16string TypedCharacters(const QKeyEvent &event) {
@@ -72,7 +90,15 @@ std::u16string TypedCharacters(const QKeyEvent &event) {
     const WPARAM key = VirtualKeyOf(event);
     if (key >= 'A' && key <= 'Z')
         return std::u16string(1, char16_t(key - 'A' + 1));
-    // A chord types control characters only (Ctrl+[ is Escape), never the key's own text.
+    const auto found =
+        std::find_if(std::begin(kCtrlCharacters), std::end(kCtrlCharacters),
+                     [&event](const auto &entry) { return entry.first == event.key(); });
+    if (found != std::end(kCtrlCharacters))
+        return std::u16string(1, found->second);
+    // Any other character's key types nothing, whatever control character the desktop made of
+    // it (Ctrl+3 is Escape there); a key of its own (Return, Tab) keeps its control character.
+    if (IsCharacterKey(event.key()))
+        return {};
     std::erase_if(typed, [](char16_t ch) { return QChar(ch).category() != QChar::Other_Control; });
     return typed;
 }

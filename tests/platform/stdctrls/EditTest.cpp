@@ -687,8 +687,8 @@ TEST_F(EditTest, ALongTextIsMeasuredOnceAndThenOnlyWhereItChanges) {
 }
 
 TEST_F(EditTest, ShortcutsWorkOnANonLatinLayoutAndChordsTypeNothingPrintable) {
-    // The events a Russian layout gives: the Cyrillic letter as the key and the text, with the
-    // desktop's scan code of the key's place.
+    // The events other layouts give: the key (a Cyrillic or Greek letter, or a mark) and its
+    // text, with the desktop's scan code of the key's place.
     struct Case {
         const char *name;
         int key;
@@ -699,23 +699,37 @@ TEST_F(EditTest, ShortcutsWorkOnANonLatinLayoutAndChordsTypeNothingPrintable) {
         int32_t selLength;
         const char *clipboard;
         uint16_t virtualKey;
+        const char16_t *characters; // what reaches the edit as typed characters
     };
     const auto ctrl = Qt::ControlModifier;
     const Case cases[] = {
-        {"Ctrl+C", 0x421, 54, u"\u0441", ctrl, "528.00", 3, "528", 'C'},
-        {"Ctrl+V", 0x41C, 55, u"\u043C", ctrl, "440.00", 0, "440", 'V'},
-        {"Ctrl+Shift+V", 0x41C, 55, u"\u041C", ctrl | Qt::ShiftModifier, "440.00", 0, "440", 'V'},
-        {"Ctrl+X", 0x427, 53, u"\u0447", ctrl, ".00", 0, "528", 'X'},
-        {"Ctrl+A", 0x424, 38, u"\u0444", ctrl, "528.00", 6, "440", 'A'},
-        {"the letter typed", 0x421, 54, u"\u0441", {}, "\u0441.00", 0, "440", 'C'},
-        {"Ctrl and a digit", Qt::Key_1, 10, u"1", ctrl, "528.00", 3, "440", '1'},
-        {"Ctrl and a mark", Qt::Key_Period, 60, u".", ctrl, "528.00", 3, "440", 0},
+        {"Ctrl+C", 0x421, 54, u"\u0441", ctrl, "528.00", 3, "528", 'C', u"\x03"},
+        {"Ctrl+V", 0x41C, 55, u"\u043C", ctrl, "440.00", 0, "440", 'V', u"\x16"},
+        {"Ctrl+Shift+V", 0x41C, 55, u"\u041C", ctrl | Qt::ShiftModifier, "440.00", 0, "440", 'V',
+         u"\x16"},
+        {"Ctrl+X", 0x427, 53, u"\u0447", ctrl, ".00", 0, "528", 'X', u"\x18"},
+        {"Ctrl+A", 0x424, 38, u"\u0444", ctrl, "528.00", 6, "440", 'A', u"\x01"},
+        {"the letter typed", 0x421, 54, u"\u0441", {}, "\u0441.00", 0, "440", 'C', u"\u0441"},
+        {"Greek Ctrl+C", 0x3A8, 54, u"\u03C8", ctrl, "528.00", 3, "528", 'C', u"\x03"},
+        {"Greek Ctrl+V", 0x3A9, 55, u"\u03C9", ctrl, "440.00", 0, "440", 'V', u"\x16"},
+        {"Ctrl and a digit", Qt::Key_1, 10, u"1", ctrl, "528.00", 3, "440", '1', u""},
+        {"Ctrl and a mark", Qt::Key_Period, 60, u".", ctrl, "528.00", 3, "440", 0, u""},
+        // A mark at a letter's place keeps its meaning: no Ctrl+M (Enter), Ctrl+Z or Ctrl+E.
+        {"AZERTY Ctrl+','", Qt::Key_Comma, 58, u",", ctrl, "528.00", 3, "440", 0, u""},
+        {"Dvorak Ctrl+';'", Qt::Key_Semicolon, 52, u";", ctrl, "528.00", 3, "440", 0, u""},
+        {"Dvorak Ctrl+'.'", Qt::Key_Period, 26, u".", ctrl, "528.00", 3, "440", 0, u""},
+        // The desktop's Ctrl+3 is Escape; the platform's is nothing, its Ctrl+[ is Escape.
+        {"Ctrl+3", Qt::Key_3, 12, u"\x1B", ctrl, "528.00", 3, "440", '3', u""},
+        {"Ctrl+[", Qt::Key_BracketLeft, 34, u"\x1B", ctrl, "528.00", 3, "440", 0, u"\x1B"},
     };
     struct KeySeen : TObject {
         uint16_t key = 0;
+        std::u16string characters;
         void KeyDown(TObject *, uint16_t &key_, TShiftState) { key = key_; }
+        void KeyPress(TObject *, char16_t &ch) { characters += ch; }
     } seen;
     edit->OnKeyDown = TKeyEvent(&seen, &KeySeen::KeyDown);
+    edit->OnKeyPress = TKeyPressEvent(&seen, &KeySeen::KeyPress);
     const auto send = [&](const Case &c, QEvent::Type type) {
         QKeyEvent event(type, c.key, c.modifiers, c.scanCode, 0, 0, QString::fromUtf16(c.typed));
         QCoreApplication::sendEvent(edit->Widget(), &event);
@@ -726,19 +740,25 @@ TEST_F(EditTest, ShortcutsWorkOnANonLatinLayoutAndChordsTypeNothingPrintable) {
         Select(0, 3);
         Clipboard()->SetAsText("440");
         seen.key = 0;
+        seen.characters.clear();
         send(c, QEvent::KeyPress);
         send(c, QEvent::KeyRelease);
         EXPECT_EQ(edit->Text(), c.text);
         EXPECT_EQ(edit->SelLength(), c.selLength);
         EXPECT_EQ(Clipboard()->AsText(), c.clipboard);
         EXPECT_EQ(seen.key, c.virtualKey);
+        EXPECT_EQ(seen.characters, std::u16string(c.characters));
     }
-    // Ctrl+Z by the same key takes the paste back.
+    // Ctrl+Z by the same key takes the paste back; Dvorak's Ctrl+';' at that place does not.
     edit->SetText("528.00");
     edit->SelectAll();
     send(cases[1], QEvent::KeyPress);
-    send({"Ctrl+Z", 0x42F, 52, u"\u044F", ctrl, "", 0, "", 'Z'}, QEvent::KeyPress);
+    send({"Ctrl+Z", 0x42F, 52, u"\u044F", ctrl, "", 0, "", 'Z', u""}, QEvent::KeyPress);
     EXPECT_EQ(edit->Text(), "528.00");
+    edit->SelectAll();
+    QTest::keyClicks(edit->Widget(), "440");
+    send(cases[11], QEvent::KeyPress);
+    EXPECT_EQ(edit->Text(), "440");
 }
 
 TEST_F(EditTest, CtrlArrowsMoveAndSelectByWordsWithoutSplittingCharacters) {
