@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -354,6 +355,19 @@ void TEdit::KeyDown(uint16_t &key, TShiftState shift) {
 
 void TEdit::KeyPress(char16_t &key) {
     inherited::KeyPress(key);
+    // A character beyond 16 bits comes as its two halves: the first waits for the second, and
+    // the two are fitted together or refused, never one alone.
+    const char16_t waiting = std::exchange(FHighHalf, u'\0');
+    if (QChar::isHighSurrogate(key)) {
+        FHighHalf = key;
+        return;
+    }
+    std::u16string character(1, key);
+    if (QChar::isLowSurrogate(key)) {
+        if (waiting == u'\0')
+            return; // a second half alone
+        character.insert(character.begin(), waiting);
+    }
     const auto command = std::find_if(std::begin(kEditCharCommands), std::end(kEditCharCommands),
                                       [key](const EditCharCommand &c) { return c.key == key; });
     if (command != std::end(kEditCharCommands)) {
@@ -365,7 +379,7 @@ void TEdit::KeyPress(char16_t &key) {
             FAnchor = PreviousClusterBoundary(FText, FCaret);
         ReplaceSelection(u"", true);
     } else if (IsPrintable(key)) {
-        const std::u16string typed = Fitted(std::u16string(1, key));
+        const std::u16string typed = Fitted(character);
         if (!typed.empty()) // no room: the key is refused
             ReplaceSelection(typed, true);
     }

@@ -235,6 +235,7 @@ private:
     bool FAutoSelect = true;
     bool FHideSelection = true;
     bool FModified = false;
+    char16_t FHighHalf = 0; // the first half of a typed character, waiting for its second
     bool FCaretOn = false;
     bool FSelectingWord = false;  // the press was a double click: a drag extends by words
     TTextSpan FPressedWord{0, 0}; // the word the double click selected

@@ -1,5 +1,6 @@
 #include "platform/stdctrls/Edit.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Utf16.h"
 #include "platform/stdctrls/Button.h"
 #include "platform/stdctrls/MeasuringCanvas.h"
 #include "platform/ui/Clipboard.h"
@@ -638,6 +639,61 @@ TEST_F(EditTest, KeysClicksAndMaxLengthStepOverWholeCharacters) {
             EXPECT_EQ(edit->CaretPos() % 2, 0) << "clicked at " << x;
         }
     }
+}
+
+// A character beyond 16 bits typed by one key comes as two units: it goes in whole, in the
+// edit's case and behind its password character, or not at all; never half of it.
+TEST_F(EditTest, ATypedCharacterGoesInWholeOrNotAtAll) {
+    struct Case {
+        const char *name;
+        TEditCharCase charCase;
+        char16_t passwordChar;
+        int32_t maxLength;
+        const char16_t *typed;
+        const char *textAfter; // from "ab"
+    };
+    const Case cases[] = {
+        {"one unit of room", ecNormal, 0, 3, u"\U0001F600", "ab"},
+        {"two units of room", ecNormal, 0, 4, u"\U0001F600", "ab\U0001F600"},
+        {"no limit", ecNormal, 0, 0, u"\U0001F600", "ab\U0001F600"},
+        {"upper case", ecUpperCase, 0, 4, u"\U00010428", "AB\U00010400"},
+        {"lower case", ecLowerCase, 0, 4, u"\U00010400", "ab\U00010428"},
+        {"upper case without room", ecUpperCase, 0, 3, u"\U00010428", "AB"},
+        {"hidden, one unit of room", ecNormal, u'*', 3, u"\U0001F600", "ab"},
+        {"hidden, two units of room", ecNormal, u'*', 4, u"\U0001F600", "ab\U0001F600"},
+    };
+    const auto type = [&](const char16_t *typed) {
+        for (const QEvent::Type kind : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(kind, Qt::Key_unknown, {}, QString::fromUtf16(typed));
+            QCoreApplication::sendEvent(edit->Widget(), &event);
+        }
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetMaxLength(0);
+        edit->SetPasswordChar(c.passwordChar);
+        edit->SetCharCase(c.charCase);
+        edit->SetText("ab");
+        edit->SetMaxLength(c.maxLength);
+        Select(2, 0);
+        type(c.typed);
+        EXPECT_EQ(edit->Text(), c.textAfter);
+        EXPECT_EQ(edit->CaretPos(), int32_t(ToUtf16(c.textAfter).size()));
+        edit->Undo();
+        EXPECT_EQ(edit->Text(), c.charCase == ecUpperCase ? "AB" : "ab") << "one step back";
+    }
+
+    // Halves sent alone: a first half waits for its second, and goes without it.
+    edit->SetMaxLength(0);
+    edit->SetPasswordChar(0);
+    edit->SetCharCase(ecNormal);
+    edit->SetText("ab");
+    Select(2, 0);
+    edit->Perform(WM_CHAR, 0xD83D, 0);
+    EXPECT_EQ(edit->Text(), "ab");
+    edit->Perform(WM_CHAR, u'x', 0);
+    edit->Perform(WM_CHAR, 0xDE00, 0);
+    EXPECT_EQ(edit->Text(), "abx");
 }
 
 // A long text costs what shows: the edit measures it once, then a click, a drag step, a
