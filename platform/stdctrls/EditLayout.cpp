@@ -79,11 +79,14 @@ void TEditLayout::AddRuns(TCanvas &canvas, int32_t from, int32_t to, std::vector
             const auto cut = FShown.begin() + start + kEditRunUnits;
             const auto space =
                 std::find(std::make_reverse_iterator(cut), std::make_reverse_iterator(begin), u' ');
-            end = space != std::make_reverse_iterator(begin)
-                      ? int32_t(space.base() - FShown.begin())
-                      : ClusterStart(FShown, start + kEditRunUnits);
+            const int32_t wanted = space != std::make_reverse_iterator(begin)
+                                       ? int32_t(space.base() - FShown.begin())
+                                       : start + kEditRunUnits;
+            // Looked for from the run's start, a boundary: no search goes back further.
+            const std::u16string_view rest = std::u16string_view(FShown).substr(std::size_t(start));
+            end = start + ClusterStart(rest, wanted - start);
             if (end <= start) // one character longer than a run
-                end = NextClusterBoundary(FShown, start);
+                end = start + NextClusterBoundary(rest, 0);
         }
         starts.push_back(start);
         widths.push_back(Measure(canvas, start, end - start));
@@ -136,9 +139,10 @@ int32_t TEditLayout::PositionAt(TCanvas &canvas, int32_t x) {
     const auto run =
         std::size_t(std::upper_bound(FLefts.begin(), FLefts.end(), x) - FLefts.begin() - 1);
     // The run's character boundaries, then a binary search over their widths.
+    const std::u16string_view text = std::u16string_view(FShown).substr(std::size_t(FStarts[run]));
     std::vector<int32_t> bounds{FStarts[run]};
     while (bounds.back() < FStarts[run + 1])
-        bounds.push_back(NextClusterBoundary(FShown, bounds.back()));
+        bounds.push_back(FStarts[run] + NextClusterBoundary(text, bounds.back() - FStarts[run]));
     std::size_t low = 0; // the width of bounds[low] is at most x, that of bounds[high] beyond
     std::size_t high = bounds.size() - 1;
     int32_t lowX = FLefts[run];

@@ -10,21 +10,42 @@ namespace {
 // so a step in a long text looks at a window, widened only for a character longer than it.
 constexpr int32_t kClusterContext = 64;
 
-// The boundary `step` finds from `position` (inside the text), in a window around it. A boundary
-// at the window's cut edge (after it when `forward`, else before) may be the window's only, so
-// the window then widens until it reaches the text's end.
+// Whether the code point that ends at `end` is a regional indicator (U+1F1E6 to U+1F1FF).
+bool RegionalIndicatorBefore(std::u16string_view text, int32_t end) {
+    return end >= 2 && text[std::size_t(end - 2)] == u'\xD83C' &&
+           text[std::size_t(end - 1)] >= u'\xDDE6' && text[std::size_t(end - 1)] <= u'\xDDFF';
+}
+
+// `low` moved back to where the whole text pairs regional indicators: flags pair from the start
+// of their run, and the finder pairs them from its window's start.
+int32_t PairingStart(std::u16string_view text, int32_t low) {
+    if (low < int32_t(text.size()) && RegionalIndicatorBefore(text, low + 1))
+        --low; // inside an indicator
+    int32_t runStart = low;
+    while (RegionalIndicatorBefore(text, runStart))
+        runStart -= 2;
+    return (low - runStart) % 4 == 0 ? low : low - 2;
+}
+
+// The boundary `step` finds from `position` (inside the text), in a window around it. The
+// window's first and last characters may reach past its edges (a joined pictograph, a conjunct,
+// a cut pair), so a boundary up to the end of the first is taken only when the window starts
+// the text, one from the start of the last only when it ends the text; otherwise the window
+// widens.
 template <typename Step>
-int32_t FindBoundary(std::u16string_view text, int32_t position, bool forward, Step step) {
+int32_t FindBoundary(std::u16string_view text, int32_t position, Step step) {
     const auto size = int32_t(text.size());
     for (int32_t context = kClusterContext;; context *= 2) {
-        const int32_t low = std::max(position - context, int32_t(0));
+        const int32_t low = PairingStart(text, std::max(position - context, int32_t(0)));
         const int32_t high = std::min(position + context, size);
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
                                    reinterpret_cast<const QChar *>(text.data() + low), high - low);
+        const auto firstEnd = int32_t(finder.toNextBoundary());
+        finder.toEnd();
+        const auto lastStart = int32_t(finder.toPreviousBoundary());
         finder.setPosition(position - low);
         const auto found = int32_t(step(finder));
-        const bool atCut = forward ? found >= high - low && high < size : found <= 0 && low > 0;
-        if (!atCut)
+        if ((low == 0 || found > firstEnd) && (high == size || found < lastStart))
             return low + found;
     }
 }
@@ -36,21 +57,20 @@ int32_t NextClusterBoundary(std::u16string_view text, int32_t position) {
         return 0;
     if (position >= int32_t(text.size()))
         return int32_t(text.size());
-    return FindBoundary(text, position, true,
-                        [](QTextBoundaryFinder &f) { return f.toNextBoundary(); });
+    return FindBoundary(text, position, [](QTextBoundaryFinder &f) { return f.toNextBoundary(); });
 }
 
 int32_t PreviousClusterBoundary(std::u16string_view text, int32_t position) {
     if (position <= 0)
         return 0;
-    return FindBoundary(text, std::min(position, int32_t(text.size())), false,
+    return FindBoundary(text, std::min(position, int32_t(text.size())),
                         [](QTextBoundaryFinder &f) { return f.toPreviousBoundary(); });
 }
 
 int32_t ClusterStart(std::u16string_view text, int32_t position) {
     if (position <= 0 || position >= int32_t(text.size()))
         return std::clamp(position, int32_t(0), int32_t(text.size()));
-    return FindBoundary(text, position, false, [](QTextBoundaryFinder &f) {
+    return FindBoundary(text, position, [](QTextBoundaryFinder &f) {
         return f.isAtBoundary() ? f.position() : f.toPreviousBoundary();
     });
 }

@@ -586,6 +586,11 @@ TEST_F(EditTest, KeysClicksAndMaxLengthStepOverWholeCharacters) {
         const char *textAfter;
         int32_t caretAfter;
     };
+    std::string flags; // 20 flags: a lone indicator after them is a character of its own
+    for (int i = 0; i < 20; ++i)
+        flags += "\U0001F1EB\U0001F1F7";
+    const std::string flagsAndOne = flags + "\U0001F1E9";
+    const std::string nineteenFlags = flags.substr(0, flags.size() / 20 * 19);
     const Case cases[] = {
         {"left over a pair", "a\U0001F600", 3, kLeft, "a\U0001F600", 1},
         {"right over a pair", "a\U0001F600b", 1, kRight, "a\U0001F600b", 3},
@@ -597,6 +602,8 @@ TEST_F(EditTest, KeysClicksAndMaxLengthStepOverWholeCharacters) {
         {"delete takes the base's mark", "e\u0301x", 0, kDelete, "x", 0},
         {"right over a flag", "\U0001F1EB\U0001F1F7x", 0, kRight, "\U0001F1EB\U0001F1F7x", 4},
         {"backspace takes a flag", "x\U0001F1EB\U0001F1F7", 5, kBackspace, "x", 1},
+        {"backspace after 41 indicators", flagsAndOne.c_str(), 82, kBackspace, flags.c_str(), 80},
+        {"backspace after 40 indicators", flags.c_str(), 80, kBackspace, nineteenFlags.c_str(), 76},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
