@@ -11,6 +11,7 @@
 #include "platform/ui/KeyMessages.h"
 #include "platform/ui/PaintMessages.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/WindowMessages.h"
 
 namespace controls {
 
@@ -301,6 +302,10 @@ void TAdvSmoothGauge::WndProc(TMessage &Message) {
         return;
     case WM_PAINT:
         PaintParentBackground(reinterpret_cast<HDC>(Message.WParam));
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: // the focus outline follows the window's activation too
+        Invalidate();
         break;
     default:
         break;

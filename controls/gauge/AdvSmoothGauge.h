@@ -230,6 +230,8 @@ private:
     // The dial as a paint shows it before the needle: a copy of the kept layers with the
     // read-out, caption and focus outline on it.
     std::unique_ptr<graphics::TGPBitmap> DialWithReadout();
+    // Whether the dotted focus outline shows: focused, in the active window, as a tab stop.
+    bool ShowsFocusOutline() const { return TabStop() && FFocused && ShowsFocus(); }
     // Drops the kept dial pictures, after a change to what they show.
     void ForgetDial();
     // Draws the face, circles, sections, ticks, numbers, arc, band and read-out panel.

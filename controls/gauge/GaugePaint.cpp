@@ -111,7 +111,7 @@ void TAdvSmoothGauge::Draw(TGPGraphics &g) {
     // unless a handler may give other texts on every paint.
     const bool keep = !OnGetValueText && !OnDisplayValue;
     const std::pair<std::string, bool> shows{FormatFloat(FValueFormat, fcurrentValue),
-                                             TabStop() && FFocused};
+                                             ShowsFocusOutline()};
     if (!keep || !FDialShown || shows != FDialShows) {
         FDialShown = DialWithReadout();
         FDialShows = shows;
@@ -137,7 +137,7 @@ std::unique_ptr<TGPBitmap> TAdvSmoothGauge::DialWithReadout() {
         TGPSolidBrush captionBrush(MakeColor(255, fFont->Color()));
         DrawString(b, fdialText, *fFont, captionBrush, {0, 0}, nullptr, true);
     }
-    if (TabStop() && FFocused) {
+    if (ShowsFocusOutline()) {
         TGPPen pen(MakeColor(255, clBlack), 1.0f);
         pen.SetDashStyle(DashStyleDot);
         TGPGraphicsPath path;

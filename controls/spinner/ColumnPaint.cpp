@@ -68,7 +68,8 @@ std::string TAdvSmoothSpinnerColumn::RowText(int64_t i, double value) const {
 void TAdvSmoothSpinnerColumn::Draw(graphics::TGPGraphics &g, const TGPRectF &R) const {
     const TAdvSmoothSpinner &spinner = *Fowner;
     const TAdvSmoothSpinnerColumnAppearance &look = *spinner.ColumnAppearance();
-    const bool focused = spinner.TabStop() && spinner.FFocused && Index() == spinner.FFocusedColumn;
+    const bool focused = spinner.TabStop() && spinner.FFocused && spinner.ShowsFocus() &&
+                         Index() == spinner.FFocusedColumn;
     if (FEnabled && spinner.Enabled()) {
         graphics::TGDIPFill *fill = Index() == spinner.FHoveredColumn && look.AllowHovering()
                                         ? look.HoverFill()

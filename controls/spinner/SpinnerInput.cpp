@@ -10,6 +10,7 @@
 #include "platform/ui/KeyMessages.h"
 #include "platform/ui/MouseMessages.h"
 #include "platform/ui/PaintMessages.h"
+#include "platform/ui/WindowMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,10 @@ void TAdvSmoothSpinner::WndProc(platform::TMessage &message) {
     case platform::CM_ENABLEDCHANGED:
         Invalidate();
         return;
+    case platform::WM_SETFOCUS:
+    case platform::WM_KILLFOCUS: // the focus outline follows the window's activation too
+        Invalidate();
+        return inherited::WndProc(message);
     case platform::CM_MOUSELEAVE:
         inherited::WndProc(message);
         MouseLeft();

@@ -67,6 +67,11 @@ void TAdvSmoothTrackBar::WndProc(platform::TMessage &message) {
             PaintParentBackground(reinterpret_cast<platform::HDC>(message.WParam));
         inherited::WndProc(message);
         return;
+    case platform::WM_SETFOCUS:
+    case platform::WM_KILLFOCUS: // the focus outline follows the window's activation too
+        Invalidate();
+        inherited::WndProc(message);
+        return;
     case platform::WM_DESTROY:
         DestroyToolTip();
         inherited::WndProc(message);
@@ -211,7 +216,7 @@ void TAdvSmoothTrackBar::DrawSlider(TGPGraphics &g) const {
         g.DrawLine(&edge, x, r.Y, x, r.Y + r.Height);
         g.DrawLine(&light, x + 1, r.Y, x + 1, r.Y + r.Height);
     }
-    if (!TabStop() || !FFocused)
+    if (!TabStop() || !FFocused || !ShowsFocus())
         return;
     std::unique_ptr<graphics::TGPGraphicsPath> outline(graphics::CreateRoundRectangle(
         r, FThumbFill->Rounding(), FThumbFill->RoundingType(), false));
