@@ -53,6 +53,10 @@ void TEditLayout::Update(TCanvas &canvas, const std::u16string &text, char16_t p
         first = RunOf(prefix);
         first -= first > 0 ? 1 : 0;
         last = std::min(RunOf(oldSize - suffix) + 2, FWidths.size());
+        // Flags after the change pair anew from it (one taken shifts them all): the runs over
+        // them are cut anew, so that none starts inside a flag.
+        const int32_t pairedEnd = RegionalIndicatorsEnd(FShown, newSize - suffix);
+        last = std::max(last, std::min(RunOf(pairedEnd - newSize + oldSize) + 1, FWidths.size()));
     }
     const int32_t from = FStarts[first];
     const int32_t to = FStarts[last] + newSize - oldSize;

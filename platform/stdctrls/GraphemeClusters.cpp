@@ -16,11 +16,17 @@ bool RegionalIndicatorBefore(std::u16string_view text, int32_t end) {
            text[std::size_t(end - 1)] >= u'\xDDE6' && text[std::size_t(end - 1)] <= u'\xDDFF';
 }
 
+// `position` moved back to the start of the regional indicator it falls inside, if any.
+int32_t IndicatorStart(std::u16string_view text, int32_t position) {
+    const bool inside =
+        position < int32_t(text.size()) && RegionalIndicatorBefore(text, position + 1);
+    return inside ? position - 1 : position;
+}
+
 // `low` moved back to where the whole text pairs regional indicators: flags pair from the start
 // of their run, and the finder pairs them from its window's start.
 int32_t PairingStart(std::u16string_view text, int32_t low) {
-    if (low < int32_t(text.size()) && RegionalIndicatorBefore(text, low + 1))
-        --low; // inside an indicator
+    low = IndicatorStart(text, low);
     int32_t runStart = low;
     while (RegionalIndicatorBefore(text, runStart))
         runStart -= 2;
@@ -73,6 +79,13 @@ int32_t ClusterStart(std::u16string_view text, int32_t position) {
     return FindBoundary(text, position, [](QTextBoundaryFinder &f) {
         return f.isAtBoundary() ? f.position() : f.toPreviousBoundary();
     });
+}
+
+int32_t RegionalIndicatorsEnd(std::u16string_view text, int32_t position) {
+    int32_t end = IndicatorStart(text, std::clamp(position, int32_t(0), int32_t(text.size())));
+    while (end + 2 <= int32_t(text.size()) && RegionalIndicatorBefore(text, end + 2))
+        end += 2;
+    return end;
 }
 
 } // namespace platform

@@ -15,5 +15,8 @@ int32_t PreviousClusterBoundary(std::u16string_view text, int32_t position);
 /// `position` moved back to the start of the character it falls inside; a position between
 /// two characters stays.
 int32_t ClusterStart(std::u16string_view text, int32_t position);
+/// The end of the run of regional indicators (the halves of flags) at `position`, or the
+/// position itself when none is there: a change before such a run pairs all of it anew.
+int32_t RegionalIndicatorsEnd(std::u16string_view text, int32_t position);
 
 } // namespace platform

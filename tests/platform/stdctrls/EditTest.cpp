@@ -2,6 +2,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Utf16.h"
 #include "platform/stdctrls/Button.h"
+#include "platform/stdctrls/EditLayout.h"
 #include "platform/stdctrls/MeasuringCanvas.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/KeyMessages.h"
@@ -646,6 +647,24 @@ TEST_F(EditTest, KeysClicksAndMaxLengthStepOverWholeCharacters) {
             EXPECT_EQ(edit->CaretPos() % 2, 0) << "clicked at " << x;
         }
     }
+}
+
+// Taking a flag's half before a long run of flags pairs the whole run anew: the measured runs
+// are cut anew over it, so that every position the layout finds lies between two flags.
+TEST_F(EditTest, AChangeBeforeARunOfFlagsCutsItsRunsAnew) {
+    std::u16string flags;
+    for (int i = 0; i < 100; ++i)
+        flags += u"\U0001F1EB\U0001F1F7";
+    TMeasuringCanvas canvas(edit->Font());
+    TEditLayout layout;
+    layout.Update(canvas, u"\U0001F1E9" + flags, 0);
+    layout.TextChanged();
+    layout.Update(canvas, flags, 0);
+    std::vector<int32_t> insideFlags;
+    for (int x = 0; x <= layout.WidthOf(canvas, int32_t(flags.size())); ++x)
+        if (layout.PositionAt(canvas, x) % 4 != 0)
+            insideFlags.push_back(x);
+    EXPECT_TRUE(insideFlags.empty()) << insideFlags.size() << " x, the first " << insideFlags[0];
 }
 
 // A character beyond 16 bits typed by one key comes as two units: it goes in whole, in the
