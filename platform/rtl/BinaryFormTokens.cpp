@@ -5,6 +5,7 @@
 #include "platform/rtl/Utf8.h"
 #include "platform/rtl/WesternCodePage.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -22,23 +23,43 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 // form's; a class name's length never reaches them.
 constexpr uint8_t kComponentFlags = 0xF0;
 
+// Letters, digits and '_', of which the parts of a name are made; looked up rather than
+// compared, as names are most of a form.
+constexpr auto kNamePartBytes = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[size_t(c)] =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= '0' && c <= '9');
+    return table;
+}();
+
 // A name the text form can hold where it stands: letters, digits and '_', not starting with a
 // digit, with dots between parts where `dotted`; not NaN or Inf, which the text reads as floats.
 bool IsFormName(std::string_view name, bool dotted) {
-    if (name == "NaN" || name == "Inf")
-        return false;
-    bool partStart = true;
-    for (char c : name) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-        const bool digit = c >= '0' && c <= '9';
-        if (c == '.' && dotted && !partStart)
-            partStart = true;
-        else if (letter || (digit && !partStart))
-            partStart = false;
-        else
+    for (size_t start = 0;;) {
+        size_t end = start;
+        while (end < name.size() && kNamePartBytes[uint8_t(name[end])])
+            ++end;
+        if (end == start || (name[start] >= '0' && name[start] <= '9'))
             return false;
+        if (end == name.size())
+            break;
+        if (!dotted || name[end] != '.')
+            return false;
+        start = end + 1;
     }
-    return !partStart;
+    return !(name.size() == 3 && (name == "NaN" || name == "Inf"));
+}
+
+// Puts a string of the western code page into `text` as UTF-8; ASCII, as most strings are, is
+// the same bytes.
+void AssignWestern(std::string &text, std::string_view bytes) {
+    for (const char c : bytes)
+        if (uint8_t(c) >= 0x80) {
+            text = WesternToUtf8(bytes);
+            return;
+        }
+    text.assign(bytes);
 }
 
 } // namespace
@@ -49,21 +70,8 @@ void BinaryFormTokens::Fail(const char *message) const {
     throw EFormSyntax(message, int(start_));
 }
 
-void BinaryFormTokens::Need(size_t count) const {
-    if (in_.size() - pos_ < count)
-        throw EFormSyntax("Stream read error", int(pos_));
-}
-
-uint8_t BinaryFormTokens::Byte() {
-    Need(1);
-    return uint8_t(in_[pos_++]);
-}
-
-std::string_view BinaryFormTokens::Bytes(size_t count) {
-    Need(count);
-    const std::string_view part = in_.substr(pos_, count);
-    pos_ += count;
-    return part;
+void BinaryFormTokens::Truncated() const {
+    throw EFormSyntax("Stream read error", int(pos_));
 }
 
 template <class T> T BinaryFormTokens::Little() {
@@ -83,15 +91,11 @@ size_t BinaryFormTokens::Length() {
     return size_t(length);
 }
 
-std::string_view BinaryFormTokens::ShortString() {
-    return Bytes(Byte());
-}
-
-std::string BinaryFormTokens::Name(bool dotted) {
+std::string_view BinaryFormTokens::Name(bool dotted) {
     const std::string_view name = ShortString();
     if (!IsFormName(name, dotted))
         Fail("Invalid stream format");
-    return std::string(name);
+    return name;
 }
 
 bool BinaryFormTokens::AtNull() {
@@ -108,35 +112,40 @@ void BinaryFormTokens::Push(Context context) {
     contexts_.push_back(context);
 }
 
-FormToken &BinaryFormTokens::Emit(FormToken::Kind kind) {
-    FormToken &t = pending_.emplace_back();
+// The next free token of `kind` at the element's start; its other fields are as it was left.
+// Inline, as most tokens are names and punctuation.
+inline FormToken &BinaryFormTokens::Slot(FormToken::Kind kind) {
+    FormToken &t = pending_[count_++];
     t.kind = kind;
     t.line = int(start_);
     return t;
 }
 
-void BinaryFormTokens::EmitChar(char punct) {
-    Emit(FormToken::Char).punct = punct;
+// A token of `kind` with nothing left of an earlier one, for values, whose kinds read the most
+// fields.
+FormToken &BinaryFormTokens::Emit(FormToken::Kind kind) {
+    FormToken &t = pending_[count_++];
+    t.Reset(int(start_));
+    t.kind = kind;
+    return t;
 }
 
-void BinaryFormTokens::EmitSymbol(std::string text) {
-    Emit(FormToken::Symbol).text = std::move(text);
+inline void BinaryFormTokens::EmitChar(char punct) {
+    Slot(FormToken::Char).punct = punct;
 }
 
-const FormToken &BinaryFormTokens::Peek() {
-    if (taken_ == pending_.size()) {
-        pending_.clear();
-        taken_ = 0;
-        while (pending_.empty())
-            Decode();
-    }
-    return pending_[taken_];
+inline void BinaryFormTokens::EmitSymbol(std::string_view text) {
+    // Appending to the cleared text skips the overlap checks of assign: a name is never in it.
+    std::string &symbol = Slot(FormToken::Symbol).text;
+    symbol.clear();
+    symbol.append(text);
 }
 
-FormToken &BinaryFormTokens::Next() {
-    Peek();
-    offset_of_last_ = pending_[taken_].line;
-    return pending_[taken_++];
+// Decodes the next element that makes tokens, once those of the last are all taken.
+void BinaryFormTokens::DecodeMore() {
+    count_ = taken_ = 0;
+    while (count_ == 0)
+        Decode();
 }
 
 // Decodes the next element where the bytes stand; some (the end of a property list) make no
@@ -221,25 +230,25 @@ void BinaryFormTokens::Header() {
     Need(1);
     if ((uint8_t(in_[pos_]) & kComponentFlags) == kComponentFlags)
         Fail(kInheritedFormsMessage);
-    std::string className = Name(false);
+    const std::string_view className = Name(false);
     const std::string_view name = ShortString();
     if (!name.empty() && !IsFormName(name, false))
         Fail("Invalid stream format");
     Push(Context::Properties);
     EmitSymbol("object");
     if (!name.empty()) {
-        EmitSymbol(std::string(name));
+        EmitSymbol(name);
         EmitChar(':');
     }
-    EmitSymbol(std::move(className));
+    EmitSymbol(className);
 }
 
 void BinaryFormTokens::Property() {
-    std::string name = Name(true);
+    const std::string_view name = Name(true);
     // Names the text form keeps for the structure around a property.
     if (SameText(name, "object") || SameText(name, "end"))
         Fail("Invalid stream format");
-    EmitSymbol(std::move(name));
+    EmitSymbol(name);
     EmitChar('=');
     start_ = pos_;
     Value();
@@ -258,10 +267,10 @@ void BinaryFormTokens::Value() {
         t.floatKind = kind;
         t.value = value;
     };
-    const auto stringToken = [&](std::string text, TValueType kind) {
+    const auto stringToken = [&](TValueType kind) -> std::string & {
         t.kind = FormToken::String;
-        t.text = std::move(text);
         t.stringKind = kind;
+        return t.text;
     };
     const auto integerToken = [&](int64_t value) {
         t.kind = FormToken::Integer;
@@ -302,10 +311,10 @@ void BinaryFormTokens::Value() {
         floatToken(CurrencyValue(t.integer), TValueType::vaCurrency);
         break;
     case Tag::String:
-        stringToken(WesternToUtf8(ShortString()), TValueType::vaString);
+        AssignWestern(stringToken(TValueType::vaString), ShortString());
         break;
     case Tag::LString:
-        stringToken(WesternToUtf8(Bytes(Length())), TValueType::vaLString);
+        AssignWestern(stringToken(TValueType::vaLString), Bytes(Length()));
         break;
     case Tag::WString: {
         const size_t units = Length();
@@ -313,7 +322,7 @@ void BinaryFormTokens::Value() {
         std::u16string wide(units, u'\0');
         for (char16_t &unit : wide)
             unit = char16_t(Little<uint16_t>());
-        stringToken(Utf16ToUtf8(wide), TValueType::vaWString);
+        stringToken(TValueType::vaWString) = Utf16ToUtf8(wide);
         break;
     }
     case Tag::UTF8String: {
@@ -321,7 +330,7 @@ void BinaryFormTokens::Value() {
         for (size_t i = 0, n; i < text.size(); i += n)
             if ((n = Utf8SequenceLength(text, i)) == 0)
                 Fail("Invalid stream format");
-        stringToken(std::string(text), TValueType::vaUTF8String);
+        stringToken(TValueType::vaUTF8String).assign(text);
         break;
     }
     case Tag::Binary: {
@@ -332,7 +341,7 @@ void BinaryFormTokens::Value() {
     }
     case Tag::Ident:
         t.kind = FormToken::Symbol;
-        t.text = Name(true);
+        t.text.assign(Name(true));
         break;
     case Tag::False:
     case Tag::True:
@@ -360,6 +369,8 @@ void BinaryFormTokens::Bracketed(TBinaryValueTag tag) {
 }
 
 // The next name of a set, after a comma unless it is the first; the empty name ends the set.
+// The names after it come along while free tokens hold them and they decode cleanly: one that
+// would fail waits until its token is asked for, so errors arise where they did, name by name.
 void BinaryFormTokens::SetElement() {
     const std::string_view element = ShortString();
     if (element.empty()) {
@@ -372,7 +383,19 @@ void BinaryFormTokens::SetElement() {
     if (contexts_.back() == Context::Set)
         EmitChar(',');
     contexts_.back() = Context::Set;
-    EmitSymbol(std::string(element));
+    EmitSymbol(element);
+    while (count_ + 2 <= pending_.size()) {
+        const std::string_view rest = in_.substr(pos_);
+        if (rest.empty() || rest.size() <= uint8_t(rest[0]))
+            return;
+        const std::string_view next = rest.substr(1, uint8_t(rest[0]));
+        if (next.empty() || !IsFormName(next, false))
+            return;
+        start_ = pos_;
+        pos_ += 1 + next.size();
+        EmitChar(',');
+        EmitSymbol(next);
+    }
 }
 
 } // namespace platform

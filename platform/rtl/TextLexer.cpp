@@ -122,17 +122,7 @@ void TextLexer::SkipBlanks() {
 // Scans into the token in place, so its storage serves again.
 void TextLexer::Scan(FormToken &t) {
     SkipBlanks();
-    t.kind = FormToken::End;
-    t.floatKind = TValueType::vaExtended;
-    t.stringKind = TValueType::vaString;
-    t.beyondDouble = false;
-    t.punct = 0;
-    t.line = line_;
-    t.text.clear();
-    t.stored = {};
-    t.integer = 0;
-    t.value = 0;
-    t.bytes.clear();
+    t.Reset(line_);
     if (pos_ >= text_.size())
         return;
     const char c = text_[pos_];

@@ -59,6 +59,21 @@ struct FormToken {
     int64_t integer = 0;        // Integer; a currency Float's whole count of ten-thousandths
     double value = 0;           // Float as a property reads it
     std::vector<uint8_t> bytes; // Binary
+
+    /// Makes the token an End at `at`, keeping its storage for the token scanned into it next.
+    void Reset(int at) {
+        kind = End;
+        floatKind = TValueType::vaExtended;
+        stringKind = TValueType::vaString;
+        beyondDouble = false;
+        punct = 0;
+        line = at;
+        text.clear();
+        stored = {};
+        integer = 0;
+        value = 0;
+        bytes.clear();
+    }
 };
 /// Raises the EReadError of a syntax error met outside any component ("Error reading form at
 /// line 3: ..."), `positionName` saying what the position counts.
