@@ -13,6 +13,8 @@ namespace {
 // beyond, the bytes are taken for a stream built to demand huge text.
 constexpr size_t kTextPerByte = 32;
 constexpr size_t kTextMargin = size_t(1) << 20;
+// Between the names of a set; a view, so a long set does not measure it at every name.
+constexpr std::string_view kSetSeparator = ", ";
 
 class BinaryToText {
 public:
@@ -49,13 +51,15 @@ private:
 
     void Component(int level) {
         tokens_.Next(); // object
-        std::string header = tokens_.Next().text;
+        Indent(level);
+        out_ += "object ";
+        out_ += tokens_.Next().text;
         if (AtChar(':')) {
             tokens_.Next();
-            header += ": " + tokens_.Next().text;
+            out_ += ": ";
+            out_ += tokens_.Next().text;
         }
-        Indent(level);
-        out_ += "object " + header + "\n";
+        out_ += '\n';
         while (!AtSymbol("object") && !AtSymbol("end"))
             Property(level + 1);
         while (AtSymbol("object"))
@@ -114,7 +118,10 @@ private:
         } else if (punct == '[') {
             while (!AtChar(']')) {
                 const FormToken &t = tokens_.Next();
-                out_ += t.kind == FormToken::Char ? ", " : t.text;
+                if (t.kind == FormToken::Char)
+                    out_ += kSetSeparator;
+                else
+                    out_ += t.text;
             }
         } else {
             while (!AtChar('>')) {

@@ -318,7 +318,7 @@ int64_t TReader::ReadSetValue(const TTypeInfo &type) {
     uint64_t bits = 0;
     if (!AtChar(']')) {
         while (true) {
-            const FormToken t = Take(FormToken::Symbol, "Set element");
+            const FormToken &t = Take(FormToken::Symbol, "Set element");
             const int value = GetEnumValue(type, t.text);
             if (value < 0 || value > 63)
                 throw EReadError("Invalid set element " + t.text);
