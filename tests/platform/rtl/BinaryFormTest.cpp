@@ -214,6 +214,19 @@ TEST_F(BinaryForm, ReadingErrorsNameTheOffsetOfTheValue) {
          "biMinimize\x06"
          "biNope\x00"s,
          "Error reading Form1.Icons at offset 38: Invalid set element biNope"},
+        // Names decoded ahead of the reader still fail in turn, each where it stands.
+        {"\x05Icons\x0B\x06"
+         "biNope\x03"
+         "a b\x00"s,
+         "Error reading Form1.Icons at offset 27: Invalid set element biNope"},
+        {"\x05Icons\x0B\x0A"
+         "biMinimize\x03"
+         "a b\x00"s,
+         "Error reading Form1.Icons at offset 38: Invalid stream format"},
+        {"\x05Icons\x0B\x0A"
+         "biMinimize\x0A"
+         "bi"s,
+         "Error reading Form1.Icons at offset 39: Stream read error"},
     };
     const std::string header = "TPF0\x09TTestForm\x05"
                                "Form1";
