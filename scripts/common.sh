@@ -20,6 +20,21 @@ SANITIZE_TREE_ARGS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 # Prints one step of a script as one line.
 step() { echo "== $*"; }
 
+# timed NAME COMMAND...: runs a command (a program: a shell function would run without set -e)
+# and prints a line with its wall time and the processor time it and its children used, so a
+# slow CI run shows where the time went. The line also goes to the file SV_TIMES names, if any.
+timed() {
+    local name="$1" report status=0 TIMEFORMAT
+    shift
+    report="$(mktemp)"
+    TIMEFORMAT="$name: %0R s wall, %0U s user + %0S s system"
+    { time "$@" 2>&4 4>&-; } 4>&2 2>"$report" || status=$?
+    echo "== time: $(cat "$report")"
+    [ -z "${SV_TIMES:-}" ] || cat "$report" >>"$SV_TIMES"
+    rm -f "$report"
+    return "$status"
+}
+
 # Installs whatever of PACKAGES is missing; does nothing when all are there. The package
 # manager's output goes to a log file, named on the step's line.
 ensure_packages() {
@@ -62,7 +77,8 @@ build_tree() {
     fi
     step "build: $dir${SV_BUILD_TARGETS:+ ($SV_BUILD_TARGETS)}"
     # shellcheck disable=SC2086 # the target list splits on purpose
-    cmake --build "$ROOT/$dir" -j "$(nproc)" ${SV_BUILD_TARGETS:+--target $SV_BUILD_TARGETS}
+    timed "build $dir" \
+        cmake --build "$ROOT/$dir" -j "$(nproc)" ${SV_BUILD_TARGETS:+--target $SV_BUILD_TARGETS}
 }
 
 # Starts Xvfb on a free display of 1024 x 768 and exports DISPLAY; XVFB_PID is its process.
