@@ -1,44 +1,18 @@
 #include "platform/rtl/FormText.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ExtendedText.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Utf8.h"
 
-#include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace platform {
 
 namespace {
 
 constexpr size_t kBinaryBytesPerLine = 32;
-constexpr int kExtendedDigits = 16;
-constexpr int kExtendedDecimals = 18;
-constexpr size_t kExtendedBytes = 10;
-
-// The decimal digits of a number text, whatever point the C library's locale puts in it.
-std::string DigitsOf(std::string_view text) {
-    std::string digits;
-    for (char c : text)
-        if (c >= '0' && c <= '9')
-            digits += c;
-    return digits;
-}
-
-// The first `count` significant digits of a magnitude, rounded, and the power of ten of the
-// first one.
-std::string SignificantDigits(long double magnitude, int count, int &exponent) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Le", count - 1, magnitude);
-    const char *e = std::strchr(buf, 'e');
-    exponent = std::atoi(e + 1);
-    return DigitsOf(std::string_view(buf, size_t(e - buf)));
-}
 
 // Whether a float's text reads back to the very double it was made from.
 bool SpellingReadsBackAs(const std::string &text, double value) {
@@ -64,48 +38,11 @@ std::string FloatText(double value, TFloatType type) {
     return text;
 }
 
-std::string ExtendedText(long double value) {
-    if (!std::isfinite(value))
-        return FloatText(double(value), TFloatType::ftDouble);
-    // A tiny negative value is spelled "-0.000000000000000000", which reads back as -0.0: that
-    // must be spelled the same way again.
-    const std::string sign = std::signbit(value) ? "-" : "";
-    const long double magnitude = std::fabs(value);
-    int exponent = 0;
-    const std::string digits = SignificantDigits(magnitude, kExtendedDigits, exponent);
-    const auto exponentForm = [&] {
-        std::string power = std::to_string(std::abs(exponent));
-        power.insert(0, power.size() < 4 ? 4 - power.size() : 0, '0');
-        return sign + digits[0] + "." + digits.substr(1) + (exponent < 0 ? "E-" : "E+") + power;
-    };
-    if (magnitude != 0 && exponent >= kExtendedDigits)
-        return exponentForm();
-    if (magnitude != 0 && exponent < kExtendedDigits - kExtendedDecimals - 1) {
-        // Below 0.001 the decimals run out before the significant digits do; below about 5e-19
-        // none is left, and the value goes out in the exponent form rather than as zero.
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*Lf", kExtendedDecimals, magnitude);
-        const std::string fixed = DigitsOf(buf);
-        if (fixed.find_first_not_of('0') == std::string::npos)
-            return exponentForm();
-        return sign + fixed.substr(0, 1) + "." + fixed.substr(1);
-    }
-    std::string whole = "0", fraction = digits;
-    if (exponent >= 0) {
-        whole = digits.substr(0, size_t(exponent) + 1);
-        fraction = digits.substr(size_t(exponent) + 1);
-    } else {
-        fraction.insert(0, size_t(-exponent - 1), '0');
-    }
-    fraction.resize(kExtendedDecimals, '0');
-    return sign + whole + "." + fraction;
-}
-
 std::string FloatTokenText(const FormToken &token) {
     const double value = token.value;
     long double extended = value;
     if (token.floatKind == TValueType::vaExtended && token.stored.size() == kExtendedBytes)
-        std::memcpy(&extended, token.stored.data(), kExtendedBytes);
+        extended = ExtendedFromBytes(token.stored);
     if (!std::isfinite(extended))
         return FloatText(value, TFloatType::ftDouble); // no letter: NaNs would not read back
     switch (token.floatKind) {
@@ -119,45 +56,17 @@ std::string FloatTokenText(const FormToken &token) {
     case TValueType::vaCurrency:
         return std::to_string(token.integer) + "c";
     case TValueType::vaDouble: {
-        // The extended spelling, as the class library writes it, where it brings the same double
-        // back; otherwise the shortest digits that do.
-        const std::string text = ExtendedText(extended);
-        return SpellingReadsBackAs(text, value) ? text : FloatText(value, TFloatType::ftDouble);
+        // The text form stores the double as an extended value: spelled as that value, the text
+        // converts back to itself. The class library's spelling where it brings the same double
+        // back (as it writes doubles), otherwise the shortest digits that do.
+        const std::string classic = ClassicExtendedText(extended);
+        return ExtendedText(StoredExtended(SpellingReadsBackAs(classic, value)
+                                               ? classic
+                                               : FloatText(value, TFloatType::ftDouble)));
     }
     default:
         return ExtendedText(extended);
     }
-}
-
-long double ReadExtended(std::string_view number, bool &overflow) {
-    // strtold reads the point of the process's locale; the "C" one is made once and kept.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    char buf[64];
-    std::string longer;
-    const char *text = buf;
-    if (number.size() < sizeof buf) {
-        std::memcpy(buf, number.data(), number.size());
-        buf[number.size()] = '\0';
-    } else {
-        longer.assign(number);
-        text = longer.c_str();
-    }
-    errno = 0;
-    const long double value = strtold_l(text, nullptr, cLocale);
-    overflow = errno == ERANGE && std::isinf(value);
-    return value;
-}
-
-long double StoredExtended(const FormToken &token) {
-    if (token.stored.empty())
-        return token.value; // NaN, Inf and -Inf
-    bool overflow = false;
-    const long double nearest = ReadExtended(token.stored, overflow);
-    // Rounding the nearest extended to a double again can only miss the token's double when the
-    // extended lies just halfway between two doubles; one step towards that double settles it.
-    return double(nearest) == token.value
-               ? nearest
-               : std::nextafter(nearest, static_cast<long double>(token.value));
 }
 
 std::string QuotedText(std::string_view s) {

@@ -16,25 +16,13 @@ namespace platform {
 /// Inf and -Inf spelled out.
 std::string FloatText(double value, TFloatType type);
 
-/// An extended float as the class library spells it: 16 significant digits and 18 decimals
-/// ("0.333333333333333300"), the exponent form from 1e16 on and for a nonzero value the 18
-/// decimals would show as zero ("1.000000000000000E-0020"); NaN, Inf and -Inf spelled out.
-std::string ExtendedText(long double value);
-
 /// A float token of a binary form as text: extended values as ExtendedText; doubles as
-/// ExtendedText where that reads back to the same double, else in the shortest text that does;
-/// singles and dates with 15 significant digits (dates with 17 where 15 would not read back the
-/// same) and the letter s or d; currency as its raw number of ten-thousandths and the letter c.
+/// ExtendedText spells the extended value the text form stores for them (that of the class
+/// library's spelling where it reads back to the same double, else of the shortest digits that
+/// do), so the text converts back to itself; singles and dates with 15 significant digits (dates
+/// with 17 where 15 would not read back the same) and the letter s or d; currency as its raw number
+/// of ten-thousandths and the letter c.
 std::string FloatTokenText(const FormToken &token);
-
-/// The extended value of a number as a form spells it (digits, point, exponent; no type letter),
-/// whatever the process's locale; `overflow` says it is beyond the extended range.
-long double ReadExtended(std::string_view number, bool &overflow);
-
-/// The extended value to store for a plain float token of a text: the nearest to its digits that
-/// reads back as the double the token holds, so a double written as text and stored in binary
-/// comes back the same to the last bit.
-long double StoredExtended(const FormToken &token);
 
 /// A UTF-8 string quoted: printable ASCII between quotes, every other character as #n of each of
 /// its UTF-16 units, as the class library's text has it; raises EWriteError for text that is not

@@ -1,7 +1,7 @@
 // Text form to binary form: the text's tokens, value by value, into tagged bytes.
 #include "platform/rtl/BinaryForm.h"
 #include "platform/rtl/BinaryValueTag.h"
-#include "platform/rtl/FormText.h"
+#include "platform/rtl/ExtendedText.h"
 #include "platform/rtl/TextLexer.h"
 #include "platform/rtl/TypeInfo.h"
 #include "platform/rtl/Utf8.h"

@@ -1,6 +1,6 @@
 #include "platform/rtl/TextLexer.h"
 
-#include "platform/rtl/FormText.h"
+#include "platform/rtl/ExtendedText.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/rtl/WesternCodePage.h"
 

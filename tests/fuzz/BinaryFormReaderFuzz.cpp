@@ -1,7 +1,7 @@
 // libFuzzer target for the binary form reader: any input either loads or raises the
 // stream-reading error with nothing of it left in the root, never crashes or leaks; what
-// converts to text converts back to the same text (after one round for 17-digit doubles), and
-// what loads writes out to a binary form that reads back and writes out the same.
+// converts to text converts back to the same text, and what loads writes out to a binary form
+// that reads back and writes out the same.
 #include "tests/platform/rtl/Fixtures.h"
 
 #include "platform/rtl/BinaryForm.h"
@@ -23,11 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     } catch (const EReadError &) {
         return 0;
     }
-    // Text made from a binary form converts back to itself, once its doubles are extended: a
-    // double that needs 17 digits is spelled by them, the text form stores it as an extended
-    // value, and extended values are spelled with 16.
-    const std::string extended = ObjectBinaryToText(ObjectTextToBinary(text));
-    if (ObjectBinaryToText(ObjectTextToBinary(extended)) != extended)
+    // Text made from a binary form is a text form that converts back to itself: every value,
+    // doubles and extended values too, is spelled as the value its text stores.
+    if (ObjectBinaryToText(ObjectTextToBinary(text)) != text)
         std::abort();
     TTestForm *form = Create<TTestForm>(nullptr);
     std::string written;

@@ -151,7 +151,7 @@ TEST_F(BinaryForm, TagsTheTextFormDoesNotWriteStillRead) {
         {"\x05\x00\x00\x00\x00\x00\x00\x00\xC0\xFF\x3F"s, "1.500000000000000000"},
         {"\x15\x00\x00\x00\x00\x00\x00\xF8\x3F"s, "1.500000000000000000"}, // double
         {"\x05\x00\x00\x00\x00\x00\x00\x00\x80\xFE\x7F"s,
-         "5.948657476786159E+4931"},               // beyond a double
+         "5.9486574767861588254E+4931"},           // beyond a double
         {"\x0C\x01\x00\x00\x00\xE9"s, "#233"},     // long string, western code page
         {"\x0E\x02\x03\x01\x01P\x02\x01\x00\x00"s, // item after its number
          "<\n    item\n      P = 1\n    end>"},

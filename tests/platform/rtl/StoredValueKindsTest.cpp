@@ -7,6 +7,7 @@
 
 #include "platform/rtl/BinaryForm.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormText.h"
 #include "platform/rtl/Reader.h"
 #include "platform/rtl/Writer.h"
 #include "tests/support/RandomData.h"
@@ -14,7 +15,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <limits>
+#include <random>
 
 using namespace rtltest;
 using namespace std::string_literals;
@@ -49,6 +54,17 @@ TEST_F(StoredValues, BinaryToTextToBinaryKeepsEveryByte) {
         {"\x05\xEB\x1A\x11\x92\x64\x08\xE5\xBC\xBC\x3F"s, "1.000000000000000E-0020"}, // not 0
         {"\x05\xEB\x1A\x11\x92\x64\x08\xE5\xBC\xBC\xBF"s, "-1.000000000000000E-0020"},
         {"\x05\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00"s, "3.645199531882475E-4951"},
+        // Where 16 digits store another value: the fewest that store this one, in the exponent
+        // form where 18 decimals are too few.
+        {"\x05\x5D\x9F\x99\x99\x99\x99\x99\x99\xFD\x3F"s, "0.300000000000000040"},
+        {"\x05\xDF\x58\xF3\xDF\x0C\x84\xEB\xB1\xCD\x3F"s, "1.2345678901234568E-0015"},
+        {"\x05\x3C\x09\xF0\x48\xDE\xB7\x16\xB1\xC2\x3F"s, "6.000000000000000E-0019"},
+        {"\x05\xAC\xF7\xFF\xFF\xFF\xFF\xFF\xFF\xFE\x43"s, "1.7976931348623157E+0308"},
+        {"\x05\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFE\x7F"s,
+         "1.189731495357231765E+4932"}, // the largest
+        // Halfway between two doubles: digits on the side of the double it rounds to.
+        {"\x05\x00\x04\x00\x00\x00\x00\x00\x80\xFF\x3F"s, "1.000000000000000111"},
+        {"\x05\x00\x0C\x00\x00\x00\x00\x00\x80\xFF\x3F"s, "1.0000000000000003331E+0000"},
         {"\x0F\x00\x00\xC0\x3F"s, "1.5s"},
         {"\x0F\xCD\xCC\xCC\x3D"s, "0.100000001490116s"},
         {"\x0F\x00\x00\xC8\x41"s, "25s"},
@@ -82,6 +98,25 @@ TEST_F(StoredValues, BinaryToTextToBinaryKeepsEveryByte) {
             EXPECT_EQ(OneValueText(c.text), text) << c.text;
         }
         EXPECT_EQ(binary, ObjectTextToBinary(text)) << text;
+    }
+}
+
+// Extended bytes the processor never makes, an integer bit that disagrees with the exponent, go
+// to text as the value their bits spell, and that text converts back to itself.
+TEST_F(StoredValues, NonCanonicalExtendedBytesSpellTheValueOfTheirBits) {
+    const struct {
+        std::string bytes;
+        const char *text;
+    } cases[] = {
+        {"\x05\x00\x00\x00\x00\x00\x00\x00\x40\xFF\x3F"s, "0.500000000000000000"}, // unnormal
+        {"\x05\x00\x00\x00\x00\x00\x00\x00\x80\x00\x00"s,
+         "3.3621031431120935063E-4932"}, // pseudo-denormal
+        {"\x05\x00\x00\x00\x00\x00\xFF\x80\xFF\x00\x80"s, "-6.7111752732728125418E-4932"},
+    };
+    for (const auto &c : cases) {
+        const std::string text = ObjectBinaryToText(OneValue(c.bytes));
+        EXPECT_EQ(OneValueText(c.text), text);
+        EXPECT_EQ(text, ObjectBinaryToText(ObjectTextToBinary(text)));
     }
 }
 
@@ -162,10 +197,41 @@ std::string DoubleTagged(double value) {
     return bytes;
 }
 
-// Doubles that need 17 digits come back to the last bit: from the program's own binary form,
-// and from a stream with the double tag, directly, through its text, and through that text's
-// binary form.
-TEST_F(StoredValues, DoublesComeBackBitForBit) {
+// The doubles of the every-road test: the special ones, a seeded sweep of bit patterns (each
+// also with its exponent cleared, a subnormal) and of decimals at every scale, 17 digits for
+// most of them.
+std::vector<double> DoublesOfEveryKind() {
+    std::vector<double> values = {0.30000000000000004,
+                                  1.2345678901234568e-15,
+                                  6e-19,
+                                  461.5543635824869,
+                                  345.9954202661539,
+                                  123456789.12345679,
+                                  5e-324,
+                                  2.2e-308,
+                                  std::numeric_limits<double>::min(),
+                                  std::nextafter(std::numeric_limits<double>::min(), 0.0),
+                                  std::numeric_limits<double>::max(),
+                                  -std::numeric_limits<double>::max()};
+    std::mt19937_64 patterns(56);
+    for (int i = 0; i < 4000; ++i) {
+        const uint64_t pattern = patterns();
+        for (const uint64_t bits : {pattern, pattern & 0x800FFFFFFFFFFFFF})
+            if (const double value = std::bit_cast<double>(bits);
+                std::isfinite(value) && value != 0)
+                values.push_back(value);
+    }
+    const std::vector<double> decimals = RandomValues(4000, 56);
+    for (size_t i = 0; i < decimals.size(); ++i)
+        values.push_back(decimals[i] * std::pow(10.0, int(i % 48) - 24));
+    return values;
+}
+
+// Doubles come back to the last bit on every road a stored form takes: the program's text and
+// binary forms read back; its binary converted to text and back, the second binary the first
+// byte for byte, and read from either; and a stream with the double tag, as 64-bit writers store
+// plain floats, read and through its text, whose binary converts back to the same text.
+TEST_F(StoredValues, DoublesComeBackBitForBitOnEveryRoad) {
     const auto frequency = [](const std::string &form, bool binary) {
         TComponent *read =
             binary ? ReadComponentBinary(form, nullptr) : ReadComponentText(form, nullptr);
@@ -173,17 +239,65 @@ TEST_F(StoredValues, DoublesComeBackBitForBit) {
         Free(read);
         return value;
     };
-    for (const double value : {0.30000000000000004, 461.5543635824869, 345.9954202661539, 5e-324,
-                               2.2e-308, 123456789.12345679, -1.7976931348623157e308}) {
-        TWidget *widget = Create<TWidget>(nullptr);
-        widget->Frequency = value;
-        const std::string written = WriteComponentBinary(*widget);
-        Free(widget);
-        const std::string tagged = OneValue(DoubleTagged(value), "Frequency");
-        const std::string text = ObjectBinaryToText(tagged);
-        for (const std::string &binary : {written, tagged, ObjectTextToBinary(text)})
-            EXPECT_EQ(Bits(value), Bits(frequency(binary, true))) << value;
-        EXPECT_EQ(Bits(value), Bits(frequency(text, false))) << text;
+    // What went wrong reading `value` back from each form, or "".
+    const auto readsBack = [&](double value, std::initializer_list<std::string> texts,
+                               std::initializer_list<std::string> binaries) -> std::string {
+        for (const bool binary : {false, true})
+            for (const std::string &form : binary ? binaries : texts)
+                if (const double back = frequency(form, binary); Bits(back) != Bits(value))
+                    return "read back " + FloatText(back, TFloatType::ftDouble);
+        return "";
+    };
+    using Road = std::function<std::string(double)>;
+    const struct {
+        const char *name;
+        Road failure;
+    } roads[] = {
+        {"text",
+         [&](double value) {
+             TWidget *widget = Create<TWidget>(nullptr);
+             widget->Frequency = value;
+             const std::string text = WriteComponentText(*widget);
+             Free(widget);
+             return readsBack(value, {text}, {});
+         }},
+        {"binary, and binary to text to binary",
+         [&](double value) -> std::string {
+             TWidget *widget = Create<TWidget>(nullptr);
+             widget->Frequency = value;
+             const std::string binary = WriteComponentBinary(*widget);
+             Free(widget);
+             const std::string text = ObjectBinaryToText(binary);
+             const std::string again = ObjectTextToBinary(text);
+             const std::string failure = readsBack(value, {text}, {binary, again});
+             return failure.empty() && again != binary ? "the second binary differs: " + text
+                                                       : failure;
+         }},
+        {"double-tagged, and through its text",
+         [&](double value) -> std::string {
+             const std::string tagged = OneValue(DoubleTagged(value), "Frequency");
+             const std::string text = ObjectBinaryToText(tagged);
+             const std::string binary = ObjectTextToBinary(text);
+             if (ObjectBinaryToText(binary) != text)
+                 return "the text changes: " + text + " then " + ObjectBinaryToText(binary);
+             return readsBack(value, {text}, {tagged, binary});
+         }},
+    };
+    const std::vector<double> values = DoublesOfEveryKind();
+    for (const auto &road : roads) {
+        size_t failed = 0;
+        std::string first;
+        for (const double value : values) {
+            std::string failure;
+            try {
+                failure = road.failure(value);
+            } catch (const Exception &e) {
+                failure = e.Message();
+            }
+            if (!failure.empty() && failed++ == 0)
+                first = FloatText(value, TFloatType::ftDouble) + ": " + failure;
+        }
+        EXPECT_EQ(0u, failed) << road.name << " of " << values.size() << ", first " << first;
     }
 }
 
