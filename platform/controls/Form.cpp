@@ -447,7 +447,10 @@ PLATFORM_DESCRIBE(
         .Property("OnHide", &TCustomForm::OnHide, &TCustomForm::OnHide)
         .Property("OnShow", &TCustomForm::OnShow, &TCustomForm::OnShow)
         .Property("Position", &TCustomForm::Position, &TCustomForm::SetPosition)
-        .Default(poDesigned))
+        .Default(poDesigned)
+        // A form starts hidden, so a visible one is what must be written.
+        .Redeclare("Visible")
+        .Default(false))
 
 PLATFORM_DESCRIBE(TForm, )
 

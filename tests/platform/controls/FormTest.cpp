@@ -191,6 +191,36 @@ TEST_F(FormTest, StoredTabOrderAndCursorNamesSurviveAWriteAndARead) {
                  EReadError);
 }
 
+// A form starts hidden and a control shown: each writes Visible where it differs from that,
+// and comes back the same from a read, a write, a read and a write.
+TEST_F(FormTest, VisibleIsWrittenWhereItDiffersFromHowItStarts) {
+    RegisterClasses({&TForm::StaticClass()});
+    const struct {
+        bool onForm;
+        bool visible;
+        bool written;
+    } cases[] = {
+        {true, true, true}, {true, false, false}, {false, true, false}, {false, false, true}};
+    for (const auto &c : cases) {
+        const std::string line = std::string("Visible = ") + (c.visible ? "True" : "False");
+        const std::string text = c.onForm ? "object Shown: TForm\n  " + line + "\nend\n"
+                                          : "object Shown: TForm\n  object c: TLogControl\n    " +
+                                                line + "\n  end\nend\n";
+        const auto visible = [&](TComponent *root) {
+            return static_cast<TControl *>(c.onForm ? root : root->FindComponent("c"))->Visible();
+        };
+        TComponent *read = ReadComponentText(text, nullptr);
+        EXPECT_EQ(c.visible, visible(read)) << text;
+        const std::string written = WriteComponentText(*read);
+        EXPECT_EQ(c.written, written.find(line) != std::string::npos) << written;
+        TComponent *again = ReadComponentText(written, nullptr);
+        EXPECT_EQ(c.visible, visible(again)) << written;
+        EXPECT_EQ(written, WriteComponentText(*again));
+        Free(again);
+        Free(read);
+    }
+}
+
 TEST_F(FormTest, ResizingAFormRealignsAndKeepsAnchoredDistances) {
     TLogControl *bottom = Add(form, "bottom", Bounds(0, 0, 10, 30));
     bottom->SetAlign(alBottom);
