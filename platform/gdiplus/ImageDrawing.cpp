@@ -8,6 +8,7 @@
 #include "platform/ui/FarLimit.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -62,22 +63,16 @@ QRectF ReachableArea(QPainter &painter) {
     return reach;
 }
 
-/// Draws the pixels into the destination rectangle with the painter's settings. Qt hands a fill
+/// Paints `paint` over the destination rectangle with the painter's settings. Qt hands a fill
 /// of 96 or more spans to its thread pool and waits for it, which on a busy machine costs more
-/// than the fill; every span is computed on its own, so the same pixels come out of a draw split
-/// into bands of rows with fewer spans each. A copy onto whole pixels is not filtered at all, so
-/// it goes without filtering, which lets Qt blend it directly where it can.
-void DrawPixels(QPainter &painter, const QRectF &destination, const QImage &pixels,
-                const QRectF &source) {
-    const QTransform device = painter.deviceTransform();
-    if (device.type() > QTransform::TxScale) {
-        painter.drawImage(destination, pixels, source);
+/// than the fill; every span is computed on its own, so the same pixels come out of a paint
+/// split into bands of rows with fewer spans each.
+template <class Paint>
+void PaintInBands(QPainter &painter, const QRectF &destination, const Paint &paint) {
+    if (painter.deviceTransform().type() > QTransform::TxScale) {
+        paint();
         return;
     }
-    const QRectF onDevice = device.mapRect(destination);
-    if (device.type() <= QTransform::TxTranslate && onDevice.size() == source.size() &&
-        Whole(onDevice.x()) && Whole(onDevice.y()))
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // An anti-aliased rectangle gives at most three spans a row.
     constexpr int bandRows = 95 / 3;
     // Clipped with no world transform, where the painter's units differ from the device's by a
@@ -94,10 +89,23 @@ void DrawPixels(QPainter &painter, const QRectF &destination, const QImage &pixe
         painter.setTransform(QTransform());
         painter.setClipRect(QRect(rows.left(), y, rows.width(), bandRows), Qt::IntersectClip);
         painter.setTransform(world);
-        painter.drawImage(destination, pixels, source);
+        paint();
         painter.restore();
         imageBandsDrawn.fetch_add(1, std::memory_order_relaxed);
     }
+}
+
+/// Draws the source part of the pixels into the destination rectangle. A copy onto whole pixels
+/// is not filtered at all, so it goes without filtering, which lets Qt blend it directly where
+/// it can.
+void DrawPixels(QPainter &painter, const QRectF &destination, const QImage &pixels,
+                const QRectF &source) {
+    const QTransform device = painter.deviceTransform();
+    const QRectF onDevice = device.mapRect(destination);
+    if (device.type() <= QTransform::TxTranslate && onDevice.size() == source.size() &&
+        Whole(onDevice.x()) && Whole(onDevice.y()))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    PaintInBands(painter, destination, [&] { painter.drawImage(destination, pixels, source); });
 }
 
 /// Whether a destination at these device coordinates lies within the far limit, where Qt's
@@ -108,22 +116,47 @@ bool WithinFarLimit(const QRectF &onDevice) {
            std::abs(onDevice.top()) <= limit && std::abs(onDevice.bottom()) <= limit;
 }
 
-/// A destination reaching beyond the far limit, cut down to the part that can show on the
-/// device (a pixel more on each side, for filtering), with the part of the source that lands
-/// there; false when nothing shows. Only for transforms that keep rectangles upright.
-bool CutToDevice(const GpGraphics &graphics, QRectF &destination, QRectF &source) {
-    const QTransform toDevice = graphics.ToDevice();
-    const QRectF reach = QRectF(graphics.deviceBounds).adjusted(-1, -1, 1, 1);
-    const QRectF shown = toDevice.inverted().mapRect(reach).intersected(destination);
-    if (shown.isEmpty())
-        return false;
-    const qreal sx = source.width() / destination.width();
-    const qreal sy = source.height() / destination.height();
-    source = QRectF(source.x() + (shown.x() - destination.x()) * sx,
-                    source.y() + (shown.y() - destination.y()) * sy, shown.width() * sx,
-                    shown.height() * sy);
-    destination = shown;
-    return true;
+/// The pixels of `area`, in source pixels, with the image's edge repeated beyond it, as a
+/// filtered draw takes the edge there.
+QImage EdgeExtended(const QImage &pixels, const QRect &area) {
+    const QRect inside = area.intersected(pixels.rect());
+    const QImage part = pixels.copy(inside).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage extended(area.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < area.height(); ++y) {
+        const int from = std::clamp(area.top() + y, inside.top(), inside.bottom()) - inside.top();
+        const auto *row = reinterpret_cast<const QRgb *>(part.constScanLine(from));
+        auto *to = reinterpret_cast<QRgb *>(extended.scanLine(y));
+        for (int x = 0; x < area.width(); ++x)
+            to[x] = row[std::clamp(area.left() + x, inside.left(), inside.right()) - inside.left()];
+    }
+    return extended;
+}
+
+/// Draws a destination reaching beyond the far limit, whose coordinates Qt cannot take, by
+/// filling only its part that can show on the device (a pixel more on each side; turned or
+/// sheared, the destination's upright rectangle around it) with the few source pixels that
+/// part samples, a neighbour more on each side for filtering, placed where the whole
+/// destination puts them.
+void DrawFar(PaintScope &scope, const QRectF &destination, const QImage &pixels) {
+    bool invertible = false;
+    const QTransform fromDevice = scope.graphics.ToDevice().inverted(&invertible);
+    const QRectF reach = QRectF(scope.graphics.deviceBounds).adjusted(-1, -1, 1, 1);
+    const QRectF shown = fromDevice.mapRect(reach).intersected(destination);
+    if (!invertible || shown.isEmpty())
+        return;
+    const double kx = destination.width() / pixels.width();
+    const double ky = destination.height() / pixels.height();
+    const QRectF sampled((shown.x() - destination.x()) / kx, (shown.y() - destination.y()) / ky,
+                         shown.width() / kx, shown.height() / ky);
+    const QRect area(
+        QPoint(int(std::floor(sampled.left() - 0.5)), int(std::floor(sampled.top() - 0.5))),
+        QPoint(int(std::ceil(sampled.right() + 0.5)) - 1,
+               int(std::ceil(sampled.bottom() + 0.5)) - 1));
+    QBrush tiles(EdgeExtended(pixels, area));
+    tiles.setTransform(
+        QTransform(kx, 0, 0, ky, destination.x() + area.x() * kx, destination.y() + area.y() * ky));
+    QPainter &painter = scope.painter;
+    PaintInBands(painter, shown, [&] { painter.fillRect(shown, tiles); });
 }
 
 /// Draws the source part of the image into the destination rectangle (world units).
@@ -142,8 +175,6 @@ Status Draw(GpGraphics &graphics, GpImage *image, QRectF destination, const QRec
     if (!graphics.Attach())
         return WrongState;
     const bool far = !WithinFarLimit(graphics.ToDevice().mapRect(destination));
-    if (far && graphics.ToDevice().type() > QTransform::TxScale)
-        return InvalidParameter;
     QImage wrapped;
     if (attributes && part != aligned)
         wrapped = WrappedSource(image->pixels, aligned, *attributes);
@@ -153,11 +184,11 @@ Status Draw(GpGraphics &graphics, GpImage *image, QRectF destination, const QRec
                                                    : image->pixels.copy(part);
     if (attributes)
         pixels = attributes->Applied(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    QRectF from(pixels.rect());
-    if (far && !CutToDevice(graphics, destination, from))
-        return Ok;
     PaintScope scope(graphics, Placement::Grid);
-    DrawPixels(scope.painter, destination, pixels, from);
+    if (far)
+        DrawFar(scope, destination, pixels);
+    else
+        DrawPixels(scope.painter, destination, pixels, QRectF(pixels.rect()));
     return Ok;
 }
 

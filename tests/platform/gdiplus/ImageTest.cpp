@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fcntl.h>
 #include <functional>
 #include <string>
@@ -602,7 +603,7 @@ TEST_F(GdipImages, AttributesWrapASourceReachingBeyondTheImage) {
 
 // A destination reaching far beyond the canvas costs only the bands of rows that can change:
 // before, the rows were walked from the destination's top, for ever past 2^31. Beyond the far
-// limit an upright destination is cut to what shows; a rotated one is refused.
+// limit the destination is cut to what shows.
 TEST_F(GdipImages, FarDestinationsDrawOnlyWhatShows) {
     Watchdog watchdog(std::chrono::seconds(60), "far image destinations"); // a hang only
     constexpr float far = 2147483648.f;                                    // 2^31
@@ -644,13 +645,48 @@ TEST_F(GdipImages, FarDestinationsDrawOnlyWhatShows) {
             for (int x = 0; x < 12; ++x)
                 ASSERT_EQ(x < 10 && y < c.redRows ? Red : Blue, Pixel(x, y)) << x << ", " << y;
     }
-    // Turned, the destination cannot be cut to an upright part of it.
-    GpMatrix *turn = nullptr;
-    ASSERT_EQ(Ok, GdipCreateMatrix2(0.8f, 0.6f, -0.6f, 0.8f, 0, 0, &turn));
-    ASSERT_EQ(Ok, GdipSetWorldTransform(graphics, turn));
-    GdipDeleteMatrix(turn);
-    EXPECT_EQ(InvalidParameter, GdipDrawImageRect(graphics, image, 0, 0, 10, far));
-    EXPECT_EQ(Ok, GdipDrawImageRect(graphics, image, 0, 0, 10, 10));
+    GdipDisposeImage(image);
+}
+
+// Turned or sheared, a destination reaching far past the surface draws the part that shows,
+// sampled as the whole destination would be. Such a draw was refused; a part cut to the source
+// pixels it lies on would blend in the edge of that part in place of its neighbours.
+TEST_F(GdipImages, FarTurnedOrShearedDestinationsDrawWhatShows) {
+    // Red and green rise by 25 a pixel, so a filtered draw shows 25 times the point it samples
+    // (less half a pixel: the pixels' centres). The canvas's centre samples (2.1, 6.9), and
+    // across the canvas the point moves by a millionth of a pixel at most.
+    GpBitmap *image = nullptr;
+    ASSERT_EQ(Ok, GdipCreateBitmapFromScan0(10, 10, 0, PixelFormat32bppARGB, nullptr, &image));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            GdipBitmapSetPixel(image, x, y, ARGB(0xFF000080 | x * 25 << 16 | y * 25 << 8));
+    const ARGB expected = 0xFF000080 | 40 << 16 | 160 << 8;
+    const double turn = 30 * M_PI / 180;
+    const struct {
+        const char *name;
+        float m11, m12, m21, m22;
+        float size;
+    } cases[] = {
+        {"turned 30 degrees, 3e7", float(std::cos(turn)), float(std::sin(turn)),
+         float(-std::sin(turn)), float(std::cos(turn)), 3e7f},
+        {"turned 30 degrees, 3e8", float(std::cos(turn)), float(std::sin(turn)),
+         float(-std::sin(turn)), float(std::cos(turn)), 3e8f},
+        {"sheared, 3e8", 1, 0, 0.5f, 1, 3e8f},
+    };
+    MakeCanvas(40, 30);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Ok, GdipGraphicsClear(graphics, Blue));
+        GpMatrix *world = nullptr;
+        ASSERT_EQ(Ok, GdipCreateMatrix2(c.m11, c.m12, c.m21, c.m22, 20, 15, &world));
+        ASSERT_EQ(Ok, GdipSetWorldTransform(graphics, world));
+        GdipDeleteMatrix(world);
+        ASSERT_EQ(Ok, GdipDrawImageRect(graphics, image, -0.21f * c.size, -0.69f * c.size, c.size,
+                                        c.size));
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_LE(ColorDistance(expected, Pixel(x, y)), 3) << x << ", " << y;
+    }
     GdipDisposeImage(image);
 }
 
