@@ -216,12 +216,18 @@ struct WrappedText {
     GpRectF layout;
 
     /// `length` characters: words, or words in a turned 20 x 100 rectangle (`kind` 1), or
-    /// one word broken anywhere (2); lines aligned by `lineAlign`.
+    /// one word broken anywhere (2), or words on one line, neither wrapped nor trimmed (3);
+    /// lines aligned by `lineAlign`.
     WrappedText(int64_t length, int64_t kind, int64_t lineAlign) {
         GdipCreateFontFamilyFromName(u"Arial", nullptr, &family);
         GdipCreateFont(family, 12, FontStyleRegular, UnitPoint, &font);
         const bool vertical = kind == 1;
-        GdipCreateStringFormat(vertical ? StringFormatFlagsDirectionVertical : 0, 0, &format);
+        GdipCreateStringFormat(vertical    ? StringFormatFlagsDirectionVertical
+                               : kind == 3 ? StringFormatFlagsNoWrap
+                                           : 0,
+                               0, &format);
+        if (kind == 3)
+            GdipSetStringFormatTrimming(format, StringTrimmingNone);
         GdipSetStringFormatLineAlign(format, StringAlignment(lineAlign));
         while (text.size() < size_t(length))
             text += kind == 2 ? u"WWWWWWWWWWWWWWWWWW" : u"lorem ipsum dolor ";
@@ -262,6 +268,29 @@ void WrappedTextAgain(benchmark::State &state) {
     const WrappedText wrapped(state.range(0), 0, state.range(1));
     for (auto _ : state)
         wrapped.Measure(canvas.graphics);
+}
+
+// One line of `state.range(0)` characters, neither wrapped nor trimmed, drawn on 200 x 60: a
+// line never drawn before each call, or the same line again (`state.range(1)` 1; drawn once
+// before the timing starts), whose layout the text cache keeps however long it is.
+void LongLineDrawn(benchmark::State &state) {
+    Canvas canvas(200, 60);
+    WrappedText line(state.range(0), 3, StringAlignmentNear);
+    GpBrush *black = nullptr;
+    GdipCreateSolidFill(0xFF000000, &black);
+    const auto draw = [&] {
+        return GdipDrawString(canvas.graphics, line.text.c_str(), -1, line.font, &line.layout,
+                              line.format, black);
+    };
+    const bool again = state.range(1) == 1;
+    if (again)
+        draw();
+    for (int64_t call = 0; auto _ : state) {
+        for (int64_t i = 0, n = call++; !again && i < 4; ++i, n /= 26)
+            line.text[size_t(i)] = char16_t(u'A' + n % 26);
+        benchmark::DoNotOptimize(draw());
+    }
+    GdipDeleteBrush(black);
 }
 
 // A 2 x 2 picture stretched to 10 x 1e8 over a 400 x 300 surface.
@@ -310,6 +339,7 @@ BENCHMARK(WrappedTextAgain)
     ->Args({100'000, StringAlignmentNear})
     ->Args({1'000'000, StringAlignmentCenter})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(LongLineDrawn)->Args({1'000'000, 0})->Args({1'000'000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(PictureTallerThanTheSurface)->Unit(benchmark::kMillisecond);
 BENCHMARK(HatchOverALargeSurface)
     ->Arg(CompositingQualityDefault)

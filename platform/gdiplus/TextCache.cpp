@@ -9,6 +9,7 @@
 #include <QThread>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -96,26 +97,34 @@ size_t BytesOf(const LineKey &key, const std::unique_ptr<QTextLayout> &) {
     return kEntryBytes + (sizeof(QChar) + kShapedBytesPerUnit) * size_t(key.text.size());
 }
 
-/// A table bounded by the bytes its entries hold, which starts afresh when full.
+/// A table bounded by the bytes its entries hold, which starts afresh when full, and a slot
+/// beside it for the last value too large for the bound: a long line drawn again is not laid
+/// out again, and the slot holds no more than that line's drawing needed anyway.
 template <class Key, class Value> class Table {
 public:
     explicit Table(size_t bound) : FBound(bound) {}
 
-    /// `use` called with the value kept for `key`, made by `make` when none is; a value too
-    /// large to keep is made for this call alone.
+    /// `use` called with the value kept for `key`, made by `make` when none is.
     template <class Make, class Use> decltype(auto) With(const Key &key, Make make, Use use) {
         if (auto found = FEntries.find(key); found != FEntries.end())
             return use(std::as_const(found->second));
+        if (FLarge && FLarge->first == key)
+            return use(std::as_const(FLarge->second));
         Value value = make();
         const size_t bytes = BytesOf(key, value);
-        if (bytes > FBound)
-            return use(std::as_const(value));
+        if (bytes > FBound) {
+            FLarge.reset();
+            FLarge.emplace(key, std::move(value));
+            FLargeBytes = bytes;
+            return use(std::as_const(FLarge->second));
+        }
         if (FBytes + bytes > FBound)
             Clear();
         FBytes += bytes;
         return use(std::as_const(FEntries.emplace(key, std::move(value)).first->second));
     }
     size_t Bytes() const { return FBytes; }
+    size_t LargeBytes() const { return FLarge ? FLargeBytes : 0; }
     void Clear() {
         FEntries.clear();
         FBytes = 0;
@@ -125,6 +134,8 @@ private:
     size_t FBound;
     size_t FBytes = 0;
     std::unordered_map<Key, Value, KeyHash> FEntries;
+    std::optional<std::pair<Key, Value>> FLarge;
+    size_t FLargeBytes = 0;
 };
 
 // Fonts are few and small; texts and shaped lines share the rest of the bound.
@@ -214,6 +225,11 @@ void DrawLine(QPainter &painter, const LaidOutLine &line, const QFont &font) {
 size_t TextCacheBytes() {
     Cache *c = UsableCache();
     return c ? c->fonts.Bytes() + c->breaks.Bytes() + c->lines.Bytes() : 0;
+}
+
+size_t TextCacheLargeBytes() {
+    Cache *c = UsableCache();
+    return c ? c->fonts.LargeBytes() + c->breaks.LargeBytes() + c->lines.LargeBytes() : 0;
 }
 
 void ForgetTextCache() {

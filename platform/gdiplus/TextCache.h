@@ -19,11 +19,15 @@ TextBlock LayOutSurfaceText(const QString &text, const QFont &font, double emPix
 /// Draws one laid-out line at its origin; its shaping is remembered.
 void DrawLine(QPainter &painter, const LaidOutLine &line, const QFont &font);
 
-/// The most bytes of fonts, broken texts and shaped lines the cache keeps.
+/// The most bytes of fonts, broken texts and shaped lines the cache keeps, besides the last
+/// of each kind too large for its share of them.
 inline constexpr size_t kTextCacheBound = size_t(64) << 20;
 
-/// The bytes the cache keeps now, by its own count (0 off the GUI thread).
+/// The bytes the cache keeps now within its bound, by its own count (0 off the GUI thread).
 size_t TextCacheBytes();
+
+/// The bytes of the values kept beside the bound, one of each kind at most.
+size_t TextCacheLargeBytes();
 
 /// Forgets everything kept; the drawing session's end calls it while Qt still runs.
 void ForgetTextCache();

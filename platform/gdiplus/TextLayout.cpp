@@ -31,7 +31,7 @@ const GpStringFormat &FormatOrDefault(const GpStringFormat *format) {
 
 namespace {
 
-std::atomic<size_t> linesLaidOut{0}, unitsShaped{0};
+std::atomic<size_t> linesLaidOut{0}, unitsShaped{0}, linesPrepared{0};
 
 void CountShaped(qsizetype units) {
     unitsShaped.fetch_add(size_t(units), std::memory_order_relaxed);
@@ -188,7 +188,8 @@ size_t LinesShown(const QRectF &layout, double lineHeight, const GpStringFormat 
 
 LayoutWork LayoutWorkDone() {
     return {linesLaidOut.load(std::memory_order_relaxed),
-            unitsShaped.load(std::memory_order_relaxed)};
+            unitsShaped.load(std::memory_order_relaxed),
+            linesPrepared.load(std::memory_order_relaxed)};
 }
 
 LineRoom RoomOf(const QRectF &layout, const QFont &font, const GpStringFormat *format) {
@@ -442,6 +443,7 @@ TextBlock LayOutText(const QString &text, const QFont &font, double emPixels, co
 }
 
 void PrepareLine(QTextLayout &layout, const LaidOutLine &line, const QFont &font) {
+    linesPrepared.fetch_add(1, std::memory_order_relaxed);
     layout.setText(line.text);
     layout.setFont(font);
     if (line.rightToLeft) {

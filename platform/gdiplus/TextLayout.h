@@ -82,10 +82,12 @@ inline bool FitsRoom(double width, double room) {
 }
 
 /// The work breaking has done since the program started, on any thread: the lines it laid
-/// out and the code units it gave the shaper. What a call costs, for tests that bound it.
+/// out and the code units it gave the shaper; and the lines shaped to be drawn or outlined.
+/// What a call costs, for tests that bound it.
 struct LayoutWork {
     size_t lines = 0;
     size_t units = 0;
+    size_t prepared = 0;
 };
 
 /// The work done so far.

@@ -654,11 +654,12 @@ TEST_F(GdipText, WrappedTextLaysOutOnlyTheLinesThatCanShow) {
 TEST_F(GdipText, TheTextCacheKeepsNoMoreBytesThanItsBound) {
     // Texts of ten million characters each: a cache bounded by its number of entries once
     // kept hundreds of megabytes of them. A text is kept while it fits the bound, so drawing
-    // it again lays out nothing; one larger than the bound is laid out for its call alone.
+    // it again lays out nothing; of those larger than the bound only the last is kept, beside
+    // it.
     std::u16string text;
     while (text.size() < 10'000'000)
         text += u"lorem ipsum dolor ";
-    const std::u16string larger = text + text.substr(0, 6'000'000);
+    std::u16string larger = text + text.substr(0, 6'000'000);
     const GpRectF layout{0, 0, 100, 20};
     GpBrush *black = nullptr;
     ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
@@ -675,9 +676,42 @@ TEST_F(GdipText, TheTextCacheKeepsNoMoreBytesThanItsBound) {
         EXPECT_EQ(0u, draw(text)) << "and drawn again from the cache";
     }
     EXPECT_GT(draw(larger), 0u);
-    EXPECT_GT(draw(larger), 0u) << "a text past the bound is not kept";
-    EXPECT_LT(gdiplus::TextCacheBytes(), larger.size() * sizeof(char16_t));
+    EXPECT_EQ(0u, draw(larger)) << "the last text past the bound is kept";
+    EXPECT_LT(gdiplus::TextCacheBytes(), larger.size() * sizeof(char16_t)) << "beside the bound";
+    EXPECT_GE(gdiplus::TextCacheLargeBytes(), larger.size() * sizeof(char16_t));
+    EXPECT_LT(gdiplus::TextCacheLargeBytes(), 2 * larger.size() * sizeof(char16_t));
+    const std::u16string first = larger;
+    larger[0] = u'z';
+    EXPECT_GT(draw(larger), 0u);
+    EXPECT_GT(draw(first), 0u) << "and only the last";
     GdipDeleteBrush(black);
+}
+
+TEST_F(GdipText, ALongLineDrawnAgainIsNotLaidOutAgain) {
+    // One unwrapped line of a million characters: its shaping is larger than the cache's share
+    // for shaped lines, and was done again at every draw (a third of a second).
+    std::u16string line;
+    while (line.size() < 1'000'000)
+        line += u"lorem ipsum dolor ";
+    line.resize(1'000'000);
+    GpStringFormat *format = nullptr;
+    ASSERT_EQ(Ok, GdipCreateStringFormat(StringFormatFlagsNoWrap, 0, &format));
+    ASSERT_EQ(Ok, GdipSetStringFormatTrimming(format, StringTrimmingNone));
+    GpBrush *black = nullptr;
+    ASSERT_EQ(Ok, GdipCreateSolidFill(0xFF000000, &black));
+    const GpRectF layout{0, 0, 200, 60};
+    const auto draw = [&] {
+        const gdiplus::LayoutWork before = gdiplus::LayoutWorkDone();
+        EXPECT_EQ(Ok, GdipDrawString(graphics, line.c_str(), -1, font, &layout, format, black));
+        const gdiplus::LayoutWork after = gdiplus::LayoutWorkDone();
+        return std::vector<size_t>{after.lines - before.lines, after.units - before.units,
+                                   after.prepared - before.prepared};
+    };
+    EXPECT_EQ((std::vector<size_t>{1, line.size(), 1}), draw()) << "lines, units, shaped to draw";
+    EXPECT_EQ((std::vector<size_t>{0, 0, 0}), draw()) << "drawn again: nothing laid out";
+    EXPECT_LE(gdiplus::TextCacheBytes(), gdiplus::kTextCacheBound);
+    GdipDeleteBrush(black);
+    GdipDeleteStringFormat(format);
 }
 
 } // namespace
