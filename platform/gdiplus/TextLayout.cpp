@@ -220,7 +220,7 @@ QFont FormatFont(const QFont &font, const GpStringFormat *format) {
 }
 
 BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
-                     const LineRoom &limits, const GpStringFormat *format) {
+                     const LineRoom &limits, const GpStringFormat *format, HiddenLines hidden) {
     const GpStringFormat &f = FormatOrDefault(format);
     const QFontMetricsF metrics(font);
     const double pad = Padding(emPixels), lineLength = limits.length;
@@ -261,8 +261,8 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
     // code units, `most` of them at most. Cursor positions follow the text only while all of
     // it reads left to right; a prefix with right-to-left runs (`mixed`) has its lines
     // measured by their advance.
-    const auto breakPrefix = [&](QStringView body, qsizetype offset, qsizetype prefix,
-                                 size_t most) {
+    const auto breakPrefix = [&](QStringView body, qsizetype offset, qsizetype prefix, size_t most,
+                                 bool mixed) {
         std::vector<LaidOutLine> lines;
         // A long line that cannot wrap shows trimmed when its start alone is too wide (a longer
         // text is never narrower); only its start and its end can then show, and are shaped.
@@ -280,7 +280,6 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
             return lines;
         }
         CountShaped(prefix);
-        const bool mixed = HasRightToLeft(body.first(prefix));
         QTextLayout breaker(body.first(prefix).toString(), font);
         breaker.setTextOption(option);
         breaker.beginLayout();
@@ -331,18 +330,28 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
     // broken on its own; "\r\n" and "\n" end paragraphs. Lines past those wanted are never
     // laid out, nor is the text they hold given to the breaker: it takes a prefix of a wrapped
     // paragraph, longer and longer until the lines wanted are followed by a few more, whose
-    // breaks settle every one before them.
-    const auto layOut = [&](qsizetype from, size_t most) {
+    // breaks settle every one before them. Lines are measured by their advance when the text
+    // given to the breaker has right-to-left runs, or when `wholeParagraphs` the paragraph
+    // they belong to has, as counting them did.
+    const auto layOut = [&](qsizetype from, size_t most, bool wholeParagraphs) {
         constexpr size_t settling = 3;
         for (qsizetype offset = from; offset <= text.size() && most > 0;) {
             const Paragraph paragraph = ParagraphAt(text, offset);
             const QStringView body = paragraph.body;
             const bool bounded = wrap && most < kAllLines - settling;
+            bool wholeMixed = false;
+            if (wholeParagraphs) {
+                const qsizetype start = offset == 0 ? 0 : text.lastIndexOf(u'\n', offset - 1) + 1;
+                wholeMixed =
+                    HasRightToLeft(QStringView(text).sliced(start, offset - start + body.size()));
+            }
             qsizetype prefix =
                 bounded ? std::min(body.size(), 256 * qsizetype(most + settling)) : body.size();
             std::vector<LaidOutLine> lines;
             for (;; prefix = std::min(body.size(), 4 * prefix)) {
-                lines = breakPrefix(body, offset, prefix, bounded ? most + settling : most);
+                const bool mixed =
+                    wholeParagraphs ? wholeMixed : HasRightToLeft(body.first(prefix));
+                lines = breakPrefix(body, offset, prefix, bounded ? most + settling : most, mixed);
                 if (prefix == body.size() || lines.size() == most + settling)
                     break;
             }
@@ -354,13 +363,14 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
             offset = paragraph.next;
         }
     };
-    if (limits.shows == StringAlignmentNear || text.size() <= kShapedWhole) {
-        layOut(0, limits.lines);
+    if (hidden == HiddenLines::LaidOut || limits.shows == StringAlignmentNear ||
+        text.size() <= kShapedWhole) {
+        layOut(0, limits.lines, false);
         broken.count = broken.lines.size();
         return broken;
     }
     // Centred or far-aligned lines show the middle or the last of all the lines: all are
-    // counted without shaping, and only those that show are laid out.
+    // counted without being laid out, and only those that show are laid out.
     std::vector<qsizetype> starts;
     LineCounter counter(metrics);
     for (qsizetype offset = 0; offset <= text.size();) {
@@ -368,13 +378,15 @@ BrokenText BreakText(const QString &source, const QFont &font, double emPixels,
         if (!wrap) {
             starts.push_back(offset);
         } else {
-            for (const qsizetype start : counter.Starts(paragraph.body, room, measureTrailing))
+            const bool mixed = HasRightToLeft(paragraph.body);
+            for (const qsizetype start :
+                 counter.Starts(paragraph.body, room, measureTrailing, mixed))
                 starts.push_back(offset + start);
         }
         offset = paragraph.next;
     }
     const LineSpan shown = ShownSpan(starts.size(), broken.lineSpacing, limits);
-    layOut(starts[shown.first], shown.end - shown.first);
+    layOut(starts[shown.first], shown.end - shown.first, true);
     broken.first = shown.first;
     broken.count = starts.size();
     broken.codepointsFitted = int(text.size());

@@ -111,10 +111,14 @@ struct LineRoom {
 /// The room the lines of a layout rectangle have for a font.
 LineRoom RoomOf(const QRectF &layout, const QFont &font, const GpStringFormat *format);
 
+/// What becomes of the lines of a long text that are centred or far-aligned away from what
+/// shows: counted (the same lines, found at a fraction of the cost), or laid out as the others.
+enum class HiddenLines { Counted, LaidOut };
+
 /// Breaks `text` into lines of the room's length with the format's wrapping, trimming and
 /// hotkey handling, up to the room's number of lines; the expensive half of laying out.
 BrokenText BreakText(const QString &text, const QFont &font, double emPixels, const LineRoom &room,
-                     const GpStringFormat *format);
+                     const GpStringFormat *format, HiddenLines hidden = HiddenLines::Counted);
 
 /// Places the broken lines that can show in `layout` by the format's alignment and direction,
 /// and measures their box.

@@ -651,6 +651,79 @@ TEST_F(GdipText, WrappedTextLaysOutOnlyTheLinesThatCanShow) {
     GdipDeleteBrush(black);
 }
 
+TEST_F(GdipText, CountedLinesOfALongTextAreTheLinesOfItsFullLayout) {
+    // Centred or far-aligned, a long text shows the middle or the last of its lines, counted
+    // without laying them out. Counted by the summed advances of single characters, kerned or
+    // joined text came out with other lines (171 in place of 152 for the kerned Latin in
+    // Tahoma, 179 in place of 119 for the Arabic), and showed other text than its full layout.
+    const struct {
+        const char *name;
+        std::u16string words;
+    } texts[] = {
+        {"kerned Latin", u"AVAWAY To Ty Wa Yo LT "},
+        {"Arabic", u"\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 "},
+        {"Hebrew", u"\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd "},
+        {"Japanese", u"\u65e5\u672c\u8a9e\u306e\u6587\u7ae0\u3067\u3059\u3002"},
+        {"plain words", u"lorem ipsum dolor "},
+    };
+    const GpRectF area{0, 0, 300, 60};
+    const QRectF layout(0, 0, 300, 60);
+    for (const char16_t *familyName : {u"Arial", u"Tahoma"})
+        for (const auto &t : texts)
+            for (const StringAlignment align : {StringAlignmentCenter, StringAlignmentFar}) {
+                SCOPED_TRACE(testing::Message() << t.name << ", family "
+                                                << QString::fromUtf16(familyName).toStdString()
+                                                << ", line alignment " << align);
+                GpFontFamily *named = nullptr;
+                GpFont *sized = nullptr;
+                ASSERT_EQ(Ok, GdipCreateFontFamilyFromName(familyName, nullptr, &named));
+                ASSERT_EQ(Ok, GdipCreateFont(named, 12, FontStyleRegular, UnitPoint, &sized));
+                const QFont qfont = gdiplus::SurfaceFont(*sized, true);
+                QString text;
+                while (text.size() < 5000)
+                    text += QString::fromStdU16String(t.words);
+                text.truncate(5000);
+                GpStringFormat *format = nullptr;
+                ASSERT_EQ(Ok, GdipCreateStringFormat(0, 0, &format));
+                ASSERT_EQ(Ok, GdipSetStringFormatLineAlign(format, align));
+                const gdiplus::LineRoom room = gdiplus::RoomOf(layout, qfont, format);
+                const auto placed = [&](gdiplus::HiddenLines hidden) {
+                    return gdiplus::PlaceText(
+                        gdiplus::BreakText(text, qfont, sized->emPixels, room, format, hidden),
+                        sized->emPixels, layout, format);
+                };
+                const gdiplus::TextBlock counted = placed(gdiplus::HiddenLines::Counted);
+                const gdiplus::TextBlock full = placed(gdiplus::HiddenLines::LaidOut);
+                EXPECT_LT(counted.lines.size(), 10u) << "only the lines that show are laid out";
+                EXPECT_EQ(full.lineCount, counted.lineCount);
+                // The lines whose slots meet the layout rectangle, with where they go.
+                const double spacing = QFontMetricsF(qfont).lineSpacing();
+                const auto shown = [&](const gdiplus::TextBlock &block) {
+                    std::vector<std::string> lines;
+                    for (const gdiplus::LaidOutLine &line : block.lines)
+                        if (line.origin.y() + spacing > layout.top() &&
+                            line.origin.y() < layout.bottom())
+                            lines.push_back(QString("(%1, %2) %3")
+                                                .arg(line.origin.x())
+                                                .arg(line.origin.y())
+                                                .arg(line.text)
+                                                .toStdString());
+                    return lines;
+                };
+                EXPECT_FALSE(shown(full).empty());
+                EXPECT_EQ(shown(full), shown(counted));
+                int lines = -1;
+                GpRectF box{};
+                ASSERT_EQ(Ok,
+                          GdipMeasureString(graphics, reinterpret_cast<const WCHAR *>(text.utf16()),
+                                            -1, sized, &area, format, &box, nullptr, &lines));
+                EXPECT_EQ(int(full.lineCount), lines);
+                GdipDeleteStringFormat(format);
+                GdipDeleteFont(sized);
+                GdipDeleteFontFamily(named);
+            }
+}
+
 TEST_F(GdipText, TheTextCacheKeepsNoMoreBytesThanItsBound) {
     // Texts of ten million characters each: a cache bounded by its number of entries once
     // kept hundreds of megabytes of them. A text is kept while it fits the bound, so drawing
