@@ -3,6 +3,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MainThread.h"
+#include "platform/ui/MessageBoxText.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QString>
+#include <QStyle>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -72,12 +74,20 @@ std::string Utf8(std::u16string_view text) {
     return QString::fromUtf16(text.data(), qsizetype(text.size())).toStdString();
 }
 
-// The box, centred on the area it is given once it knows its size. Escape closes it only when
-// it has a Cancel button or OK alone.
+// The box, centred on the area it is given once it knows its size and kept within the screen's
+// available area: its text is cut to the lines that fit there, so a huge text costs what shows.
+// Escape closes it only when it has a Cancel button or OK alone.
 class CentredBox : public QMessageBox {
 public:
-    CentredBox(Icon icon, const QString &caption, const QString &text, QRect area, bool escapes)
-        : QMessageBox(icon, caption, text), FArea(area), FEscapes(escapes) {}
+    CentredBox(Icon icon, const QString &caption, std::u16string_view text, QRect area,
+               QRect screen, bool escapes)
+        : QMessageBox(icon, caption, QString()), FText(text), FArea(area), FScreen(screen),
+          FEscapes(escapes) {
+        setTextFormat(Qt::PlainText); // what is fitted is what shows, markup or not
+        ensurePolished();
+        FLines = std::max(1, FScreen.height() / fontMetrics().lineSpacing());
+        ShowFitted();
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override {
@@ -87,23 +97,58 @@ protected:
     }
 
     void showEvent(QShowEvent *event) override {
-        QMessageBox::showEvent(event);
+        QMessageBox::showEvent(event); // sizes the box for its text
+        // The lines the label wraps into are its own: drop lines until the box fits.
+        while (frameGeometry().height() > FScreen.height() && FLines > 1) {
+            const int excess = frameGeometry().height() - FScreen.height();
+            const int lineSpacing = fontMetrics().lineSpacing();
+            FLines = std::max(1, FLines - std::max(1, (excess + lineSpacing - 1) / lineSpacing));
+            ShowFitted();
+        }
         const QSize outer = frameGeometry().size(); // a window moves by its frame
-        move(FArea.x() + (FArea.width() - outer.width()) / 2,
-             FArea.y() + (FArea.height() - outer.height()) / 2);
+        const int x = FArea.x() + (FArea.width() - outer.width()) / 2;
+        const int y = FArea.y() + (FArea.height() - outer.height()) / 2;
+        move(std::max(FScreen.left(), std::min(x, FScreen.right() + 1 - outer.width())),
+             std::max(FScreen.top(), std::min(y, FScreen.bottom() + 1 - outer.height())));
     }
 
 private:
+    // A long text wraps at a width of about half the screen, less the icon and margins.
+    qreal WrapWidth() const {
+        const int margins = 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        const int icon = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        return std::max(std::min(FScreen.width() / 2, 500) - margins - icon, 1);
+    }
+
+    void ShowFitted() {
+        const TFittedText fitted = FitMessageText(FText, font(), WrapWidth(), FLines);
+        FLines = fitted.lines;
+        setText(fitted.shown);
+    }
+
+    std::u16string_view FText;
     QRect FArea;
+    QRect FScreen;
     bool FEscapes;
+    int FLines = 1;
 };
 
+// The owner's window, or nullptr when there is no owner.
+const QWidget *OwnerWindow(HWND owner) {
+    const QWidget *widget = g_ownerFinder && owner != nullptr ? g_ownerFinder(owner) : nullptr;
+    return widget != nullptr ? widget->window() : nullptr;
+}
+
 // The owner's window, or the screen when there is no owner.
-QRect AreaOf(HWND owner) {
-    const QWidget *window = g_ownerFinder && owner != nullptr ? g_ownerFinder(owner) : nullptr;
-    if (window != nullptr)
-        return window->window()->frameGeometry();
-    const QScreen *screen = QGuiApplication::primaryScreen();
+QRect AreaOf(const QWidget *window, QRect screen) {
+    return window != nullptr ? window->frameGeometry() : screen;
+}
+
+// The available area of the screen the box shows on: its owner's, else the primary one.
+QRect ScreenAreaOf(const QWidget *window) {
+    const QScreen *screen = window != nullptr ? window->screen() : nullptr;
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
@@ -133,8 +178,10 @@ int ShowBox(HWND owner, std::u16string_view text, std::u16string_view caption, U
     const auto &buttons = ButtonsOf(type);
     const bool escapes = buttons.size() == 1 || HasAnswer(buttons, IDCANCEL);
     const FocusReturn focusReturn; // runs after the box is gone
+    const QWidget *window = OwnerWindow(owner);
+    const QRect screen = ScreenAreaOf(window);
     CentredBox box(IconOf(type), QString::fromUtf16(caption.data(), qsizetype(caption.size())),
-                   QString::fromUtf16(text.data(), qsizetype(text.size())), AreaOf(owner), escapes);
+                   text, AreaOf(window, screen), screen, escapes);
     box.setWindowModality(Qt::ApplicationModal);
     for (const auto &[button, id] : buttons)
         box.addButton(button)->setIcon(QIcon()); // plain buttons: the style may give them icons

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,78 @@ TEST_F(MessageBoxTest, TheBoxIsCentredOnItsOwnerOrTheScreenWithPlainButtons) {
         EXPECT_LE((shown.center() - c.area.center()).manhattanLength(), 1)
             << shown.x() << "," << shown.y() << " in " << c.area.x() << "," << c.area.y();
         EXPECT_EQ(0, icons);
+    }
+    SetOwnerWindowFinder(previous);
+}
+
+// Where the box is shown and what it shows of its text, found once it is up; it is then closed.
+struct ShownBoxGeometry {
+    QRect frame;
+    std::vector<QRect> buttons; // in screen coordinates
+    QString text;
+};
+
+// With SV_RENDER_DIR set, the box is also saved there as `picture`.
+ShownBoxGeometry ShowAndClose(HWND owner, std::u16string_view text, const QString &picture) {
+    ShownBoxGeometry seen;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(nullptr, box);
+        if (const char *dir = std::getenv("SV_RENDER_DIR"))
+            box->grab().save(QString::fromUtf8(dir) + "/" + picture);
+        seen.frame = box->frameGeometry();
+        for (QAbstractButton *button : box->buttons())
+            seen.buttons.emplace_back(button->mapToGlobal(QPoint()), button->size());
+        seen.text = box->text();
+        box->buttons().front()->click();
+    });
+    MessageBoxW(owner, text, u"Sonvexa", MB_OKCANCEL | MB_ICONERROR);
+    return seen;
+}
+
+// A huge text is cut to the lines that fit, ending in an ellipsis, so the box and its buttons
+// stay within the screen's available area, also for an owner at the screen's edge; the box holds
+// no more text than it shows, so laying it out costs what shows.
+TEST_F(MessageBoxTest, AHugeTextIsCutToWhatFitsTheScreen) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(available.right() - 100, available.bottom() - 50, 300, 200);
+    window.show();
+    const HWND owner = reinterpret_cast<HWND>(&window);
+    const auto previous =
+        SetOwnerWindowFinder([&](HWND handle) { return handle == owner ? &window : nullptr; });
+    std::u16string words;
+    while (words.size() < 1000000)
+        words += u"junk 123 ";
+    words.resize(1000000);
+    std::u16string lines;
+    while (lines.size() < 100000)
+        lines += u"line\n";
+    const struct {
+        const char *name;
+        HWND owner;
+        std::u16string_view text;
+        bool cut;
+    } cases[] = {
+        {"box-100000", nullptr, std::u16string_view(words).substr(0, 100000), true},
+        {"box-1000000", nullptr, words, true},
+        {"box-20000-lines", nullptr, lines, true},
+        {"box-1000000-owner-at-the-edge", owner, words, true},
+        {"box-short-owner-at-the-edge", owner, u"Short", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShownBoxGeometry seen = ShowAndClose(c.owner, c.text, QString(c.name) + ".png");
+        EXPECT_TRUE(available.contains(seen.frame))
+            << seen.frame.x() << "," << seen.frame.y() << " " << seen.frame.width() << "x"
+            << seen.frame.height();
+        ASSERT_EQ(2u, seen.buttons.size());
+        for (const QRect &button : seen.buttons)
+            EXPECT_TRUE(available.contains(button)) << button.x() << "," << button.y();
+        const QString whole = QString::fromStdU16String(std::u16string(c.text));
+        EXPECT_EQ(c.cut, seen.text.endsWith(QChar(u'\u2026')));
+        EXPECT_TRUE(whole.startsWith(c.cut ? seen.text.chopped(1) : seen.text));
+        EXPECT_LT(seen.text.size(), 10000);
     }
     SetOwnerWindowFinder(previous);
 }
