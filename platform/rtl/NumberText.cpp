@@ -3,6 +3,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -184,7 +185,10 @@ std::optional<double> TryStrToFloat(std::string_view written) {
 double StrToFloat(std::string_view text) {
     if (auto value = TryStrToFloat(text))
         return *value;
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    // A pasted page would make the message a page too: the entry is quoted shortened.
+    constexpr size_t kMostQuoted = 40;
+    throw EConvertError("'" + Utf8Shortened(text, kMostQuoted) +
+                        "' is not a valid floating point value");
 }
 
 } // namespace platform

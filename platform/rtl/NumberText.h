@@ -36,7 +36,8 @@ std::string FloatToStrFixed(double value, int decimals);
 /// allowed, no other blanks); nothing when the text is not a number or too large.
 std::optional<double> TryStrToFloat(std::string_view text);
 
-/// Parses as TryStrToFloat; raises EConvertError "'text' is not a valid floating point value".
+/// Parses as TryStrToFloat; raises EConvertError "'text' is not a valid floating point value",
+/// quoting a long text shortened.
 double StrToFloat(std::string_view text);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/rtl/Utf8.h"
 
+#include <algorithm>
+
 namespace platform {
 
 size_t Utf8SequenceLength(std::string_view s, size_t i) {
@@ -85,6 +87,16 @@ std::u16string Utf8ToUtf16(std::string_view text) {
         i += n ? n : 1;
     }
     return out;
+}
+
+std::string Utf8Shortened(std::string_view text, size_t most) {
+    size_t end = 0;
+    for (size_t characters = 0; end < text.size(); ++characters) {
+        if (characters == most)
+            return std::string(text.substr(0, end)) + "\u2026";
+        end += std::max<size_t>(Utf8SequenceLength(text, end), 1);
+    }
+    return std::string(text);
 }
 
 } // namespace platform

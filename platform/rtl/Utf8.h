@@ -25,4 +25,8 @@ std::string Utf16ToUtf8(std::u16string_view text);
 /// UTF-8 text as UTF-16; a byte that starts no well-formed sequence becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view text);
 
+/// The first `most` characters of UTF-8 text followed by an ellipsis, or the whole text when it
+/// has no more than `most`; a byte that starts no well-formed sequence counts as a character.
+std::string Utf8Shortened(std::string_view text, size_t most);
+
 } // namespace platform

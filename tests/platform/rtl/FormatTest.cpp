@@ -5,6 +5,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
+#include <utility>
 
 using namespace platform;
 
@@ -86,9 +88,27 @@ TEST(NumberText, StrToFloatAcceptsDecimalTextOnly) {
         EXPECT_FALSE(TryStrToFloat(text)) << text;
         EXPECT_THROW(StrToFloat(text), EConvertError) << text;
     }
-    try {
-        StrToFloat("1,5");
-    } catch (const EConvertError &e) {
-        EXPECT_EQ("'1,5' is not a valid floating point value", e.Message());
+}
+
+// The message quotes the entry; a long one shortened to its first 40 characters, so a pasted
+// page of text makes a message of a line or two.
+TEST(NumberText, StrToFloatQuotesALongEntryShortened) {
+    std::string page;
+    while (page.size() < 1000000)
+        page += "junk 123 ";
+    const std::string forty = page.substr(0, 40);
+    const std::pair<std::string, std::string> cases[] = {
+        {"1,5", "'1,5' is not a valid floating point value"},
+        {forty, "'" + forty + "' is not a valid floating point value"},
+        {forty + "x", "'" + forty + "\u2026' is not a valid floating point value"},
+        {page, "'" + forty + "\u2026' is not a valid floating point value"},
+    };
+    for (const auto &[entry, message] : cases) {
+        try {
+            StrToFloat(entry);
+            ADD_FAILURE() << entry << " was taken";
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(message, e.Message());
+        }
     }
 }

@@ -34,5 +34,29 @@ TEST(Utf8, BrokenInputBecomesReplacementCharacters) {
     EXPECT_EQ(Utf8ToUtf16("\xc0\xaf"), u"\uFFFD\uFFFD"); // overlong
 }
 
+// A text longer than the characters asked for keeps that many whole characters, then an
+// ellipsis; a sequence is never split, and a broken byte counts as one character.
+TEST(Utf8, ShortenedKeepsWholeCharactersAndAddsAnEllipsis) {
+    const struct {
+        std::string text;
+        size_t most;
+        std::string shortened;
+    } cases[] = {
+        {"", 0, ""},
+        {"", 3, ""},
+        {"abc", 3, "abc"},
+        {"abcd", 3, "abc\u2026"},
+        {"abcd", 0, "\u2026"},
+        {"\u00e9\u00fc\u20ac\U0001F50A", 4, "\u00e9\u00fc\u20ac\U0001F50A"},
+        {"\u00e9\u00fc\u20ac\U0001F50A", 3, "\u00e9\u00fc\u20ac\u2026"},
+        {"\U0001F50A\U0001F50A", 1, "\U0001F50A\u2026"},
+        {"a\xff\xfe"
+         "b",
+         3, "a\xff\xfe\u2026"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.shortened, Utf8Shortened(c.text, c.most)) << c.text << " " << c.most;
+}
+
 } // namespace
 } // namespace platform
