@@ -187,6 +187,9 @@ bool InputRouter::eventFilter(QObject *watched, QEvent *event) {
         return false;
     TWinControl *owner = found->second;
     bool consumed = false;
+    // An event whose handler raised has been handled, and the error shown: passed on, it would
+    // reach the parents' controls and be handled, and shown, once for each of them.
+    bool raised = true;
     RunHandler([&] {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -214,8 +217,9 @@ bool InputRouter::eventFilter(QObject *watched, QEvent *event) {
         default:
             break;
         }
+        raised = false;
     });
-    return consumed;
+    return consumed || raised;
 }
 
 bool InputRouter::Mouse(TWinControl *owner, QWidget *widget, QMouseEvent *event) {

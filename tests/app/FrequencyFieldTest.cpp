@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -65,6 +66,26 @@ TEST_F(MainWindowTest, APastedFrequencyAppliesOnEnterAndBadTextGetsTheBoxOnTab) 
         EXPECT_EQ(330.0, form->sg1->Frequency());
     }
     EXPECT_TRUE(Shown.empty());
+}
+
+// A page of text pasted, then Enter: the conversion message is shown once, not again for each
+// control around the field, and quotes the entry shortened, so it stays a line or two however
+// long the page.
+TEST_F(MainWindowTest, APastedPageGetsOneConversionMessageQuotingItShortened) {
+    std::string page;
+    while (page.size() < 1000000)
+        page += "junk 123 ";
+    page.resize(1000000);
+    platform::Clipboard()->SetAsText(page);
+    form->FocusControl(form->edtFreq); // entering selects the whole text
+    form->edtFreq->Perform(platform::WM_PASTE, 0, 0);
+    ASSERT_EQ(page, form->edtFreq->Text());
+    KeyInto(form->edtFreq, Qt::Key_Return);
+    ASSERT_EQ(1u, Shown.size());
+    const std::string message = Shown[0].substr(Shown[0].find('|') + 1);
+    EXPECT_EQ("'" + page.substr(0, 40) + "\u2026' is not a valid floating point value.", message);
+    EXPECT_EQ(528.0, form->sg1->Frequency());
+    EXPECT_TRUE(boxes.empty());
 }
 
 // The field's look with a number three times its width, at End and at Home.
