@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <poll.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,12 +59,15 @@ public:
     /// takes them as time passes (TimeOfPosition then says when).
     virtual std::vector<pollfd> RoomDescriptors() { return {}; }
     /// Hands what poll returned for RoomDescriptors back to the sink.
-    virtual void Polled(std::vector<pollfd> &descriptors) { (void)descriptors; }
+    virtual void Polled(std::span<pollfd> descriptors) { (void)descriptors; }
     /// Why the last Pause, Restart or Reset that failed failed, in words; empty when unknown.
     virtual std::string Cause() { return {}; }
     /// Why the sink can no longer play as it should (a file it writes failed), once per
     /// failure; empty otherwise. The device reports it through its callback.
     virtual std::string NewFailure() { return {}; }
+    /// A descriptor that becomes readable once NewFailure has a failure to tell, whenever that
+    /// comes: a device with nothing else to wait for hears of it at once. -1 when none can come.
+    virtual int FailureDescriptor() { return -1; }
 };
 
 /// A family of devices: lists them and opens streams on them.

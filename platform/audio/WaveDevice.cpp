@@ -217,8 +217,8 @@ void WaveDevice::Serve(int64_t, ServiceWait &next) {
         settled_.notify_all();
         return;
     }
-    if (!room_.empty())
-        sink_->Polled(room_);
+    if (roomDescriptors_ > 0)
+        sink_->Polled(std::span(polled_).first(roomDescriptors_));
     if (!paused_)
         Feed();
     const std::vector<Finished> finished = TakePlayed();
@@ -253,15 +253,15 @@ ServiceWait WaveDevice::PlanWait() {
     ServiceWait wait;
     std::optional<int64_t> deadline;
     size_t last = 0;
-    room_.clear();
+    polled_.clear();
     if (dry_ && !paused_) {
         // Nothing is fed while the cushion gathers: only its end is waited for.
         if (written_ < queue_.size())
             deadline = queue_[written_].queuedAt + Nanos(cushionFrames_);
     } else if (!paused_ && written_ < queue_.size()) {
         // Frames wait for room: a sink paced by time has it once the batch it plays ends.
-        room_ = sink_->RoomDescriptors();
-        if (room_.empty()) {
+        polled_ = sink_->RoomDescriptors();
+        if (polled_.empty()) {
             last = LastOfBatch(written_, queue_.size());
             deadline = sink_->TimeOfPosition(sink_->Written() + FramesLeft(queue_[written_]) +
                                              FramesOf(written_ + 1, last + 1));
@@ -271,7 +271,11 @@ ServiceWait WaveDevice::PlanWait() {
         last = LastOfBatch(0, written_);
         deadline = sink_->TimeOfPosition(queue_[last].end);
     }
-    wait.descriptors = room_;
+    roomDescriptors_ = polled_.size();
+    // A failure may come while nothing else is waited for: after the last header, or paused.
+    if (const int failure = sink_->FailureDescriptor(); failure >= 0)
+        polled_.push_back({failure, POLLIN, 0});
+    wait.descriptors = polled_;
     if (deadline) {
         wait.deadline = *deadline;
         wait.latest = *deadline + Slack(last);

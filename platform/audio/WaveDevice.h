@@ -124,7 +124,8 @@ private:
     bool closed_ = false;        // closed by a command
     bool closeSent_ = false;     // WOM_CLOSE delivered
     Pending *pending_ = nullptr; // the command the service thread is to run next
-    std::vector<pollfd> room_;   // the sink's descriptors the service thread polls
+    std::vector<pollfd> polled_; // the sink's descriptors the service thread polls
+    size_t roomDescriptors_ = 0; // how many of them, at the front, are RoomDescriptors
     std::string failure_;        // why the device last failed
 };
 

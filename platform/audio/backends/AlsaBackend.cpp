@@ -185,7 +185,7 @@ public:
         return descriptors;
     }
 
-    void Polled(std::vector<pollfd> &descriptors) override {
+    void Polled(std::span<pollfd> descriptors) override {
         unsigned short events = 0;
         if (!descriptors.empty() &&
             snd_pcm_poll_descriptors_revents(pcm_, descriptors.data(),

@@ -32,12 +32,21 @@ constexpr int64_t kFileRetryNanos = 10000000;
 class CaptureSink : public WaveSink {
 public:
     CaptureSink(CaptureBackend &backend, HWAVEOUT handle, const WaveFormat &format,
-                bool waitWhenDry, uint64_t failuresSeen)
+                bool waitWhenDry, bool writesFile, uint64_t failuresSeen)
         : backend_(backend), handle_(handle), format_(format), waitWhenDry_(waitWhenDry),
-          failuresSeen_(failuresSeen) {
+          writesFile_(writesFile), failuresSeen_(failuresSeen) {
         BeginRun();
         heldSeen_ = heldAtRunStart_;
+        if (writesFile_)
+            backend_.FilePlayStarted();
     }
+
+    ~CaptureSink() override {
+        if (writesFile_ && !paused_)
+            backend_.FilePlayStopped();
+    }
+    CaptureSink(const CaptureSink &) = delete;
+    CaptureSink &operator=(const CaptureSink &) = delete;
 
     uint64_t Writable() override {
         const int64_t now = MonotonicNanos();
@@ -90,6 +99,8 @@ public:
             dueBeforeRun_ = Due(MonotonicNanos());
             stalled_ = 0;
             paused_ = true;
+            if (writesFile_)
+                backend_.FilePlayStopped();
         }
         return result;
     }
@@ -99,6 +110,8 @@ public:
         if (result == MMSYSERR_NOERROR && paused_) {
             BeginRun();
             paused_ = false;
+            if (writesFile_)
+                backend_.FilePlayStarted();
         }
         return result;
     }
@@ -136,6 +149,8 @@ public:
 
     std::string NewFailure() override { return backend_.NewFileFailure(failuresSeen_); }
 
+    int FailureDescriptor() override { return backend_.FileFailureDescriptor(failuresSeen_); }
+
 private:
     // The clock runs from now.
     void BeginRun() {
@@ -159,6 +174,7 @@ private:
     const HWAVEOUT handle_;
     const WaveFormat format_;
     const bool waitWhenDry_;
+    const bool writesFile_; // plays into the file: counted among the file's players
     uint64_t failuresSeen_; // failures of the file this device has reported
     std::string cause_;     // why the last failed call failed
     int64_t runStart_ = 0;
@@ -196,6 +212,7 @@ MMRESULT CaptureBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat
     const MMRESULT result = TakeFailure(WaveCall::Open, &cause);
     if (result != MMSYSERR_NOERROR)
         return result;
+    bool writesFile = false;
     {
         std::lock_guard lock(mutex_);
         // The file takes the format of the first device opened; a file that cannot be made
@@ -212,11 +229,13 @@ MMRESULT CaptureBackend::Open(HWAVEOUT handle, uint32_t device, const WaveFormat
                 [this](WavFile::Appended appended, const std::string &error) {
                     FileEnded(appended, error);
                 },
-                options_.wavQueueLimit, [this](bool full) { HoldClock(full); });
+                options_.wavQueueLimit, [this](bool full) { FileFullChanged(full); });
         }
+        // Devices opened in another format than the file's stay out of it.
+        writesFile = writer_ && writer_->Format() == format.record;
         sessions_.push_back({handle, format, {}, 0, 0, 0, 0});
     }
-    sink = std::make_unique<CaptureSink>(*this, handle, format, options_.waitWhenDry,
+    sink = std::make_unique<CaptureSink>(*this, handle, format, options_.waitWhenDry, writesFile,
                                          fileFailures_.load());
     return MMSYSERR_NOERROR;
 }
@@ -229,26 +248,53 @@ void CaptureBackend::FileEnded(WavFile::Appended appended, const std::string &er
         return;
     }
     Tell("cannot be written", error);
-    std::lock_guard lock(mutex_);
-    fileFailure_ = options_.wavPath + " cannot be written: " + error;
-    ++fileFailures_;
+    {
+        std::lock_guard lock(mutex_);
+        fileFailure_ = options_.wavPath + " cannot be written: " + error;
+        ++fileFailures_;
+    }
+    // Devices with nothing to play are served for nothing else: this wakes them.
+    fileFailed_.Set();
 }
 
-void CaptureBackend::HoldClock(bool full) {
-    {
-        std::lock_guard lock(holdMutex_);
-        const int64_t now = MonotonicNanos();
-        if (full) {
-            heldSince_ = now;
-        } else {
-            heldBefore_ += now - heldSince_;
-        }
-        holding_ = full;
-    }
-    if (full)
+void CaptureBackend::FileFullChanged(bool full) {
+    std::lock_guard lock(holdMutex_);
+    fileFull_ = full;
+    UpdateHold();
+}
+
+void CaptureBackend::FilePlayStarted() {
+    std::lock_guard lock(holdMutex_);
+    ++filePlayers_;
+    UpdateHold();
+}
+
+void CaptureBackend::FilePlayStopped() {
+    std::lock_guard lock(holdMutex_);
+    --filePlayers_;
+    UpdateHold();
+}
+
+void CaptureBackend::UpdateHold() {
+    const bool hold = fileFull_ && filePlayers_ > 0;
+    if (hold == holding_)
+        return;
+    const int64_t now = MonotonicNanos();
+    if (hold)
+        heldSince_ = now;
+    else
+        heldBefore_ += now - heldSince_;
+    holding_ = hold;
+    // Under the lock, so holds and releases reach the timers in the order they were decided.
+    if (hold)
         timeHoldClock();
     else
         timeReleaseClock();
+}
+
+int CaptureBackend::FileFailureDescriptor(uint64_t seen) const {
+    // A file fails once at most: a device that has told a failure waits for no other.
+    return options_.wavPath.empty() || seen > 0 ? -1 : fileFailed_.Descriptor();
 }
 
 int64_t CaptureBackend::HeldNanos(int64_t timeNs) const {

@@ -3,6 +3,7 @@
 // The capture back-end: a sound card without sound that writes a WAV file in real time.
 
 #include "platform/audio/WaveBackend.h"
+#include "platform/audio/backends/LatchedEvent.h"
 #include "platform/audio/backends/WavWriter.h"
 
 #include <atomic>
@@ -38,10 +39,11 @@ struct CaptureSession {
 /// monotonic clock, writes what it plays to a WAV file, plays silence when it runs dry and
 /// counts that as an underrun once more frames arrive (or waits, when asked to). A file that
 /// takes its bytes more slowly than they are played holds the clock back once its queue is
-/// full: the devices' and the multimedia timers' alike, so what feeds the devices waits too. A
-/// file that cannot be written is reported by every device playing (through its callback) and
-/// fails every later open or restart, since nothing would be recorded. Tests read back every
-/// call and can make calls fail.
+/// full, while a device writing to it plays: the devices' and the multimedia timers' alike, so
+/// what feeds the devices waits too. A file that cannot be written is reported by every open
+/// device (through its callback) as soon as the writer meets the failure, and fails every later
+/// open or restart, since nothing would be recorded. Tests read back every call and can make
+/// calls fail.
 class CaptureBackend : public WaveBackend, public WaveObserver {
 public:
     explicit CaptureBackend(CaptureOptions options = {});
@@ -76,6 +78,14 @@ public:
     /// Why the file could not be written, when it failed after the `seen`th failure counted:
     /// then `seen` counts this one too. Empty otherwise.
     std::string NewFileFailure(uint64_t &seen) const;
+    /// A descriptor that becomes readable once the file has failed, for a device that has seen
+    /// `seen` failures; -1 when none can come for it.
+    int FileFailureDescriptor(uint64_t seen) const;
+    /// A device writing to the file starts playing (opened or restarted): while one plays, a
+    /// full file holds the clock.
+    void FilePlayStarted();
+    /// A device writing to the file stops playing (paused or closed).
+    void FilePlayStopped();
     /// Whether the file takes frames of `format` but holds all it may for now.
     bool FileFull(const WaveFormat &format) const;
     /// How long the clock has been held for a full file by `timeNs` (monotonic), in all.
@@ -93,8 +103,11 @@ private:
     void Tell(const char *what, const std::string &cause) const;
     /// The writer's end: a failure is kept for every device and every later open.
     void FileEnded(WavFile::Appended appended, const std::string &error);
-    /// Holds the clock while the file's queue is full, and lets it go on once it is not.
-    void HoldClock(bool full);
+    /// Notes whether the file's queue is full.
+    void FileFullChanged(bool full);
+    /// Holds the clock while the file's queue is full and a device writing to it plays, and
+    /// lets it go on otherwise; called with holdMutex_ held.
+    void UpdateHold();
 
     struct Failure {
         MMRESULT code;
@@ -109,9 +122,12 @@ private:
     std::string fileFailure_;               // why the file could not be written
     std::atomic<uint64_t> fileFailures_{0}; // failures of the file so far
     mutable std::mutex holdMutex_;          // the hold's record; taken inside the writer's lock
+    bool fileFull_ = false;                 // as the writer last told
+    int filePlayers_ = 0;                   // devices writing to the file that play
     bool holding_ = false;
-    int64_t heldSince_ = 0;  // monotonic
-    int64_t heldBefore_ = 0; // nanoseconds held before heldSince_
+    int64_t heldSince_ = 0;   // monotonic
+    int64_t heldBefore_ = 0;  // nanoseconds held before heldSince_
+    LatchedEvent fileFailed_; // readable once the file has failed
     // Last: its thread calls back into everything above until it has ended.
     std::unique_ptr<WavWriter> writer_; // the file, written off the playing thread
 };

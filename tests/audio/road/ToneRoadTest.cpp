@@ -8,6 +8,7 @@
 #include "platform/ui/Application.h"
 #include "tests/audio/output/OutputEvents.h"
 #include "tests/audio/road/BlockTap.h"
+#include "tests/support/FifoReader.h"
 #include "tests/support/ManualTickSource.h"
 #include "tests/support/Owned.h"
 #include "tests/support/PipeStall.h"
@@ -18,7 +19,6 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -298,51 +298,75 @@ TEST_F(ToneRoadTest, AFailedOpenIsReportedAndTheNextStartPlays) {
 
 // A pipe reader that stalls holds the clock of the whole road, the generator's with the
 // device's: through a minute of tone time no block is made, so nothing piles up in front of the
-// held device however long the stall, and once the reader reads again the tone goes on.
-TEST_F(ToneRoadTest, AStalledPipeReaderHoldsTheGeneratorsClockToo) {
+// held device however long the stall, and once the reader reads again the tone goes on. Rows:
+// the pipe as the kernel makes it (its size differs between kernels, page sizes and users'
+// limits), and a small and a large one.
+class StalledPipeTest : public ToneRoadTest, public testing::WithParamInterface<int> {
+protected:
+    void TearDown() override {
+        ToneRoadTest::TearDown();
+        std::filesystem::remove(fifo);
+    }
+    const std::string fifo = wavPath + ".fifo";
+};
+
+TEST_P(StalledPipeTest, AStalledPipeReaderHoldsTheGeneratorsClockToo) {
     constexpr int64_t kStep = 20000000;   // 20 ms of tone time
     constexpr uint64_t kHeaderBytes = 68; // what the file holds before its samples
-    const std::string fifo = wavPath + ".fifo";
+    constexpr uint64_t kBlockBytes = kBlock * 4;
+    constexpr size_t kQueueBytes = 16 * 1024;
+    // Blocks the tone runs ahead of the device: twice the output's 300 ms prefill.
+    constexpr size_t kLead = 32;
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
+    FifoReader reader(fifo); // closed however the test ends: the file then fails, nothing holds
+    ASSERT_GE(reader.Descriptor(), 0);
+    if (GetParam() > 0) {
+        ASSERT_TRUE(reader.SetCapacity(GetParam()));
+    }
+    const auto capacity = static_cast<uint64_t>(reader.Capacity());
     platform::CaptureOptions options;
     options.wavPath = fifo;
-    options.wavQueueLimit = 16 * 1024;
+    options.wavQueueLimit = kQueueBytes;
     options.keepHistory = false;
     auto stalled = std::make_shared<CaptureBackend>(options);
     platform::SelectWaveBackend(stalled);
     ManualTimerClock clock; // the generator's clock moves only when told
-    const auto tone = [&](int steps) {
-        for (int step = 0; step < steps; ++step) {
-            clock.Source().Advance(kStep);
-            ASSERT_TRUE(clock.Source().WaitIdle());
-        }
-    };
+    const auto made = [&] { return size_t(tap->blocks - blocksBeforeStart); };
     Start();
-    // A second of tone, 43 blocks: more than the pipe and the file's queue take before the
-    // device is held.
-    tone(50);
-    const int made = 43;
+    // The tone runs a little ahead of the device, which plays as fast as a card would, until
+    // the pipe and the file's queue are full and the road is held.
     ASSERT_TRUE(RunUntil([&] {
-        return tap->blocks == made && stalled->FileFull(stalled->Progress().at(0).format) &&
-               PipeWriterBlocked(reader, kHeaderBytes + stalled->Progress().at(0).playedFrames * 4);
+        const std::vector<platform::CaptureSession> progress = stalled->Progress();
+        const uint64_t played = progress.empty() ? 0 : progress[0].playedFrames;
+        if (!progress.empty() && stalled->FileFull(progress[0].format) &&
+            PipeWriterBlocked(reader.Descriptor(), kHeaderBytes + played * 4))
+            return true;
+        if (made() < played / kBlock + kLead)
+            clock.Source().Advance(kStep);
+        return false;
     }));
     ASSERT_TRUE(clock.Source().WaitIdle());
-    tone(3000);
-    EXPECT_EQ(tap->blocks, made) << "no block is made while the road is held";
-
-    std::vector<char> chunk(65536);
-    EXPECT_TRUE(RunUntil([&] {
-        while (read(reader, chunk.data(), chunk.size()) > 0) {
-        }
+    const size_t atHold = made();
+    EXPECT_GE((atHold + 1) * kBlockBytes, capacity + kQueueBytes)
+        << "what fills the pipe and the queue was made before the hold";
+    for (int step = 0; step < 3000; ++step) {
         clock.Source().Advance(kStep);
-        return tap->blocks >= made + 20;
+        ASSERT_TRUE(clock.Source().WaitIdle());
+    }
+    // Only blocks whose time had come before the hold may still have been on their way.
+    EXPECT_LE(made(), atHold + kLead) << "no block is made while the road is held";
+
+    std::vector<uint8_t> drained;
+    EXPECT_TRUE(RunUntil([&] {
+        drained.clear();
+        reader.ReadAvailable(drained);
+        clock.Source().Advance(kStep);
+        return made() >= atHold + kLead + 20;
     })) << "the tone goes on once the reader reads";
     generator->SetEnabled(false);
-    close(reader); // the file fails: reported, and nothing waits for it any more
-    std::remove(fifo.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(PipeSizes, StalledPipeTest, testing::Values(0, 16 * 1024, 1024 * 1024));
 
 TEST(ToneRoadAlsaTest, PlaysOnAlsasNullDeviceChosenByName) {
     auto alsa = std::make_shared<platform::AlsaBackend>();

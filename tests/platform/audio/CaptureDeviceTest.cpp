@@ -1,4 +1,7 @@
+#include "platform/timer/MultimediaTimer.h"
 #include "tests/platform/audio/WaveOutFixture.h"
+#include "tests/support/FifoReader.h"
+#include "tests/support/ManualTickSource.h"
 #include "tests/support/PipeStall.h"
 #include "tests/support/ThreadStats.h"
 
@@ -20,6 +23,19 @@ constexpr uint32_t kRate = 44100;
 constexpr uint32_t kOpenFlags = CALLBACK_FUNCTION | WAVE_ALLOWSYNC;
 // What a WAV file holds before its samples: RIFF, a 40-byte format record and the data head.
 constexpr uint64_t kWavHeaderBytes = 68;
+
+// A FIFO made for one test, removed after it.
+struct TempFifo {
+    TempFifo()
+        : path(testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() +
+               "-" + std::to_string(getpid()) + ".fifo") {
+        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << std::strerror(errno);
+    }
+    ~TempFifo() { std::remove(path.c_str()); }
+    TempFifo(const TempFifo &) = delete;
+    TempFifo &operator=(const TempFifo &) = delete;
+    const std::string path;
+};
 
 class CaptureDeviceTest : public testing::Test {
 protected:
@@ -78,15 +94,20 @@ protected:
         return file;
     }
 
-    // A reader of the FIFO at `path` that reads only when asked, and an open device whose file
-    // is the FIFO.
-    HWAVEOUT OpenOnFifo(const std::string &path, int &reader,
+    // An open device whose file is the FIFO at `path`, which `reader` reads only when asked.
+    HWAVEOUT OpenOnFifo(const std::string &path, const FifoReader &reader,
                         CaptureOptions options = {"", {"Capture"}, false}) {
-        reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
-        EXPECT_GE(reader, 0);
+        EXPECT_GE(reader.Descriptor(), 0);
         options.wavPath = path;
         Use(options);
         return Open();
+    }
+
+    // Whether the writer of the FIFO read by `reader` is blocked on the full pipe, having been
+    // handed all the first session played.
+    bool WriterBlocked(const FifoReader &reader) {
+        return PipeWriterBlocked(reader.Descriptor(),
+                                 kWavHeaderBytes + backend->Progress()[0].playedFrames * 4);
     }
 
     // A streamed WAV of the blocks: the header with its sizes at their maximum, then every
@@ -539,11 +560,10 @@ TEST_F(CaptureDeviceTest, WavFileHoldsWhatWasPlayed) {
 // A file that takes its writes slowly (here a FIFO nobody reads yet) holds back only its own
 // writer: the device plays every block on time, and the file gets all of them once read.
 TEST_F(CaptureDeviceTest, AFileThatIsSlowToWriteDoesNotHoldBackThePlay) {
-    const std::string path = testing::TempDir() + "slow-file-" + std::to_string(getpid());
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    Use(CaptureOptions{path, {"Capture"}, false});
+    const TempFifo fifo;
+    FifoReader reader(fifo.path);
+    ASSERT_GE(reader.Descriptor(), 0);
+    Use(CaptureOptions{fifo.path, {"Capture"}, false});
     const HWAVEOUT handle = Open(true);
     std::vector<Block> blocks;
     for (int i = 0; i < 40; ++i) // 160 KB: more than the pipe holds
@@ -556,18 +576,14 @@ TEST_F(CaptureDeviceTest, AFileThatIsSlowToWriteDoesNotHoldBackThePlay) {
 
     // The reader empties the pipe at last: every block reaches it, and the writer ends.
     const size_t samples = blocks.size() * 1024 * 4;
-    size_t got = 0;
-    std::vector<uint8_t> chunk(65536);
+    std::vector<uint8_t> file;
     EXPECT_TRUE(WaitFor([&] {
-        const ssize_t read = ::read(reader, chunk.data(), chunk.size());
-        got += read > 0 ? size_t(read) : 0;
-        return got >= samples + 68;
+        reader.ReadAvailable(file);
+        return file.size() >= samples + kWavHeaderBytes;
     }));
     Finish(handle, blocks);
     backend.reset();
     SelectWaveBackend(nullptr);
-    close(reader);
-    std::remove(path.c_str());
 }
 
 // A restarted device that runs dry gathers the cushion it started with before it plays on: a
@@ -644,19 +660,6 @@ TEST_F(CaptureDeviceTest, AGapIn8BitAudioIsTheMiddleLevel) {
     EXPECT_EQ(session.bytes[gap + 2 * session.underrunFrames], 9);
 }
 
-// A FIFO made for one test, removed after it.
-struct TempFifo {
-    TempFifo()
-        : path(testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() +
-               "-" + std::to_string(getpid()) + ".fifo") {
-        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << std::strerror(errno);
-    }
-    ~TempFifo() { std::remove(path.c_str()); }
-    TempFifo(const TempFifo &) = delete;
-    TempFifo &operator=(const TempFifo &) = delete;
-    const std::string path;
-};
-
 TEST_F(CaptureDeviceTest, AWavFileThatCannotBeCreatedFailsTheOpen) {
     const TempFifo unread; // a FIFO without a reader would block a plain open for ever
     const struct {
@@ -685,7 +688,7 @@ TEST_F(CaptureDeviceTest, AWavFileThatCannotBeCreatedFailsTheOpen) {
 // their maximum and every sample after it, in order.
 TEST_F(CaptureDeviceTest, AWavFileOnAPipeIsStreamedWithoutSeeking) {
     const TempFifo fifo;
-    int reader = -1;
+    FifoReader reader(fifo.path);
     const HWAVEOUT handle = OpenOnFifo(fifo.path, reader);
     std::vector<Block> blocks;
     for (int16_t value : {11, 22, 33})
@@ -696,11 +699,8 @@ TEST_F(CaptureDeviceTest, AWavFileOnAPipeIsStreamedWithoutSeeking) {
     Finish(handle, blocks);
     backend->WaitForFile();
     Use(CaptureOptions{}); // closes the file
-    std::vector<uint8_t> file(1 << 16);
-    const ssize_t got = read(reader, file.data(), file.size());
-    close(reader);
-    ASSERT_GT(got, 0);
-    file.resize(size_t(got));
+    std::vector<uint8_t> file;
+    reader.ReadAvailable(file);
 
     const std::vector<uint8_t> expected = StreamedWav(blocks);
     EXPECT_EQ(file, expected);
@@ -714,7 +714,7 @@ TEST_F(CaptureDeviceTest, AStalledPipeReaderHoldsTheDeviceBackInBoundedMemory) {
     const TempFifo fifo;
     CaptureOptions options{"", {"Capture"}, false};
     options.wavQueueLimit = kQueue;
-    int reader = -1;
+    FifoReader reader(fifo.path);
     const HWAVEOUT handle = OpenOnFifo(fifo.path, reader, options);
     std::vector<Block> blocks;
     for (int i = 0; i < 64; ++i) // 256 KB: four times what the pipe holds, 16 the queue
@@ -727,10 +727,9 @@ TEST_F(CaptureDeviceTest, AStalledPipeReaderHoldsTheDeviceBackInBoundedMemory) {
     EXPECT_LE(backend->MostFileQueueBytes(), kQueue + kBlockBytes); // one block past the bound
 
     const std::vector<uint8_t> expected = StreamedWav(blocks);
-    std::vector<uint8_t> file, chunk(65536);
+    std::vector<uint8_t> file;
     EXPECT_TRUE(WaitFor([&] {
-        const ssize_t got = ::read(reader, chunk.data(), chunk.size());
-        file.insert(file.end(), chunk.begin(), chunk.begin() + std::max<ssize_t>(got, 0));
+        reader.ReadAvailable(file);
         return file.size() >= expected.size();
     }));
     EXPECT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == blocks.size(); }));
@@ -739,7 +738,6 @@ TEST_F(CaptureDeviceTest, AStalledPipeReaderHoldsTheDeviceBackInBoundedMemory) {
     Finish(handle, blocks);
     backend.reset();
     SelectWaveBackend(nullptr);
-    close(reader);
 }
 
 // A file that fails while the device plays (its reader left; a full disk alike) is told on
@@ -747,7 +745,7 @@ TEST_F(CaptureDeviceTest, AStalledPipeReaderHoldsTheDeviceBackInBoundedMemory) {
 // open fails with the file's words, since nothing would be recorded.
 TEST_F(CaptureDeviceTest, AFileThatFailsWhilePlayingIsReportedAtOnceAndByEveryLaterStart) {
     const TempFifo fifo;
-    int reader = -1;
+    FifoReader reader(fifo.path);
     const HWAVEOUT handle = OpenOnFifo(fifo.path, reader);
     std::vector<Block> blocks;
     blocks.emplace_back(1024, 1);
@@ -755,7 +753,7 @@ TEST_F(CaptureDeviceTest, AFileThatFailsWhilePlayingIsReportedAtOnceAndByEveryLa
     Queue(handle, blocks[0]);
     ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 1; }));
     backend->WaitForFile();
-    close(reader); // the next write fails
+    reader.Close(); // the next write fails
 
     testing::internal::CaptureStderr();
     Queue(handle, blocks[1]);
@@ -778,6 +776,79 @@ TEST_F(CaptureDeviceTest, AFileThatFailsWhilePlayingIsReportedAtOnceAndByEveryLa
     Finish(handle, blocks);
 }
 
+// The writer meets the failure only after the device has played its last header and has
+// nothing left to be served for: the callback still hears of it at once, not at the next
+// command.
+TEST_F(CaptureDeviceTest, AFailureMetAfterTheLastHeaderReachesTheCallbackAtOnce) {
+    const TempFifo fifo;
+    FifoReader reader(fifo.path);
+    const HWAVEOUT handle = OpenOnFifo(fifo.path, reader);
+    ASSERT_TRUE(reader.SetCapacity(getpagesize())); // the blocks below are four times that
+    std::vector<Block> blocks;
+    for (int16_t value = 1; value <= 4; ++value)
+        blocks.emplace_back(static_cast<uint32_t>(getpagesize() / 4), value);
+    for (Block &block : blocks)
+        Queue(handle, block);
+    ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == blocks.size(); }));
+    ASSERT_TRUE(WaitFor([&] { return WriterBlocked(reader); }));
+    EXPECT_EQ(messages.Count(WOM_FAILED), 0u);
+
+    testing::internal::CaptureStderr();
+    reader.Close(); // the blocked write fails now, with nothing queued on the device
+    EXPECT_TRUE(WaitFor([&] { return messages.Count(WOM_FAILED) == 1; }));
+    EXPECT_EQ(WaveOutFailure(handle), fifo.path + " cannot be written: Broken pipe");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Audio capture: " + fifo.path + " cannot be written: Broken pipe\n");
+    Finish(handle, blocks);
+}
+
+// Counts the ticks of a multimedia timer.
+void CountTick(uint32_t, uint32_t, uintptr_t user, uintptr_t, uintptr_t) {
+    ++*reinterpret_cast<std::atomic<int> *>(user);
+}
+
+// A file whose queue is full holds the timers' clock only while a device writing to it plays:
+// a pause lets the clock go on, a restart holds it again, and once the device is closed nothing
+// holds it, though the file stays stalled.
+TEST_F(CaptureDeviceTest, AFullFileHoldsTheClockOnlyWhileADeviceWritingToItPlays) {
+    ManualTimerClock clock;
+    std::atomic<int> ticks{0};
+    const MMRESULT timer =
+        timeSetEvent(10, 0, &CountTick, reinterpret_cast<uintptr_t>(&ticks), TIME_PERIODIC);
+    ASSERT_NE(timer, 0u);
+    // Whether the timer stood still through 100 ms of its clock.
+    const auto clockHeld = [&] {
+        EXPECT_TRUE(clock.Source().WaitIdle());
+        const int before = ticks.load();
+        clock.Source().Advance(100000000);
+        EXPECT_TRUE(clock.Source().WaitIdle());
+        return ticks.load() == before;
+    };
+
+    const TempFifo fifo;
+    CaptureOptions options{"", {"Capture"}, false};
+    options.wavQueueLimit = 16 * 1024;
+    FifoReader reader(fifo.path);
+    const HWAVEOUT handle = OpenOnFifo(fifo.path, reader, options);
+    ASSERT_TRUE(reader.SetCapacity(getpagesize()));
+    std::vector<Block> blocks;
+    for (int i = 0; i < 16; ++i) // 64 KiB: more than the pipe and the queue hold
+        blocks.emplace_back(1024, static_cast<int16_t>(i + 1));
+    for (Block &block : blocks)
+        Queue(handle, block);
+    ASSERT_TRUE(WaitFor([&] { return backend->FileFull(backend->Progress()[0].format); }));
+    EXPECT_TRUE(clockHeld()) << "playing";
+    ASSERT_EQ(waveOutPause(handle), MMSYSERR_NOERROR);
+    EXPECT_FALSE(clockHeld()) << "paused";
+    ASSERT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
+    EXPECT_TRUE(clockHeld()) << "restarted";
+    ASSERT_EQ(waveOutReset(handle), MMSYSERR_NOERROR);
+    Finish(handle, blocks);
+    EXPECT_TRUE(backend->FileFull(backend->Progress()[0].format)) << "still stalled";
+    EXPECT_FALSE(clockHeld()) << "closed";
+    EXPECT_EQ(timeKillEvent(timer), TIMERR_NOERROR);
+}
+
 // Whether thread `tid` of this process is asleep, waiting for something.
 bool Asleep(pid_t tid) {
     std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
@@ -794,16 +865,14 @@ TEST_F(CaptureDeviceTest, DestroyingTheBackEndWhileItsWriterIsBlockedEndsTheWrit
     const TempFifo fifo;
     CaptureOptions options{"", {"Capture"}, false};
     options.wavQueueLimit = 16 * 1024;
-    int reader = -1;
+    FifoReader reader(fifo.path);
     const HWAVEOUT handle = OpenOnFifo(fifo.path, reader, options);
     std::vector<Block> blocks;
     for (int i = 0; i < 32; ++i) // 128 KB: more than the pipe and the queue hold
         blocks.emplace_back(1024, static_cast<int16_t>(i + 1));
     for (Block &block : blocks)
         Queue(handle, block);
-    ASSERT_TRUE(WaitFor([&] {
-        return PipeWriterBlocked(reader, kWavHeaderBytes + backend->Progress()[0].playedFrames * 4);
-    }));
+    ASSERT_TRUE(WaitFor([&] { return WriterBlocked(reader); }));
     EXPECT_EQ(waveOutReset(handle), MMSYSERR_NOERROR);
     Finish(handle, blocks);
     SelectWaveBackend(nullptr);
@@ -816,7 +885,7 @@ TEST_F(CaptureDeviceTest, DestroyingTheBackEndWhileItsWriterIsBlockedEndsTheWrit
         backend.reset();
     });
     EXPECT_TRUE(WaitFor([&] { return destroyer != 0 && Asleep(destroyer); }));
-    close(reader); // the blocked write fails now, inside the destruction
+    reader.Close(); // the blocked write fails now, inside the destruction
     destroy.join();
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Audio capture: " + fifo.path + " cannot be written: Broken pipe\n");
