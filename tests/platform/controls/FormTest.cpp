@@ -1,4 +1,5 @@
 #include "tests/platform/controls/ControlFixture.h"
+#include "tests/support/ChildProcess.h"
 
 #include "platform/rtl/Class.h"
 #include "platform/rtl/ClassBuilder.h"
@@ -19,6 +20,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace controltest {
 
@@ -427,19 +429,24 @@ TEST_F(FormTest, TimersTickOnTheLoopAndTheTickCountTakesAFakeClock) {
     SetTickCountSource(previous);
 }
 
-// Last in this file: a program ends only once.
+// A program ends only once, and every later modal run of its process returns at once: the run
+// happens in a child, which answers one bit per fault.
 TEST_F(FormTest, ClosingTheMainFormEndsRunAndFreesTheForms) {
-    TLogForm *main = nullptr;
-    Application->CreateForm(main);
-    main->SetName("main");
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        shown = main->Showing();
-        main->Close();
+    const int faults = RunInChild({}, [] {
+        alarm(20); // a loop that never ends ends the child, not the tests
+        TLogForm *main = nullptr;
+        Application->CreateForm(main);
+        main->SetName("main");
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            shown = main->Showing();
+            main->Close();
+        });
+        Application->Run();
+        return (shown ? 0 : 1) | (Application->MainForm() == nullptr ? 0 : 2);
     });
-    Application->Run();
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(nullptr, Application->MainForm());
+    EXPECT_EQ(0, faults) << "1: not shown while running, 2: still the main form, -1: no end";
+    EXPECT_FALSE(Application->Terminated()) << "the test program's loop goes on";
 }
 
 } // namespace

@@ -169,6 +169,9 @@ TEST_F(MouseTest, AHintShowsAfterThePauseAsTheControlAdjustsItAndGoesWithThePoin
     const int32_t pause = HintPause();
     SetHintPause(20);
     ShowForm();
+    // From a point of the form's own first: the window system drops a move to where an earlier
+    // test left the pointer.
+    QTest::mouseMove(form->Widget(), QPoint(80, 80));
     QTest::mouseMove(form->Widget(), QPoint(20, 20));
     EXPECT_EQ(Qt::PointingHandCursor, form->Widget()->cursor().shape());
     EXPECT_TRUE(ShownHint().empty()); // not before the pause

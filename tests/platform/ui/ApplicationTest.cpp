@@ -4,11 +4,13 @@
 #include "platform/ui/MainThread.h"
 #include "platform/ui/MessageTarget.h"
 #include "tests/platform/ui/UiTestFixture.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QTimer>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -99,8 +101,10 @@ TEST_F(ApplicationTest, ProcessMessagesUntilGivesUpAtTheTimeout) {
     EXPECT_TRUE(refused.load());
 }
 
-// Terminating is final for the process, so one test covers Run from start to end.
-TEST_F(ApplicationTest, RunHandlesMessagesUntilTerminatedFromAnyThread) {
+// What Run meets from start to end in a child process, one bit per fault: Terminate is final
+// for the process, and every later modal loop (a message box, a popup menu) would return at once.
+int RunUntilTerminatedFromAnotherThread() {
+    alarm(20); // a loop that never ends ends the child, not the tests
     int handled = 0;
     TEvent handledInRun;
     HWND target = AllocateHWnd([&](TMessage &) {
@@ -113,13 +117,21 @@ TEST_F(ApplicationTest, RunHandlesMessagesUntilTerminatedFromAnyThread) {
         handledInRun.WaitFor(INFINITE);
         Application->Terminate();
     });
-    EXPECT_FALSE(Application->Terminated());
+    int faults = Application->Terminated() ? 1 : 0;
     Application->Run();
     worker.join();
-    EXPECT_EQ(handled, 1);
-    EXPECT_TRUE(Application->Terminated());
+    faults |= handled == 1 ? 0 : 2;
+    faults |= Application->Terminated() ? 0 : 4;
     Application->Run(); // returns at once once terminated
     DeallocateHWnd(target);
+    return faults;
+}
+
+TEST_F(ApplicationTest, RunHandlesMessagesUntilTerminatedFromAnyThread) {
+    EXPECT_EQ(RunInChild({}, &RunUntilTerminatedFromAnotherThread), 0)
+        << "1: terminated before Run, 2: the message not handled once, 4: not terminated after, "
+           "-1: the child did not end by itself";
+    EXPECT_FALSE(Application->Terminated()) << "the test program's loop goes on";
 }
 
 } // namespace
