@@ -3,6 +3,7 @@
 // picture limits before it allocates anything.
 
 #include "platform/gdiplus/Codecs.h"
+#include "platform/gdiplus/GifExtent.h"
 #include "platform/graphics/BmpHeader.h"
 #include "platform/graphics/Graphic.h"
 #include "platform/graphics/Icon.h"
@@ -147,6 +148,11 @@ Status DecodeWithReader(const QByteArray &bytes, const Decoder &decoder, QImage 
     }
     const QSize claimed = reader.size();
     if (claimed.isValid() && !Allowed(claimed, bytes))
+        return OutOfMemory;
+    // A GIF's screen is not all its decoder allocates: each frame may grow it.
+    if (decoder.rawFormat == ImageFormatGIF &&
+        !GifExtentAllowed(reinterpret_cast<const uint8_t *>(bytes.constData()),
+                          size_t(bytes.size())))
         return OutOfMemory;
     decoded = reader.read();
     return Ok;

@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     uint32_t width = 0, height = 0;
     GdipGetImageWidth(image, &width);
     GdipGetImageHeight(image, &height);
-    if (uint64_t(width) * height > kMostImagePixels)
-        std::abort(); // a picture beyond the limits was decoded
+    if (!ImageSizeAllowed(width, height, size))
+        std::abort(); // a picture beyond the limits for its file was decoded
     // Drawn twice into a surface of several row bands: scaled to fit it, and at its own size,
     // where most of a large picture falls outside.
     constexpr int kSurfaceWidth = 160, kSurfaceHeight = 120;

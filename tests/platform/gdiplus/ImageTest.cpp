@@ -207,6 +207,44 @@ TEST_F(GdipImages, ClaimedSizesBeyondTheLimitsAreRefusedBeforeDecoding) {
     }
 }
 
+// A GIF decoder allocates its logical screen grown to hold each frame: the rule is applied to
+// that, before decoding, not only to the screen the file claims.
+TEST_F(GdipImages, GifFramesThatGrowTheScreenAreHeldToTheLimitsBeforeDecoding) {
+    // A screen of 65535 x 0 and a frame of 1 x 1023: 67 megapixels from 34 bytes.
+    const std::vector<uint8_t> tallFrame = {
+        'G',  'I',  'F', '8', '9', 'a', 0xFF, 0xFF, 0, 0,    0x80, 0, 0, 0,    0, 0, 0xFF,
+        0xFF, 0xFF, ',', 0,   0,   0,   0,    1,    0, 0xFF, 3,    0, 1, 0x44, 1, 0, ';'};
+    const std::vector<uint8_t> small = test::PictureClaiming("gif", 8, 8);
+    // A second frame of 4000 x 4000 behind the small one.
+    std::vector<uint8_t> secondFrame(small.begin(), small.end() - 1);
+    for (uint8_t byte : {0x2C, 0, 0, 0, 0, 0xA0, 0x0F, 0xA0, 0x0F, 0, 2, 2, 0x44, 1, 0, 0x3B})
+        secondFrame.push_back(byte);
+    // A screen of 0 x 0 that takes the size of its 2000 x 1000 frame.
+    std::vector<uint8_t> emptyScreen = small;
+    const uint8_t screen[] = {0, 0, 0, 0}, frame[] = {0xD0, 0x07, 0xE8, 0x03};
+    std::copy(std::begin(screen), std::end(screen), emptyScreen.begin() + 6);
+    std::copy(std::begin(frame), std::end(frame), emptyScreen.begin() + 24);
+    const struct {
+        const char *what;
+        const std::vector<uint8_t> &bytes;
+        Status status;
+    } cases[] = {
+        {"a frame taller than its empty screen", tallFrame, OutOfMemory},
+        {"a large second frame", secondFrame, OutOfMemory},
+        {"a large frame on a screen of 0 x 0", emptyScreen, OutOfMemory},
+        {"a frame inside its screen", small, Ok},
+    };
+    for (const auto &c : cases) {
+        Ref<IStream> stream;
+        ASSERT_EQ(S_OK, CreateStreamOnHGlobal(nullptr, true, stream));
+        stream->Write(c.bytes.data(), uint32_t(c.bytes.size()), nullptr);
+        stream->Seek(0, STREAM_SEEK_SET, nullptr);
+        GpImage *image = nullptr;
+        EXPECT_EQ(c.status, GdipLoadImageFromStream(stream.get(), &image)) << c.what;
+        GdipDisposeImage(image);
+    }
+}
+
 TEST_F(GdipImages, EncoderListHoldsItsStringsInTheCallersBuffer) {
     uint32_t count = 0, size = 0;
     ASSERT_EQ(Ok, GdipGetImageEncodersSize(&count, &size));
