@@ -716,11 +716,15 @@ TEST_F(CaptureDeviceTest, AStalledPipeReaderHoldsTheDeviceBackInBoundedMemory) {
     options.wavQueueLimit = kQueue;
     FifoReader reader(fifo.path);
     const HWAVEOUT handle = OpenOnFifo(fifo.path, reader, options);
+    // Every block is queued before the device plays: a test thread run late between two writes
+    // would otherwise leave it dry, a gap any card would play.
+    ASSERT_EQ(waveOutPause(handle), MMSYSERR_NOERROR);
     std::vector<Block> blocks;
     for (int i = 0; i < 64; ++i) // 256 KB: four times what the pipe holds, 16 the queue
         blocks.emplace_back(1024, static_cast<int16_t>(i + 1));
     for (Block &block : blocks)
         Queue(handle, block);
+    ASSERT_EQ(waveOutRestart(handle), MMSYSERR_NOERROR);
     // Held back for a block's time or more: the device asked again and again meanwhile.
     ASSERT_TRUE(WaitFor([&] { return backend->Progress()[0].heldFrames >= 1024; }));
     EXPECT_LT(messages.Count(WOM_DONE), blocks.size());

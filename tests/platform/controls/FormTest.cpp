@@ -1,5 +1,5 @@
 #include "tests/platform/controls/ControlFixture.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/FreshProcess.h"
 
 #include "platform/rtl/Class.h"
 #include "platform/rtl/ClassBuilder.h"
@@ -20,7 +20,6 @@
 #include <QWidget>
 
 #include <cstdlib>
-#include <unistd.h>
 
 namespace controltest {
 
@@ -430,23 +429,23 @@ TEST_F(FormTest, TimersTickOnTheLoopAndTheTickCountTakesAFakeClock) {
 }
 
 // A program ends only once, and every later modal run of its process returns at once: the run
-// happens in a child, which answers one bit per fault.
+// happens in a fresh run of the test program.
 TEST_F(FormTest, ClosingTheMainFormEndsRunAndFreesTheForms) {
-    const int faults = RunInChild({}, [] {
-        alarm(20); // a loop that never ends ends the child, not the tests
-        TLogForm *main = nullptr;
-        Application->CreateForm(main);
-        main->SetName("main");
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            shown = main->Showing();
-            main->Close();
-        });
-        Application->Run();
-        return (shown ? 0 : 1) | (Application->MainForm() == nullptr ? 0 : 2);
+    if (RanInAFreshProcess()) {
+        EXPECT_FALSE(Application->Terminated()) << "the test program's loop goes on";
+        return;
+    }
+    TLogForm *main = nullptr;
+    Application->CreateForm(main);
+    main->SetName("main");
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        shown = main->Showing();
+        main->Close();
     });
-    EXPECT_EQ(0, faults) << "1: not shown while running, 2: still the main form, -1: no end";
-    EXPECT_FALSE(Application->Terminated()) << "the test program's loop goes on";
+    Application->Run();
+    EXPECT_TRUE(shown) << "shown while running";
+    EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
 } // namespace

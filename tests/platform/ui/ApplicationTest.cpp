@@ -4,13 +4,12 @@
 #include "platform/ui/MainThread.h"
 #include "platform/ui/MessageTarget.h"
 #include "tests/platform/ui/UiTestFixture.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/FreshProcess.h"
 
 #include <QTimer>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -101,10 +100,8 @@ TEST_F(ApplicationTest, ProcessMessagesUntilGivesUpAtTheTimeout) {
     EXPECT_TRUE(refused.load());
 }
 
-// What Run meets from start to end in a child process, one bit per fault: Terminate is final
-// for the process, and every later modal loop (a message box, a popup menu) would return at once.
+// What Run meets from start to end, one bit per fault.
 int RunUntilTerminatedFromAnotherThread() {
-    alarm(20); // a loop that never ends ends the child, not the tests
     int handled = 0;
     TEvent handledInRun;
     HWND target = AllocateHWnd([&](TMessage &) {
@@ -127,11 +124,15 @@ int RunUntilTerminatedFromAnotherThread() {
     return faults;
 }
 
+// Terminate is final for the process, and every later modal loop (a message box, a popup menu)
+// would return at once: the test runs in a fresh run of the test program.
 TEST_F(ApplicationTest, RunHandlesMessagesUntilTerminatedFromAnyThread) {
-    EXPECT_EQ(RunInChild({}, &RunUntilTerminatedFromAnotherThread), 0)
-        << "1: terminated before Run, 2: the message not handled once, 4: not terminated after, "
-           "-1: the child did not end by itself";
-    EXPECT_FALSE(Application->Terminated()) << "the test program's loop goes on";
+    if (RanInAFreshProcess()) {
+        EXPECT_FALSE(Application->Terminated()) << "the test program's loop goes on";
+        return;
+    }
+    EXPECT_EQ(RunUntilTerminatedFromAnotherThread(), 0)
+        << "1: terminated before Run, 2: the message not handled once, 4: not terminated after";
 }
 
 } // namespace
