@@ -225,8 +225,8 @@ TEST_F(AudioOutTest, AWriteFailureWhilePlayingIsReportedAtOnceInTheFilesWords) {
     Start();
     Blocks(14); // past the prefill: the device plays
     ASSERT_TRUE(WaitUntil([&] { return backend->Progress().at(0).playedFrames >= 1024; }));
-    close(reader); // the next write fails
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStderr(); // before the close: the writer may fail at once
+    close(reader);                      // the next write fails
     Blocks(14);
     EXPECT_TRUE(WaitUntil([&] { return !events.Errors().empty(); }));
     Stop();

@@ -757,9 +757,8 @@ TEST_F(CaptureDeviceTest, AFileThatFailsWhilePlayingIsReportedAtOnceAndByEveryLa
     Queue(handle, blocks[0]);
     ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_DONE) == 1; }));
     backend->WaitForFile();
-    reader.Close(); // the next write fails
-
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStderr(); // before the close: the writer may fail at once
+    reader.Close();                     // the next write fails
     Queue(handle, blocks[1]);
     ASSERT_TRUE(WaitFor([&] { return messages.Count(WOM_FAILED) == 1; }));
     const std::string cause = fifo.path + " cannot be written: Broken pipe";
