@@ -60,13 +60,24 @@ function(sv_tone_road_layout)
   endforeach()
 endfunction()
 
-# sv_tests(<folder> DEPS <targets>...)
+# sv_tests(<folder> [THREADED <sources>...] DEPS <targets>...)
 # One GoogleTest program per tests/<folder>, from every source below it, compiled eight sources
 # at a time (UNITY_SKIP in tests/CMakeLists.txt lists those compiled alone); its tests carry the
-# folder's name as their ctest label (ctest -L audio).
+# folder's name as their ctest label (ctest -L audio). A folder that names THREADED sources
+# (relative to tests/) is built from those alone under ThreadSanitizer: the others start no
+# thread of their own, so building them there would only cost time.
 function(sv_tests folder)
-  cmake_parse_arguments(SV "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(SV "" "" "THREADED;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(SV_THREADED AND SV_SANITIZE STREQUAL "thread")
+    list(TRANSFORM SV_THREADED PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    foreach(source IN LISTS SV_THREADED)
+      if(NOT source IN_LIST sources)
+        message(FATAL_ERROR "sv_tests(${folder}): no threaded test source ${source}")
+      endif()
+    endforeach()
+    set(sources ${SV_THREADED})
+  endif()
   if(NOT sources)
     return()
   endif()
