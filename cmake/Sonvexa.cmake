@@ -60,6 +60,22 @@ function(sv_tone_road_layout)
   endforeach()
 endfunction()
 
+# sv_test_code(<target>...)
+# Test code's own compile options. The plain tree builds it at -O1: its checks are not the
+# product, whose libraries keep -O2, and -O1 compiles a test batch in a fifth less time. The
+# sanitizer tree leaves out the fuzz engine's coverage, which only the fuzz targets' libraries
+# need (a tenth of its test compile time, and tests run without the counters).
+function(sv_test_code)
+  foreach(target IN LISTS ARGN)
+    if(NOT SV_SANITIZE)
+      target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+    endif()
+    if(SV_FUZZ)
+      target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
+  endforeach()
+endfunction()
+
 # sv_tests(<folder> [THREADED <sources>...] DEPS <targets>...)
 # One GoogleTest program per tests/<folder>, from every source below it, compiled eight sources
 # at a time (UNITY_SKIP in tests/CMakeLists.txt lists those compiled alone); its tests carry the
@@ -84,6 +100,7 @@ function(sv_tests folder)
   string(REPLACE "/" "_" name "test_${folder}")
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE -ffp-contract=off)
+  sv_test_code(${name})
   target_link_libraries(${name} PRIVATE sv_test_support ${SV_DEPS} GTest::gtest GTest::gmock)
   # Eight test sources per compiler run: GoogleTest's and Qt's headers are most of a test
   # source's compile time, and CI builds every test program three times.
